@@ -1,0 +1,209 @@
+#include "app/form_values.h"
+
+#include <stdexcept>
+
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& Grid::cell(int col, int row) const {
+    if (row < 0 || row >= rowCount() || col < 0) return kEmpty;
+    const auto& r = rows[static_cast<size_t>(row)];
+    return col < static_cast<int>(r.size()) ? r[static_cast<size_t>(col)] : kEmpty;
+}
+
+void Grid::setCell(int col, int row, const std::string& text) {
+    if (row < 0 || col < 0 || col >= cols) return;
+    if (row >= rowCount()) setRowCount(row + 1);
+    auto& r = rows[static_cast<size_t>(row)];
+    if (static_cast<int>(r.size()) < cols) r.resize(static_cast<size_t>(cols));
+    r[static_cast<size_t>(col)] = text;
+}
+
+void Grid::setRowCount(int n) {
+    if (n < 1) n = 1;
+    rows.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(cols)));
+    if (fixedRows >= n) fixedRows = n - 1;
+    if (selected >= n) selected = n - 1;
+    if (selected < fixedRows) selected = fixedRows;
+}
+
+bool Grid::isEmptyList() const {
+    if (rowCount() != 1) return false;
+    for (const auto& c : rows[0])
+        if (!TrimAll(c).empty()) return false;
+    return true;
+}
+
+void Grid::reset(int rowCount) {
+    rows.assign(static_cast<size_t>(rowCount < 1 ? 1 : rowCount),
+                std::vector<std::string>(static_cast<size_t>(cols)));
+    fixedRows = 0;
+    selected = 0;
+}
+
+int FormValues::addListener(Listener l) {
+    int id = nextListener_++;
+    listeners_[id] = std::move(l);
+    return id;
+}
+
+void FormValues::removeListener(int id) { listeners_.erase(id); }
+
+Control& FormValues::define(const std::string& name, Kind kind) {
+    auto [it, added] = controls_.try_emplace(name);
+    it->second.kind = kind;
+    (void)added;
+    return it->second;
+}
+
+Control& FormValues::defineText(const std::string& name, const std::string& text) {
+    bool existed = has(name);
+    Control& c = define(name, Kind::Text);
+    if (!existed) c.text = text;
+    return c;
+}
+
+Control& FormValues::defineCaption(const std::string& name, const std::string& caption) {
+    bool existed = has(name);
+    Control& c = define(name, Kind::Caption);
+    if (!existed) c.text = caption;
+    return c;
+}
+
+Control& FormValues::defineCombo(const std::string& name, std::vector<std::string> items,
+                                 int index) {
+    bool existed = has(name);
+    Control& c = define(name, Kind::Index);
+    c.items = std::move(items);
+    if (!existed) c.index = index;
+    return c;
+}
+
+Control& FormValues::defineCheck(const std::string& name, bool checked) {
+    bool existed = has(name);
+    Control& c = define(name, Kind::Check);
+    if (!existed) c.checked = checked;
+    return c;
+}
+
+Control& FormValues::defineLines(const std::string& name) { return define(name, Kind::Lines); }
+
+Control& FormValues::defineGrid(const std::string& name, int cols, int rows, int fixedRows) {
+    bool existed = has(name);
+    Control& c = define(name, Kind::Grid);
+    if (!existed) {
+        c.grid.cols = cols;
+        c.grid.reset(rows);
+        c.grid.fixedRows = fixedRows;
+        c.grid.selected = fixedRows;
+    }
+    return c;
+}
+
+Control& FormValues::definePicture(const std::string& name) { return define(name, Kind::Picture); }
+
+const Control& FormValues::get(const std::string& name) const {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) throw std::logic_error("no control named " + name);
+    return it->second;
+}
+
+Control& FormValues::mut(const std::string& name) {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) throw std::logic_error("no control named " + name);
+    return it->second;
+}
+
+std::vector<std::string> FormValues::names() const {
+    std::vector<std::string> out;
+    out.reserve(controls_.size());
+    for (const auto& [name, c] : controls_) out.push_back(name);
+    return out;
+}
+
+void FormValues::notify(const std::string& name) {
+    // Listeners may add or remove listeners; iterate over a copy of the ids.
+    std::vector<int> ids;
+    for (const auto& [id, l] : listeners_) ids.push_back(id);
+    for (int id : ids) {
+        auto it = listeners_.find(id);
+        if (it != listeners_.end()) it->second(name);
+    }
+}
+
+void FormValues::hook(const std::string& name, Event ev) {
+    if (hooks_) hooks_(name, ev);
+}
+
+void FormValues::setText(const std::string& name, const std::string& text, Origin) {
+    Control& c = mut(name);
+    std::string value = c.upperCase ? UpperCase(text) : text;
+    if (c.text == value) return;
+    c.text = value;
+    notify(name);
+    if (c.kind == Kind::Text) hook(name, Event::Change);
+}
+
+void FormValues::setIndex(const std::string& name, int index, Origin origin) {
+    Control& c = mut(name);
+    if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
+    bool changed = c.index != index;
+    c.index = index;
+    if (changed) notify(name);
+    if (origin == Origin::User) hook(name, Event::Change);
+}
+
+void FormValues::setChecked(const std::string& name, bool checked, Origin) {
+    Control& c = mut(name);
+    if (c.checked == checked) return;
+    c.checked = checked;
+    notify(name);
+    hook(name, Event::Click);
+}
+
+void FormValues::setLines(const std::string& name, std::vector<std::string> lines) {
+    Control& c = mut(name);
+    c.lines = std::move(lines);
+    notify(name);
+}
+
+void FormValues::editGrid(const std::string& name, const std::function<void(Grid&)>& change) {
+    Control& c = mut(name);
+    change(c.grid);
+    if (c.grid.rows.empty()) c.grid.reset(1);
+    for (auto& r : c.grid.rows)
+        if (static_cast<int>(r.size()) < c.grid.cols) r.resize(static_cast<size_t>(c.grid.cols));
+    if (c.grid.selected >= c.grid.rowCount()) c.grid.selected = c.grid.rowCount() - 1;
+    if (c.grid.selected < 0) c.grid.selected = 0;
+    notify(name);
+}
+
+void FormValues::setSelectedRow(const std::string& name, int row) {
+    Control& c = mut(name);
+    if (row < c.grid.fixedRows) row = c.grid.fixedRows;
+    if (row >= c.grid.rowCount()) row = c.grid.rowCount() - 1;
+    if (c.grid.selected == row) return;
+    c.grid.selected = row;
+    notify(name);
+}
+
+void FormValues::setEnabled(const std::string& name, bool enabled) {
+    Control& c = mut(name);
+    if (c.enabled == enabled) return;
+    c.enabled = enabled;
+    notify(name);
+}
+
+void FormValues::setVisible(const std::string& name, bool visible) {
+    Control& c = mut(name);
+    if (c.visible == visible) return;
+    c.visible = visible;
+    notify(name);
+}
+
+}  // namespace quarlen

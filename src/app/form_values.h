@@ -1,0 +1,115 @@
+#pragma once
+// Every control's value, keyed by its control name. Dialog controls are named
+// "Dialog.Control" ("TfAddChar.EditStage"). The hook rules live here, not in the toolkit:
+//  - a real change of a text runs the control's Change hook, whoever made it;
+//  - a check box whose state changes runs its Click hook, whoever changed it;
+//  - an item index set by code runs nothing; a user's choice runs the Change hook.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quarlen {
+
+enum class Kind { Text, Index, Check, Lines, Grid, Caption, Picture };
+enum class Origin { Code, User };
+enum class Event { Click, Change, DblClick, MouseMove, MouseDown, MouseUp, Show, Close, Timer };
+
+// A string grid: rows of cells, at least one row. `fixedRows` is the header rows that
+// cannot be selected (only before the first load).
+struct Grid {
+    int cols = 1;
+    std::vector<std::vector<std::string>> rows;
+    int selected = 0;
+    int fixedRows = 0;
+
+    int rowCount() const { return static_cast<int>(rows.size()); }
+    const std::string& cell(int col, int row) const;
+    void setCell(int col, int row, const std::string& text);  // grows the grid to reach row
+    void setRowCount(int n);                                  // at least 1
+    bool isEmptyList() const;  // one row whose cells are all blank
+    void reset(int rowCount = 1);
+};
+
+struct Control {
+    Kind kind = Kind::Text;
+    std::string text;                // text, caption, or a dialog's title
+    int index = -1;                  // drop-down lists
+    std::vector<std::string> items;  // drop-down lists
+    bool checked = false;
+    std::vector<std::string> lines;  // memos
+    Grid grid;
+    bool enabled = true;
+    bool visible = true;
+    bool upperCase = false;
+    bool readOnly = false;
+    int minimum = 0, maximum = 0;  // up-down ranges
+};
+
+class FormValues {
+public:
+    // Called when a hook must run (control name, event); set by Program.
+    using HookRunner = std::function<void(const std::string&, Event)>;
+    // Told after a control's value or look changed, so a window can follow.
+    using Listener = std::function<void(const std::string&)>;
+
+    void setHookRunner(HookRunner runner) { hooks_ = std::move(runner); }
+    int addListener(Listener l);
+    void removeListener(int id);
+
+    // Defining a control that exists keeps its value and takes the new kind's settings.
+    Control& defineText(const std::string& name, const std::string& text = "");
+    Control& defineCaption(const std::string& name, const std::string& caption);
+    Control& defineCombo(const std::string& name, std::vector<std::string> items, int index = -1);
+    Control& defineCheck(const std::string& name, bool checked = false);
+    Control& defineLines(const std::string& name);
+    Control& defineGrid(const std::string& name, int cols, int rows = 1, int fixedRows = 0);
+    Control& definePicture(const std::string& name);
+
+    bool has(const std::string& name) const { return controls_.count(name) != 0; }
+    const Control& get(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+    // Text, edits, captions.
+    const std::string& text(const std::string& name) const { return get(name).text; }
+    void setText(const std::string& name, const std::string& text, Origin origin = Origin::Code);
+    void setCaption(const std::string& name, const std::string& caption) {
+        setText(name, caption);
+    }
+
+    int index(const std::string& name) const { return get(name).index; }
+    void setIndex(const std::string& name, int index, Origin origin = Origin::Code);
+
+    bool checked(const std::string& name) const { return get(name).checked; }
+    void setChecked(const std::string& name, bool checked, Origin origin = Origin::Code);
+
+    const std::vector<std::string>& lines(const std::string& name) const { return get(name).lines; }
+    void setLines(const std::string& name, std::vector<std::string> lines);
+
+    const Grid& grid(const std::string& name) const { return get(name).grid; }
+    // Changes a grid in one go; the window redraws it once afterwards.
+    void editGrid(const std::string& name, const std::function<void(Grid&)>& change);
+    const std::string& cell(const std::string& name, int col, int row) const {
+        return grid(name).cell(col, row);
+    }
+    void setSelectedRow(const std::string& name, int row);
+
+    void setEnabled(const std::string& name, bool enabled);
+    void setVisible(const std::string& name, bool visible);
+
+    // For pictures and anything else drawn outside the model: tells the listeners.
+    void touch(const std::string& name) { notify(name); }
+
+private:
+    Control& mut(const std::string& name);
+    Control& define(const std::string& name, Kind kind);
+    void notify(const std::string& name);
+    void hook(const std::string& name, Event ev);
+
+    std::map<std::string, Control> controls_;
+    HookRunner hooks_;
+    std::map<int, Listener> listeners_;
+    int nextListener_ = 1;
+};
+
+}  // namespace quarlen

@@ -1,0 +1,66 @@
+// The main window's own controls: the header panel, the page tabs and the page switches.
+#include "app/main_window.h"
+
+#include "app/program.h"
+#include "app/subsystems.h"
+
+namespace quarlen {
+
+const std::vector<PageSwitch>& PageSwitches() {
+    // In the order of the settings file's page codes.
+    static const std::vector<PageSwitch> kSwitches = {
+        {"CheckSetup", "Setup", "MUG|", "CarregaSetup"},
+        {"CheckSelect", "Select", "SEL|", "CarregaSelect"},
+        {"CheckSystem", "System", "SYS|", "CarregaSystem"},
+        {"CheckFight", "Fight", "FIG|", "CarregaFight"},
+        {"CheckAddons", "Addons", "ADD|", ""},
+    };
+    return kSwitches;
+}
+
+const std::vector<std::pair<std::string, std::string>>& MainTabs() {
+    static const std::vector<std::pair<std::string, std::string>> kTabs = {
+        {"Geral", "Geral"},   {"Setup", "Setup"},   {"Select", "Select"}, {"System", "System"},
+        {"Fight", "Fight"},   {"Addons", "Addons"}, {"Opcoes", "Autres"},
+    };
+    return kTabs;
+}
+
+void RegisterMainWindow(Program& p) {
+    FormValues& v = p.values();
+    v.defineCaption("TfMain", "Quarlen MUGEN Configuration");
+    v.defineCaption("Label91", "Quarlen Mugen Configuration");
+    v.defineCaption("Label98", "Quarlen Mugen Configuration");
+    v.defineCaption("LabelCompat1", "Para MUGEN 2000.07.31");
+    v.defineCaption("LabelCompat2", "Para MUGEN 2000.07.31");
+    v.definePicture("Image1");
+    v.defineCaption("Label19", "System: ");
+    v.defineCaption("LabelSystem", "DATA\\SYSTEM.DEF");
+    v.defineCombo("ComboLingua", {"Francais ", "English"}, 0);
+    v.defineCaption("btPlay", "Jogar");
+    v.defineCaption("btSave", "Salvar");
+    v.defineCaption("btMugenDir", "Local: ");
+
+    std::vector<std::string> tabNames;
+    for (const auto& [name, caption] : MainTabs()) {
+        v.defineCaption(name, caption);
+        tabNames.push_back(name);
+    }
+    v.setVisible("Geral", false);
+    v.defineCombo("PageControl1", tabNames, 2);  // Select is shown first
+
+    v.defineCaption("GroupBox9", "Pages");
+    v.defineCaption("GroupBox8", "Backup");
+    for (const char* label : {"Label47", "Label48", "Label49", "Label50"}) v.defineCaption(label, "");
+
+    for (const PageSwitch& sw : PageSwitches()) {
+        v.defineCheck(sw.check, true).text = sw.tab;
+        p.on(sw.check, Event::Click, [&p, sw] {
+            bool on = p.values().checked(sw.check);
+            p.values().setVisible(sw.tab, on);
+            if (on && !sw.loader.empty()) p.call(sw.loader);
+        });
+    }
+}
+
+}  // namespace quarlen

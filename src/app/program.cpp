@@ -1,0 +1,72 @@
+#include "app/program.h"
+
+#include "app/subsystems.h"
+#include "platform/files.h"
+#include "text/errors.h"
+
+namespace quarlen {
+
+Program::Program(Platform& platform) : platform_(platform) {
+    values_.setHookRunner([this](const std::string& name, Event ev) { dispatch(name, ev); });
+    RegisterAll(*this);
+}
+
+void Program::on(const std::string& control, Event ev, Handler handler) {
+    handlers_[{control, ev}] = std::move(handler);
+}
+
+void Program::on(const std::string& control, Event ev, std::function<void()> handler) {
+    handlers_[{control, ev}] = [h = std::move(handler)](const EventArgs&) { h(); };
+}
+
+bool Program::handles(const std::string& control, Event ev) const {
+    return handlers_.count({control, ev}) != 0;
+}
+
+void Program::dispatch(const std::string& control, Event ev, const EventArgs& args) {
+    auto it = handlers_.find({control, ev});
+    if (it == handlers_.end()) return;
+    Handler h = it->second;  // a handler may re-register handlers
+    h(args);
+}
+
+bool Program::fire(const std::string& control, Event ev, const EventArgs& args) {
+    if (depth_ > 0) {
+        dispatch(control, ev, args);
+        return true;
+    }
+    struct Depth {
+        int& d;
+        explicit Depth(int& x) : d(x) { ++d; }
+        ~Depth() { --d; }
+    } guard(depth_);
+    try {
+        dispatch(control, ev, args);
+        return true;
+    } catch (const IoError& e) {
+        platform_.showError(e.what());
+    } catch (const InvalidNumber& e) {
+        platform_.showError(e.what());
+    }
+    return false;
+}
+
+void Program::defineProc(const std::string& name, std::function<void()> proc) {
+    procs_[name] = std::move(proc);
+}
+
+void Program::call(const std::string& name) {
+    auto it = procs_.find(name);
+    if (it == procs_.end()) return;
+    auto proc = it->second;
+    proc();
+}
+
+void Program::showError(const std::exception& e) { platform_.showError(e.what()); }
+
+std::optional<std::string> Program::engineFile(const std::string& relative) const {
+    if (!StaysInside(relative)) return std::nullopt;
+    return state_.MugenDir + relative;
+}
+
+}  // namespace quarlen

@@ -1,0 +1,98 @@
+#pragma once
+// The program: its values, its program-wide state and every event handler, registered by
+// control name and event. `fire` is the one entry point for events from the window (and
+// from tests); it runs the handler and shows an input/output or invalid-number error once.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "app/form_values.h"
+#include "platform/platform.h"
+
+namespace quarlen {
+
+struct EventArgs {
+    int x = 0, y = 0;          // mouse position on the control
+    bool leftButton = false;   // mouse button held
+    int row = -1, col = -1;    // grid cell, for grid events
+};
+
+// Values that live for the whole run, beside the controls.
+struct ProgramState {
+    std::string MugenDir;      // ends in "\" once located
+    std::string SettingsPath;  // current folder at start-up + "\rzk.cfg"
+    bool EngineMissing = false;
+    bool PreviewHold = false;
+    bool AutoAdding = false;
+    int LoadRow = 0;
+    int JoyButtonCode = 0;
+    std::vector<std::string> P1KeyValues = std::vector<std::string>(14);
+    std::vector<std::string> P2KeyValues = std::vector<std::string>(14);
+    std::string CharDefPath;
+    std::string CharRelPath;
+    OpenDialogState OpenDialog1;
+    // Per page ("Setup", "Select", "System", "Fight"): the file of its last complete load.
+    // A save writes a page only over that same file.
+    std::map<std::string, std::string> completeLoad;
+};
+
+class Program {
+public:
+    using Handler = std::function<void(const EventArgs&)>;
+
+    // Registers every subsystem's controls and handlers.
+    explicit Program(Platform& platform);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    FormValues& values() { return values_; }
+    const FormValues& values() const { return values_; }
+    Platform& platform() { return platform_; }
+    ProgramState& state() { return state_; }
+
+    void on(const std::string& control, Event ev, Handler handler);
+    void on(const std::string& control, Event ev, std::function<void()> handler);
+    bool handles(const std::string& control, Event ev) const;
+
+    // What the window (or a test) does: runs the handler; an error it raises ends it and
+    // is shown once through the platform's error box. Returns false after an error.
+    bool fire(const std::string& control, Event ev, const EventArgs& args = {});
+    // Runs a handler from inside another one: errors go on up to the outer `fire`.
+    void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
+
+    // Named procedures shared between subsystems (loaders such as "CarregaSetup").
+    void defineProc(const std::string& name, std::function<void()> proc);
+    bool hasProc(const std::string& name) const { return procs_.count(name) != 0; }
+    void call(const std::string& name);  // does nothing when no subsystem defines it
+
+    // Shows an error the way `fire` does, for handlers that go on after one.
+    void showError(const std::exception& e);
+
+    // MugenDir + relative, or nothing when the relative path would leave the engine folder.
+    std::optional<std::string> engineFile(const std::string& relative) const;
+
+    // A subsystem's own state, made on first use.
+    template <class T>
+    T& ext() {
+        auto& slot = ext_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    Platform& platform_;
+    FormValues values_;
+    ProgramState state_;
+    std::map<std::pair<std::string, Event>, Handler> handlers_;
+    std::map<std::string, std::function<void()>> procs_;
+    std::map<std::type_index, std::shared_ptr<void>> ext_;
+    int depth_ = 0;
+};
+
+}  // namespace quarlen

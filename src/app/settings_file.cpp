@@ -1,0 +1,101 @@
+#include "app/settings_file.h"
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/startup.h"
+#include "app/subsystems.h"
+#include "platform/files.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+void appendAddon(Program& p, const std::string& entry) {
+    p.values().editGrid("StringGrid3", [&](Grid& g) {
+        if (TrimAll(g.cell(0, 0)).empty() && g.rowCount() == 1) {
+            g.setCell(0, 0, entry);
+        } else {
+            g.setCell(0, g.rowCount(), entry);
+        }
+    });
+}
+
+void resetScratch(Program& p) {
+    p.state().LoadRow = 0;
+}
+
+}  // namespace
+
+void ReadSettingsAtStartup(Program& p) {
+    std::vector<std::string> lines = ReadWholeLines(p.state().SettingsPath);
+    auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    FormValues& v = p.values();
+
+    p.state().MugenDir = TrimAll(UpperCase(line(0)));
+
+    std::string lang = line(1);
+    if (TrimAll(lang).empty()) v.setIndex("ComboLingua", 0);
+    else v.setIndex("ComboLingua", lang == "ING" ? 1 : 0);
+
+    std::string pages = line(2);
+    size_t firstAddon = 3;
+    if (Contains(pages, "PAGESOFF=")) {
+        for (const PageSwitch& sw : PageSwitches()) {
+            if (Contains(pages, sw.code.substr(0, 3))) v.setChecked(sw.check, false);
+        }
+    } else {
+        firstAddon = 2;
+    }
+    for (size_t i = firstAddon; i < lines.size(); ++i) appendAddon(p, lines[i]);
+}
+
+void CreateSettingsFile(Program& p) {
+    WriteFileCreating(p.state().SettingsPath, p.state().MugenDir + "\r\n");
+}
+
+void RewriteSettingsAfterLocate(Program& p) { CreateSettingsFile(p); }
+
+void WriteSettingsInFull(Program& p) {
+    const std::string& path = p.state().SettingsPath;
+    if (!FileExists(path)) return;
+    FormValues& v = p.values();
+    std::vector<std::string> lines;
+    lines.push_back(p.state().MugenDir);
+    lines.push_back(v.index("ComboLingua") == 0 ? "PORT" : "ING");
+    std::string pages = "PAGESOFF=";
+    for (const PageSwitch& sw : PageSwitches())
+        if (!v.checked(sw.check)) pages += sw.code;
+    lines.push_back(pages);
+    const Grid& addons = v.grid("StringGrid3");
+    for (int r = 0; r < addons.rowCount(); ++r) lines.push_back(addons.cell(0, r));
+    WriteLines(path, lines);
+}
+
+void RegisterSettings(Program& p) {
+    p.values().defineGrid("StringGrid3", 1, 1);
+    p.defineProc("WriteSettingsFile", [&p] { WriteSettingsInFull(p); });
+
+    p.on("btMugenDir", Event::Click, [&p] {
+        ProgramState& s = p.state();
+        resetScratch(p);
+        s.EngineMissing = false;
+        if (!FileExists(s.SettingsPath)) {
+            if (LocateEngine(p, "Localizar Mugen")) {
+                CreateSettingsFile(p);
+            } else {
+                s.EngineMissing = true;
+                p.values().setCaption("btMugenDir", "Localizar Mugen");
+            }
+        }
+        if (s.EngineMissing) return;
+        std::vector<std::string> lines = ReadWholeLines(s.SettingsPath);
+        s.MugenDir = TrimAll(UpperCase(lines.empty() ? std::string() : lines[0]));
+        if (LocateEngine(p, "Localizar Mugen")) RewriteSettingsAfterLocate(p);
+        p.values().setCaption("btMugenDir", "Local: " + s.MugenDir);
+        CarregaTudo(p);
+    });
+}
+
+}  // namespace quarlen

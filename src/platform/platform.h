@@ -1,0 +1,48 @@
+#pragma once
+// What a window system gives the program: the shared open-file dialog, modal dialogs, the
+// error box, the engine start and the joystick. gui/ implements it with Qt; tests use a
+// scripted fake.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarlen {
+
+class Program;
+
+// The state of the one open-file dialog `OpenDialog1`. Each use sets what it needs and
+// leaves the rest as the previous use left it.
+struct OpenDialogState {
+    std::string title;
+    std::string initialDir;  // program form
+    std::string filter = "*.def|*.def";
+    std::string fileName;
+};
+
+// How a modal dialog was closed.
+enum class ModalResult { None, Ok, Cancel, Close, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows the open-file dialog; returns the chosen file in program form, or nothing.
+    virtual std::optional<std::string> openFile(const OpenDialogState& dialog) = 0;
+
+    // Shows the dialog named `dialog` (for instance "TfAddChar") modally; its controls are
+    // the program's values "TfAddChar.<name>". Returns how it was closed.
+    virtual ModalResult showModal(const std::string& dialog) = 0;
+    // Asks the dialog that is showing to close with this result (a button's doing).
+    virtual void closeModal(const std::string& dialog, ModalResult result) = 0;
+
+    virtual void showError(const std::string& message) = 0;
+
+    // Starts mugen.exe in `folder`; returns an empty text or what went wrong.
+    virtual std::string startEngine(const std::string& folder,
+                                    const std::vector<std::string>& args) = 0;
+
+    // Buttons held on the first joystick, bit 0 for button 1.
+    virtual unsigned joystickButtons() = 0;
+};
+
+}  // namespace quarlen

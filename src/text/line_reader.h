@@ -1,0 +1,51 @@
+#pragma once
+// The line reader shared by every engine-file loader, and the whole-line reads and line
+// writes of the settings file and the writers.
+//
+// A line ends at CR LF, CR alone or LF alone; a last line without an end is still a line;
+// a UTF-8 byte-order mark at the very start is skipped; a character 26 ends the file.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarlen {
+
+struct HeaderRule {
+    std::string header;  // upper case, brackets included; compared over its own length
+    std::string tag;     // the section tag the header sets
+    // Runs when the header is met, with the trimmed line as read (may be empty).
+    std::function<void(const std::string& line)> action;
+};
+
+struct ReaderSettings {
+    std::vector<HeaderRule> headers;
+    // mugen.cfg only: a ";" inside a line starts a comment.
+    bool cutComments = false;
+    // Whether blank and comment lines are kept in the section with this tag (carried sections).
+    std::function<bool(const std::string& tag)> keepBlank;
+    // Gets each line that is not a recognised header, trimmed, with the current section tag.
+    std::function<void(const std::string& tag, const std::string& line)> parser;
+};
+
+// The raw lines of a text, without their line ends.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Runs the reader over text already in memory.
+void ReadEngineText(std::string_view bytes, const ReaderSettings& settings);
+
+// Runs the reader over a file (program-form path). Returns false, doing nothing, when no
+// file is there; throws IoError when it cannot be read.
+bool ReadEngineFile(const std::string& path, const ReaderSettings& settings);
+
+// Whole-line reads of a file; a missing or unreadable file throws IoError.
+std::vector<std::string> ReadWholeLines(const std::string& path);
+
+// Every line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Replaces the file's contents with the lines (through a temporary file and a rename).
+// Throws IoError when the file cannot be written; the old contents then stay whole.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace quarlen

@@ -1,0 +1,27 @@
+#pragma once
+// Small text helpers shared by every reader and writer. Text is single-byte (Windows-1252).
+#include <string>
+#include <string_view>
+
+namespace quarlen {
+
+// Drops leading and trailing characters whose code is 32 or less.
+std::string TrimAll(std::string_view s);
+
+// Replaces every occurrence of `from` by `to` (from must not be empty).
+std::string StrTran(std::string_view s, std::string_view from, std::string_view to);
+
+// Case changes touch only A-Z / a-z.
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+
+// Whole number as the engine files write it; throws InvalidNumber otherwise.
+int StrToInt(std::string_view s);
+
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool Contains(std::string_view s, std::string_view part);
+
+// Case-insensitive equality over A-Z only.
+bool SameText(std::string_view a, std::string_view b);
+
+}  // namespace quarlen

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "platform/collate.h"
+#include "platform/files.h"
+#include "test_support.h"
+#include "text/encoding.h"
+#include "text/errors.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+using namespace quarlen;
+using namespace quarlen::test;
+
+TEST(TrimAll, DropsControlCharactersAndBlanksOnly) {
+    EXPECT_EQ(TrimAll("\t kfm \r"), "kfm");
+    EXPECT_EQ(TrimAll("     "), "");
+    EXPECT_EQ(TrimAll(std::string("\0x\0", 3)), "x");
+    EXPECT_EQ(TrimAll("\xA0kfm"), "\xA0kfm");
+    EXPECT_EQ(TrimAll(W("é ")), W("é"));
+    EXPECT_EQ(TrimAll("a\nb"), "a\nb");
+}
+
+TEST(StrTran, ReplacesEveryOccurrence) {
+    EXPECT_EQ(StrTran("chars/kfm/kfm.def", "/", "\\"), "chars\\kfm\\kfm.def");
+    EXPECT_EQ(StrTran("kfm.def", "/", "\\"), "kfm.def");
+    EXPECT_EQ(StrTran("//", "/", "\\"), "\\\\");
+}
+
+TEST(StrToInt, ParsesWholeNumbersAndNamesTheBadText) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (Case c : {Case{"12", 12}, Case{"-3", -3}, Case{" 7", 7}, Case{"+0", 0}, Case{"$1F", 31}})
+        EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    for (const char* bad : {"", "12 ", "1.5", "abc", "99999999999", "-"}) {
+        try {
+            StrToInt(bad);
+            ADD_FAILURE() << bad;
+        } catch (const InvalidNumber& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + bad + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(CaseChanges, TouchOnlyAsciiLetters) {
+    EXPECT_EQ(UpperCase(W("ação kfm")), W("AçãO KFM"));
+    EXPECT_EQ(UpperCase("abc\xe9"), "ABC\xe9");
+    EXPECT_EQ(LowerCase("C:\\MUGEN\\DATA\\MUGEN"), "c:\\mugen\\data\\mugen");
+}
+
+namespace {
+// Runs the reader and records "tag|line" for each parsed line and "#tag" for each header.
+std::vector<std::string> readAll(const std::string& bytes, bool cut = false,
+                                 std::function<bool(const std::string&)> keep = nullptr) {
+    std::vector<std::string> seen;
+    ReaderSettings s;
+    s.headers = {{"[A]", "A", [&](const std::string&) { seen.push_back("#A"); }},
+                 {"[OPTIONS]", "OPT", [&](const std::string&) { seen.push_back("#OPT"); }}};
+    s.cutComments = cut;
+    s.keepBlank = keep;
+    s.parser = [&](const std::string& tag, const std::string& line) { seen.push_back(tag + "|" + line); };
+    ReadEngineText(bytes, s);
+    return seen;
+}
+using V = std::vector<std::string>;
+}  // namespace
+
+TEST(LineReader, EveryLineEndEndsALineAndTheLastLineCounts) {
+    EXPECT_EQ(readAll("[A]\r\nx=1\r\ny=2"), (V{"#A", "A|x=1", "A|y=2"}));
+    EXPECT_EQ(readAll("[A]\nx=1\ny=2\n"), (V{"#A", "A|x=1", "A|y=2"}));
+    EXPECT_EQ(readAll("[A]\rx=1\r\n\ry=2\r"), (V{"#A", "A|x=1", "A|y=2"}));
+    EXPECT_EQ(readAll("a\nb\r"), (V{"|a", "|b"}));
+}
+
+TEST(LineReader, HeadersByPrefixInAnyCase) {
+    EXPECT_EQ(readAll("  [options]  \r\nk=v\r\n[OPTIONS]X\r\n[OPTIONSX]\r\n[Other]\r\n"),
+              (V{"#OPT", "OPT|k=v", "#OPT", "OPT|[OPTIONSX]", "OPT|[Other]"}));
+    EXPECT_EQ(readAll("[a] ; comment\r\n"), (V{"#A"}));
+}
+
+TEST(LineReader, BlankAndCommentLinesDroppedUnlessKept) {
+    EXPECT_EQ(readAll("[A]\r\n\r\n; c\r\nk=v ; c\r\n"), (V{"#A", "A|k=v ; c"}));
+    EXPECT_EQ(readAll("[A]\r\nk=v ; c\r\n", true), (V{"#A", "A|k=v"}));
+    auto keepA = [](const std::string& tag) { return tag == "A"; };
+    EXPECT_EQ(readAll("\r\n[A]\r\n\r\n; c\r\n", false, keepA), (V{"#A", "A|", "A|; c"}));
+}
+
+TEST(LineReader, ByteOrderMarkSkippedAndCtrlZEndsTheFile) {
+    EXPECT_EQ(readAll("\xEF\xBB\xBF[A]\r\nx=1\r\n"), (V{"#A", "A|x=1"}));
+    EXPECT_EQ(readAll("[A]\r\nx=1\r\n\x1Ay=2\r\n"), (V{"#A", "A|x=1"}));
+    EXPECT_EQ(readAll("[A]\r\nx=1\x1A"), (V{"#A", "A|x=1"}));
+}
+
+TEST(LineReader, WholeLinesAndWriting) {
+    EXPECT_EQ(SplitLines("a\r\n\r\nb\nc\rd"), (V{"a", "", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines(""), V{});
+    EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(LineReader, LoadsEveryCorpusFileWithoutACrash) {
+    auto corpus = CorpusDir();
+    if (!corpus) GTEST_SKIP() << "no corpus";
+    int files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(*corpus)) {
+        if (!e.is_regular_file()) continue;
+        ReaderSettings s;
+        s.headers = {{"[INFO]", "INFO", nullptr}, {"[FILES]", "FILES", nullptr}};
+        size_t count = 0;
+        s.parser = [&](const std::string&, const std::string&) { ++count; };
+        s.keepBlank = [](const std::string& t) { return t == "FILES"; };
+        EXPECT_TRUE(ReadEngineFile(ProgramPath(e.path().string()), s));
+        ++files;
+    }
+    EXPECT_GT(files, 10);
+}
+
+TEST(Files, CaseInsensitivePathsAndAtomicWrites) {
+    TempDir t;
+    WriteBytes(t.path() / "Mugen" / "Data" / "select.def", "x");
+    std::string base = t.programDir();
+    EXPECT_TRUE(FileExists(base + "MUGEN\\DATA\\SELECT.DEF"));
+    EXPECT_EQ(HostPath(base + "MUGEN\\DATA\\SELECT.DEF"), (t.path() / "Mugen/Data/select.def").string());
+    EXPECT_FALSE(FileExists(base + "MUGEN\\DATA"));
+    EXPECT_TRUE(FolderExists(base + "mugen\\data"));
+
+    WriteFileReplacing(base + "mugen\\data\\select.def", "new");
+    EXPECT_EQ(ReadBytes(t.path() / "Mugen/Data/select.def"), "new");
+
+    std::filesystem::permissions(t.path() / "Mugen/Data/select.def", std::filesystem::perms::owner_read |
+                                                                     std::filesystem::perms::group_read);
+    EXPECT_THROW(WriteFileReplacing(base + "mugen\\data\\select.def", "lost"), IoError);
+    EXPECT_EQ(ReadBytes(t.path() / "Mugen/Data/select.def"), "new");
+    try {
+        WriteLines(base + "mugen\\data\\select.def", {"x"});
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("select.def"), std::string::npos);
+    }
+}
+
+TEST(Files, StaysInsideTheEngineFolder) {
+    for (const char* ok : {"data\\system.def", "DATA\\KOF\\SYSTEM.DEF", "a\\..\\b", "data\\.\\x"})
+        EXPECT_TRUE(StaysInside(ok)) << ok;
+    for (const char* bad : {"..\\x", "data\\..\\..\\x", "\\etc\\passwd", "C:\\x", "/etc/x"})
+        EXPECT_FALSE(StaysInside(bad)) << bad;
+}
+
+TEST(Files, ListingsAreCaseInsensitiveAlphabetical) {
+    TempDir t;
+    for (const char* d : {"b", "A", "c", "a2"}) std::filesystem::create_directories(t.path() / d);
+    WriteBytes(t.path() / "Z.def", "");
+    WriteBytes(t.path() / "y.def", "");
+    EXPECT_EQ(ListFolders(t.programDir()), (V{"A", "a2", "b", "c"}));
+    EXPECT_EQ(ListFiles(t.programDir()), (V{"y.def", "Z.def"}));
+    EXPECT_EQ(ListFolders(t.programDir() + "missing"), V{});
+}
+
+TEST(Collate, IgnoresCaseAndAccentsFirst) {
+    V items = {"zeta", W("Élan"), "alpha", "Beta", "elan", "ALPHA"};
+    CollateSort(items);
+    EXPECT_EQ(items, (V{"alpha", "ALPHA", "Beta", "elan", W("Élan"), "zeta"}));
+}
+
+TEST(Encoding, RoundTripsWindows1252) {
+    std::string bytes = "Cen\xE1rios \x80 \x93q\x94";
+    EXPECT_EQ(Cp1252ToUtf8(bytes), "Cenários € “q”");
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(bytes)), bytes);
+    EXPECT_EQ(Utf8ToCp1252("日"), "?");
+}

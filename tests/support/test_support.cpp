@@ -1,0 +1,119 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/engine_start.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace quarlen::test {
+
+std::optional<std::string> FakePlatform::openFile(const OpenDialogState& dialog) {
+    dialogsShown.push_back(dialog);
+    if (fileAnswers.empty()) return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+ModalResult FakePlatform::showModal(const std::string& dialog) {
+    modalsShown.push_back(dialog);
+    closeRequests.erase(dialog);
+    auto it = modalScripts.find(dialog);
+    if (it == modalScripts.end() || !program) return ModalResult::Cancel;
+    if (program->handles(dialog, Event::Show)) program->dispatch(dialog, Event::Show);
+    ModalResult r = it->second(*program);
+    auto asked = closeRequests.find(dialog);
+    if (r == ModalResult::None && asked != closeRequests.end()) r = asked->second;
+    if (program->handles(dialog, Event::Close)) program->dispatch(dialog, Event::Close);
+    return r;
+}
+
+void FakePlatform::closeModal(const std::string& dialog, ModalResult result) {
+    closeRequests[dialog] = result;
+}
+
+std::string FakePlatform::startEngine(const std::string& folder,
+                                      const std::vector<std::string>& args) {
+    starts.push_back({folder, args});
+    if (reallyStart) return StartEngine(folder, args);
+    return startResult;
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("quarlen-test-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(rd()));
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    // Give back write access first, so read-only fixtures can be removed.
+    for (auto it = fs::recursive_directory_iterator(path_, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(path_, ec);
+}
+
+std::string TempDir::programDir() const { return ProgramPath(path_.string()) + "\\"; }
+
+ChangeDir::ChangeDir(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+ChangeDir::~ChangeDir() {
+    std::error_code ec;
+    fs::current_path(old_, ec);
+}
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string Crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+void CopyTree(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+fs::path ExamplesDir() { return QUARLEN_EXAMPLES; }
+fs::path TestDataDir() { return QUARLEN_TEST_DATA; }
+
+std::optional<fs::path> CorpusDir() {
+    fs::path p = QUARLEN_CORPUS;
+    if (fs::is_directory(p)) return p;
+    return std::nullopt;
+}
+
+Harness::Harness(bool withDemo, bool start) {
+    cwd.emplace(dir.path());
+    if (withDemo) {
+        CopyTree(ExamplesDir() / "mugen", engine());
+        WriteBytes(dir.path() / "rzk.cfg", Crlf({mugenDir()}));
+    }
+    program = std::make_unique<Program>(platform);
+    platform.program = program.get();
+    if (start) program->fire("TfMain", Event::Show);
+}
+
+std::string Harness::mugenDir() const { return ProgramPath(engine().string()) + "\\"; }
+
+}  // namespace quarlen::test

@@ -1,0 +1,104 @@
+#pragma once
+// Shared pieces of the core tests: a scripted platform, real temporary folders and
+// file helpers.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/platform.h"
+
+namespace quarlen::test {
+
+// Answers the program's questions from queues and records what it shows and starts.
+class FakePlatform : public Platform {
+public:
+    // Next answers of the open-file dialog: a program-form path, or nothing for Cancel.
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<OpenDialogState> dialogsShown;  // the dialog's state at each showing
+
+    // A script per modal dialog: sets its fields, fires its buttons and returns how it
+    // closed. A dialog without a script closes with Cancel.
+    std::map<std::string, std::function<ModalResult(Program&)>> modalScripts;
+    std::vector<std::string> modalsShown;
+    std::map<std::string, ModalResult> closeRequests;  // what closeModal asked for
+
+    std::vector<std::string> errors;
+    struct Start {
+        std::string folder;
+        std::vector<std::string> args;
+    };
+    std::vector<Start> starts;
+    bool reallyStart = false;  // also start the engine for real
+    std::string startResult;   // what a recorded start answers
+
+    unsigned joystick = 0;
+    Program* program = nullptr;  // set by Harness
+
+    std::optional<std::string> openFile(const OpenDialogState& dialog) override;
+    ModalResult showModal(const std::string& dialog) override;
+    void closeModal(const std::string& dialog, ModalResult result) override;
+    void showError(const std::string& message) override { errors.push_back(message); }
+    std::string startEngine(const std::string& folder,
+                            const std::vector<std::string>& args) override;
+    unsigned joystickButtons() override { return joystick; }
+};
+
+// A temporary folder, removed at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // The folder in program form, ending in "\".
+    std::string programDir() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs the test inside a folder (the settings file lives in the current folder).
+class ChangeDir {
+public:
+    explicit ChangeDir(const std::filesystem::path& dir);
+    ~ChangeDir();
+
+private:
+    std::filesystem::path old_;
+};
+
+std::string ReadBytes(const std::filesystem::path& p);
+void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
+// Lines joined with CR LF after each.
+std::string Crlf(const std::vector<std::string>& lines);
+// Copies a folder tree (for example the demo installation) into `to`.
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
+
+std::filesystem::path ExamplesDir();
+std::filesystem::path TestDataDir();
+// The shared corpus of real installations, or nothing when it is absent.
+std::optional<std::filesystem::path> CorpusDir();
+
+// A program over a fake platform, run in a scratch folder holding a copy of the demo
+// installation under "mugen/" and a settings file naming it.
+struct Harness {
+    TempDir dir;
+    std::optional<ChangeDir> cwd;
+    FakePlatform platform;
+    std::unique_ptr<Program> program;
+
+    // withDemo: copy the demo installation and write rzk.cfg; start: fire FormShow.
+    explicit Harness(bool withDemo = true, bool start = true);
+    std::filesystem::path engine() const { return dir.path() / "mugen"; }
+    std::string mugenDir() const;  // program form, as the settings file writes it
+    Program& p() { return *program; }
+    FormValues& v() { return program->values(); }
+};
+
+}  // namespace quarlen::test
