@@ -1,0 +1,54 @@
+#include "roster/roster_insert.h"
+
+#include <utility>
+
+namespace quarlen::roster {
+
+namespace {
+std::vector<std::string> fitted(const Grid& g, const std::vector<std::string>& cells) {
+    std::vector<std::string> row(static_cast<size_t>(g.cols));
+    for (size_t c = 0; c < row.size() && c < cells.size(); ++c) row[c] = cells[c];
+    return row;
+}
+}  // namespace
+
+void InsertEntry(Grid& g, const std::vector<std::string>& cells) {
+    if (g.rows.empty()) g.reset(1);
+    int at = g.selected;
+    if (at < 0) at = 0;
+    if (at >= g.rowCount()) at = g.rowCount() - 1;
+    if (g.isEmptyList()) {
+        g.rows[static_cast<size_t>(at)] = fitted(g, cells);
+        return;
+    }
+    // Moving the rows down one by one is exactly an insertion before the selected row.
+    g.rows.insert(g.rows.begin() + at, fitted(g, cells));
+}
+
+void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::string>& cells) {
+    v.editGrid(grid, [&](Grid& g) { InsertEntry(g, cells); });
+}
+
+void InsertEntries(FormValues& v, const std::string& grid,
+                   const std::vector<std::vector<std::string>>& entries) {
+    v.editGrid(grid, [&](Grid& g) {
+        for (const auto& cells : entries) InsertEntry(g, cells);
+    });
+}
+
+std::vector<std::string> SelectedCells(const FormValues& v, const std::string& grid) {
+    const Grid& g = v.grid(grid);
+    std::vector<std::string> out(static_cast<size_t>(g.cols));
+    for (int c = 0; c < g.cols; ++c) out[static_cast<size_t>(c)] = g.cell(c, g.selected);
+    return out;
+}
+
+void SetSelectedCells(FormValues& v, const std::string& grid,
+                      const std::vector<std::string>& cells) {
+    v.editGrid(grid, [&](Grid& g) {
+        if (g.selected < 0 || g.selected >= g.rowCount()) return;
+        g.rows[static_cast<size_t>(g.selected)] = fitted(g, cells);
+    });
+}
+
+}  // namespace quarlen::roster
