@@ -31,15 +31,8 @@ void Program::dispatch(const std::string& control, Event ev, const EventArgs& ar
 }
 
 bool Program::fire(const std::string& control, Event ev, const EventArgs& args) {
-    if (depth_ > 0) {
-        dispatch(control, ev, args);
-        return true;
-    }
-    struct Depth {
-        int& d;
-        explicit Depth(int& x) : d(x) { ++d; }
-        ~Depth() { --d; }
-    } guard(depth_);
+    // Every event is its own handler, also one that arrives while a modal dialog of another
+    // handler is showing: an error ends just this handler and is shown once.
     try {
         dispatch(control, ev, args);
         return true;

@@ -63,7 +63,7 @@ public:
     // What the window (or a test) does: runs the handler; an error it raises ends it and
     // is shown once through the platform's error box. Returns false after an error.
     bool fire(const std::string& control, Event ev, const EventArgs& args = {});
-    // Runs a handler from inside another one: errors go on up to the outer `fire`.
+    // Runs a handler from inside another one: errors go on up to the caller.
     void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
 
     // Named procedures shared between subsystems (loaders such as "CarregaSetup").
@@ -92,7 +92,6 @@ private:
     std::map<std::pair<std::string, Event>, Handler> handlers_;
     std::map<std::string, std::function<void()>> procs_;
     std::map<std::type_index, std::shared_ptr<void>> ext_;
-    int depth_ = 0;
 };
 
 }  // namespace quarlen

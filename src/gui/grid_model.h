@@ -1,0 +1,32 @@
+#pragma once
+// A string grid of the program's values shown in a QTableView, without one item per cell.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <string>
+
+namespace quarlen {
+class FormValues;
+}
+
+namespace quarlen::gui {
+
+class GridModel : public QAbstractTableModel {
+public:
+    GridModel(FormValues& values, std::string name, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+    // The grid changed in the program: redraw it once.
+    void refresh();
+    void setHeaders(const QStringList& headers) { headers_ = headers; }
+
+private:
+    FormValues& values_;
+    std::string name_;
+    QStringList headers_;
+};
+
+}  // namespace quarlen::gui

@@ -1,0 +1,28 @@
+#pragma once
+// What a page builder gets: the program, the window and its named tab pages, and the place
+// to register its dialogs.
+#include <QDialog>
+#include <QWidget>
+#include <map>
+#include <string>
+
+namespace quarlen {
+class Program;
+}
+
+namespace quarlen::gui {
+
+struct PageContext {
+    Program& program;
+    QWidget* window = nullptr;
+    std::map<std::string, QWidget*> tabs;
+    std::map<std::string, QDialog*> dialogs;
+
+    // A tab page by its name: one of PageControl1's, or any widget of that objectName.
+    QWidget* tab(const std::string& name) const;
+    // Dialogs are bound with their name as prefix ("TfAddChar.EditStage") and shown by
+    // the platform's showModal(name).
+    void registerDialog(const std::string& name, QDialog* dialog);
+};
+
+}  // namespace quarlen::gui

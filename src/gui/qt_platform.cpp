@@ -1,0 +1,79 @@
+#include "gui/qt_platform.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "app/program.h"
+#include "gui/qt_text.h"
+#include "platform/engine_start.h"
+#include "platform/files.h"
+
+namespace quarlen::gui {
+
+namespace {
+constexpr int kResultBase = 100;  // QDialog::done codes for our results; 0 is the close box
+}
+
+QtPlatform::QtPlatform() = default;
+
+QDialog* QtPlatform::dialog(const std::string& name) const {
+    auto it = dialogs_.find(name);
+    return it == dialogs_.end() ? nullptr : it->second.data();
+}
+
+QString QtPlatform::qtFilter(const std::string& filter) {
+    QStringList parts = toQ(filter).split(QChar('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        // The engine's files come in any letter case: offer both spellings of each pattern.
+        QStringList patterns;
+        for (const QString& pat : parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts)) {
+            patterns << pat.trimmed();
+            if (pat.toUpper() != pat) patterns << pat.trimmed().toUpper();
+        }
+        entries << parts[i] + " (" + patterns.join(' ') + ")";
+    }
+    if (entries.isEmpty()) entries << QStringLiteral("All files (*)");
+    return entries.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> QtPlatform::openFile(const OpenDialogState& d) {
+    QFileDialog dlg(window_, captionToQ(d.title));
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setOption(QFileDialog::ReadOnly, true);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilter(qtFilter(d.filter));
+    if (!d.initialDir.empty()) {
+        std::string host = HostPath(d.initialDir);
+        if (FolderExists(d.initialDir)) dlg.setDirectory(QString::fromStdString(host));
+    }
+    if (!d.fileName.empty()) dlg.selectFile(toQ(d.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return ProgramPath(dlg.selectedFiles().front().toStdString());
+}
+
+ModalResult QtPlatform::showModal(const std::string& name) {
+    QDialog* d = dialog(name);
+    if (!d) return ModalResult::Cancel;
+    if (program_ && program_->handles(name, Event::Show)) program_->fire(name, Event::Show);
+    int code = d->exec();
+    if (program_ && program_->handles(name, Event::Close)) program_->fire(name, Event::Close);
+    if (code >= kResultBase) return static_cast<ModalResult>(code - kResultBase);
+    return code == QDialog::Accepted ? ModalResult::Ok : ModalResult::Close;
+}
+
+void QtPlatform::closeModal(const std::string& name, ModalResult result) {
+    if (QDialog* d = dialog(name)) d->done(kResultBase + static_cast<int>(result));
+}
+
+void QtPlatform::showError(const std::string& message) {
+    QMessageBox::critical(window_, QStringLiteral("Quarlen Mugen Config"), toQ(message));
+}
+
+std::string QtPlatform::startEngine(const std::string& folder,
+                                    const std::vector<std::string>& args) {
+    return StartEngine(folder, args);
+}
+
+}  // namespace quarlen::gui

@@ -1,0 +1,45 @@
+#pragma once
+// The platform layer with Qt: file dialog, modal dialogs, error box; the engine start and
+// the joystick come from the core's platform folder.
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "platform/joystick.h"
+#include "platform/platform.h"
+
+namespace quarlen {
+class Program;
+}
+
+namespace quarlen::gui {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    void setWindow(QWidget* window) { window_ = window; }
+    void setProgram(Program* program) { program_ = program; }
+    void addDialog(const std::string& name, QDialog* dialog) { dialogs_[name] = dialog; }
+    QDialog* dialog(const std::string& name) const;
+
+    std::optional<std::string> openFile(const OpenDialogState& dialog) override;
+    ModalResult showModal(const std::string& dialog) override;
+    void closeModal(const std::string& dialog, ModalResult result) override;
+    void showError(const std::string& message) override;
+    std::string startEngine(const std::string& folder,
+                            const std::vector<std::string>& args) override;
+    unsigned joystickButtons() override { return joystick_.buttons(); }
+
+    // Qt's filter text for a filter of "shown text|pattern|..." pairs.
+    static QString qtFilter(const std::string& filter);
+
+private:
+    QPointer<QWidget> window_;
+    Program* program_ = nullptr;
+    std::map<std::string, QPointer<QDialog>> dialogs_;
+    JoystickReader joystick_;
+};
+
+}  // namespace quarlen::gui
