@@ -1,8 +1,149 @@
+// The current motif (EditOptMotif and its "..." button) and the list of addons: further
+// motifs below DATA that can be made current or played directly.
+#include "app/addons.h"
+
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "text/encoding.h"
+#include "text/text.h"
 
 namespace quarlen {
 
-void RegisterAddons(Program&) {}
+const std::vector<AddonButton>& AddonButtons() {
+    static const std::vector<AddonButton> kButtons = {
+        {"Panel2", "Button1"}, {"Panel2", "Button2"}, {"Panel3", "Button3"}, {"Panel3", "Button4"}};
+    return kButtons;
+}
+
+const std::vector<std::string>& AddonHintLabels() {
+    static const std::vector<std::string> kLabels = {"Label14", "Label11", "Label13", "Label20",
+                                                     "Label12"};
+    return kLabels;
+}
+
+std::vector<std::string> AddonPlayArgs(const std::string& entry) {
+    // The engine's command line was "-r " + entry: a blank entry leaves "-r" alone. The entry
+    // goes as one argument, as written, so nothing in it can reach a shell.
+    if (TrimAll(entry).empty()) return {"-r"};
+    return {"-r", entry};
+}
+
+namespace {
+
+// Removes the first occurrence of `part` (exact letter case); nothing when it is absent.
+std::string removeFirst(std::string text, const std::string& part) {
+    if (part.empty()) return text;
+    size_t at = text.find(part);
+    if (at != std::string::npos) text.erase(at, part.size());
+    return text;
+}
+
+std::string selectedEntry(const FormValues& v) {
+    const Grid& g = v.grid(kAddonGrid);
+    return g.cell(0, g.selected);
+}
+
+void EditOptMotifChange(Program& p) {
+    // A new motif is loaded whatever the System page switch says.
+    p.call("CarregaSystem");
+    p.values().setCaption("LabelSystem", p.values().text("EditOptMotif"));
+}
+
+void LookSystemClick(Program& p) {
+    FormValues& v = p.values();
+    const std::string& dir = p.state().MugenDir;
+    const std::string& motif = v.text("EditOptMotif");
+    OpenDialogState& d = p.state().OpenDialog1;
+    // Open in the current motif's folder; a motif without a folder opens the engine folder.
+    size_t slash = motif.rfind('\\');
+    d.initialDir = dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1));
+    d.filter = "*.def|*.def";
+    d.fileName.clear();
+    std::optional<std::string> chosen = p.platform().openFile(d);
+    if (!chosen) return;
+    v.setText("EditOptMotif", removeFirst(UpperCase(*chosen), dir));
+}
+
+void Button1Click(Program& p) {
+    const std::string& dir = p.state().MugenDir;
+    OpenDialogState& d = p.state().OpenDialog1;
+    d.title = "Adicionar Addon";
+    d.initialDir = dir + "DATA\\";
+    d.filter = "*.def|*.def";
+    d.fileName = "system.def";
+    std::optional<std::string> chosen = p.platform().openFile(d);
+    if (!chosen) return;
+    std::string entry = removeFirst(UpperCase(*chosen), dir + "DATA\\");
+    p.values().editGrid(kAddonGrid, [&](Grid& g) {
+        if (g.isEmptyList()) {
+            g.setCell(0, 0, entry);
+            return;
+        }
+        int at = g.selected < 0 || g.selected >= g.rowCount() ? g.rowCount() - 1 : g.selected;
+        g.rows.insert(g.rows.begin() + at, std::vector<std::string>(static_cast<size_t>(g.cols)));
+        g.setCell(0, at, entry);
+        g.selected = at;
+    });
+}
+
+void Button2Click(Program& p) {
+    p.values().editGrid(kAddonGrid, [](Grid& g) {
+        if (g.rowCount() == 1) {
+            g.setCell(0, 0, "");
+            return;
+        }
+        int at = g.selected < 0 || g.selected >= g.rowCount() ? g.rowCount() - 1 : g.selected;
+        g.rows.erase(g.rows.begin() + at);
+        if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
+    });
+}
+
+void Button3Click(Program& p) {
+    std::string entry = selectedEntry(p.values());
+    // A save that fails ends here, before the engine starts.
+    p.dispatch("btSave", Event::Click);
+    std::string failed = p.platform().startEngine(p.state().MugenDir, AddonPlayArgs(entry));
+    if (!failed.empty()) p.platform().showError(failed);
+}
+
+void Button4Click(Program& p) {
+    p.values().setText("EditOptMotif", "DATA\\" + selectedEntry(p.values()));
+    p.call("CarregaSystem");
+    p.call("CarregaSelect");
+    p.call("CarregaFight");
+}
+
+}  // namespace
+
+void RegisterAddons(Program& p) {
+    FormValues& v = p.values();
+    Control& motif = v.defineText("EditOptMotif", "DATA\\SYSTEM.DEF");
+    motif.upperCase = true;
+    motif.readOnly = true;
+    v.defineCaption("OptLabel8", "System.def");
+    v.defineCaption("LookSystem", "...");
+    v.defineCaption("LabelSystem", "DATA\\SYSTEM.DEF");
+
+    v.defineGrid(kAddonGrid, 1, 1);
+    v.defineCaption("Panel2", "");
+    v.defineCaption("Panel3", "");
+    v.defineCaption("Button1", "Adicionar");
+    v.defineCaption("Button2", "Deletar");
+    v.defineCaption("Button3", "Jogar");
+    v.defineCaption("Button4", "Carregar");
+    v.defineCaption("Label14", "Importante");
+    v.defineCaption("Label11", "Addons devem estar na pasta DATA, exemplo");
+    v.defineCaption("Label13", "DATA\\KOF\\");
+    v.defineCaption("Label20", W("Para voltar a configuração original carregue o"));
+    v.defineCaption("Label12", "DATA\\SYSTEM.DEF");
+
+    p.on("EditOptMotif", Event::Change, [&p] { EditOptMotifChange(p); });
+    p.on("LookSystem", Event::Click, [&p] { LookSystemClick(p); });
+    p.on("Button1", Event::Click, [&p] { Button1Click(p); });
+    p.on("Button2", Event::Click, [&p] { Button2Click(p); });
+    p.on("Button3", Event::Click, [&p] { Button3Click(p); });
+    p.on(kAddonGrid, Event::DblClick, [&p] { Button3Click(p); });
+    p.on("Button4", Event::Click, [&p] { Button4Click(p); });
+}
 
 }  // namespace quarlen
