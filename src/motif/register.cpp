@@ -1,8 +1,70 @@
+// The System page: its controls with their design-time values, its loader and writer, the
+// change hooks of the roster and fight file names, and the file pickers.
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "motif/system_file.h"
+#include "motif/system_table.h"
 
 namespace quarlen {
 
-void RegisterMotif(Program&) {}
+namespace {
+
+void DefineTabs(FormValues& v) {
+    std::map<std::string, std::vector<std::string>> pages;
+    for (const SysTab& t : SystemTabs()) {
+        v.defineCaption(t.name, t.caption);
+        pages[t.pageControl].push_back(t.name);
+    }
+    // Each page control shows its first tab; a user's tab switch runs its Change hook.
+    for (auto& [control, tabs] : pages) v.defineCombo(control, std::move(tabs), 0);
+}
+
+}  // namespace
+
+void RegisterMotif(Program& p) {
+    FormValues& v = p.values();
+    DefineTabs(v);
+
+    // Owned by the Setup page; defined here too so the motif loads without it.
+    Control& motif = v.defineText("EditOptMotif", "DATA\\SYSTEM.DEF");
+    motif.upperCase = true;
+    motif.readOnly = true;
+
+    for (const SysSection& s : SystemSections()) {
+        if (s.carried()) {
+            v.defineLines(s.memo);
+            v.defineCaption(s.memoLabelName, s.memoLabel);
+            continue;
+        }
+        for (const SysKey& k : s.keys) {
+            v.defineCaption(FieldLabelName(k.control), k.label);
+            if (k.value == SysValue::Switch) {
+                v.defineCombo(k.control, {"ON", "OFF"}, -1);
+                continue;
+            }
+            std::string design = k.control == std::string("SysEditFight")    ? "FIGHT.DEF"
+                                 : k.control == std::string("SysEditSelect") ? "SELECT.DEF"
+                                                                             : "";
+            Control& c = v.defineText(k.control, design);
+            c.upperCase = k.upperCase;
+            if (k.value != SysValue::Text) {
+                c.readOnly = true;  // changed only by loading, its picker or its clear button
+                RegisterPicker(p, k.control, k.picker);
+            }
+        }
+    }
+
+    p.defineProc("CarregaSystem", [&p] { CarregaSystem(p); });
+    p.defineProc("WriteSystemFile", [&p] { WriteSystemFile(p); });
+    p.on("SysEditSelect", Event::Change, [&p] { p.call("CarregaSelect"); });
+    p.on("SysEditFight", Event::Change, [&p] { p.call("CarregaFight"); });
+
+    // Until the motif selection registers its own hook (which replaces this one), a new
+    // motif value still loads its system.def.
+    p.on("EditOptMotif", Event::Change, [&p] {
+        p.call("CarregaSystem");
+        p.values().setCaption("LabelSystem", p.values().text("EditOptMotif"));
+    });
+}
 
 }  // namespace quarlen

@@ -1,0 +1,132 @@
+#include "fight/fight_file.h"
+
+#include <unordered_map>
+
+#include "app/program.h"
+#include "fight/fight_table.h"
+#include "motif/system_file.h"
+#include "platform/files.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+const char* const kPage = "Fight";
+
+const FightSection* SectionByTag(const std::string& tag) {
+    for (const FightSection& s : FightSections())
+        if (tag == s.tag) return &s;
+    return nullptr;
+}
+
+const FightKey* KeyByName(const std::string& key) {
+    static const auto kIndex = [] {
+        std::unordered_map<std::string, const FightKey*> index;
+        for (const FightKey& k : FightKeys()) index[k.key] = &k;
+        return index;
+    }();
+    auto it = kIndex.find(key);
+    return it == kIndex.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+void FightLoad::flush(FormValues& v) {
+    for (auto& [memo, lines] : carried) {
+        if (lines.empty()) continue;
+        std::vector<std::string> all = v.lines(memo);
+        all.insert(all.end(), std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
+        lines.clear();
+        v.setLines(memo, std::move(all));
+    }
+}
+
+std::optional<std::string> FightPath(Program& p) {
+    return p.engineFile("DATA\\" + TrimAll(p.values().text("SysEditFight")));
+}
+
+void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line) {
+    if (const FightSection* s = SectionByTag(section)) {
+        load.carried[s->memo].push_back(line);
+        return;
+    }
+    if (section != "FILES") return;  // before the first header
+    KeyValue kv = SplitKeyLine(line);
+    if (const FightKey* k = KeyByName(kv.key))
+        p.values().setText(k->control, StrTran(kv.value, "/", "\\"));
+}
+
+void CarregaFight(Program& p) {
+    FormValues& v = p.values();
+    p.state().completeLoad.erase(kPage);
+    for (const FightKey& k : FightKeys())
+        if (k.font) v.setText(k.control, "");
+    for (const FightSection& s : FightSections()) v.setLines(s.memo, {});
+
+    std::optional<std::string> motif = MotifReadPath(p);
+    if (!motif || !FileExists(*motif)) return;
+    std::optional<std::string> path = FightPath(p);
+    if (!path) return;
+
+    FightLoad load;
+    ReaderSettings rs;
+    rs.headers.push_back({"[FILES]", "FILES", nullptr});
+    for (const FightSection& s : FightSections()) {
+        std::string memo = s.memo;
+        // Each list keeps its header line as the file has it.
+        rs.headers.push_back({s.prefix, s.tag, [&load, memo](const std::string& line) {
+                                  load.carried[memo].push_back(line);
+                              }});
+    }
+    rs.keepBlank = [](const std::string& tag) { return SectionByTag(tag) != nullptr; };
+    rs.parser = [&p, &load](const std::string& tag, const std::string& line) {
+        GetFight(p, load, tag, line);
+    };
+    bool read = false;
+    try {
+        read = ReadEngineFile(*path, rs);
+    } catch (...) {
+        load.flush(v);
+        throw;
+    }
+    load.flush(v);
+    if (read) p.state().completeLoad[kPage] = *path;
+}
+
+std::vector<std::string> FightLines(const FormValues& v) {
+    std::vector<std::string> out = {"[FILES]"};
+    for (const FightKey& k : FightKeys()) {
+        const std::string& text = v.text(k.control);
+        if (k.font && TrimAll(text).empty()) continue;
+        if (k.blankBefore) out.emplace_back();
+        out.push_back(std::string(k.key) + "=" + text);
+    }
+    out.emplace_back();
+    // A list that writes nothing writes no separator either: its blank line would join the
+    // list before it on the next load, and the file would grow at every save.
+    bool first = true;
+    for (const FightSection& s : FightSections()) {
+        std::vector<std::string> lines;
+        AppendCarried(lines, v.lines(s.memo));
+        if (lines.empty()) continue;
+        if (!first) out.emplace_back();
+        first = false;
+        out.insert(out.end(), std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
+    }
+    return out;
+}
+
+void WriteFightFile(Program& p) {
+    if (!p.values().checked("CheckFight")) return;
+    std::optional<std::string> path = FightPath(p);
+    if (!path || !FileExists(*path)) return;
+    auto done = p.state().completeLoad.find(kPage);
+    if (done == p.state().completeLoad.end() || done->second != *path) return;
+    WriteLines(*path, FightLines(p.values()));
+}
+
+}  // namespace quarlen

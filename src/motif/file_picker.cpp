@@ -1,0 +1,49 @@
+#include "motif/file_picker.h"
+
+#include "app/program.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+std::string BaseFolder(const std::string& mugenDir, PickBase base) {
+    return base == PickBase::Data ? mugenDir + "DATA\\" : mugenDir;
+}
+
+}  // namespace
+
+std::string PickedPath(const std::string& mugenDir, PickBase base, const std::string& chosen) {
+    std::string path = UpperCase(chosen);
+    std::string prefix = BaseFolder(mugenDir, base);
+    size_t at = prefix.empty() ? std::string::npos : path.find(prefix);
+    if (at != std::string::npos) path.erase(at, prefix.size());
+    return path;
+}
+
+void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
+    const std::string& mugenDir = p.state().MugenDir;
+    std::string current = BaseFolder(mugenDir, picker.base) + p.values().text(field);
+    size_t slash = current.rfind('\\');
+
+    OpenDialogState& d = p.state().OpenDialog1;
+    d.initialDir = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
+    d.filter = picker.filter;
+    d.fileName.clear();
+    std::optional<std::string> chosen = p.platform().openFile(d);
+    if (!chosen) return;
+    p.values().setText(field, PickedPath(mugenDir, picker.base, *chosen));
+}
+
+void RegisterPicker(Program& p, const std::string& field, const FilePicker& picker) {
+    if (picker.button) {
+        p.values().defineCaption(picker.button, "...");
+        p.on(picker.button, Event::Click, [&p, field, picker] { PickFile(p, field, picker); });
+    }
+    if (picker.clear) {
+        p.values().defineCaption(picker.clear, "X");
+        p.on(picker.clear, Event::Click, [&p, field] { p.values().setText(field, ""); });
+    }
+}
+
+}  // namespace quarlen

@@ -1,0 +1,180 @@
+#include "motif/system_file.h"
+
+#include <unordered_map>
+
+#include "app/program.h"
+#include "motif/system_table.h"
+#include "platform/files.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+const char* const kPage = "System";
+
+// Per key section, its keys by name: the same key name means another field in another
+// section ("CANCEL.SND").
+const std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>>&
+KeyIndex() {
+    static const auto kIndex = [] {
+        std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>> index;
+        for (const SysSection& s : SystemSections())
+            for (const SysKey& k : s.keys) index[s.tag][k.key] = &k;
+        return index;
+    }();
+    return kIndex;
+}
+
+const SysSection* CarriedByTag(const std::string& tag) {
+    for (const SysSection& s : SystemSections())
+        if (s.carried() && tag == s.tag) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+void SystemLoad::flush(FormValues& v) {
+    for (auto& [memo, lines] : carried) {
+        if (lines.empty()) continue;
+        std::vector<std::string> all = v.lines(memo);
+        all.insert(all.end(), std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
+        lines.clear();
+        v.setLines(memo, std::move(all));
+    }
+}
+
+KeyValue SplitKeyLine(const std::string& line) {
+    KeyValue kv;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return kv;
+    kv.key = UpperCase(TrimAll(std::string_view(line).substr(0, eq)));
+    size_t end = line.find(';');
+    if (end == std::string::npos) end = line.size();
+    if (end > eq) kv.value = UpperCase(TrimAll(std::string_view(line).substr(eq + 1, end - eq - 1)));
+    return kv;
+}
+
+std::optional<std::string> MotifReadPath(Program& p) {
+    return p.engineFile(TrimAll(p.values().text("EditOptMotif")));
+}
+
+std::optional<std::string> MotifWritePath(Program& p) {
+    return p.engineFile(p.values().text("EditOptMotif"));
+}
+
+void GetSystem(Program& p, SystemLoad& load, const std::string& section,
+               const std::string& line) {
+    if (const SysSection* carried = CarriedByTag(section)) {
+        load.carried[carried->memo].push_back(line);
+        return;
+    }
+    auto sec = KeyIndex().find(section);
+    if (sec == KeyIndex().end()) return;  // before the first header
+    KeyValue kv = SplitKeyLine(line);
+    auto it = sec->second.find(kv.key);
+    if (it == sec->second.end()) return;
+    const SysKey& k = *it->second;
+    FormValues& v = p.values();
+    switch (k.value) {
+        case SysValue::Text:
+            v.setText(k.control, kv.value);
+            break;
+        case SysValue::Path:
+        case SysValue::Font:
+            // May run a change hook that loads the roster or the fight file right now.
+            v.setText(k.control, StrTran(kv.value, "/", "\\"));
+            break;
+        case SysValue::Switch:
+            if (kv.value == "1") v.setIndex(k.control, 0);
+            else if (kv.value == "0") v.setIndex(k.control, 1);
+            break;
+    }
+}
+
+void CarregaSystem(Program& p) {
+    FormValues& v = p.values();
+    p.state().completeLoad.erase(kPage);
+    for (const SysSection& s : SystemSections()) {
+        if (s.carried()) v.setLines(s.memo, {});
+        for (const SysKey& k : s.keys)
+            if (k.value == SysValue::Font || std::string(s.tag) == "MUSIC") v.setText(k.control, "");
+    }
+    std::optional<std::string> path = MotifReadPath(p);
+    if (!path) return;
+
+    SystemLoad load;
+    ReaderSettings rs;
+    for (const SysSection& s : SystemSections()) {
+        HeaderRule rule{s.prefix, s.tag, nullptr};
+        if (s.carried()) {
+            std::string memo = s.memo, canonical = s.canonical;
+            rule.action = [&load, memo, canonical](const std::string&) {
+                load.carried[memo].push_back(canonical);
+            };
+        }
+        rs.headers.push_back(std::move(rule));
+    }
+    rs.keepBlank = [](const std::string& tag) { return CarriedByTag(tag) != nullptr; };
+    rs.parser = [&p, &load](const std::string& tag, const std::string& line) {
+        GetSystem(p, load, tag, line);
+    };
+    bool read = false;
+    try {
+        read = ReadEngineFile(*path, rs);
+    } catch (...) {
+        load.flush(v);  // what was read before the error stays
+        throw;
+    }
+    load.flush(v);
+    if (read) p.state().completeLoad[kPage] = *path;
+}
+
+void AppendCarried(std::vector<std::string>& out, const std::vector<std::string>& lines) {
+    size_t n = lines.size();
+    if (n > 0 && TrimAll(lines.back()).empty()) --n;
+    out.insert(out.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+std::vector<std::string> SystemLines(const FormValues& v) {
+    std::vector<std::string> out;
+    bool first = true;
+    for (const SysSection& s : SystemSections()) {
+        if (!first && !s.joined) out.emplace_back();
+        first = false;
+        if (s.carried()) {
+            AppendCarried(out, v.lines(s.memo));
+            continue;
+        }
+        out.emplace_back(s.header);
+        for (const SysKey& k : s.keys) {
+            std::string key = k.key;
+            switch (k.value) {
+                case SysValue::Font:
+                    if (TrimAll(v.text(k.control)).empty()) break;
+                    [[fallthrough]];
+                case SysValue::Text:
+                case SysValue::Path:
+                    out.push_back(key + "=" + v.text(k.control));
+                    break;
+                case SysValue::Switch:
+                    out.push_back(key + (v.index(k.control) == 0 ? "=1" : "=0"));
+                    break;
+            }
+        }
+    }
+    return out;
+}
+
+void WriteSystemFile(Program& p) {
+    if (!p.values().checked("CheckSystem")) return;
+    std::optional<std::string> path = MotifWritePath(p);
+    if (!path || !FileExists(*path)) return;
+    auto done = p.state().completeLoad.find(kPage);
+    if (done == p.state().completeLoad.end() || done->second != *path) return;
+    WriteLines(*path, SystemLines(p.values()));
+}
+
+}  // namespace quarlen

@@ -1,0 +1,47 @@
+#pragma once
+// Reading and writing the current motif's system.def.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarlen {
+
+class Program;
+class FormValues;
+
+// The lines of the carried sections read so far in one load, handed to their lists at the
+// end (or when the load stops), so a long section does not copy its list at every line.
+struct SystemLoad {
+    std::map<std::string, std::vector<std::string>> carried;  // by list name
+    void flush(FormValues& v);
+};
+
+// The key and value of a key line: the key is the trimmed, upper-cased text before the
+// first "="; the value the trimmed, upper-cased text after it, up to the first ";".
+struct KeyValue {
+    std::string key;
+    std::string value;
+};
+KeyValue SplitKeyLine(const std::string& line);
+
+// The motif file as the reader finds it (MugenDir + trimmed motif value) and as the writer
+// writes it (untrimmed); nothing when the motif value leaves the engine folder.
+std::optional<std::string> MotifReadPath(Program& p);
+std::optional<std::string> MotifWritePath(Program& p);
+
+// Reads the motif file into the System page.
+void CarregaSystem(Program& p);
+// Applies one line that is not a recognised header, for the current section.
+void GetSystem(Program& p, SystemLoad& load, const std::string& section, const std::string& line);
+
+// The whole file as the writer writes it, line by line.
+std::vector<std::string> SystemLines(const FormValues& v);
+// The save step: writes the motif file when the System page is switched on, the file is
+// there and the page holds a complete load of it.
+void WriteSystemFile(Program& p);
+
+// A carried section's lines as written: all but a last line that is blank.
+void AppendCarried(std::vector<std::string>& out, const std::vector<std::string>& lines);
+
+}  // namespace quarlen

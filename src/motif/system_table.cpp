@@ -1,0 +1,230 @@
+#include "motif/system_table.h"
+
+namespace quarlen {
+
+namespace {
+
+constexpr SysValue T = SysValue::Text;
+constexpr SysValue S = SysValue::Switch;
+
+SysKey DataFile(const char* key, const char* control, const char* label, const char* button,
+                const char* filter) {
+    return {key, control, label, "Files", SysValue::Path, {button, PickBase::Data, filter}, false,
+            true};
+}
+
+SysKey Music(const char* key, const char* control, const char* label, const char* button,
+             const char* clear) {
+    return {key, control, label, "Music", SysValue::Path,
+            {button, PickBase::Engine, kMusicFilter, clear}};
+}
+
+std::vector<SysKey> FilesKeys() {
+    std::vector<SysKey> keys = {
+        DataFile("SPR", "SysEditSpr", "Sprites", "BitBtn1", kSpritesFilter),
+        DataFile("SND", "SysEditSnd", "Sounds", "BitBtn2", kSoundsFilter),
+        DataFile("FIGHT", "SysEditFight", "Fight", "BitBtn3", kDefinitionsFilter),
+        DataFile("SELECT", "SysEditSelect", "Select", "BitBtn4", kDefinitionsFilter),
+    };
+    // The names must outlive the table: keep them in static storage.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int i = 1; i <= 9; ++i) {
+            std::string d = std::to_string(i);
+            n.push_back("FONT" + d);
+            n.push_back("SysEditFont" + d);
+            n.push_back("Font " + d);
+            n.push_back("BitBtn" + std::to_string(7 + i));
+            n.push_back("Button" + std::to_string(4 + i));
+        }
+        return n;
+    }();
+    for (size_t i = 0; i < 9; ++i) {
+        const std::string* n = &names[i * 5];
+        keys.push_back({n[0].c_str(), n[1].c_str(), n[2].c_str(), "Files", SysValue::Font,
+                        {n[3].c_str(), PickBase::Engine, kFontsFilter, n[4].c_str()}});
+    }
+    return keys;
+}
+
+const char* const kGeral = "SysSelInfo";
+const char* const kPlayer = "SysPlayer";
+
+}  // namespace
+
+const std::vector<SysSection>& SystemSections() {
+    static const std::vector<SysSection> kSections = {
+        {.prefix = "[FILES]", .tag = "FILES", .header = "[FILES]", .keys = FilesKeys()},
+        {.prefix = "[MUSIC]",
+         .tag = "MUSIC",
+         .header = "[MUSIC]",
+         .keys =
+             {
+                 Music("TITLE.BGM", "SysEditTitleMusic", "Title Music Backgound", "BitBtn5",
+                       "Button14"),
+                 Music("SELECT.BGM", "SysEditSelectMusic", "Select Music Backgound", "BitBtn6",
+                       "Button15"),
+                 Music("VS.BGM", "SysEditVsMusic", "Versus Music Backgound", "BitBtn7",
+                       "Button16"),
+             }},
+        {.prefix = "[TITLE INFO]",
+         .tag = "TITLE INFO",
+         .header = "[TITLE INFO]",
+         .keys =
+             {
+                 {"CURSOR.MOVE.SND", "SysEditTitleMove", "Cursor Move Sound", "Title", T},
+                 {"CURSOR.DONE.SND", "SysEditTitleDone", "Cursor Done Sound", "Title", T},
+                 {"CANCEL.SND", "SysEditTitleCancel", "Cancel Sound", "Title", T},
+             }},
+        {.prefix = "[TITLEBGDEF]",
+         .tag = "TITLEBGDEF",
+         .memo = "MemoTitleBG",
+         .canonical = "[TitleBGdef]",
+         .memoLabel = "Background",
+         .memoLabelName = "LabelMemoTitleBG",
+         .tab = "Title"},
+        {.prefix = "[SELECT INFO]",
+         .tag = "SELECT INFO",
+         .header = "[SELECT INFO]",
+         .keys =
+             {
+                 {"ROWS", "SysSelEditRows", "Rows", kGeral, T, {}, true},
+                 {"COLUMNS", "SysSelEditColumns", "Columns", kGeral, T, {}, true},
+                 {"WRAPPING", "SysComboWrapping", "Wrapping", kGeral, S},
+                 {"POS", "SysSelEditPos", "Position", kGeral, T, {}, true},
+                 {"SHOWEMPTYBOXES", "SysComboShowEmpty", "Show Empty Boxes", kGeral, S},
+                 {"MOVEOVEREMPTYBOXES", "SysComboMoveEmpty", "Move Over Empty Boxes", kGeral, S},
+                 {"CELL.SIZE", "SysEditCellSize", "cell.size", kGeral, T, {}, true},
+                 {"CELL.SPACING", "SysEditCellSpacing", "cell.spacing", kGeral, T, {}, true},
+                 {"CELL.BG.SPR", "SysEditCellBgSpr", "cell.bg.spr", kGeral, T},
+                 {"CELL.RANDOM.SPR", "SysEditCellRandSpr", "cell.random.spr", kGeral, T},
+                 {"CELL.RANDOM.SWITCHTIME", "SysEditCellRandTime", "cell.random.switchtime",
+                  kGeral, T},
+                 {"P1.CURSOR.STARTCELL", "SysEditP1StartCell", "p1.cursor.startcell", kPlayer, T},
+                 {"P1.CURSOR.ACTIVE.SPR", "SysEditP1ActiveSpr", "p1.cursor.active.spr", kPlayer,
+                  T},
+                 {"P1.CURSOR.ACTIVE.ANIM", "SysEditP1ActiveAnim", "p1.cursor.active.anim",
+                  kPlayer, T},
+                 {"P1.CURSOR.DONE.SPR", "SysEditP1DoneSpr", "p1.cursor.done.spr", kPlayer, T},
+                 {"P1.CURSOR.MOVE.SND", "SysEditP1MoveSnd", "p1.cursor.move.snd", kPlayer, T},
+                 {"P1.CURSOR.DONE.SND", "SysEditP1DoneSnd", "p1.cursor.done.snd", kPlayer, T},
+                 {"P2.CURSOR.STARTCELL", "SysEditP2StartCell", "p2.cursor.startcell", kPlayer, T},
+                 {"P2.CURSOR.ACTIVE.SPR", "SysEditP2ActiveSpr", "p2.cursor.active.spr", kPlayer,
+                  T},
+                 {"P2.CURSOR.ACTIVE.ANIM", "SysEditP2ActiveAnim", "p2.cursor.active.anim",
+                  kPlayer, T},
+                 {"P2.CURSOR.DONE.SPR", "SysEditP2DoneSpr", "p2.cursor.done.spr", kPlayer, T},
+                 {"P2.CURSOR.BLINK", "SysComboP2Blink", "p2.cursor.blink", kPlayer, S},
+                 {"P2.CURSOR.MOVE.SND", "SysEditP2MoveSnd", "p2.cursor.move.snd", kPlayer, T},
+                 {"P2.CURSOR.DONE.SND", "SysEditP2DoneSnd", "p2.cursor.done.snd", kPlayer, T},
+                 {"CANCEL.SND", "SysEditCancelSnd", "cancel.snd", kGeral, T},
+                 {"PORTRAIT.OFFSET", "SysEditPortOffset", "portrait.offset", kGeral, T},
+                 {"PORTRAIT.SCALE", "SysEditPortScale", "portrait.scale", kGeral, T, {}, true},
+                 {"TITLE.OFFSET", "SysEditTitleOffset", "title.offset", kGeral, T},
+                 {"TITLE.FONT", "SysEditTitleFont", "title.font", kGeral, T},
+                 {"P1.FACE.OFFSET", "SysEditP1FaceOffset", "p1.face.offset", kPlayer, T, {}, true},
+                 {"P1.FACE.SCALE", "SysEditP1FaceScale", "p1.face.scale", kPlayer, T, {}, true},
+                 {"P2.FACE.OFFSET", "SysEditP2FaceOffset", "p2.face.offset", kPlayer, T, {}, true},
+                 {"P2.FACE.SCALE", "SysEditP2FaceScale", "p2.face.scale", kPlayer, T, {}, true},
+                 {"P1.NAME.OFFSET", "SysEditP1NameOffset", "p1.name.offset", kPlayer, T},
+                 {"P1.NAME.FONT", "SysEditP1NameFont", "p1.name.font", kPlayer, T},
+                 {"P2.NAME.OFFSET", "SysEditP2NameOffset", "p2.name.offset", kPlayer, T},
+                 {"P2.NAME.FONT", "SysEditP2NameFont", "p2.name.font", kPlayer, T},
+                 {"STAGE.POS", "SysEditStagePos", "stage.pos", kGeral, T},
+                 {"STAGE.ACTIVE.FONT", "SysEditStageActiveFont", "stage.active.font", kGeral, T},
+                 {"STAGE.ACTIVE2.FONT", "SysEditStageActive2Font", "stage.active2.font", kGeral,
+                  T},
+                 {"STAGE.DONE.FONT", "SysEditStageDoneFont", "stage.done.font", kGeral, T},
+             }},
+        {.prefix = "[SELECTBGDEF]",
+         .tag = "SELECTBGDEF",
+         .memo = "MemoSelectBG",
+         .canonical = "[SelectBGdef]",
+         .memoLabel = "Select Background",
+         .memoLabelName = "LabelMemoSelectBG",
+         .tab = "SysSelBG",
+         .joined = true},
+        {.prefix = "[VS SCREEN]",
+         .tag = "VS SCREEN",
+         .header = "[VS SCREEN]",
+         .keys =
+             {
+                 {"TIME", "SysEditVsTime", "Time", "Versus", T},
+                 {"P1.POS", "SysEditVsP1Pos", "p1.pos", "Versus", T},
+                 {"P2.POS", "SysEditVsP2Pos", "p2.pos", "Versus", T},
+                 {"P1.NAME.POS", "SysEditVsP1NamePos", "p1.name.pos", "Versus", T},
+                 {"P1.NAME.FONT", "SysEditVsP1NameFont", "p1.name.font", "Versus", T},
+                 {"P2.NAME.POS", "SysEditVsP2NamePos", "p2.name.pos", "Versus", T},
+                 {"P2.NAME.FONT", "SysEditVsP2NameFont", "p2.name.font", "Versus", T},
+             }},
+        {.prefix = "[VERSUSBGDEF]",
+         .tag = "VERSUSBGDEF",
+         .memo = "MemoVersusBG",
+         .canonical = "[VersusBGdef]",
+         .memoLabel = "Background",
+         .memoLabelName = "LabelMemoVersusBG",
+         .tab = "Versus",
+         .joined = true},
+        {.prefix = "[WIN SCREEN]",
+         .tag = "WIN SCREEN",
+         .header = "[WIN SCREEN]",
+         .keys =
+             {
+                 {"WINTEXT.TEXT", "SysEditWinText", "wintext.text", "Win", T},
+                 {"WINTEXT.FONT", "SysEditWinTextFont", "wintext.font", "Win", T},
+                 {"WINTEXT.OFFSET", "SysEditWinTextOffset", "wintext.offset", "Win", T},
+                 {"WINTEXT.DISPLAYTIME", "SysEditWinTextDisplaytime", "wintext.displaytime",
+                  "Win", T},
+                 {"WINTEXT.LAYERNO", "SysEditWinTextLayerno", "wintext.layerno", "Win", T},
+                 {"FADEIN.TIME", "SysEditFadeinTime", "fadein.time", "Win", T},
+                 {"POSE.TIME", "SysEditPoseTime", "pose.time", "Win", T},
+                 {"FADEOUT.TIME", "SysEditFadeOut", "fadeout.time", "Win", T},
+             }},
+        {.prefix = "[OPTION INFO]",
+         .tag = "OPTION INFO",
+         .header = "[OPTION INFO]",
+         .keys =
+             {
+                 {"CURSOR.MOVE.SND", "SysEditMoveSnd", "Cursor Move Sound", "TabSheet1", T},
+                 {"CURSOR.DONE.SND", "SysEditDoneSnd", "Cursor Done Sound", "TabSheet1", T},
+                 {"CANCEL.SND", "SysOptEditCancelSnd", "Cancel Sound", "TabSheet1", T},
+             }},
+        {.prefix = "[OPTIONBGDEF]",
+         .tag = "OPTIONBGDEF",
+         .memo = "MemoOptionBG",
+         .canonical = "[OptionBGdef]",
+         .memoLabel = "Background",
+         .memoLabelName = "LabelMemoOptionBG",
+         .tab = "TabSheet1"},
+    };
+    return kSections;
+}
+
+const std::vector<SysTab>& SystemTabs() {
+    static const std::vector<SysTab> kTabs = {
+        {"Files", "Files", "SysPageControl"},
+        {"Music", "Music", "SysPageControl"},
+        {"Title", "Title Screen", "SysPageControl"},
+        {"SysSelect", "Select Screen", "SysPageControl"},
+        {"SysSelInfo", "Geral", "PageControl5"},
+        {"SysPlayer", "Player", "PageControl5"},
+        {"SysSelBG", "Background", "PageControl5"},
+        {"Preview", "Screen Preview", "PageControl5"},
+        {"Versus", "Versus Screen", "SysPageControl"},
+        {"Win", "Win Screen", "SysPageControl"},
+        {"TabSheet1", "Options Screen", "SysPageControl"},
+    };
+    return kTabs;
+}
+
+std::string FieldLabelName(const std::string& control) { return "Label" + control; }
+
+std::vector<std::string> PreviewFields() {
+    std::vector<std::string> out;
+    for (const SysSection& s : SystemSections())
+        for (const SysKey& k : s.keys)
+            if (k.preview) out.push_back(k.control);
+    return out;
+}
+
+}  // namespace quarlen
