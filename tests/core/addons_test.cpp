@@ -1,0 +1,260 @@
+// The motif field, its "..." button and the addon list: add, delete, load and play.
+#include "app/addons.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "test_support.h"
+#include "text/errors.h"
+#include "text/line_reader.h"
+
+namespace fs = std::filesystem;
+using namespace quarlen;
+using namespace quarlen::test;
+
+namespace {
+
+std::vector<std::string> Entries(const FormValues& v) {
+    std::vector<std::string> out;
+    const Grid& g = v.grid("StringGrid3");
+    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(0, r));
+    return out;
+}
+
+void SetEntries(FormValues& v, const std::vector<std::string>& entries, int selected) {
+    v.editGrid("StringGrid3", [&](Grid& g) {
+        g.reset(static_cast<int>(entries.size()));
+        for (size_t r = 0; r < entries.size(); ++r) g.setCell(0, static_cast<int>(r), entries[r]);
+    });
+    v.setSelectedRow("StringGrid3", selected);
+}
+
+// Replaces the loaders with recorders.
+std::vector<std::string>& RecordLoads(Program& p) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    for (const char* loader : {"CarregaSetup", "CarregaSelect", "CarregaSystem", "CarregaFight"}) {
+        std::string name = loader;
+        p.defineProc(name, [name] { calls.push_back(name); });
+    }
+    return calls;
+}
+
+// The engine folder as the user's file dialog spells it (not upper-cased).
+std::string Picked(Harness& h, const std::string& relative) {
+    return h.mugenDir() + relative;
+}
+
+}  // namespace
+
+TEST(Addons, AddTakesThePathBelowDataUpperCased) {
+    Harness h;
+    h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
+    EXPECT_TRUE(h.p().fire("Button1", Event::Click));
+    EXPECT_EQ(Entries(h.v()), std::vector<std::string>{"KOF\\SYSTEM.DEF"});
+
+    const OpenDialogState& d = h.platform.dialogsShown.back();
+    EXPECT_EQ(d.title, "Adicionar Addon");
+    EXPECT_EQ(d.initialDir, h.p().state().MugenDir + "DATA\\");
+    EXPECT_EQ(d.filter, "*.def|*.def");
+    EXPECT_EQ(d.fileName, "system.def");
+
+    // Outside DATA nothing is removed; a cancel adds nothing.
+    h.platform.fileAnswers.push_back(std::string("\\elsewhere\\x.def"));
+    h.platform.fileAnswers.push_back(std::nullopt);
+    h.p().fire("Button1", Event::Click);
+    h.p().fire("Button1", Event::Click);
+    EXPECT_EQ(Entries(h.v()), (std::vector<std::string>{"\\ELSEWHERE\\X.DEF", "KOF\\SYSTEM.DEF"}));
+
+    // The list reaches the settings file from line 4 on.
+    h.p().call("WriteSettingsFile");
+    std::vector<std::string> lines = ReadWholeLines(h.p().state().SettingsPath);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "\\ELSEWHERE\\X.DEF");
+    EXPECT_EQ(lines[4], "KOF\\SYSTEM.DEF");
+}
+
+TEST(Addons, AddInsertsAtTheSelectedRow) {
+    struct Case {
+        std::vector<std::string> before;
+        int selected;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{""}, 0, {"NEW\\SYSTEM.DEF"}},
+        {{"A", "B", "C", "D", "E"}, 2, {"A", "B", "NEW\\SYSTEM.DEF", "C", "D", "E"}},
+        {{"A", "B"}, 0, {"NEW\\SYSTEM.DEF", "A", "B"}},
+        {{"A", "B"}, 1, {"A", "NEW\\SYSTEM.DEF", "B"}},
+    };
+    Harness h;
+    for (const Case& c : cases) {
+        SetEntries(h.v(), c.before, c.selected);
+        h.platform.fileAnswers.push_back(Picked(h, "DATA\\new\\system.def"));
+        h.p().fire("Button1", Event::Click);
+        EXPECT_EQ(Entries(h.v()), c.after);
+        EXPECT_EQ(h.v().grid("StringGrid3").selected, c.selected);
+    }
+}
+
+TEST(Addons, DeleteRemovesTheSelectedRowButKeepsOne) {
+    struct Case {
+        std::vector<std::string> before;
+        int selected;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{"ONLY"}, 0, {""}},
+        {{"A", "B", "C"}, 2, {"A", "B"}},
+        {{"A", "B", "C"}, 0, {"B", "C"}},
+    };
+    Harness h;
+    for (const Case& c : cases) {
+        SetEntries(h.v(), c.before, c.selected);
+        h.p().fire("Button2", Event::Click);
+        EXPECT_EQ(Entries(h.v()), c.after);
+        EXPECT_LT(h.v().grid("StringGrid3").selected, h.v().grid("StringGrid3").rowCount());
+    }
+}
+
+TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
+    Harness h;
+    for (const char* check : {"CheckSystem", "CheckSelect", "CheckFight"})
+        h.v().setChecked(check, false);
+    auto& calls = RecordLoads(h.p());
+    SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
+
+    EXPECT_TRUE(h.p().fire("Button4", Event::Click));
+    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\KOF\\SYSTEM.DEF");
+    // The change hook loads the motif first, then the three loads of the button.
+    EXPECT_EQ(calls, (std::vector<std::string>{"CarregaSystem", "CarregaSystem", "CarregaSelect",
+                                               "CarregaFight"}));
+
+    // The same entry again changes no text, so only the button's own loads run.
+    calls.clear();
+    h.p().fire("Button4", Event::Click);
+    EXPECT_EQ(calls, (std::vector<std::string>{"CarregaSystem", "CarregaSelect", "CarregaFight"}));
+
+    // An empty list gives the motif "DATA\".
+    SetEntries(h.v(), {""}, 0);
+    h.p().fire("Button4", Event::Click);
+    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\");
+    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\");
+}
+
+TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
+    Harness h;
+    std::vector<std::string> order;
+    h.p().on("btSave", Event::Click, [&] { order.push_back("save"); });
+    SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "", "KOF 2\\$(touch hacked)"}, 0);
+
+    struct Case {
+        const char* control;
+        Event ev;
+        int row;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"Button3", Event::Click, 0, {"-r", "KOF\\SYSTEM.DEF"}},
+        {"StringGrid3", Event::DblClick, 0, {"-r", "KOF\\SYSTEM.DEF"}},
+        {"Button3", Event::Click, 1, {"-r"}},
+        {"Button3", Event::Click, 2, {"-r", "KOF 2\\$(touch hacked)"}},
+    };
+    for (const Case& c : cases) {
+        h.platform.starts.clear();
+        order.clear();
+        h.v().setSelectedRow("StringGrid3", c.row);
+        EXPECT_TRUE(h.p().fire(c.control, c.ev));
+        EXPECT_EQ(order, std::vector<std::string>{"save"});
+        ASSERT_EQ(h.platform.starts.size(), 1u);
+        EXPECT_EQ(h.platform.starts[0].folder, h.p().state().MugenDir);
+        EXPECT_EQ(h.platform.starts[0].args, c.args);
+    }
+}
+
+TEST(Addons, PlayReallyStartsTheDemoEngineInItsFolder) {
+    Harness h;
+    h.platform.reallyStart = true;
+    SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "$(touch hacked); echo x"}, 0);
+    h.p().fire("Button3", Event::Click);
+    h.v().setSelectedRow("StringGrid3", 1);
+    h.p().fire("Button3", Event::Click);
+
+    fs::path log = h.engine() / "mugen-run.log";
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        text = ReadBytes(log);
+        if (text.find("echo x") != std::string::npos &&
+            text.find("SYSTEM.DEF") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Each run logs its own lines; the two runs may finish in either order.
+    EXPECT_NE(text.find("argc=2\narg=-r\narg=KOF\\SYSTEM.DEF\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("argc=2\narg=-r\narg=$(touch hacked); echo x\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("cwd=" + h.engine().string()), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(h.engine() / "hacked"));
+    EXPECT_TRUE(h.platform.errors.empty());
+}
+
+TEST(Addons, FailedSaveStartsNothing) {
+    Harness h;
+    h.p().on("btSave", Event::Click, [] { throw IoError("rzk.cfg", "disk full"); });
+    SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
+    EXPECT_FALSE(h.p().fire("Button3", Event::Click));
+    EXPECT_TRUE(h.platform.starts.empty());
+    EXPECT_EQ(h.platform.errors.size(), 1u);
+}
+
+TEST(Addons, MotifChangeReloadsTheMotifAndShowsIt) {
+    Harness h;
+    h.v().setChecked("CheckSystem", false);
+    auto& calls = RecordLoads(h.p());
+    h.v().setText("EditOptMotif", "data\\kof\\system.def");
+    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(calls, std::vector<std::string>{"CarregaSystem"});
+    h.v().setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
+    Harness h;
+    auto& calls = RecordLoads(h.p());
+    const std::string dir = h.p().state().MugenDir;
+    h.v().setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
+    h.p().state().OpenDialog1.title = "Earlier title";
+    h.p().state().OpenDialog1.fileName = "earlier.def";
+    calls.clear();
+
+    // Picking the current motif again changes nothing and loads nothing.
+    h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
+    h.p().fire("LookSystem", Event::Click);
+    const OpenDialogState& d = h.platform.dialogsShown.back();
+    EXPECT_EQ(d.title, "Earlier title");
+    EXPECT_EQ(d.initialDir, dir + "DATA\\KOF\\");
+    EXPECT_EQ(d.filter, "*.def|*.def");
+    EXPECT_EQ(d.fileName, "");
+    EXPECT_TRUE(calls.empty());
+
+    h.platform.fileAnswers.push_back(Picked(h, "data\\other.def"));
+    h.p().fire("LookSystem", Event::Click);
+    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\OTHER.DEF");
+    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\OTHER.DEF");
+
+    // A motif without a folder opens the engine folder; a cancel keeps the motif.
+    h.v().setText("EditOptMotif", "X.DEF");
+    h.platform.fileAnswers.push_back(std::nullopt);
+    h.p().fire("LookSystem", Event::Click);
+    EXPECT_EQ(h.platform.dialogsShown.back().initialDir, dir);
+    EXPECT_EQ(h.v().text("EditOptMotif"), "X.DEF");
+
+    // A file outside the engine folder keeps its whole path.
+    h.platform.fileAnswers.push_back(std::string("\\elsewhere\\motif.def"));
+    h.p().fire("LookSystem", Event::Click);
+    EXPECT_EQ(h.v().text("EditOptMotif"), "\\ELSEWHERE\\MOTIF.DEF");
+}

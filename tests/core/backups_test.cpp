@@ -1,0 +1,145 @@
+// One-time backups of the four standard engine files and the restore buttons.
+#include "app/backups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace quarlen;
+using namespace quarlen::test;
+
+namespace {
+
+struct Pair {
+    const char* file;    // below the engine folder, as the demo spells it
+    const char* backup;  // as the program names it
+    const char* button;
+    const char* check;
+    const char* loader;
+};
+const Pair kPairs[] = {
+    {"data/select.def", "data/SELECT.backupRZK", "btBackupSelect", "CheckSelect", "CarregaSelect"},
+    {"data/mugen.cfg", "data/MUGEN.backupRZK", "btBackupSetup", "CheckSetup", "CarregaSetup"},
+    {"data/system.def", "data/SYSTEM.backupRZK", "btBackupSystem", "CheckSystem", "CarregaSystem"},
+    {"data/fight.def", "data/FIGHT.backupRZK", "btBackupFight", "CheckFight", "CarregaFight"},
+};
+
+// Replaces the loaders with recorders, so a test sees what was loaded and when.
+struct LoadLog {
+    std::vector<std::string> calls;
+    std::vector<bool> backupsPresent;  // at each call: were all four backups there?
+};
+
+void RecordLoads(Harness& h, LoadLog& log) {
+    for (const Pair& pair : kPairs) {
+        std::string name = pair.loader;
+        h.p().defineProc(name, [&h, &log, name] {
+            log.calls.push_back(name);
+            bool all = true;
+            for (const Pair& q : kPairs) all = all && fs::exists(h.engine() / q.backup);
+            log.backupsPresent.push_back(all);
+        });
+    }
+}
+
+}  // namespace
+
+TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
+    Harness h(true, false);
+    // Page switches play no part in the backups.
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|SYS|"}));
+    LoadLog log;
+    RecordLoads(h, log);
+    h.p().fire("TfMain", Event::Show);
+
+    ASSERT_FALSE(log.calls.empty());
+    for (bool present : log.backupsPresent) EXPECT_TRUE(present);
+    std::map<std::string, std::string> first;
+    for (const Pair& pair : kPairs) {
+        ASSERT_TRUE(fs::exists(h.engine() / pair.backup)) << pair.backup;
+        EXPECT_EQ(ReadBytes(h.engine() / pair.backup), ReadBytes(h.engine() / pair.file));
+        first[pair.backup] = ReadBytes(h.engine() / pair.backup);
+    }
+
+    // The engine files change; a second start keeps the backups as they were.
+    for (const Pair& pair : kPairs) WriteBytes(h.engine() / pair.file, Crlf({"; changed"}));
+    Program second(h.platform);
+    second.fire("TfMain", Event::Show);
+    for (const Pair& pair : kPairs)
+        EXPECT_EQ(ReadBytes(h.engine() / pair.backup), first[pair.backup]);
+    EXPECT_TRUE(h.platform.errors.empty());
+}
+
+TEST(Backups, ExistingBackupIsFoundWhateverItsLetterCase) {
+    Harness h(true, false);
+    WriteBytes(h.engine() / "data/mugen.backuprzk", "old backup");
+    h.p().fire("TfMain", Event::Show);
+    EXPECT_EQ(ReadBytes(h.engine() / "data/mugen.backuprzk"), "old backup");
+    EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
+}
+
+TEST(Backups, RestoreCopiesBackBackAndReloadsOnlyWhenItsSwitchIsSet) {
+    for (bool switchSet : {true, false}) {
+        for (const Pair& pair : kPairs) {
+            SCOPED_TRACE(std::string(pair.button) + (switchSet ? " set" : " clear"));
+            Harness h;
+            std::string original = ReadBytes(h.engine() / pair.file);
+            WriteBytes(h.engine() / pair.file, Crlf({"; edited"}));
+            h.v().setChecked(pair.check, switchSet);
+            LoadLog log;
+            RecordLoads(h, log);
+
+            EXPECT_TRUE(h.p().fire(pair.button, Event::Click));
+            EXPECT_EQ(ReadBytes(h.engine() / pair.file), original);
+            EXPECT_EQ(ReadBytes(h.engine() / pair.backup), original);
+            if (switchSet)
+                EXPECT_EQ(log.calls, std::vector<std::string>{pair.loader});
+            else
+                EXPECT_TRUE(log.calls.empty());
+        }
+    }
+}
+
+TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
+    Harness h(true, false);
+    fs::remove(h.engine() / "data/fight.def");
+    h.p().fire("TfMain", Event::Show);
+    EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.backupRZK"));
+    EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
+
+    LoadLog log;
+    RecordLoads(h, log);
+    EXPECT_TRUE(h.p().fire("btBackupFight", Event::Click));
+    EXPECT_FALSE(fs::exists(h.engine() / "data/fight.def"));
+    EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.def"));
+    EXPECT_EQ(log.calls, std::vector<std::string>{"CarregaFight"});
+    EXPECT_TRUE(h.platform.errors.empty());
+}
+
+TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
+    Harness h;
+    std::string selectBackup = ReadBytes(h.engine() / "data/SELECT.backupRZK");
+    fs::remove(h.engine() / "data/MUGEN.backupRZK");
+    std::string current = ReadBytes(h.engine() / "data/mugen.cfg") + Crlf({"; after edits"});
+    WriteBytes(h.engine() / "data/mugen.cfg", current);
+    WriteBytes(h.engine() / "data/select.def", Crlf({"; roster edited"}));
+
+    h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+    EXPECT_TRUE(h.p().fire("btMugenDir", Event::Click));
+    EXPECT_EQ(ReadBytes(h.engine() / "data/MUGEN.backupRZK"), current);
+    EXPECT_EQ(ReadBytes(h.engine() / "data/SELECT.backupRZK"), selectBackup);
+}
+
+TEST(Backups, GroupShowsTheButtonsInTheirOrderWithTheirLabels) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const BackupPair& pair : RestoreButtonOrder()) shown.emplace_back(pair.button, pair.label);
+    std::vector<std::pair<std::string, std::string>> expected = {{"btBackupSetup", "Label47"},
+                                                                 {"btBackupSelect", "Label48"},
+                                                                 {"btBackupSystem", "Label49"},
+                                                                 {"btBackupFight", "Label50"}};
+    EXPECT_EQ(shown, expected);
+}
