@@ -22,6 +22,11 @@ std::function<bool(const std::string&)>& writeHook() {
     return hook;
 }
 
+std::function<bool(const std::string&)>& readHook() {
+    static std::function<bool(const std::string&)> hook;
+    return hook;
+}
+
 std::vector<std::string> components(const std::string& path) {
     std::vector<std::string> parts;
     std::string cur;
@@ -158,6 +163,7 @@ bool StaysInside(const std::string& relative) {
 
 std::string ReadFile(const std::string& path) {
     std::string host = HostPath(path);
+    if (readHook() && readHook()(path)) throw IoError(path, "read (read failed)");
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw IoError(path, "open for reading (" + errnoText() + ")");
     std::string bytes;
@@ -258,6 +264,10 @@ std::vector<std::string> ListFiles(const std::string& folder) { return listEntri
 
 void SetWriteFailureHook(std::function<bool(const std::string& path)> hook) {
     writeHook() = std::move(hook);
+}
+
+void SetReadFailureHook(std::function<bool(const std::string& path)> hook) {
+    readHook() = std::move(hook);
 }
 
 }  // namespace quarlen

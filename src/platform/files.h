@@ -44,7 +44,9 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
 std::vector<std::string> ListFolders(const std::string& folder);
 std::vector<std::string> ListFiles(const std::string& folder);
 
-// Tests can make writes fail: the hook sees the program-form path and returns true to fail.
+// Tests can make writes or reads fail: the hook sees the program-form path and returns true
+// to fail.
 void SetWriteFailureHook(std::function<bool(const std::string& path)> hook);
+void SetReadFailureHook(std::function<bool(const std::string& path)> hook);
 
 }  // namespace quarlen

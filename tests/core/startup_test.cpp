@@ -1,0 +1,294 @@
+// Start-up, the settings file and the page switches, driven through the program with a
+// scripted platform in real temporary folders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "app/main_window.h"
+#include "platform/files.h"
+#include "text/errors.h"
+#include "text/text.h"
+#include "test_support.h"
+
+using namespace quarlen;
+using namespace quarlen::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Replaces the four loaders and the backup with counters, so these tests see only the
+// start-up sequence itself.
+struct LoadLog {
+    std::vector<std::string> calls;
+};
+void countLoads(Program& p, LoadLog& log) {
+    for (const char* name : {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"})
+        p.defineProc(name, [&log, name] { log.calls.push_back(name); });
+}
+
+// A harness whose engine is ready but whose program has not been shown yet.
+struct Fresh : Harness {
+    LoadLog log;
+    explicit Fresh(bool withDemo = true) : Harness(withDemo, false) { countLoads(p(), log); }
+    void show() { p().fire("TfMain", Event::Show); }
+};
+
+const std::vector<std::string> kAllLoads = {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight",
+                                            "CarregaSelect"};
+}  // namespace
+
+TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
+    Fresh h(false);
+    CopyTree(ExamplesDir() / "mugen", h.engine());
+    std::string chosen = h.mugenDir() + "mugen.exe";
+    h.platform.fileAnswers.push_back(chosen);
+    h.show();
+
+    ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
+    EXPECT_EQ(h.platform.dialogsShown[0].title, "Localiser Mugen");
+    EXPECT_EQ(h.platform.dialogsShown[0].filter, "mugen.exe|mugen.exe");
+    EXPECT_EQ(h.platform.dialogsShown[0].initialDir, "\\");
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+    EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
+    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + UpperCase(h.mugenDir()));
+    EXPECT_EQ(h.v().index("ComboLingua"), 0);
+    for (const char* c : {"CheckSetup", "CheckSelect", "CheckSystem", "CheckFight", "CheckAddons"})
+        EXPECT_TRUE(h.v().checked(c)) << c;
+    EXPECT_TRUE(h.v().grid("StringGrid3").isEmptyList());
+    EXPECT_EQ(h.log.calls, kAllLoads);
+    EXPECT_TRUE(h.p().state().PreviewHold);
+    EXPECT_TRUE(h.platform.errors.empty());
+}
+
+TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
+    Fresh h(false);
+    h.show();
+    EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
+    EXPECT_TRUE(h.p().state().EngineMissing);
+    EXPECT_EQ(h.v().text("btMugenDir"), "Localiser Mugen");
+    EXPECT_EQ(h.v().text("Label47"), "data\\mugen.backuprzk");
+    EXPECT_EQ(h.v().text("Label50"), "data\\fight.backuprzk");
+    EXPECT_TRUE(h.log.calls.empty());
+    EXPECT_TRUE(h.p().state().PreviewHold);
+}
+
+TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
+    for (bool pick : {true, false}) {
+        Fresh h;
+        std::string old = Crlf({"\\nowhere\\", "ING", "PAGESOFF=SYS|", "KOF\\SYSTEM.DEF"});
+        WriteBytes(h.dir.path() / "rzk.cfg", old);
+        if (pick) h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+        h.show();
+        EXPECT_EQ(h.platform.dialogsShown.size(), 1u);
+        if (pick) {
+            EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+            EXPECT_EQ(h.p().state().MugenDir, h.mugenDir());  // the dialog's letter case
+            EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaFight",
+                                                             "CarregaSelect"}));
+        } else {
+            EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
+            EXPECT_TRUE(h.log.calls.empty());
+            EXPECT_EQ(h.v().text("btMugenDir"), "Local: \\NOWHERE\\");
+        }
+        // The values read from the file stay on screen either way.
+        EXPECT_EQ(h.v().index("ComboLingua"), 1);
+        EXPECT_FALSE(h.v().checked("CheckSystem"));
+        EXPECT_EQ(h.v().cell("StringGrid3", 0, 0), "KOF\\SYSTEM.DEF");
+    }
+}
+
+TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
+    struct Case {
+        std::vector<std::string> lines;
+        int lang;
+        std::vector<std::string> off;  // switches cleared
+        std::vector<std::string> addons;
+    };
+    const std::vector<Case> cases = {
+        {{"X", "ING", "PAGESOFF="}, 1, {}, {""}},
+        {{"X", "ing"}, 0, {}, {""}},
+        {{"X", " ING"}, 0, {}, {""}},
+        {{"X", "PORT", "PAGESOFF=SELSYS"}, 0, {"CheckSelect", "CheckSystem"}, {""}},
+        {{"X", "PORT", "PAGESOFF=SEL|SYS|"}, 0, {"CheckSelect", "CheckSystem"}, {""}},
+        {{"X", "PORT", "PAGESOFF=MUG|FIG|ADD|"}, 0, {"CheckSetup", "CheckFight", "CheckAddons"}, {""}},
+        {{"X", "PORT", "pagesoff=SEL|"}, 0, {}, {"pagesoff=SEL|"}},
+        {{"X", "PORT", "KOF\\SYSTEM.DEF"}, 0, {}, {"KOF\\SYSTEM.DEF"}},
+        {{"X", "PORT", "PAGESOFF=", "", "A", "", "B "}, 0, {}, {"A", "", "B "}},
+        {{"X", "PORT"}, 0, {}, {""}},
+    };
+    for (const Case& c : cases) {
+        Fresh h;
+        std::vector<std::string> lines = c.lines;
+        lines[0] = h.mugenDir();
+        WriteBytes(h.dir.path() / "rzk.cfg", Crlf(lines));
+        h.show();
+        SCOPED_TRACE(lines.size() > 2 ? lines[2] : lines[1]);
+        EXPECT_EQ(h.v().index("ComboLingua"), c.lang);
+        for (const PageSwitch& sw : PageSwitches()) {
+            bool off = std::find(c.off.begin(), c.off.end(), sw.check) != c.off.end();
+            EXPECT_EQ(h.v().checked(sw.check), !off) << sw.check;
+            EXPECT_EQ(h.v().get(sw.tab).visible, !off) << sw.tab;
+        }
+        const Grid& g = h.v().grid("StringGrid3");
+        ASSERT_EQ(g.rowCount(), static_cast<int>(c.addons.size()));
+        for (size_t i = 0; i < c.addons.size(); ++i) EXPECT_EQ(g.cell(0, static_cast<int>(i)), c.addons[i]);
+    }
+}
+
+TEST(SettingsFile, SwitchClearedAtStartHidesTheTabAndSkipsTheLoad) {
+    Fresh h;
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|"}));
+    h.show();
+    EXPECT_FALSE(h.v().get("Select").visible);
+    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight"}));
+    // Setting it by hand shows the tab and loads the roster again.
+    h.log.calls.clear();
+    h.v().setChecked("CheckSelect", true, Origin::User);
+    EXPECT_TRUE(h.v().get("Select").visible);
+    EXPECT_EQ(h.log.calls, std::vector<std::string>{"CarregaSelect"});
+}
+
+TEST(SettingsFile, WritesInFullAndReadsBack) {
+    Fresh h;
+    h.show();
+    h.v().setIndex("ComboLingua", 1);
+    h.v().setChecked("CheckSystem", false);
+    h.v().setChecked("CheckAddons", false);
+    h.v().editGrid("StringGrid3", [](Grid& g) { g.setCell(0, 0, "KOF\\SYSTEM.DEF"); });
+    WriteSettingsInFull(h.p());
+    std::string dir = UpperCase(h.mugenDir());
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({dir, "ING", "PAGESOFF=SYS|ADD|", "KOF\\SYSTEM.DEF"}));
+
+    // An empty addon list is one empty line, which reads back as the same empty list.
+    h.v().editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
+    h.v().setChecked("CheckSystem", true);
+    h.v().setChecked("CheckAddons", true);
+    WriteSettingsInFull(h.p());
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({dir, "ING", "PAGESOFF=", ""}));
+    Fresh again(false);
+    WriteBytes(again.dir.path() / "rzk.cfg", ReadBytes(h.dir.path() / "rzk.cfg"));
+    again.show();
+    EXPECT_TRUE(again.v().grid("StringGrid3").isEmptyList());
+}
+
+TEST(SettingsFile, NoFileMeansNoWrite) {
+    Fresh h(false);
+    h.show();  // cancelled first run
+    WriteSettingsInFull(h.p());
+    EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
+}
+
+TEST(SettingsFile, AnyContentLoadsWithoutACrash) {
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
+    for (const std::string& content : {std::string(), binary, std::string(1 << 20, 'x'),
+                                       std::string("\r\n\r\n\n\n\r"), std::string("\x1A\x1A")}) {
+        Fresh h;
+        WriteBytes(h.dir.path() / "rzk.cfg", content);
+        h.show();
+        EXPECT_GE(h.v().grid("StringGrid3").rowCount(), 1);
+    }
+}
+
+TEST(SettingsFile, UnreadableFileEndsStartUpWithTheFileNamed) {
+    Fresh h;
+    fs::remove(h.dir.path() / "rzk.cfg");
+    fs::create_directory(h.dir.path() / "rzk.cfg");  // exists, but cannot be read as a file
+    // A folder is not a file: first run asks for the engine. Cancel it.
+    h.show();
+    EXPECT_TRUE(h.p().state().EngineMissing);
+
+    Fresh g;
+    SetReadFailureHook([](const std::string& path) { return path.find("rzk.cfg") != std::string::npos; });
+    g.show();
+    SetReadFailureHook(nullptr);
+    ASSERT_EQ(g.platform.errors.size(), 1u);
+    EXPECT_NE(g.platform.errors[0].find("rzk.cfg"), std::string::npos);
+    EXPECT_TRUE(g.log.calls.empty());
+    EXPECT_EQ(g.v().text("Label47"), "");
+    EXPECT_FALSE(g.p().state().PreviewHold);
+}
+
+TEST(Relocate, AsksAgainReadsLineOneAndReloadsEverything) {
+    Fresh h;
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
+    h.show();
+    h.log.calls.clear();
+
+    // Cancelled: MugenDir comes from line 1 again, the file stays, everything reloads.
+    h.p().fire("btMugenDir", Event::Click);
+    EXPECT_EQ(h.platform.dialogsShown.back().title, "Localizar Mugen");
+    EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
+    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem", "CarregaSelect"}));
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
+
+    // Chosen: a one-line file at once; a save then restores the other lines from screen.
+    h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+    h.p().fire("btMugenDir", Event::Click);
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.mugenDir());
+    WriteSettingsInFull(h.p());
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
+}
+
+TEST(Relocate, WithoutSettingsFileAsksTwice) {
+    Fresh h(false);
+    h.show();  // cancelled: no file
+    CopyTree(ExamplesDir() / "mugen", h.engine());
+    h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+    h.platform.fileAnswers.push_back(std::nullopt);
+    size_t before = h.platform.dialogsShown.size();
+    h.p().fire("btMugenDir", Event::Click);
+    EXPECT_EQ(h.platform.dialogsShown.size() - before, 2u);
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+    EXPECT_FALSE(h.p().state().EngineMissing);
+    EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
+    EXPECT_EQ(h.log.calls, kAllLoads);
+}
+
+TEST(Program, FireShowsAnErrorOnceAndEndsOnlyThatHandler) {
+    Fresh h;
+    int after = 0;
+    h.p().on("X", Event::Click, [&] {
+        h.p().dispatch("Y", Event::Click);
+        ++after;
+    });
+    h.p().on("Y", Event::Click, [] { throw InvalidNumber("abc"); });
+    EXPECT_FALSE(h.p().fire("X", Event::Click));
+    EXPECT_EQ(after, 0);
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_EQ(h.platform.errors[0], "'abc' is not a valid integer value");
+}
+
+TEST(FormValues, HookRules) {
+    Fresh h;
+    FormValues& v = h.v();
+    std::vector<std::string> ran;
+    v.defineText("E", "A").upperCase = true;
+    v.defineCombo("C", {"x", "y"});
+    v.defineCheck("K");
+    h.p().on("E", Event::Change, [&] { ran.push_back("E"); });
+    h.p().on("C", Event::Change, [&] { ran.push_back("C"); });
+    h.p().on("K", Event::Click, [&] { ran.push_back("K"); });
+
+    v.setText("E", "A");  // same text once upper-cased: no change
+    v.setText("E", "b");
+    EXPECT_EQ(v.text("E"), "B");
+    v.setIndex("C", 1);
+    v.setIndex("C", 0, Origin::User);
+    v.setChecked("K", false);
+    v.setChecked("K", true);
+    v.setChecked("K", true, Origin::User);
+    EXPECT_EQ(ran, (std::vector<std::string>{"E", "C", "K"}));
+
+    v.defineGrid("G", 2, 2, 1);
+    v.editGrid("G", [](Grid& g) { g.setRowCount(0); });
+    EXPECT_EQ(v.grid("G").rowCount(), 1);
+    v.editGrid("G", [](Grid& g) { g.setCell(1, 3, "z"); });
+    EXPECT_EQ(v.grid("G").rowCount(), 4);
+    EXPECT_EQ(v.cell("G", 1, 3), "z");
+    EXPECT_EQ(v.cell("G", 5, 9), "");
+}
