@@ -1,0 +1,113 @@
+// The two caption sets and the language list.
+#include "app/captions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "test_support.h"
+#include "text/encoding.h"
+
+using namespace quarlen;
+using namespace quarlen::test;
+
+namespace {
+
+std::string Owner(const std::string& control) {
+    size_t dot = control.find('.');
+    if (dot != std::string::npos) return control.substr(0, dot);
+    return control.rfind("Tf", 0) == 0 ? control : "TfMain";
+}
+
+void ExpectSet(const FormValues& v, bool english) {
+    for (const CaptionRow& row : CaptionTable())
+        for (const std::string& c : row.controls)
+            EXPECT_EQ(v.text(c), english ? row.ing : row.port) << c;
+}
+
+// Every caption outside the table, to see that no set touches it.
+std::map<std::string, std::string> OtherCaptions(const FormValues& v) {
+    std::set<std::string> inTable;
+    for (const CaptionRow& row : CaptionTable())
+        inTable.insert(row.controls.begin(), row.controls.end());
+    std::map<std::string, std::string> out;
+    for (const std::string& name : v.names())
+        if (!inTable.count(name)) out[name] = v.text(name);
+    return out;
+}
+
+void StartWithLanguage(Harness& h, const std::string& line2) {
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), line2}));
+    h.p().fire("TfMain", Event::Show);
+}
+
+}  // namespace
+
+TEST(Captions, TableCoversEachControlOnceWithTheKnownCounts) {
+    EXPECT_EQ(CaptionTable().size(), 65u);
+    std::set<std::string> seen;
+    std::map<std::string, int> perWindow;
+    for (const CaptionRow& row : CaptionTable()) {
+        for (const std::string& c : row.controls) {
+            EXPECT_TRUE(seen.insert(c).second) << c << " is in two rows";
+            ++perWindow[Owner(c)];
+        }
+    }
+    EXPECT_EQ(seen.size(), 105u);
+    std::map<std::string, int> expected = {
+        {"TfMain", 77},        {"TfAddChar", 6},      {"TfAltChar", 6},   {"TfDlgErroChar", 3},
+        {"TfDlgErroPasta", 3}, {"TfDlgErroStage", 4}, {"TfAutoSearch", 6}};
+    EXPECT_EQ(perWindow, expected);
+}
+
+TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
+    Harness h(true, false);
+    // Every control of the table exists before any window is shown.
+    for (const CaptionRow& row : CaptionTable())
+        for (const std::string& c : row.controls) EXPECT_TRUE(h.v().has(c)) << c;
+
+    StartWithLanguage(h, "ING");
+    EXPECT_EQ(h.v().index("ComboLingua"), 1);
+    EXPECT_EQ(h.v().text("btSave"), "Save");
+    for (const char* label :
+         {"SelCharLabel1", "SelCharLabel2", "SelCharLabel3", "SelCharLabel4", "SelCharLabelMusic"})
+        EXPECT_NE(h.v().text(label), "") << label;
+    EXPECT_EQ(h.v().text("SelCharLabel4"), "Path");
+    EXPECT_EQ(h.v().text("SelCharIncludeStage"), "Include\rStage");
+    EXPECT_EQ(h.v().text("TfAddChar"), "Add Character");
+    EXPECT_EQ(h.v().text("TfAutoSearch.Button1"), "Unmark All");
+    ExpectSet(h.v(), true);
+}
+
+TEST(Captions, SwitchingBackAndForthGivesTheSameSetsAndTouchesNothingElse) {
+    Harness h(true, false);
+    StartWithLanguage(h, "ING");
+    std::map<std::string, std::string> others = OtherCaptions(h.v());
+
+    h.v().setIndex("ComboLingua", 0, Origin::User);
+    ExpectSet(h.v(), false);
+    EXPECT_EQ(h.v().text("TfDlgErroChar"), W("Erreur de compatibilité"));
+    EXPECT_EQ(h.v().text("TfDlgErroChar.Label1"), "INCOMPATIBILITE!");
+    EXPECT_EQ(h.v().text("TfDlgErroChar.Label2"),
+              "Ce personnage est incompatible avec cette version   ");
+    EXPECT_EQ(h.v().text("SelCharIncludeStage"), "");
+
+    h.v().setIndex("ComboLingua", 1, Origin::User);
+    ExpectSet(h.v(), true);
+    EXPECT_EQ(OtherCaptions(h.v()), others);
+
+    // Only the user's choice switches; the index set by code changes no caption.
+    h.v().setIndex("ComboLingua", 0);
+    EXPECT_EQ(h.v().text("btSave"), "Save");
+}
+
+TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {
+    for (const char* line : {"PORT", "ing", " ING", ""}) {
+        SCOPED_TRACE(line);
+        Harness h(true, false);
+        StartWithLanguage(h, line);
+        ExpectSet(h.v(), false);
+        EXPECT_EQ(h.v().text("btPlay"), "Jouer");
+    }
+}
