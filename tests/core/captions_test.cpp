@@ -70,10 +70,12 @@ TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
     StartWithLanguage(h, "ING");
     EXPECT_EQ(h.v().index("ComboLingua"), 1);
     EXPECT_EQ(h.v().text("btSave"), "Save");
-    for (const char* label :
-         {"SelCharLabel1", "SelCharLabel2", "SelCharLabel3", "SelCharLabel4", "SelCharLabelMusic"})
-        EXPECT_NE(h.v().text(label), "") << label;
-    EXPECT_EQ(h.v().text("SelCharLabel4"), "Path");
+    const std::pair<const char*, const char*> headers[] = {{"SelCharLabel1", "Name"},
+                                                           {"SelCharLabel2", "Stage"},
+                                                           {"SelCharLabel3", "Order"},
+                                                           {"SelCharLabel4", "Path"},
+                                                           {"SelCharLabelMusic", "Music"}};
+    for (const auto& [label, caption] : headers) EXPECT_EQ(h.v().text(label), caption);
     EXPECT_EQ(h.v().text("SelCharIncludeStage"), "Include\rStage");
     EXPECT_EQ(h.v().text("TfAddChar"), "Add Character");
     EXPECT_EQ(h.v().text("TfAutoSearch.Button1"), "Unmark All");
