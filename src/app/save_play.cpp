@@ -1,8 +1,95 @@
+#include "app/save_play.h"
+
+#include <optional>
+
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "platform/files.h"
+#include "text/text.h"
 
 namespace quarlen {
 
-void RegisterSaveAndPlay(Program&) {}
+namespace {
+
+struct SaveStep {
+    const char* check;  // page switch
+    const char* page;
+    const char* writer;  // proc that writes the page's file
+    std::optional<std::string> (*path)(Program&);
+};
+
+// The text of a control another subsystem defines, or nothing while it is not there.
+std::optional<std::string> textOf(Program& p, const char* control) {
+    if (!p.values().has(control)) return std::nullopt;
+    return p.values().text(control);
+}
+
+std::optional<std::string> setupPath(Program& p) { return p.engineFile("data\\mugen.cfg"); }
+std::optional<std::string> selectPath(Program& p) {
+    auto name = textOf(p, "SysEditSelect");
+    if (!name) return std::nullopt;
+    return p.engineFile("data\\" + TrimAll(*name));
+}
+std::optional<std::string> systemPath(Program& p) {
+    auto name = textOf(p, "EditOptMotif");
+    if (!name) return std::nullopt;
+    return p.engineFile(*name);
+}
+std::optional<std::string> fightPath(Program& p) {
+    auto name = textOf(p, "SysEditFight");
+    if (!name) return std::nullopt;
+    return p.engineFile("data\\" + TrimAll(*name));
+}
+
+const SaveStep kSteps[] = {
+    {"CheckSetup", "Setup", "WriteSetupFile", setupPath},
+    {"CheckSelect", "Select", "WriteSelectFile", selectPath},
+    {"CheckSystem", "System", "WriteSystemFile", systemPath},
+    {"CheckFight", "Fight", "WriteFightFile", fightPath},
+};
+
+}  // namespace
+
+void BeginPageLoad(Program& p, const std::string& page) { p.state().completeLoad.erase(page); }
+
+void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
+    p.state().completeLoad[page] = HostPath(path);
+}
+
+bool MayWritePage(Program& p, const std::string& page, const std::string& path) {
+    auto& loads = p.state().completeLoad;
+    auto it = loads.find(page);
+    if (it == loads.end() || !FileExists(path)) return false;
+    // Both sides resolved, so letter case and separators do not matter.
+    return HostPath(it->second) == HostPath(path);
+}
+
+void btSaveClick(Program& p) {
+    FormValues& v = p.values();
+    for (const SaveStep& step : kSteps) {
+        if (!v.has(step.check) || !v.checked(step.check)) continue;
+        std::optional<std::string> path = step.path(p);
+        if (!path || !MayWritePage(p, step.page, *path)) continue;
+        p.call(step.writer);
+    }
+    p.call("WriteSettingsFile");
+}
+
+void btPlayClick(Program& p) {
+    btSaveClick(p);
+    const std::string& dir = p.state().MugenDir;
+    std::string failure = p.platform().startEngine(dir, {});
+    if (failure.empty()) return;
+    if (!Contains(failure, dir) || dir.empty())
+        failure = "The engine could not be started in the folder \"" + dir + "\": " + failure;
+    p.platform().showError(failure);
+}
+
+void RegisterSaveAndPlay(Program& p) {
+    p.on("btSave", Event::Click, [&p] { btSaveClick(p); });
+    p.on("btPlay", Event::Click, [&p] { btPlayClick(p); });
+    // The addon list's play button saves the same way before it starts its addon.
+    p.defineProc("btSaveClick", [&p] { btSaveClick(p); });
+}
 
 }  // namespace quarlen

@@ -1,8 +1,135 @@
+// The Select page: the roster and stage grids, the match counts, and the roster's editing
+// buttons; the roster file's loader and writer as procedures for the rest of the program.
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "roster/roster_edit.h"
+#include "roster/roster_insert.h"
+#include "roster/select_file.h"
+#include "roster/select_page.h"
+#include "text/encoding.h"
+
+namespace quarlen::roster {
+
+const std::vector<GridColumn>& RosterColumns() {
+    static const std::vector<GridColumn> k = {
+        {"SelCharLabel1", 114}, {"SelCharLabel2", 148},     {"SelCharLabel3", 18},
+        {"SelCharLabel4", 186}, {"SelCharLabelMusic", 144}, {"SelCharIncludeStage", 19},
+    };
+    return k;
+}
+
+const std::vector<GridColumn>& StageColumns() {
+    static const std::vector<GridColumn> k = {{"SelStageLabel1", 250}, {"SelStageLabel2", 250}};
+    return k;
+}
+
+const std::vector<RosterButton>& RosterButtons() {
+    static const std::vector<RosterButton> k = {
+        {"CharUp", ""},           {"CharDown", ""},
+        {"AddChar", "SelCharGroupBox"}, {"BitBtn31", "SelCharGroupBox"},
+        {"AddRandom", "SelCharGroupBox"}, {"AddEspaco", "SelCharGroupBox"},
+        {"AltChar", ""},          {"DelChar", ""},
+        {"SortChar", ""},
+    };
+    return k;
+}
+
+const std::vector<MatchCount>& MatchCounts(bool arcade) {
+    static const std::vector<MatchCount> arcadeRows = [] {
+        std::vector<MatchCount> rows;
+        for (int k = 1; k <= 10; ++k)
+            rows.push_back({MatchEdit(true, k), "Label" + std::to_string(171 + k)});
+        return rows;
+    }();
+    static const std::vector<MatchCount> teamRows = [] {
+        std::vector<MatchCount> rows;
+        for (int k = 1; k <= 10; ++k)
+            rows.push_back({MatchEdit(false, k), "Label" + std::to_string(181 + k)});
+        return rows;
+    }();
+    return arcade ? arcadeRows : teamRows;
+}
+
+const std::vector<std::string>& SelectTabs() {
+    static const std::vector<std::string> k = {"Characters", "Stages", "Order"};
+    return k;
+}
+
+namespace {
+
+void defineControls(FormValues& v) {
+    v.defineCaption("Characters", "Personnages");
+    v.defineCaption("Stages", W("Cenários"));
+    v.defineCaption("Order", "Ordem");
+
+    // Before the first load each grid shows a header row above one empty row.
+    v.defineGrid(kRosterGrid, kRosterCols, 2, 1);
+    v.defineGrid(kStageGrid, kStageCols, 2, 1);
+    const char* rosterHeaders[] = {"Nome", "Estágio", "Ordem", "Caminho", "Musica", "IncludeStage"};
+    for (size_t i = 0; i < RosterColumns().size(); ++i)
+        v.defineCaption(RosterColumns()[i].header, W(rosterHeaders[i]));
+    v.defineCaption("SelStageLabel1", "Nome");
+    v.defineCaption("SelStageLabel2", "Caminho");
+
+    v.defineCaption(kMoveLabel, "Mover");
+    v.defineCaption("CharUp", "");
+    v.defineCaption("CharDown", "");
+    v.defineCaption("SelCharGroupBox", "Adicionar");
+    v.defineCaption("AddChar", "Personagem");
+    v.defineCaption("BitBtn31", "Automatico");
+    v.defineCaption("AddRandom", "Random");
+    v.defineCaption("AddEspaco", W("Espaço"));
+    v.defineCaption("AltChar", "Alterar");
+    v.defineCaption("DelChar", "Deletar");
+    v.defineCaption("SortChar", "Organizar");
+    v.defineLines("ListBoxTemp").visible = false;
+
+    v.defineCaption("Label89", "Modifier le nombre de combat pour chaque type de combatant (1,2...)");
+    v.defineCaption("GroupBox10", "   Mode Arcade   ");
+    v.defineCaption("GroupBox11", "  Mode Equipe  ");
+    for (bool arcade : {true, false}) {
+        int k = 1;
+        for (const MatchCount& m : MatchCounts(arcade)) {
+            v.defineText(m.edit, "0");
+            std::string caption = "Type " + std::to_string(k) + " ";
+            if (arcade && k == 3) caption = "Tupe 3 ";
+            v.defineCaption(m.label, caption);
+            ++k;
+        }
+    }
+    // The roster file's name is the motif's SELECT value; the motif page owns the edit.
+    v.defineText("SysEditSelect", "SELECT.DEF").upperCase = true;
+}
+
+}  // namespace
+
+}  // namespace quarlen::roster
 
 namespace quarlen {
 
-void RegisterRoster(Program&) {}
+void RegisterRoster(Program& p) {
+    using namespace roster;
+    FormValues& v = p.values();
+    defineControls(v);
+
+    p.defineProc("CarregaSelect", [&p] { CarregaSelect(p); });
+    p.defineProc("WriteSelectFile", [&p] { WriteSelectFile(p); });
+
+    auto onGrid = [&p](const char* control, void (*op)(Grid&)) {
+        p.on(control, Event::Click, [&p, op] { p.values().editGrid(kRosterGrid, op); });
+    };
+    onGrid("CharUp", MoveUp);
+    onGrid("CharDown", MoveDown);
+    onGrid("DelChar", DeleteSelected);
+    p.on("AddRandom", Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, RandomSlot()); });
+    p.on("AddEspaco", Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, EmptySlot()); });
+    p.on("SortChar", Event::Click, [&p] {
+        std::vector<std::string> keys;
+        p.values().editGrid(kRosterGrid, [&keys](Grid& g) { SortRows(g, &keys); });
+        if (!keys.empty()) p.values().setLines("ListBoxTemp", std::move(keys));
+    });
+    // A double click on a roster row modifies it, as the "Alterar" button does.
+    p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch("AltChar", Event::Click); });
+}
 
 }  // namespace quarlen

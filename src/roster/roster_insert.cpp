@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text/text.h"
+
 namespace quarlen::roster {
 
 namespace {
@@ -10,14 +12,22 @@ std::vector<std::string> fitted(const Grid& g, const std::vector<std::string>& c
     for (size_t c = 0; c < row.size() && c < cells.size(); ++c) row[c] = cells[c];
     return row;
 }
+
+// One all-blank row below the header rows (a header row exists only before the first load).
+bool emptyList(const Grid& g) {
+    if (g.rowCount() - g.fixedRows != 1) return false;
+    for (const auto& c : g.rows.back())
+        if (!TrimAll(c).empty()) return false;
+    return true;
+}
 }  // namespace
 
 void InsertEntry(Grid& g, const std::vector<std::string>& cells) {
     if (g.rows.empty()) g.reset(1);
     int at = g.selected;
-    if (at < 0) at = 0;
+    if (at < g.fixedRows) at = g.fixedRows;
     if (at >= g.rowCount()) at = g.rowCount() - 1;
-    if (g.isEmptyList()) {
+    if (emptyList(g)) {
         g.rows[static_cast<size_t>(at)] = fitted(g, cells);
         return;
     }

@@ -1,8 +1,14 @@
 // The roster: insertion rule, editing buttons, select.def reading and writing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/program.h"
+#include "app/save_play.h"
+#include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
+#include "roster/select_file.h"
+#include "text/text.h"
 #include "test_support.h"
 
 namespace quarlen {
@@ -40,9 +46,12 @@ TEST(RosterInsert, PlacesEntryAtSelectionAndMovesTheRestDown) {
         {"last row selected", {{"A", "", "", "a"}, {"B", "", "", "b"}}, 1, {"a", "new", "b"}},
         // A nameless first row still counts as an entry.
         {"blank name but a path", {{"", "", "", "kfm"}}, 0, {"new", "kfm"}},
+        // Before the first load: a header row over one empty row, which gets filled.
+        {"header row and empty row", {{}, {}}, 1, {"", "new"}},
     };
     for (const Case& c : cases) {
         Grid g = MakeGrid(6, c.rows, c.selected);
+        if (c.rows.size() == 2 && c.rows[0].empty()) g.fixedRows = 1;
         roster::InsertEntry(g, {"New", "", "", "new", "", ""});
         EXPECT_EQ(Paths(g), c.expected) << c.what;
         EXPECT_EQ(g.selected, c.selected) << c.what;
@@ -67,6 +76,283 @@ TEST(RosterInsert, FitsCellsToTheGridAndBatchesKeepTheRule) {
     EXPECT_EQ(roster::SelectedCells(v, "G"), (std::vector<std::string>{"two", ""}));
     roster::SetSelectedCells(v, "G", {"deux", "2.DEF"});
     EXPECT_EQ(v.grid("G").rows[1], (std::vector<std::string>{"deux", "2.DEF"}));
+}
+
+
+using Cells = std::vector<std::string>;
+
+TEST(GetChar, ReadsALineByItsFields) {
+    struct Case {
+        const char* line;
+        Cells cells;  // name, stage, order, path, music, include-stage
+    } cases[] = {
+        {"kfm, stages/kfm.def, order=1;Kung Fu Man",
+         {"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}},
+        {"randomselect", {"", "", "", "randomselect", "", ""}},
+        {"kfm,,ORDER=2;KFM", {"KFM", "", "2", "kfm", "", ""}},
+        {"RandomSelect;RandomSelect", {"RandomSelect", "", "", "RandomSelect", "", ""}},
+        {"kfm,INCLUDESTAGE=0;KFM", {"KFM", "", "", "kfm", "", "0"}},
+        {"kfm, stages/kfm.def ; Kung Fu Man", {"Kung Fu Man", "stages\\kfm.def", "", "kfm", "", ""}},
+        // A stage path without the word "stage" is still the stage.
+        {"ryo, arena/dojo.def;Ryo", {"Ryo", "arena\\dojo.def", "", "ryo", "", ""}},
+        // Words inside names and paths invent nothing.
+        {"border\\border.def;Border", {"Border", "", "", "border\\border.def", "", ""}},
+        {"musicman;Music Man", {"Music Man", "", "", "musicman", "", ""}},
+        {"orderly, stages/order.def;Order", {"Order", "stages\\order.def", "", "orderly", "", ""}},
+        // Keys: any case, blanks around, later wins, values keep their case except ORDER.
+        {"a,s.def, Order = 1a ,order=2b, music = Snd/Theme.MP3, includestage=0",
+         {"", "s.def", "2B", "a", "Snd/Theme.MP3", "0"}},
+        {"goku normal,,order=1,music=,includestage=1;Goku Normal",
+         {"Goku Normal", "", "1", "goku normal", "", "1"}},
+        // Unknown keys and a third plain field are dropped.
+        {"k, s.def, boss=1, extra;K", {"K", "s.def", "", "k", "", ""}},
+        // The first ";" starts the name, even inside what looks like a key.
+        {"x,music=a;b;c", {"b;c", "", "", "x", "a", ""}},
+        {",;", {"", "", "", "", "", ""}},
+        {"=", {"", "", "", "=", "", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roster::GetChar(c.line), c.cells) << c.line;
+}
+
+TEST(GetStages, PathIsUpperCasedAndNameKeptAsWritten) {
+    struct Case {
+        const char* line;
+        Cells cells;  // name, path
+    } cases[] = {
+        {"stages/kfm.def ; KFM stage", {" KFM stage", "STAGES\\KFM.DEF"}},
+        {"stages/bg.def", {"stages/bg.def", "STAGES\\BG.DEF"}},
+        {"STAGES\\DOJO.DEF;Old Dojo;x", {"Old Dojo;x", "STAGES\\DOJO.DEF"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roster::GetStages(c.line), c.cells) << c.line;
+}
+
+Cells MatchTexts(const FormValues& v, bool arcade) {
+    Cells out;
+    for (int k = 1; k <= 10; ++k) out.push_back(v.text(roster::MatchEdit(arcade, k)));
+    return out;
+}
+
+TEST(GetOrder, SplitsTheValueIntoTenEdits) {
+    struct Case {
+        const char* line;
+        bool arcade;
+        Cells edits;
+    } cases[] = {
+        {"arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0 ;comment", true,
+         {"6", "1", "1", "0", "0", "0", "0", "0", "0", "0"}},
+        {"TEAM.MAXMATCHES=4,1,1", false, {"4", "1", "", "", "", "", "", "", "", "1"}},
+        {"ARCADE.MAXMATCHES=5,1,1,1,2,1,,,,0", true, {"5", "1", "1", "1", "2", "1", "", "", "", "0"}},
+        {"team.maxmatches=1,2,3,4,5,6,7,8,9,10,11", false,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10,11"}},
+        {"arcade.maxmatches = a, b", true, {"A", "", "", "", "", "", "", "", "", " B"}},
+    };
+    for (const Case& c : cases) {
+        test::FakePlatform platform;
+        Program p(platform);
+        roster::GetOrder(p.values(), c.line);
+        EXPECT_EQ(MatchTexts(p.values(), c.arcade), c.edits) << c.line;
+        EXPECT_EQ(MatchTexts(p.values(), !c.arcade), Cells(10, "0")) << c.line;
+    }
+    test::FakePlatform platform;
+    Program p(platform);
+    roster::GetOrder(p.values(), "arcade.ai=5");
+    EXPECT_EQ(MatchTexts(p.values(), true), Cells(10, "0"));
+}
+
+TEST(SelectWriter, CharacterAndStageLines) {
+    struct Case {
+        Cells row;  // name, stage, order, path, music, include-stage
+        const char* line;
+    } cases[] = {
+        {{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}, "kfm,stages\\kfm.def,ORDER=1;Kung Fu Man"},
+        {{"RandomSelect", "", "", "RandomSelect", "", ""}, "RandomSelect;RandomSelect"},
+        {{"KFM", "", "2", "kfm", "", ""}, "kfm,,ORDER=2;KFM"},
+        {{"", "", "", "", "", ""}, ""},
+        // The lone comma only comes before ORDER.
+        {{"Z", "", "", "z", "m.mp3", "0"}, "z,MUSIC=m.mp3,INCLUDESTAGE=0;Z"},
+        {{"", "", "", "z", "", ""}, "z;"},
+        // No entry, no name; texts are written as held.
+        {{"Lost", " s ", "", "", "", ""}, ", s "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roster::CharacterLine(c.row), c.line) << c.line;
+    EXPECT_EQ(roster::StageLine({"Old Dojo", "STAGES\\DOJO.DEF"}), "STAGES\\DOJO.DEF;Old Dojo");
+    EXPECT_EQ(roster::StageLine({"Name only", ""}), "");
+}
+
+// A harness whose roster file holds `bytes`, loaded.
+struct RosterHarness : test::Harness {
+    explicit RosterHarness(const std::string& bytes) {
+        test::WriteBytes(selectFile(), bytes);
+        p().call("CarregaSelect");
+    }
+    std::filesystem::path selectFile() const { return engine() / "data" / "select.def"; }
+    std::string save() {
+        p().call("WriteSelectFile");
+        return test::ReadBytes(selectFile());
+    }
+};
+
+TEST(SelectFile, DemoInstallationIsInTheWritersForm) {
+    test::Harness h;
+    const std::string demo = test::ReadBytes(h.engine() / "data" / "select.def");
+    const Grid& g = h.v().grid(roster::kRosterGrid);
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.fixedRows, 0);
+    EXPECT_EQ(g.rows[1], (Cells{"Zeta", "stages\\dojo.def", "", "zeta\\zeta.def", "", ""}));
+    EXPECT_EQ(h.v().grid(roster::kStageGrid).rowCount(), 2);
+    h.p().call("WriteSelectFile");
+    EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def"), demo);
+}
+
+TEST(SelectFile, HandWrittenFileIsNormalisedOnceThenStable) {
+    RosterHarness h(test::ReadBytes(test::TestDataDir() / "roster" / "messy.def"));
+    std::string first = h.save();
+    EXPECT_EQ(first, test::ReadBytes(test::TestDataDir() / "roster" / "messy.saved.def"));
+    h.p().call("CarregaSelect");
+    EXPECT_EQ(h.save(), first);
+}
+
+TEST(SelectFile, EmptyRosterAndOddFiles) {
+    {  // One empty row each: "[CHARACTERS]" and two empty lines; reads back the same.
+        RosterHarness h(test::Crlf({"[Characters]", "[ExtraStages]", "[Options]"}));
+        EXPECT_TRUE(h.v().grid(roster::kRosterGrid).isEmptyList());
+        std::string saved = h.save();
+        EXPECT_EQ(saved.substr(0, 18), "[CHARACTERS]\r\n\r\n\r\n");
+        h.p().call("CarregaSelect");
+        EXPECT_EQ(h.save(), saved);
+    }
+    {  // Stages first: one row counter serves both sections.
+        RosterHarness h(test::Crlf({"[ExtraStages]", "a.def;A", "[Characters]", "kfm;K"}));
+        const Grid& g = h.v().grid(roster::kRosterGrid);
+        ASSERT_EQ(g.rowCount(), 2);
+        EXPECT_EQ(g.cell(roster::ColPath, 1), "kfm");
+        EXPECT_EQ(h.p().state().LoadRow, 2);
+    }
+}
+
+TEST(SelectFile, AnyBytesLoadAndAMissingFileChangesNothing) {
+    std::string junk = "[CHARACTERS]\r\n";
+    for (int i = 0; i < 256; ++i) junk += static_cast<char>(i == 26 ? 27 : i);
+    junk += "\n\xff,\xfe=;\x01\n[EXTRASTAGES]\n\x80;\n[OPTIONS]\narcade.maxmatches=\xe9,\n";
+    RosterHarness h(junk);
+    EXPECT_GE(h.v().grid(roster::kRosterGrid).rowCount(), 2);
+    h.save();
+    h.p().call("CarregaSelect");
+
+    // Without the file the page keeps what it holds and the file is not made.
+    roster::InsertEntry(h.v(), roster::kRosterGrid, roster::RandomSlot());
+    const Grid before = h.v().grid(roster::kRosterGrid);
+    std::filesystem::remove(h.selectFile());
+    h.p().call("CarregaSelect");
+    EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows, before.rows);
+    h.p().call("WriteSelectFile");
+    EXPECT_FALSE(std::filesystem::exists(h.selectFile()));
+}
+
+TEST(SelectFile, RealRostersSurviveARoundTrip) {
+    auto corpus = test::CorpusDir();
+    if (!corpus) GTEST_SKIP() << "no corpus";
+    int seen = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(*corpus)) {
+        if (!e.is_regular_file() || e.path().filename() != "select.def") continue;
+        ++seen;
+        RosterHarness h(test::ReadBytes(e.path()));
+        std::string first = h.save();
+        h.p().call("CarregaSelect");
+        EXPECT_EQ(h.save(), first) << e.path();
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// Rows given by their path cells; names are the paths in capitals.
+Rows RosterOf(std::initializer_list<const char*> paths) {
+    Rows rows;
+    for (const char* path : paths) rows.push_back({UpperCase(path), "", "", path, "", ""});
+    return rows;
+}
+
+TEST(RosterEditing, ButtonsActOnTheSelectedRow) {
+    struct Case {
+        const char* button;
+        Rows rows;
+        int selected;
+        std::vector<std::string> paths;
+        int selectedAfter;
+    } cases[] = {
+        {"CharUp", RosterOf({"a", "b", "c"}), 1, {"b", "a", "c"}, 0},
+        {"CharUp", RosterOf({"a", "b"}), 0, {"a", "b"}, 0},
+        {"CharDown", RosterOf({"a", "b", "c"}), 1, {"a", "c", "b"}, 2},
+        {"CharDown", RosterOf({"a", "b"}), 1, {"a", "b"}, 1},
+        {"DelChar", RosterOf({"a", "b", "c"}), 1, {"a", "c"}, 1},
+        {"DelChar", RosterOf({"a", "b", "c"}), 2, {"a", "b"}, 1},
+        {"DelChar", RosterOf({"a"}), 0, {""}, 0},
+        {"AddRandom", RosterOf({"a", "b"}), 1, {"a", "RandomSelect", "b"}, 1},
+        {"AddEspaco", RosterOf({"a"}), 0, {"ESPACO", "a"}, 0},
+    };
+    for (const Case& c : cases) {
+        test::FakePlatform platform;
+        Program p(platform);
+        p.values().editGrid(roster::kRosterGrid, [&](Grid& g) {
+            g.rows = c.rows;
+            g.fixedRows = 0;
+            g.selected = c.selected;
+        });
+        EXPECT_TRUE(p.fire(c.button, Event::Click));
+        const Grid& g = p.values().grid(roster::kRosterGrid);
+        EXPECT_EQ(Paths(g), c.paths) << c.button << " at " << c.selected;
+        EXPECT_EQ(g.selected, c.selectedAfter) << c.button << " at " << c.selected;
+    }
+}
+
+TEST(RosterEditing, DeletingTheOnlyRowLeavesTheEmptyRosterForTheNextInsertion) {
+    test::FakePlatform platform;
+    Program p(platform);
+    p.values().editGrid(roster::kRosterGrid, [](Grid& g) {
+        g.rows = RosterOf({"kfm"});
+        g.rows[0][roster::ColStage] = "stages\\kfm.def";
+        g.fixedRows = 0;
+    });
+    p.fire("DelChar", Event::Click);
+    EXPECT_TRUE(p.values().grid(roster::kRosterGrid).isEmptyList());
+    p.fire("AddRandom", Event::Click);
+    EXPECT_EQ(p.values().grid(roster::kRosterGrid).rows, (Rows{roster::RandomSlot()}));
+}
+
+TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
+    test::FakePlatform platform;
+    Program p(platform);
+    Rows rows = {
+        {"zeta", "", "", "zeta", "", ""},
+        {"Kung Fu Man  ", " stages\\kfm.def ", "1", "kfm", "", ""},
+        {"ESPACO", "", "", "ESPACO", "", ""},
+        {"", "", "", "nameless", "", ""},
+        {"Ryo", "", "", "ryo", "", ""},
+        {"RandomSelect", "", "", "RandomSelect", "", ""},
+        {"a|b", "s|t", "", "pipe", "", ""},
+        {"kim", "", "", "kim", "", ""},
+    };
+    p.values().editGrid(roster::kRosterGrid, [&](Grid& g) {
+        g.rows = rows;
+        g.fixedRows = 0;
+        g.selected = 2;
+    });
+    int redraws = 0;
+    p.values().addListener([&](const std::string& n) { redraws += n == roster::kRosterGrid; });
+    p.fire("SortChar", Event::Click);
+    EXPECT_EQ(redraws, 1);
+    const Grid& g = p.values().grid(roster::kRosterGrid);
+    EXPECT_EQ(Paths(g), (std::vector<std::string>{"nameless", "pipe", "ESPACO", "kim", "kfm",
+                                                  "RandomSelect", "ryo", "zeta"}));
+    EXPECT_EQ(g.rows[4], (Cells{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}));
+    EXPECT_EQ(g.rows[1], (Cells{"a|b", "s|t", "", "pipe", "", ""}));
+    EXPECT_EQ(g.selected, 2);
+    ASSERT_EQ(p.values().lines("ListBoxTemp").size(), rows.size());
+    EXPECT_EQ(p.values().lines("ListBoxTemp")[4], "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
+
+    // One row: nothing to sort, not even trimming.
+    p.values().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows = {{" x ", "", "", "x", "", ""}}; });
+    p.fire("SortChar", Event::Click);
+    EXPECT_EQ(p.values().cell(roster::kRosterGrid, roster::ColName, 0), " x ");
 }
 
 }  // namespace

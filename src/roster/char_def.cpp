@@ -1,0 +1,104 @@
+#include "roster/char_def.h"
+
+#include "platform/files.h"
+#include "text/errors.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+namespace quarlen::roster {
+
+InfoKey SplitInfoKey(const std::string& line) {
+    InfoKey k;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return k;
+    k.key = UpperCase(TrimAll(line.substr(0, eq)));
+    size_t semi = line.find(';', eq + 1);
+    size_t end = semi == std::string::npos ? line.size() : semi;
+    k.value = TrimAll(line.substr(eq + 1, end - eq - 1));
+    return k;
+}
+
+std::string Unquote(const std::string& value) {
+    if (value.size() < 2) return {};
+    return value.substr(1, value.size() - 2);
+}
+
+namespace {
+
+// Runs `onKey` over every key line after the first line that reads "[INFO]"; the info part
+// runs to the end of the file, later headers included. `onKey` returns false to stop.
+template <class F>
+void ForEachInfoKey(std::string_view bytes, F onKey) {
+    bool info = false, done = false;
+    ReaderSettings s;
+    s.parser = [&](const std::string&, const std::string& line) {
+        if (done) return;
+        if (!info) {
+            info = UpperCase(line) == "[INFO]";
+            return;
+        }
+        if (!onKey(SplitInfoKey(line))) done = true;
+    };
+    ReadEngineText(bytes, s);
+}
+
+std::string ReadDefFile(const std::string& path) {
+    if (!FileExists(path)) throw IoError(path, "open");
+    return ReadFile(path);
+}
+
+}  // namespace
+
+CharNames ParseCharNames(std::string_view bytes) {
+    CharNames out;
+    ForEachInfoKey(bytes, [&](const InfoKey& k) {
+        if (k.key != "NAME" && k.key != "DISPLAYNAME") return true;
+        if (k.value.find('"') == std::string::npos) {
+            out.compatible = false;
+            return false;
+        }
+        out.names.push_back(Unquote(k.value));
+        return true;
+    });
+    return out;
+}
+
+CharNames ReadCharNames(const std::string& path) { return ParseCharNames(ReadDefFile(path)); }
+
+StageName ParseStageName(std::string_view bytes) {
+    StageName out;
+    ForEachInfoKey(bytes, [&](const InfoKey& k) {
+        if (k.key != "NAME") return true;
+        out.compatible = k.value.find('"') != std::string::npos;
+        out.name = out.compatible ? Unquote(k.value) : k.value;
+        return false;
+    });
+    return out;
+}
+
+StageName ReadStageName(const std::string& path) { return ParseStageName(ReadDefFile(path)); }
+
+bool InCharsFolder(const std::string& defPath) {
+    return UpperCase(defPath).find("CHARS\\") != std::string::npos;
+}
+
+std::string CharRelativePath(const std::string& defPath, const std::string& mugenDir) {
+    std::string upper = UpperCase(defPath);
+    std::string engineChars = UpperCase(mugenDir) + "CHARS\\";
+    if (!mugenDir.empty() && StartsWith(upper, engineChars))
+        return defPath.substr(engineChars.size());
+    size_t at = upper.find("CHARS\\");
+    if (at == std::string::npos) return {};
+    return defPath.substr(at + 6);
+}
+
+std::string BelowEngine(const std::string& path, const std::string& mugenDir) {
+    std::string upper = UpperCase(path);
+    std::string dir = UpperCase(mugenDir);
+    if (dir.empty()) return upper;
+    size_t at = upper.find(dir);
+    if (at != std::string::npos) upper.erase(at, dir.size());
+    return upper;
+}
+
+}  // namespace quarlen::roster

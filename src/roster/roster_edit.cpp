@@ -1,0 +1,82 @@
+#include "roster/roster_edit.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/collate.h"
+#include "roster/roster_insert.h"
+#include "text/text.h"
+
+namespace quarlen::roster {
+
+namespace {
+std::vector<std::string> slot(const char* text) {
+    std::vector<std::string> row(kRosterCols);
+    row[ColName] = text;
+    row[ColPath] = text;
+    return row;
+}
+size_t at(int i) { return static_cast<size_t>(i); }
+}  // namespace
+
+std::vector<std::string> RandomSlot() { return slot("RandomSelect"); }
+std::vector<std::string> EmptySlot() { return slot("ESPACO"); }
+
+// A header row (only before the first load) is never moved, sorted or deleted.
+
+void MoveUp(Grid& g) {
+    if (g.selected <= g.fixedRows || g.selected >= g.rowCount()) return;
+    std::swap(g.rows[at(g.selected)], g.rows[at(g.selected - 1)]);
+    --g.selected;
+}
+
+void MoveDown(Grid& g) {
+    if (g.selected < g.fixedRows || g.selected + 1 >= g.rowCount()) return;
+    std::swap(g.rows[at(g.selected)], g.rows[at(g.selected + 1)]);
+    ++g.selected;
+}
+
+void DeleteSelected(Grid& g) {
+    if (g.selected < g.fixedRows || g.selected >= g.rowCount()) return;
+    if (g.rowCount() - g.fixedRows <= 1) {
+        for (auto& c : g.rows[at(g.selected)]) c.clear();
+        return;
+    }
+    g.rows.erase(g.rows.begin() + g.selected);
+    if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
+}
+
+void SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
+    if (g.rowCount() - g.fixedRows <= 1) return;
+    const size_t first = at(g.fixedRows), n = g.rows.size() - first;
+    std::vector<std::string> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::string& key = keys[i];
+        const auto& row = g.rows[first + i];
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) key += "  |  ";
+            key += row[c];
+        }
+    }
+    // Rows are ordered through their keys but moved whole, so a cell holding "|" stays
+    // in its own cell.
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return CollateLess(keys[a], keys[b]); });
+    std::vector<std::vector<std::string>> sorted;
+    sorted.reserve(n);
+    for (size_t i : order) {
+        auto& row = g.rows[first + i];
+        for (auto& c : row) c = TrimAll(c);
+        sorted.push_back(std::move(row));
+    }
+    std::move(sorted.begin(), sorted.end(), g.rows.begin() + static_cast<long>(first));
+    if (sortedKeys) {
+        sortedKeys->clear();
+        sortedKeys->reserve(n);
+        for (size_t i : order) sortedKeys->push_back(std::move(keys[i]));
+    }
+}
+
+}  // namespace quarlen::roster

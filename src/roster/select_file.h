@@ -1,0 +1,40 @@
+#pragma once
+// select.def: the roster file. Its lines are parsed into the roster grid, the stage grid and
+// the twenty match-count edits, and written back from them in one fixed form.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarlen {
+class Program;
+class FormValues;
+}
+
+namespace quarlen::roster {
+
+// The six roster cells of one [Characters] line, in column order.
+std::vector<std::string> GetChar(const std::string& line);
+// The two stage cells (name, path) of one [ExtraStages] line.
+std::vector<std::string> GetStages(const std::string& line);
+// One [Options] line: fills the arcade or team match counts it names.
+void GetOrder(FormValues& v, const std::string& line);
+
+// The names of the match-count edits: arcade (true) or team, k = 1..10.
+std::string MatchEdit(bool arcade, int k);
+
+// One written line per roster row / stage row.
+std::string CharacterLine(const std::vector<std::string>& row);
+std::string StageLine(const std::vector<std::string>& row);
+// The whole file as the writer writes it.
+std::vector<std::string> SelectLines(const FormValues& v);
+
+// MugenDir + "data\" + the trimmed SysEditSelect, or nothing when that name leaves the
+// engine folder.
+std::optional<std::string> SelectFilePath(Program& p);
+
+// Loads the roster file, if it exists, into the grids and the match counts.
+void CarregaSelect(Program& p);
+// Rewrites the roster file, when it exists and the page holds a complete load of it.
+void WriteSelectFile(Program& p);
+
+}  // namespace quarlen::roster
