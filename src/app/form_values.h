@@ -13,7 +13,19 @@ namespace quarlen {
 
 enum class Kind { Text, Index, Check, Lines, Grid, Caption, Picture };
 enum class Origin { Code, User };
-enum class Event { Click, Change, DblClick, MouseMove, MouseDown, MouseUp, Show, Close, Timer };
+// Exit: the control lost the keyboard focus.
+enum class Event {
+    Click,
+    Change,
+    DblClick,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Show,
+    Close,
+    Timer,
+    Exit
+};
 
 // A string grid: rows of cells, at least one row. `fixedRows` is the header rows that
 // cannot be selected (only before the first load).

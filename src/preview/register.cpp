@@ -1,8 +1,321 @@
+// The "Screen Preview" sub-tab: its controls, loading from and applying to the System
+// page, dragging, the layout list and the automatic icon scale.
+#include <algorithm>
+
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "preview/preview.h"
+#include "text/encoding.h"
+#include "text/errors.h"
+#include "text/text.h"
 
 namespace quarlen {
 
-void RegisterPreview(Program&) {}
+namespace {
+
+constexpr const char* kPageControl = "PageControl5";
+constexpr const char* kPreviewTab = "Preview";
+constexpr const char* kAutoScale = "AutoScale";
+constexpr const char* kModels = "ListModels";
+constexpr const char* kModelsButton = "btPrevModels";
+
+// The System page's [Select Info] fields the preview reads and writes.
+constexpr const char* kSystemFields[] = {
+    "SysSelEditPos",       "SysEditCellSpacing", "SysEditCellSize",     "SysSelEditColumns",
+    "SysSelEditRows",      "SysEditPortScale",   "SysEditP1FaceOffset", "SysEditP1FaceScale",
+    "SysEditP2FaceOffset", "SysEditP2FaceScale",
+};
+
+// Fields whose change redraws the picture (the two icon scales are not drawn).
+constexpr const char* kDrawnFields[] = {
+    "PrevIconPosX", "PrevIconPosY", "PrevIconEsp",  "PrevP1PosX", "PrevP1PosY",
+    "PrevP1ScaleX", "PrevP1ScaleY", "PrevP2PosX",   "PrevP2PosY", "PrevP2ScaleX",
+    "PrevP2ScaleY", "PrevIconCols", "PrevIconRows",
+};
+
+// Several fields set in one go draw once, at the end. The hold is given back even when
+// a step fails, so the picture never stays frozen.
+class Hold {
+  public:
+    explicit Hold(Program& p) : p_(p) { p_.state().PreviewHold = true; }
+    ~Hold() { p_.state().PreviewHold = false; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+  private:
+    Program& p_;
+};
+
+void ShowDrawError(Program& p, const std::string& message) {
+    p.values().setCaption(kDrawError, message);
+}
+
+void SetPair(FormValues& v, const char* first, const char* second, const std::string& pair) {
+    auto [a, b] = SplitPair(pair);
+    v.setText(first, a);
+    v.setText(second, b);
+}
+
+void SetScalePair(FormValues& v, const char* first, const char* second, const std::string& pair) {
+    auto [a, b] = SplitPair(pair);
+    v.setText(first, ScaleToPercent(a));
+    v.setText(second, ScaleToPercent(b));
+}
+
+void btGetPrevClick(Program& p) {
+    FormValues& v = p.values();
+    {
+        Hold hold(p);
+        SetPair(v, "PrevIconPosX", "PrevIconPosY", v.text("SysSelEditPos"));
+        v.setText("PrevIconEsp", v.text("SysEditCellSpacing"));
+        SetPair(v, "PrevIconSizeX", "PrevIconSizeY", v.text("SysEditCellSize"));
+        v.setText("PrevIconCols", v.text("SysSelEditColumns"));
+        v.setText("PrevIconRows", v.text("SysSelEditRows"));
+        SetScalePair(v, "PrevIconScaleX", "PrevIconScaleY", v.text("SysEditPortScale"));
+        SetPair(v, "PrevP1PosX", "PrevP1PosY", v.text("SysEditP1FaceOffset"));
+        SetScalePair(v, "PrevP1ScaleX", "PrevP1ScaleY", v.text("SysEditP1FaceScale"));
+        SetPair(v, "PrevP2PosX", "PrevP2PosY", v.text("SysEditP2FaceOffset"));
+        SetScalePair(v, "PrevP2ScaleX", "PrevP2ScaleY", v.text("SysEditP2FaceScale"));
+    }
+    RefreshTela(p);
+}
+
+void Button29Click(Program& p) {
+    FormValues& v = p.values();
+    auto joined = [&v](const char* a, const char* b) { return v.text(a) + "," + v.text(b); };
+    auto scales = [&v](const char* a, const char* b) {
+        std::string x = PercentToScale(v.text(a));
+        return x + "," + PercentToScale(v.text(b));
+    };
+    v.setText("SysSelEditPos", joined("PrevIconPosX", "PrevIconPosY"));
+    v.setText("SysEditCellSpacing", v.text("PrevIconEsp"));
+    v.setText("SysEditCellSize", joined("PrevIconSizeX", "PrevIconSizeY"));
+    v.setText("SysSelEditColumns", v.text("PrevIconCols"));
+    v.setText("SysSelEditRows", v.text("PrevIconRows"));
+    v.setText("SysEditPortScale", scales("PrevIconScaleX", "PrevIconScaleY"));
+    v.setText("SysEditP1FaceOffset", joined("PrevP1PosX", "PrevP1PosY"));
+    v.setText("SysEditP1FaceScale", scales("PrevP1ScaleX", "PrevP1ScaleY"));
+    v.setText("SysEditP2FaceOffset", joined("PrevP2PosX", "PrevP2PosY"));
+    v.setText("SysEditP2FaceScale", scales("PrevP2ScaleX", "PrevP2ScaleY"));
+}
+
+void SetAutoScale(FormValues& v, const char* size, const char* scale) {
+    v.setText(scale, std::to_string(AutoScalePercent(StrToInt(v.text(size)))));
+}
+
+// A cell size changed: with "Auto escala" on, the cell-portrait scale follows it.
+void SizeChange(Program& p, const char* size, const char* scale) {
+    if (p.values().checked(kAutoScale)) {
+        try {
+            SetAutoScale(p.values(), size, scale);
+        } catch (const InvalidNumber& e) {
+            ShowDrawError(p, e.what());
+        }
+    }
+    RefreshTela(p);
+}
+
+void AutoScaleClick(Program& p) {
+    FormValues& v = p.values();
+    bool on = v.checked(kAutoScale);
+    for (const char* name : {"PrevIconScaleX", "PrevIconScaleY", "UpDown16", "UpDown17"})
+        v.setEnabled(name, !on);
+    if (!on) return;
+    SetAutoScale(v, "PrevIconSizeX", "PrevIconScaleX");
+    SetAutoScale(v, "PrevIconSizeY", "PrevIconScaleY");
+}
+
+void ApplyTemplate(Program& p, const LayoutTemplate& t) {
+    FormValues& v = p.values();
+    {
+        Hold hold(p);
+        const auto& fields = TemplateFields();
+        for (size_t i = 0; i < fields.size(); ++i) v.setText(fields[i], t.values[i]);
+        SetAutoScale(v, "PrevIconSizeX", "PrevIconScaleX");
+        SetAutoScale(v, "PrevIconSizeY", "PrevIconScaleY");
+    }
+    RefreshTela(p);
+}
+
+void ListModelsClick(Program& p) {
+    FormValues& v = p.values();
+    v.setVisible(kModels, false);
+    const Control& list = v.get(kModels);
+    if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return;
+    std::string name = TrimAll(list.items[static_cast<size_t>(list.index)]);
+    for (const LayoutTemplate& t : LayoutTemplates())
+        if (t.name == name) return ApplyTemplate(p, t);
+}
+
+DragTarget TargetAt(const Canvas& c, int x, int y) {
+    auto color = c.pixel(x, y);
+    if (!color) return DragTarget::None;
+    if (*color == colors::Gray || *color == colors::White || *color == colors::Navy)
+        return DragTarget::Icons;
+    if (*color == colors::Blue) return DragTarget::Player1;
+    if (*color == colors::Red) return DragTarget::Player2;
+    return DragTarget::None;
+}
+
+std::pair<const char*, const char*> PositionFields(DragTarget t) {
+    switch (t) {
+        case DragTarget::Icons:
+            return {"PrevIconPosX", "PrevIconPosY"};
+        case DragTarget::Player1:
+            return {"PrevP1PosX", "PrevP1PosY"};
+        case DragTarget::Player2:
+            return {"PrevP2PosX", "PrevP2PosY"};
+        case DragTarget::None:
+            break;
+    }
+    return {nullptr, nullptr};
+}
+
+void Image2MouseMove(Program& p, const EventArgs& a) {
+    PreviewState& s = Preview(p);
+    if (!a.leftButton) {
+        s.DragItem = DragTarget::None;
+        return;
+    }
+    FormValues& v = p.values();
+    if (s.DragItem == DragTarget::None) {
+        DragTarget grabbed = TargetAt(s.canvas, a.x, a.y);
+        if (grabbed == DragTarget::None) return;
+        auto [fx, fy] = PositionFields(grabbed);
+        try {
+            s.DragOffsetX = a.x - StrToInt(v.text(fx));
+            s.DragOffsetY = a.y - StrToInt(v.text(fy));
+        } catch (const InvalidNumber& e) {
+            ShowDrawError(p, e.what());
+            return;
+        }
+        s.DragItem = grabbed;
+    }
+    auto [fx, fy] = PositionFields(s.DragItem);
+    {
+        Hold hold(p);
+        v.setText(fx, std::to_string(a.x - s.DragOffsetX));
+        v.setText(fy, std::to_string(a.y - s.DragOffsetY));
+    }
+    RefreshTela(p);
+}
+
+void PageControl5Change(Program& p) {
+    FormValues& v = p.values();
+    const Control& pc = v.get(kPageControl);
+    if (pc.index < 0 || pc.index >= static_cast<int>(pc.items.size())) return;
+    if (pc.items[static_cast<size_t>(pc.index)] != kPreviewTab) return;
+    if (v.text(kActivation) != "off") return;
+    v.setCaption(kActivation, "on");
+    btGetPrevClick(p);
+}
+
+// One click on an up-down's arrows: the field's number, kept in range, moves by `step`.
+void StepField(Program& p, const PreviewField& f, int step) {
+    FormValues& v = p.values();
+    int value = f.minimum;
+    try {
+        value = StrToInt(v.text(f.name));
+    } catch (const InvalidNumber&) {
+        // A field that holds no number starts again from the bottom of its range.
+    }
+    long long next = std::clamp<long long>(value, f.minimum, f.maximum) + step;
+    next = std::clamp<long long>(next, f.minimum, f.maximum);
+    v.setText(f.name, std::to_string(next), Origin::User);
+}
+
+void DefineControls(FormValues& v) {
+    for (const PreviewField& f : PreviewFields()) {
+        Control& c = v.defineText(f.name, f.design);
+        c.minimum = f.minimum;
+        c.maximum = f.maximum;
+        Control& ud = v.defineCaption(f.upDown, "");
+        ud.minimum = f.minimum;
+        ud.maximum = f.maximum;
+    }
+    for (const char* name : kSystemFields) v.defineText(name);
+    v.defineCombo(kPageControl, {"SysSelInfo", "SysPlayer", "SysSelBG", kPreviewTab}, 0);
+    v.defineCaption(kPreviewTab, "Screen Preview");
+    v.defineGrid(kRoster, 6, 2, 1);
+
+    v.definePicture(kPicture);
+    v.defineCaption(kDrawError, "");
+    v.defineCaption(kActivation, "off").visible = false;
+    v.defineCaption("Label46", "Para posicionar um item basta clicar na tela acima e mover");
+    v.defineCaption("btGetPrev", "Carregar");
+    v.defineCaption("Button29", "Aplicar");
+    v.defineCaption(kModelsButton, "Modelos");
+    std::vector<std::string> names;
+    for (const LayoutTemplate& t : LayoutTemplates()) names.push_back(t.name);
+    v.defineCombo(kModels, names, -1).visible = false;
+
+    v.defineCaption("GroupBox5", "Icones");
+    v.defineCaption("Label35", W("Posição"));
+    v.defineCaption("Label39", "Tamanho");
+    v.defineCaption("Label42", "Escala %");
+    v.defineCaption("Label36", "Colunas");
+    v.defineCaption("Label37", "Linhas");
+    v.defineCaption("Label38", W("Espaço"));
+    v.defineCheck(kAutoScale, false).text = "Auto escala";
+    v.defineCaption("GroupBox6", "Player 1");
+    v.defineCaption("Label16", W("Posição"));
+    v.defineCaption("Label41", "Escala %");
+    v.defineCaption("GroupBox7", "Player 2");
+    v.defineCaption("Label17", W("Posição"));
+    v.defineCaption("Label18", "Escala %");
+    v.defineCaption("Label43", "Icones");
+    v.defineCaption("Label44", "Player 1 foto");
+    v.defineCaption("Label45", "Player 2 foto");
+}
+
+}  // namespace
+
+PreviewState& Preview(Program& p) {
+    return p.ext<PreviewState>();
+}
+
+void RefreshTela(Program& p) {
+    if (p.state().PreviewHold) return;
+    FormValues& v = p.values();
+    if (v.text(kActivation) != "on") return;
+    PreviewState& s = Preview(p);
+    const Grid* roster = v.has(kRoster) ? &v.grid(kRoster) : nullptr;
+    try {
+        DrawSelectScreen(s.canvas, v, roster);
+        ShowDrawError(p, "");
+    } catch (const InvalidNumber& e) {
+        ShowDrawError(p, e.what());
+    }
+    v.touch(kPicture);
+}
+
+void RegisterPreview(Program& p) {
+    DefineControls(p.values());
+
+    for (const char* name : kDrawnFields) p.on(name, Event::Change, [&p] { RefreshTela(p); });
+    p.on("PrevIconSizeX", Event::Change,
+         [&p] { SizeChange(p, "PrevIconSizeX", "PrevIconScaleX"); });
+    p.on("PrevIconSizeY", Event::Change,
+         [&p] { SizeChange(p, "PrevIconSizeY", "PrevIconScaleY"); });
+    for (const PreviewField& f : PreviewFields()) {
+        // The arrows come as a click whose x is +1 (up) or -1 (down).
+        p.on(f.upDown, Event::Click, [&p, f](const EventArgs& a) {
+            if (a.x != 0) StepField(p, f, a.x > 0 ? 1 : -1);
+        });
+    }
+
+    p.on("btGetPrev", Event::Click, [&p] { btGetPrevClick(p); });
+    p.on("Button29", Event::Click, [&p] { Button29Click(p); });
+    p.on(kAutoScale, Event::Click, [&p] { AutoScaleClick(p); });
+    p.on(kModelsButton, Event::Click,
+         [&p] { p.values().setVisible(kModels, !p.values().get(kModels).visible); });
+    // The window tells the button's focus loss only when the focus did not go to the list.
+    p.on(kModelsButton, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
+    p.on(kModels, Event::Click, [&p] { ListModelsClick(p); });
+    p.on(kModels, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
+    p.on(kPicture, Event::MouseMove, [&p](const EventArgs& a) { Image2MouseMove(p, a); });
+    p.on(kPageControl, Event::Change, [&p] { PageControl5Change(p); });
+    p.defineProc("RefreshTela", [&p] { RefreshTela(p); });
+}
 
 }  // namespace quarlen
