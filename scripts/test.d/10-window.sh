@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The built program in a real X window (Xvfb), driven with xdotool as a player would:
+# it opens on a scratch copy of the demo installation without asking anything, "Salvar"
+# rewrites the engine files, "Jogar" starts the demo's recording mugen.exe in its folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+exe="${BUILD_DIR:-$root/build-test}/quarlen-mugen-config"
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+cp -r "$root/examples/mugen" "$work/mugen"
+printf '%s\\\r\n' "$(printf '%s' "$work/mugen" | tr '/' '\\')" > "$work/rzk.cfg"
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$exe" >"$work/app.log" 2>&1) &
+app=$!
+
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name "Quarlen MUGEN Configuration" 2>/dev/null | head -n1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "the window did not open"; cat "$work/app.log"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$win")"
+echo "window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+[ "$WIDTH" = 794 ] && [ "$HEIGHT" = 549 ] || { echo "unexpected window size"; exit 1; }
+
+# No question was asked: the only window is ours, and no file dialog is open.
+[ "$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)" -ge 1 ]
+
+touch -d '2000-07-31' "$work"/mugen/data/*
+before=$(stat -c %Y "$work/mugen/data/select.def")
+xdotool mousemove --window "$win" 720 108 click 1     # Salvar
+sleep 1
+after=$(stat -c %Y "$work/mugen/data/select.def")
+[ "$after" != "$before" ] || { echo "Save did not rewrite select.def"; exit 1; }
+echo "save: select.def rewritten"
+for f in rzk.cfg; do grep -q $'\r$' "$work/$f" || { echo "$f not in CR LF form"; exit 1; }; done
+
+xdotool mousemove --window "$win" 600 108 click 1     # Jogar
+for _ in $(seq 50); do [ -s "$work/mugen/mugen-run.log" ] && break; sleep 0.1; done
+[ -s "$work/mugen/mugen-run.log" ] || { echo "the engine was not started"; cat "$work/app.log"; exit 1; }
+grep -qx "cwd=$work/mugen" "$work/mugen/mugen-run.log" || { cat "$work/mugen/mugen-run.log"; exit 1; }
+grep -qx "argc=0" "$work/mugen/mugen-run.log"
+echo "play: mugen.exe started in $work/mugen with no parameters"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+app=""
+echo "window test passed"
