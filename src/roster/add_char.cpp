@@ -73,6 +73,7 @@ void AddCharClick(Program& p) {
     const std::string nameBox = F(kAdd, "EditComboNome");
     v.defineCombo(nameBox, {});
     v.setText(nameBox, "");
+    v.touch(nameBox);
     if (!InCharsFolder(s.CharDefPath)) {
         FlushPendingChars(p);  // what the search added so far shows behind the warning
         p.platform().showModal("TfDlgErroPasta");
@@ -82,6 +83,7 @@ void AddCharClick(Program& p) {
     CharNames read = ReadCharNames(s.CharDefPath);
     v.defineCombo(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());
+    v.touch(nameBox);
 
     if (!read.compatible) {
         FlushPendingChars(p);
@@ -207,7 +209,6 @@ void RegisterCharDialogs(Program& p) {
 
     p.on("AddChar", Event::Click, [&p] { AddCharClick(p); });
     p.on("AltChar", Event::Click, [&p] { AltCharClick(p); });
-    p.on(kRosterGrid, Event::DblClick, [&p] { AltCharClick(p); });
 
     using Fn = void (*)(Program&);
     struct Row {

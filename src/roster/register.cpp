@@ -2,6 +2,7 @@
 // buttons; the roster file's loader and writer as procedures for the rest of the program.
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "roster/add_char.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "roster/select_file.h"
@@ -130,6 +131,7 @@ void RegisterRoster(Program& p) {
     });
     // A double click on a roster row modifies it, as the "Alterar" button does.
     p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch("AltChar", Event::Click); });
+    RegisterRosterAdding(p);
 }
 
 }  // namespace quarlen

@@ -1,0 +1,205 @@
+#include "roster/auto_search.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "app/program.h"
+#include "platform/files.h"
+#include "roster/add_char.h"
+#include "roster/roster_insert.h"
+#include "text/text.h"
+
+namespace quarlen::roster {
+
+namespace {
+
+constexpr const char* kDialog = "TfAutoSearch";
+
+std::string F(const char* control) { return std::string(kDialog) + "." + control; }
+
+using Row = std::vector<std::string>;
+
+// Inserting entries one after another at the selected row leaves them there in reverse
+// order; doing it as one block keeps a large batch linear.
+void InsertBatch(Grid& g, std::vector<Row> entries) {
+    if (entries.empty()) return;
+    for (Row& r : entries) r.resize(static_cast<size_t>(g.cols));
+    std::vector<Row> block(std::make_move_iterator(entries.rbegin()),
+                           std::make_move_iterator(entries.rend()));
+    if (g.rows.empty()) g.reset(1);
+    int at = std::clamp(g.selected, 0, g.rowCount() - 1);
+    if (g.isEmptyList()) {
+        g.rows = std::move(block);
+    } else {
+        g.rows.insert(g.rows.begin() + at, std::make_move_iterator(block.begin()),
+                      std::make_move_iterator(block.end()));
+    }
+}
+
+// The file list's mask "*.def", matched in any letter case.
+bool IsDefFile(const std::string& name) {
+    return name.size() >= 4 && UpperCase(name.substr(name.size() - 4)) == ".DEF";
+}
+
+}  // namespace
+
+std::vector<FoundChar> ListItems(const FormValues& v) {
+    std::vector<FoundChar> out;
+    const Grid& g = v.grid(kListChars);
+    for (const auto& r : g.rows) {
+        if (r.size() <= ListColPath || r[ListColPath].empty()) continue;
+        out.push_back({r[ListColPath], r[ListColMark] == "1"});
+    }
+    return out;
+}
+
+void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
+    v.editGrid(kListChars, [&](Grid& g) {
+        g.reset(1);
+        if (items.empty()) return;
+        g.rows.clear();
+        g.rows.reserve(items.size());
+        for (const FoundChar& f : items) g.rows.push_back({f.marked ? "1" : "", f.path});
+    });
+}
+
+void BitBtn31Click(Program& p) { p.platform().showModal(kDialog); }
+
+void Procurar(Program& p, bool onlyNew) {
+    FormValues& v = p.values();
+    const std::string& dir = p.state().MugenDir;
+    v.setEnabled(kListChars, false);
+    std::vector<FoundChar> found;
+
+    bool hasChars = false;
+    for (const std::string& sub : ListFolders(dir))
+        if (Contains(UpperCase(sub), "CHARS")) hasChars = true;
+
+    if (hasChars) {
+        std::unordered_set<std::string> inRoster;
+        if (onlyNew) {
+            const Grid& roster = v.grid(kRosterGrid);
+            for (int r = 0; r < roster.rowCount(); ++r) inRoster.insert(roster.cell(ColPath, r));
+        }
+        const std::string chars = dir + "chars\\";
+        for (const std::string& sub : ListFolders(chars)) {
+            std::string folder = chars + sub + "\\";
+            int position = 0;
+            for (const std::string& file : ListFiles(folder)) {
+                if (!IsDefFile(file)) continue;
+                bool first = position++ == 0;
+                if (onlyNew && inRoster.count(sub + "\\" + file)) continue;
+                found.push_back({folder + file, first});
+            }
+        }
+    }
+    SetListItems(v, found);
+    v.setEnabled(kListChars, true);
+}
+
+void AddChar(Program& p) {
+    FormValues& v = p.values();
+    const std::string& rel = p.state().CharRelPath;
+    v.setText("TfAddChar.EditOrder", "1");
+    v.setText("TfAddChar.EditStage", "");
+    v.setText("TfAddChar.EditMusic", "");
+    v.setText("TfAddChar.EditPath", rel);
+    Row entry = {v.text("TfAddChar.EditComboNome"), "", "1", rel, "", ""};
+    AddingState& a = p.ext<AddingState>();
+    if (a.pending) {
+        a.pending->push_back(std::move(entry));
+        return;
+    }
+    InsertEntry(v, kRosterGrid, entry);
+}
+
+void FlushPendingChars(Program& p) {
+    AddingState& a = p.ext<AddingState>();
+    if (!a.pending || a.pending->empty()) return;
+    std::vector<Row> rows = std::move(*a.pending);
+    a.pending->clear();
+    p.values().editGrid(kRosterGrid, [&](Grid& g) { InsertBatch(g, std::move(rows)); });
+}
+
+namespace TfAutoSearch {
+
+void FormShow(Program& p) {
+    p.state().AutoAdding = true;
+    SetListItems(p.values(), {});
+}
+
+void FormHide(Program& p) { p.state().AutoAdding = false; }
+
+void BitBtn1Click(Program& p) {
+    FormValues& v = p.values();
+    AddingState& a = p.ext<AddingState>();
+    std::vector<FoundChar> items = ListItems(v);
+    v.setEnabled(kListChars, false);
+    std::vector<Row> pending;
+    a.pending = &pending;
+    int current = -1;
+    try {
+        for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+            current = i;
+            if (!items[static_cast<size_t>(i)].marked) continue;
+            a.currentItem = items[static_cast<size_t>(i)].path;
+            AddCharClick(p);
+        }
+    } catch (...) {
+        // An unreadable file ends the adding; what was added before it stays.
+        FlushPendingChars(p);
+        a.pending = nullptr;
+        v.setSelectedRow(kListChars, current);
+        v.setEnabled(kListChars, true);
+        p.platform().closeModal(kDialog, ModalResult::Ok);  // the OK button closes it anyway
+        throw;
+    }
+    FlushPendingChars(p);
+    a.pending = nullptr;
+    if (current >= 0) v.setSelectedRow(kListChars, current);
+    v.setEnabled(kListChars, true);
+    p.platform().closeModal(kDialog, ModalResult::Ok);
+}
+
+void BitBtn3Click(Program& p) { Procurar(p, false); }
+void BitBtn4Click(Program& p) { Procurar(p, true); }
+
+namespace {
+void MarkAll(Program& p, bool mark) {
+    p.values().editGrid(kListChars, [mark](Grid& g) {
+        for (auto& r : g.rows)
+            if (r.size() > ListColPath && !r[ListColPath].empty()) r[ListColMark] = mark ? "1" : "";
+    });
+}
+}  // namespace
+
+void Button2Click(Program& p) { MarkAll(p, true); }
+void Button1Click(Program& p) { MarkAll(p, false); }
+
+}  // namespace TfAutoSearch
+
+void RegisterAutoSearch(Program& p) {
+    FormValues& v = p.values();
+    if (!v.has("BitBtn31")) v.defineCaption("BitBtn31", "Automatico");
+    v.defineCaption(kDialog, "Auto Search");
+    v.defineCaption(F("BitBtn1"), "Adicionar");
+    v.defineCaption(F("BitBtn2"), "Cancel");
+    v.defineCaption(F("BitBtn3"), "Procurar Todos");
+    v.defineCaption(F("BitBtn4"), "Procurar Novos");
+    v.defineCaption(F("Button2"), "Marcar Todos");
+    v.defineCaption(F("Button1"), "Desmarcar Todos");
+    v.defineGrid(kListChars, 2, 1);
+
+    p.on("BitBtn31", Event::Click, [&p] { BitBtn31Click(p); });
+    p.on(kDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
+    p.on(kDialog, Event::Close, [&p] { TfAutoSearch::FormHide(p); });
+    p.on(F("BitBtn1"), Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
+    p.on(F("BitBtn2"), Event::Click,
+         [&p] { p.platform().closeModal(kDialog, ModalResult::Cancel); });
+    p.on(F("BitBtn3"), Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
+    p.on(F("BitBtn4"), Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
+    p.on(F("Button2"), Event::Click, [&p] { TfAutoSearch::Button2Click(p); });
+    p.on(F("Button1"), Event::Click, [&p] { TfAutoSearch::Button1Click(p); });
+}
+
+}  // namespace quarlen::roster

@@ -1,0 +1,51 @@
+#pragma once
+// The automatic character search: lists the definition files of the characters folder's
+// subfolders, lets the player mark them, and adds the marked ones silently.
+#include <string>
+#include <vector>
+
+namespace quarlen {
+class Program;
+class FormValues;
+}
+
+namespace quarlen::roster {
+
+// The checked list "TfAutoSearch.ListChars" is a grid: column 0 the mark ("1" or blank),
+// column 1 the file's full path; the selected row is the current item. No items is the
+// one blank row every grid has.
+inline constexpr const char* kListChars = "TfAutoSearch.ListChars";
+enum ListCol { ListColMark = 0, ListColPath = 1 };
+
+struct FoundChar {
+    std::string path;  // full path
+    bool marked = false;
+};
+// The list's items, in order.
+std::vector<FoundChar> ListItems(const FormValues& v);
+void SetListItems(FormValues& v, const std::vector<FoundChar>& items);
+
+// "Automatico": shows TfAutoSearch.
+void BitBtn31Click(Program& p);
+
+// Fills the list from the characters folder; onlyNew skips files already in the roster.
+void Procurar(Program& p, bool onlyNew);
+
+// The silent insertion of the character that AddCharClick has just read.
+void AddChar(Program& p);
+// Puts the silent insertions gathered so far into the roster grid (one redraw).
+void FlushPendingChars(Program& p);
+
+namespace TfAutoSearch {
+void FormShow(Program& p);
+void FormHide(Program& p);
+void BitBtn1Click(Program& p);  // "Adicionar": add the marked files, last to first
+void BitBtn3Click(Program& p);  // "Procurar Todos"
+void BitBtn4Click(Program& p);  // "Procurar Novos"
+void Button2Click(Program& p);  // mark all
+void Button1Click(Program& p);  // unmark all
+}  // namespace TfAutoSearch
+
+void RegisterAutoSearch(Program& p);
+
+}  // namespace quarlen::roster

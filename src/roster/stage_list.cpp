@@ -1,0 +1,159 @@
+#include "roster/stage_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/program.h"
+#include "platform/collate.h"
+#include "roster/char_def.h"
+#include "roster/roster_insert.h"
+#include "text/encoding.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+namespace quarlen::roster {
+
+namespace {
+constexpr const char* kRepair = "TfDlgErroStage";
+}
+
+void AddStageClick(Program& p) {
+    ProgramState& s = p.state();
+    OpenDialogState& d = s.OpenDialog1;
+    d.title = "Adicionar Stage";
+    d.initialDir = s.MugenDir + "Stages";
+    d.filter = "*.def|*.def";
+    d.fileName.clear();
+    std::optional<std::string> chosen = p.platform().openFile(d);
+    if (!chosen) return;
+
+    StageRepair& r = p.ext<StageRepair>();
+    std::string cell = BelowEngine(*chosen, s.MugenDir);
+    // Read, and while the name is not quoted offer the repair; the player may always decline.
+    for (;;) {
+        StageName read = ReadStageName(*chosen);
+        if (read.compatible) {
+            InsertEntry(p.values(), kStageGrid, {read.name, cell});
+            return;
+        }
+        r.StageErrName = read.name;
+        r.StageErrPath = cell;
+        r.file = *chosen;
+        r.RepairDone = false;  // closing the dialog any other way is no repair
+        p.platform().showModal(kRepair);
+        if (!r.RepairDone) return;
+    }
+}
+
+std::vector<std::string> RepairedStageLines(const std::vector<std::string>& lines,
+                                            const std::string& name) {
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines) {
+        // The test looks at the line as it stands, leading blanks included.
+        if (UpperCase(line.substr(0, 4)) == "NAME")
+            out.push_back("NAME = \"" + name + "\"");
+        else
+            out.push_back(line);
+    }
+    return out;
+}
+
+namespace TfDlgErroStage {
+
+void BitBtn1Click(Program& p) {
+    StageRepair& r = p.ext<StageRepair>();
+    // The picked file itself: MugenDir + StageErrPath names it only when it lies inside
+    // the engine folder.
+    const std::string& file = r.file;
+    std::vector<std::string> lines = RepairedStageLines(ReadWholeLines(file), r.StageErrName);
+    p.values().setLines(std::string(kRepair) + ".Memo1", lines);
+    WriteLines(file, lines);
+    r.RepairDone = true;
+    p.platform().closeModal(kRepair, ModalResult::Ok);
+}
+
+void BitBtn2Click(Program& p) {
+    p.ext<StageRepair>().RepairDone = false;
+    p.platform().closeModal(kRepair, ModalResult::Cancel);
+}
+
+}  // namespace TfDlgErroStage
+
+void DelStageClick(Program& p) {
+    p.values().editGrid(kStageGrid, [](Grid& g) {
+        if (g.rowCount() == 1) {
+            for (auto& c : g.rows[0]) c.clear();
+            return;
+        }
+        if (g.selected < 0 || g.selected >= g.rowCount()) return;
+        if (g.selected < g.fixedRows) return;  // the header row of a grid never loaded
+        g.rows.erase(g.rows.begin() + g.selected);
+        if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
+        if (g.fixedRows >= g.rowCount()) g.fixedRows = g.rowCount() - 1;
+    });
+}
+
+namespace {
+void MoveStage(Program& p, int by) {
+    const Grid& cur = p.values().grid(kStageGrid);
+    int to = cur.selected + by;
+    if (cur.selected < cur.fixedRows || to < cur.fixedRows || to >= cur.rowCount()) return;
+    p.values().editGrid(kStageGrid, [&](Grid& g) {
+        std::swap(g.rows[static_cast<size_t>(g.selected)], g.rows[static_cast<size_t>(to)]);
+        g.selected = to;
+    });
+}
+}  // namespace
+
+void StageUpClick(Program& p) { MoveStage(p, -1); }
+void StageDownClick(Program& p) { MoveStage(p, +1); }
+
+void SortStageClick(Program& p) {
+    if (p.values().grid(kStageGrid).rowCount() == 1) return;
+    p.values().editGrid(kStageGrid, [](Grid& g) {
+        using Row = std::vector<std::string>;
+        std::vector<std::pair<std::string, Row>> keyed;
+        keyed.reserve(g.rows.size());
+        for (Row& r : g.rows) {
+            r.resize(kStageCols);
+            keyed.emplace_back(r[StageColName] + "  |  " + r[StageColPath], std::move(r));
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return CollateLess(a.first, b.first);
+        });
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            Row& r = keyed[i].second;
+            for (auto& c : r) c = TrimAll(c);
+            g.rows[i] = std::move(r);
+        }
+    });
+}
+
+void RegisterStageList(Program& p) {
+    FormValues& v = p.values();
+    if (!v.has(kStageGrid)) v.defineGrid(kStageGrid, kStageCols, 2, 1);
+    v.defineCaption("StageUp", "");
+    v.defineCaption("StageDown", "");
+    v.defineCaption("AddStage", "Adicionar");
+    v.defineCaption("DelStage", "Deletar");
+    v.defineCaption("SortStage", "Organizar");
+
+    v.defineCaption(kRepair, "Erro de Compatibilidade");
+    v.defineCaption(std::string(kRepair) + ".Label1", W("ATENÇÃO ! ! ! !"));
+    v.defineCaption(std::string(kRepair) + ".Label2",
+                    W("Este Estágio não é compativel com Mugen 2000.07.31"));
+    v.defineCaption(std::string(kRepair) + ".BitBtn1", "Atualizar");
+    v.defineCaption(std::string(kRepair) + ".BitBtn2", "Cancel");
+    v.defineLines(std::string(kRepair) + ".Memo1").visible = false;
+
+    p.on("AddStage", Event::Click, [&p] { AddStageClick(p); });
+    p.on("DelStage", Event::Click, [&p] { DelStageClick(p); });
+    p.on("StageUp", Event::Click, [&p] { StageUpClick(p); });
+    p.on("StageDown", Event::Click, [&p] { StageDownClick(p); });
+    p.on("SortStage", Event::Click, [&p] { SortStageClick(p); });
+    p.on(std::string(kRepair) + ".BitBtn1", Event::Click, [&p] { TfDlgErroStage::BitBtn1Click(p); });
+    p.on(std::string(kRepair) + ".BitBtn2", Event::Click, [&p] { TfDlgErroStage::BitBtn2Click(p); });
+}
+
+}  // namespace quarlen::roster
