@@ -39,3 +39,34 @@ for prog, name, t, unit, b in rows:
     else:
         print(f"{prog} {name}: {t:.3f} {unit}, {t / ref[0]:.2f}x its baseline{extra}")
 PY
+
+# Peak memory of the program in its window with a large installation open.
+gui="${GUI_BUILD_DIR:-$root/build}/quarlen-mugen-config"
+if [ ! -x "$gui" ]; then
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$root/build" -j"$(nproc)" >/dev/null
+  gui="$root/build/quarlen-mugen-config"
+fi
+big="$out/big"
+cp -r "$root/examples/mugen" "$big"
+python3 - "$big/data/select.def" <<'PY'
+import sys
+lines = ["[CHARACTERS]"]
+lines += [f"char{i:05d}\\char{i:05d}.def,stages\\s{i % 1000:04d}.def,ORDER={1 + i % 3};Character {i}" for i in range(10000)]
+lines += ["", "[EXTRASTAGES]"]
+lines += [f"STAGES\\S{i:04d}.DEF;Stage {i}" for i in range(1000)]
+lines += ["", "[OPTIONS]", "ARCADE.MAXMATCHES=6,1,1,0,0,0,0,0,0,0", "TEAM.MAXMATCHES=4,1,1,0,0,0,0,0,0,0"]
+open(sys.argv[1], "wb").write(("\r\n".join(lines) + "\r\n").encode())
+PY
+printf '%s\\\r\n' "$(printf '%s' "$big" | tr '/' '\\')" > "$out/rzk.cfg"
+(cd "$out" && QT_QPA_PLATFORM=offscreen exec "$gui" >/dev/null 2>&1) &
+pid=$!
+peak=0
+for _ in $(seq 40); do
+  sleep 0.25
+  kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  [ -n "$kb" ] && [ "$kb" -gt "$peak" ] && peak=$kb
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+echo "window peak memory: $((peak / 1024)) MiB with 10,000 characters and 1,000 stages open (goal: under 80 MiB)"
