@@ -1,0 +1,171 @@
+// Saving the pages and starting the engine, over the demo installation in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "app/save_play.h"
+#include "platform/files.h"
+#include "roster/roster_edit.h"
+#include "roster/roster_insert.h"
+#include "text/text.h"
+#include "test_support.h"
+
+namespace quarlen {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Harness;
+using Steps = std::vector<std::string>;
+
+// Replaces the five writers with recorders, so a test sees which steps ran.
+Steps* RecordWriters(Program& p, Steps& ran) {
+    for (const char* proc :
+         {"WriteSetupFile", "WriteSelectFile", "WriteSystemFile", "WriteFightFile", "WriteSettingsFile"})
+        p.defineProc(proc, [&ran, proc] { ran.push_back(proc + 5); });
+    return &ran;
+}
+
+TEST(Save, StepsRunInOrderEachUnderItsConditions) {
+    const Steps all = {"SetupFile", "SelectFile", "SystemFile", "FightFile", "SettingsFile"};
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> change;
+        Steps expected;
+    } cases[] = {
+        {"everything loaded", [](Harness&) {}, all},
+        {"System switch clear", [](Harness& h) { h.v().setChecked("CheckSystem", false); },
+         {"SetupFile", "SelectFile", "FightFile", "SettingsFile"}},
+        {"mugen.cfg gone", [](Harness& h) { fs::remove(h.engine() / "data" / "mugen.cfg"); },
+         {"SelectFile", "SystemFile", "FightFile", "SettingsFile"}},
+        {"roster load incomplete", [](Harness& h) { BeginPageLoad(h.p(), "Select"); },
+         {"SetupFile", "SystemFile", "FightFile", "SettingsFile"}},
+        {"fight page holds another file",
+         [](Harness& h) {
+             fs::copy_file(h.engine() / "data" / "fight.def", h.engine() / "data" / "other.def");
+             EndPageLoad(h.p(), "Fight", h.p().state().MugenDir + "data\\other.def");
+         },
+         {"SetupFile", "SelectFile", "SystemFile", "SettingsFile"}},
+        {"roster file named but absent",
+         [](Harness& h) { h.v().setText("SysEditSelect", "NOSUCH.DEF", Origin::User); },
+         {"SetupFile", "SystemFile", "FightFile", "SettingsFile"}},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Steps ran;
+        c.change(h);
+        RecordWriters(h.p(), ran);
+        EXPECT_TRUE(h.p().fire("btSave", Event::Click)) << c.what;
+        EXPECT_EQ(ran, c.expected) << c.what;
+        EXPECT_TRUE(h.platform.errors.empty()) << c.what;
+    }
+}
+
+TEST(Save, WritesTheRosterAndSavingTwiceChangesNothing) {
+    Harness h;
+    const fs::path select = h.engine() / "data" / "select.def";
+    h.v().setSelectedRow(roster::kRosterGrid, 1);
+    h.p().fire("AddEspaco", Event::Click);
+    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    std::string once = test::ReadBytes(select);
+    EXPECT_NE(once.find("\r\nESPACO;ESPACO\r\nzeta\\zeta.def"), std::string::npos);
+    std::map<fs::path, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(h.dir.path()))
+        if (e.is_regular_file()) files[e.path()] = test::ReadBytes(e.path());
+    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    for (const auto& [path, bytes] : files) EXPECT_EQ(test::ReadBytes(path), bytes) << path;
+
+    // A page switched off keeps its file as it was.
+    h.v().setChecked("CheckSelect", false);
+    h.p().fire("AddRandom", Event::Click);
+    h.p().fire("btSave", Event::Click);
+    EXPECT_EQ(test::ReadBytes(select), once);
+}
+
+TEST(Save, EngineNeverLocatedWritesNoEngineFile) {
+    // The pages hold design-time values; files that happen to sit where the empty engine
+    // folder points (the current folder) must not be replaced by them.
+    Harness h(false, false);
+    test::CopyTree(test::ExamplesDir() / "mugen" / "data", h.dir.path() / "data");
+    std::map<fs::path, std::string> files;
+    for (const auto& e : fs::directory_iterator(h.dir.path() / "data"))
+        files[e.path()] = test::ReadBytes(e.path());
+    h.p().fire("TfMain", Event::Show);  // the locate dialog is cancelled
+    ASSERT_TRUE(h.p().state().EngineMissing);
+    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    for (const auto& [path, bytes] : files) EXPECT_EQ(test::ReadBytes(path), bytes) << path;
+    EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
+}
+
+TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
+    Harness h;
+    const fs::path select = h.engine() / "data" / "select.def";
+    const std::string before = test::ReadBytes(select);
+    const std::string settings = test::ReadBytes(h.dir.path() / "rzk.cfg");
+    ::chmod(select.c_str(), 0444);
+    h.p().fire("DelChar", Event::Click);
+    h.v().setIndex("ComboLingua", 1);  // the settings file would change if it were written
+    Steps ran;
+    for (const char* proc : {"WriteSetupFile", "WriteSystemFile", "WriteFightFile"})
+        h.p().defineProc(proc, [&ran, proc] { ran.push_back(proc); });
+
+    EXPECT_FALSE(h.p().fire("btSave", Event::Click));
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_NE(UpperCase(h.platform.errors[0]).find("SELECT.DEF"), std::string::npos)
+        << h.platform.errors[0];
+    EXPECT_EQ(test::ReadBytes(select), before);
+    EXPECT_EQ(test::ReadBytes(h.dir.path() / "rzk.cfg"), settings);
+    EXPECT_EQ(ran, Steps{"WriteSetupFile"});
+
+    // Play saves first; after the failure the engine is not started.
+    EXPECT_FALSE(h.p().fire("btPlay", Event::Click));
+    EXPECT_TRUE(h.platform.starts.empty());
+    EXPECT_EQ(h.platform.errors.size(), 2u);
+}
+
+std::string WaitForFile(const fs::path& p) {
+    for (int i = 0; i < 100 && !fs::exists(p); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return test::ReadBytes(p);
+}
+
+TEST(Play, SavesThenStartsTheEngineInItsFolderWithoutParameters) {
+    Harness h;
+    h.platform.reallyStart = true;
+    h.p().fire("AddRandom", Event::Click);
+    ASSERT_TRUE(h.p().fire("btPlay", Event::Click));
+    EXPECT_TRUE(h.platform.errors.empty());
+    ASSERT_EQ(h.platform.starts.size(), 1u);
+    EXPECT_EQ(h.platform.starts[0].folder, h.p().state().MugenDir);
+    EXPECT_TRUE(h.platform.starts[0].args.empty());
+    EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def").substr(0, 41),
+              "[CHARACTERS]\r\nRandomSelect;RandomSelect\r\n");
+    std::string log = WaitForFile(h.engine() / "mugen-run.log");
+    EXPECT_EQ(log, "cwd=" + fs::canonical(h.engine()).string() + "\nargc=0\n");
+}
+
+TEST(Play, AFailedStartIsReportedNamingTheFolder) {
+    Harness h;
+    const std::string dir = h.p().state().MugenDir;
+    fs::remove(h.engine() / "mugen.exe");
+    h.platform.reallyStart = true;
+    EXPECT_TRUE(h.p().fire("btPlay", Event::Click));
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_NE(h.platform.errors[0].find(dir), std::string::npos) << h.platform.errors[0];
+
+    // A platform whose answer leaves the folder out still gets it named.
+    h.platform.reallyStart = false;
+    h.platform.startResult = "no handler";
+    h.p().fire("btPlay", Event::Click);
+    ASSERT_EQ(h.platform.errors.size(), 2u);
+    EXPECT_NE(h.platform.errors[1].find(dir), std::string::npos);
+    EXPECT_NE(h.platform.errors[1].find("no handler"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarlen
