@@ -1,0 +1,394 @@
+// system.def: the reader, the writer's exact form, the change hooks and the file pickers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "app/program.h"
+#include "motif/file_picker.h"
+#include "motif/system_file.h"
+#include "motif/system_table.h"
+#include "test_support.h"
+#include "text/errors.h"
+
+namespace fs = std::filesystem;
+using namespace quarlen;
+using namespace quarlen::test;
+
+namespace {
+
+fs::path SystemDef(Harness& h) { return h.engine() / "data" / "system.def"; }
+
+void LoadSystem(Harness& h, const std::string& bytes) {
+    WriteBytes(SystemDef(h), bytes);
+    h.p().call("CarregaSystem");
+}
+
+std::string SaveSystem(Harness& h) {
+    h.p().call("WriteSystemFile");
+    return ReadBytes(SystemDef(h));
+}
+
+std::string EmptySystem() { return Crlf({"[Files]", "spr=a.sff"}); }
+
+}  // namespace
+
+TEST(SystemTable, EveryControlOnceAndFortyOneSelectFields) {
+    std::set<std::string> controls;
+    size_t selectKeys = 0;
+    for (const SysSection& s : SystemSections()) {
+        if (s.carried()) {
+            EXPECT_TRUE(controls.insert(s.memo).second) << s.memo;
+        }
+        for (const SysKey& k : s.keys) {
+            EXPECT_TRUE(controls.insert(k.control).second) << k.control;
+        }
+        if (std::string(s.tag) == "SELECT INFO") selectKeys = s.keys.size();
+    }
+    EXPECT_EQ(selectKeys, 41u);
+    EXPECT_EQ(PreviewFields(),
+              (std::vector<std::string>{"SysSelEditRows", "SysSelEditColumns", "SysSelEditPos",
+                                        "SysEditCellSize", "SysEditCellSpacing", "SysEditPortScale",
+                                        "SysEditP1FaceOffset", "SysEditP1FaceScale",
+                                        "SysEditP2FaceOffset", "SysEditP2FaceScale"}));
+}
+
+TEST(SystemFile, DemoFileIsInTheWritersFormAndStaysSoOverSaves) {
+    Harness h;
+    std::string before = ReadBytes(SystemDef(h));
+    EXPECT_EQ(h.v().text("SysEditFont2"), "FONT\\F-6X9.FNT");
+    EXPECT_EQ(h.p().state().completeLoad["System"], h.p().state().MugenDir + "DATA\\SYSTEM.DEF");
+    EXPECT_EQ(SaveSystem(h), before);
+    h.p().call("CarregaSystem");
+    EXPECT_EQ(SaveSystem(h), before);
+}
+
+TEST(SystemFile, WriterForm) {
+    Harness h;
+    LoadSystem(h, EmptySystem());
+    FormValues& v = h.v();
+    for (const SysSection& s : SystemSections())
+        for (const SysKey& k : s.keys)
+            if (k.value != SysValue::Switch) v.setText(k.control, "");
+    v.setText("SysEditFont1", "FONT\\A.FNT");
+    v.setText("SysEditFont2", "");
+    v.setText("SysEditFont3", "   ");
+    v.setText("SysEditFont4", "FONT\\B.FNT");
+    v.setText("SysEditTitleMusic", "");
+    v.setText("SysEditWinText", " \"A\" ");  // written unchanged
+    v.setIndex("SysComboWrapping", -1);
+    v.setIndex("SysComboShowEmpty", 0);
+    v.setIndex("SysComboMoveEmpty", 1);
+    v.setLines("MemoTitleBG", {"[TitleBGdef]", "  a = 1  ", ""});
+    v.setLines("MemoSelectBG", {});
+    v.setLines("MemoVersusBG", {"[VersusBGdef]", "", ""});
+    v.setLines("MemoOptionBG", {"x", " "});
+    std::vector<std::string> lines = SystemLines(v);
+    std::string text = Crlf(lines);
+
+    auto at = [&](const std::string& line) {
+        auto it = std::find(lines.begin(), lines.end(), line);
+        EXPECT_NE(it, lines.end()) << line;
+        return it - lines.begin();
+    };
+    EXPECT_EQ(lines[0], "[FILES]");
+    EXPECT_EQ(at("FONT4=FONT\\B.FNT"), at("FONT1=FONT\\A.FNT") + 1);  // blank fonts left out
+    EXPECT_NE(text.find("[MUSIC]\r\nTITLE.BGM=\r\n"), std::string::npos);
+    EXPECT_NE(text.find("WINTEXT.TEXT= \"A\" \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nWRAPPING=0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nSHOWEMPTYBOXES=1\r\nMOVEOVEREMPTYBOXES=0\r\n"), std::string::npos);
+    // A carried section loses only a blank last line; the separator still follows.
+    EXPECT_NE(text.find("CANCEL.SND=\r\n\r\n[TitleBGdef]\r\n  a = 1  \r\n\r\n[SELECT INFO]\r\n"),
+              std::string::npos);
+    // An empty select background: the last key, one blank, the next header.
+    EXPECT_NE(text.find("STAGE.DONE.FONT=\r\n\r\n[VS SCREEN]\r\n"), std::string::npos);
+    // The versus background follows its keys at once.
+    EXPECT_NE(text.find("P2.NAME.FONT=\r\n[VersusBGdef]\r\n\r\n\r\n[WIN SCREEN]\r\n"),
+              std::string::npos);
+    EXPECT_EQ(lines.back(), "x");
+    EXPECT_EQ(text.substr(text.size() - 18), "CANCEL.SND=\r\n\r\nx\r\n");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[SELECT INFO]"), 1);
+}
+
+TEST(SystemFile, BlankLinesAfterCarriedSectionsKeepTheirCountOverSaves) {
+    struct Case {
+        std::vector<std::string> tail;  // blank lines after the section's last line
+        int expected;                   // blank lines before the next header, once saved
+    };
+    for (const Case& c : {Case{{}, 1}, Case{{""}, 1}, Case{{"", ""}, 2}, Case{{"", "", ""}, 3}}) {
+        Harness h;
+        std::vector<std::string> file = {"[Title Info]", "[TitleBGdef]", "a=1"};
+        file.insert(file.end(), c.tail.begin(), c.tail.end());
+        file.push_back("[Select Info]");
+        LoadSystem(h, Crlf(file));
+        std::string first = SaveSystem(h);
+        std::string expected = "\r\na=1\r\n" + Crlf(std::vector<std::string>(c.expected, "")) +
+                               "[SELECT INFO]\r\n";
+        EXPECT_NE(first.find(expected), std::string::npos) << c.tail.size();
+        for (int i = 0; i < 2; ++i) {
+            h.p().call("CarregaSystem");
+            EXPECT_EQ(SaveSystem(h), first) << c.tail.size();
+        }
+    }
+}
+
+TEST(SystemFile, ReaderEdgeCases) {
+    Harness h;
+    FormValues& v = h.v();
+    v.setIndex("SysComboWrapping", 0);
+    v.setIndex("SysComboMoveEmpty", 1);
+    v.setText("SysEditTitleOffset", "1,2");  // not in the file: stays
+    LoadSystem(h, ReadBytes(TestDataDir() / "motif" / "system_edges.def"));
+
+    // Keys before any header are ignored; a second [FILES] after the option background
+    // ends it and its keys overwrite.
+    EXPECT_EQ(v.text("SysEditSpr"), "SPRITES\\SYSTEM.SFF");
+    EXPECT_EQ(v.text("SysEditSnd"), "SECOND.SND");
+    EXPECT_EQ(v.text("SysEditFont1"), "FONT\\F-4X6.FNT");
+    EXPECT_EQ(v.text("SysEditFont2"), "");
+    EXPECT_EQ(v.text("SysEditFont3"), "FONT\\JG.FNT");
+    EXPECT_EQ(v.text("SysEditTitleMusic"), "SOUND\\TITLE.MP3");
+    EXPECT_EQ(v.text("SysEditTitleOffset"), "1,2");
+    EXPECT_EQ(v.lines("MemoTitleBG"),
+              (std::vector<std::string>{"[TitleBGdef]", "bgclearcolor = 0,0,0", "",
+                                        "; kept: a comment inside a carried section",
+                                        "[TitleBG 1]"}));
+    // An unknown header in a key section: its keys count for the section above.
+    EXPECT_EQ(v.text("SysSelEditRows"), "4");
+    EXPECT_EQ(v.text("SysSelEditColumns"), "7");
+    EXPECT_EQ(v.text("SysEditCellSize"), "25,25");
+    EXPECT_EQ(v.index("SysComboWrapping"), 0);   // "2" leaves it
+    EXPECT_EQ(v.index("SysComboShowEmpty"), 0);  // "1" is ON
+    EXPECT_EQ(v.index("SysComboMoveEmpty"), 1);  // misspelt key
+    EXPECT_EQ(v.index("SysComboP2Blink"), 1);    // "0" is OFF
+    // The same key in three sections: the section decides the field.
+    EXPECT_EQ(v.text("SysEditCancelSnd"), "100,2");
+    EXPECT_EQ(v.text("SysOptEditCancelSnd"), "100,9");
+    EXPECT_EQ(v.text("SysEditVsP1NameFont"), "3,0,0");
+    EXPECT_EQ(v.lines("MemoSelectBG"),
+              (std::vector<std::string>{"[SelectBGdef]", "; kept here", "bgclearcolor = 1,2,3"}));
+    EXPECT_EQ(v.text("SysEditWinText"), "\"CONGRATS");
+    EXPECT_EQ(v.lines("MemoOptionBG"),
+              (std::vector<std::string>{"[OptionBGdef]", "[OptionBG 0]", "type = normal", ""}));
+    std::string saved = SaveSystem(h);
+    EXPECT_EQ(saved.find("; dropped"), std::string::npos);
+    EXPECT_EQ(saved.substr(saved.size() - 15), "type = normal\r\n");
+}
+
+TEST(SystemFile, SecondMotifStartsItsFontsMusicAndListsEmptyButKeepsOtherFields) {
+    Harness h;
+    FormValues& v = h.v();
+    EXPECT_EQ(v.text("SysEditTitleOffset"), "159,13");
+    fs::create_directories(h.engine() / "data" / "kof");
+    WriteBytes(h.engine() / "data" / "kof" / "system.def",
+               Crlf({"[Files]", "spr = kof.sff", "[Select Info]", "rows = 9"}));
+    v.setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(v.text("SysEditSpr"), "KOF.SFF");
+    EXPECT_EQ(v.text("SysSelEditRows"), "9");
+    EXPECT_EQ(v.text("SysEditTitleOffset"), "159,13");
+    EXPECT_EQ(v.text("SysEditFont1"), "");
+    EXPECT_EQ(v.text("SysEditTitleMusic"), "");
+    EXPECT_TRUE(v.lines("MemoTitleBG").empty());
+    EXPECT_EQ(v.text("LabelSystem"), "DATA\\KOF\\SYSTEM.DEF");
+}
+
+TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
+    for (std::string motif : {"DATA\\NONE.DEF", "..\\SYSTEM.DEF", "DATA\\..\\..\\X.DEF"}) {
+        Harness h;
+        WriteBytes(h.dir.path() / "system.def", Crlf({"[Files]", "spr=evil.sff"}));
+        WriteBytes(h.dir.path() / "x.def", Crlf({"[Files]", "spr=evil.sff"}));
+        std::string outside = ReadBytes(h.dir.path() / "system.def");
+        h.v().setText("EditOptMotif", motif);
+        EXPECT_EQ(h.v().text("SysEditSpr"), "SYSTEM.SFF") << motif;  // kept
+        EXPECT_EQ(h.v().text("SysEditFont1"), "") << motif;          // cleared
+        EXPECT_TRUE(h.v().lines("MemoSelectBG").empty());
+        EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u);
+        h.p().call("WriteSystemFile");
+        EXPECT_EQ(ReadBytes(h.dir.path() / "system.def"), outside);
+        EXPECT_FALSE(fs::exists(h.engine() / "data" / "none.def"));
+    }
+}
+
+TEST(SystemFile, WriterSkipsSwitchedOffPageAndFilesItDidNotCompletelyLoad) {
+    Harness h;
+    std::string before = ReadBytes(SystemDef(h));
+    h.v().setText("SysEditSpr", "CHANGED.SFF");
+    h.v().setChecked("CheckSystem", false);
+    EXPECT_EQ(SaveSystem(h), before);
+
+    // A page loaded from another motif is not saved over this one.
+    h.v().setChecked("CheckSystem", true);
+    h.p().state().completeLoad["System"] = h.p().state().MugenDir + "DATA\\OTHER.DEF";
+    EXPECT_EQ(SaveSystem(h), before);
+
+    h.p().call("CarregaSystem");
+    h.v().setText("SysEditSpr", "CHANGED.SFF");
+    EXPECT_NE(SaveSystem(h).find("SPR=CHANGED.SFF\r\n"), std::string::npos);
+}
+
+TEST(SystemFile, ReadOnlyFileStopsWithAnErrorAndStaysWhole) {
+    Harness h;
+    std::string before = ReadBytes(SystemDef(h));
+    fs::permissions(SystemDef(h), fs::perms::owner_write | fs::perms::group_write |
+                                      fs::perms::others_write,
+                    fs::perm_options::remove);
+    h.v().setText("SysEditSpr", "CHANGED.SFF");
+    EXPECT_THROW(h.p().call("WriteSystemFile"), IoError);
+    EXPECT_EQ(ReadBytes(SystemDef(h)), before);
+}
+
+TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
+    Harness h;
+    FormValues& v = h.v();
+    int selects = 0;
+    h.p().defineProc("CarregaSelect", [&] { ++selects; });
+    WriteBytes(h.engine() / "data" / "other.def",
+               Crlf({"[Files]", "font1 = fight.fnt", "[Lifebar]", "x = 1"}));
+    v.setChecked("CheckFight", false);  // nested loads ignore the switches
+
+    // Same names as now: nothing reloads.
+    LoadSystem(h, Crlf({"[Files]", "fight = fight.def", "select = select.def"}));
+    EXPECT_EQ(selects, 0);
+    EXPECT_EQ(v.lines("MemoLifeBar").at(0), "[Lifebar]");
+
+    // The fight file loads at its line; the motif load then goes on in its own section.
+    LoadSystem(h, Crlf({"[Files]", "fight = other.def", "select = roster.def",
+                        "font1 = system.fnt", "[TitleBGdef]", "t = 1"}));
+    EXPECT_EQ(selects, 1);
+    EXPECT_EQ(v.text("SysEditFight"), "OTHER.DEF");
+    EXPECT_EQ(v.lines("MemoLifeBar"), (std::vector<std::string>{"[Lifebar]", "x = 1"}));
+    EXPECT_EQ(v.text("FgtEditFont1"), "FIGHT.FNT");
+    EXPECT_EQ(v.text("SysEditFont1"), "SYSTEM.FNT");
+    EXPECT_EQ(v.lines("MemoTitleBG"), (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
+    EXPECT_EQ(h.p().state().completeLoad["Fight"], h.p().state().MugenDir + "DATA\\OTHER.DEF");
+}
+
+TEST(SystemFile, AnyBytesLoadWithoutACrash) {
+    std::mt19937 rng(6);
+    Harness h;
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes;
+        std::vector<std::string> parts = {"[OptionBGdef]", "[Files]", "=", ";", "\r", "\n",
+                                          "fight=", "select=", "[SelectBGdef]", "\x1a", "\0"};
+        size_t n = rng() % 300;
+        for (size_t i = 0; i < n; ++i) {
+            if (rng() % 3 == 0) bytes += parts[rng() % parts.size()];
+            else bytes += static_cast<char>(rng() % 256);
+        }
+        LoadSystem(h, bytes);
+        std::string once = SaveSystem(h);
+        h.p().call("CarregaSystem");
+        EXPECT_EQ(SaveSystem(h), once) << round;
+    }
+}
+
+TEST(SystemFile, CorpusMotifsComeBackTheSameAfterASecondSave) {
+    auto corpus = CorpusDir();
+    if (!corpus) GTEST_SKIP() << "no corpus";
+    int seen = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(*corpus)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().filename().string();
+        if (name != "system.def") continue;
+        Harness h;
+        LoadSystem(h, ReadBytes(entry.path()));
+        std::string first = SaveSystem(h);
+        EXPECT_NE(first.find("[SELECT INFO]\r\nROWS="), std::string::npos) << entry.path();
+        // Each round trip drops one blank line at the very end, and nothing else.
+        std::string last = first;
+        for (int round = 0; round < 8; ++round) {
+            h.p().call("CarregaSystem");
+            std::string again = SaveSystem(h);
+            if (again == last) break;
+            EXPECT_EQ(again + "\r\n", last) << entry.path();
+            last = again;
+        }
+        EXPECT_EQ(SaveSystem(h), last);
+        ++seen;
+    }
+    EXPECT_GT(seen, 3);
+}
+
+TEST(FilePickers, StoredPathFollowsThePrefixRule) {
+    struct Case {
+        std::string mugenDir;
+        PickBase base;
+        std::string chosen, stored;
+    } cases[] = {
+        {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGEN\\DATA\\system.sff", "SYSTEM.SFF"},
+        {"C:\\MUGEN\\", PickBase::Data, "C:\\mugen\\data\\kof\\a.sff", "KOF\\A.SFF"},
+        {"C:\\MUGEN\\", PickBase::Data, "D:\\other\\a.sff", "D:\\OTHER\\A.SFF"},
+        {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGEN\\a.sff", "C:\\MUGEN\\A.SFF"},
+        {"C:\\MUGEN\\", PickBase::Engine, "C:\\MUGEN\\DATA\\f.fnt", "DATA\\F.FNT"},
+        {"C:\\MUGEN\\", PickBase::Engine, "C:\\MUGEN\\font\\f.fnt", "FONT\\F.FNT"},
+        // The prefix is compared letter for letter with the upper-cased path.
+        {"C:\\Mugen\\", PickBase::Engine, "C:\\Mugen\\font\\f.fnt", "C:\\MUGEN\\FONT\\F.FNT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PickedPath(c.mugenDir, c.base, c.chosen), c.stored) << c.chosen;
+}
+
+TEST(FilePickers, DialogOpensInTheFieldsFolderAndCancelChangesNothing) {
+    Harness h;
+    const std::string dir = h.p().state().MugenDir;
+    h.v().setText("SysEditSpr", "KOF\\SYSTEM.SFF");
+    h.platform.fileAnswers.push_back(std::nullopt);
+    EXPECT_TRUE(h.p().fire("BitBtn1", Event::Click));
+    ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
+    EXPECT_EQ(h.platform.dialogsShown[0].initialDir, dir + "DATA\\KOF\\");
+    EXPECT_EQ(h.platform.dialogsShown[0].filter, "*.sff|*.sff");
+    EXPECT_EQ(h.platform.dialogsShown[0].fileName, "");
+    EXPECT_EQ(h.v().text("SysEditSpr"), "KOF\\SYSTEM.SFF");
+
+    struct Case {
+        const char* button;
+        const char* initialDir;
+        const char* filter;
+    } cases[] = {
+        {"BitBtn5", "SOUND\\", "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod"},
+        {"BitBtn7", "", "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod"},  // empty field
+        {"BitBtn10", "FONT\\", "*.fnt|*.fnt"},
+        {"BitBtn3", "DATA\\", "*.def|*.def"},
+        {"BitBtn20", "DATA\\", "*.air|*.air"},
+        {"BitBtn30", "DATA\\", "*.snd|*.snd"},
+        {"BitBtn29", "", "*.fnt|*.fnt"},
+    };
+    for (const Case& c : cases) {
+        h.platform.fileAnswers.push_back(std::nullopt);
+        h.p().fire(c.button, Event::Click);
+        EXPECT_EQ(h.platform.dialogsShown.back().initialDir, dir + c.initialDir) << c.button;
+        EXPECT_EQ(h.platform.dialogsShown.back().filter, c.filter) << c.button;
+    }
+
+    h.platform.fileAnswers.push_back(dir + "font\\new.fnt");
+    h.p().fire("BitBtn16", Event::Click);
+    EXPECT_EQ(h.v().text("SysEditFont9"), "FONT\\NEW.FNT");
+    h.p().fire("Button13", Event::Click);
+    EXPECT_EQ(h.v().text("SysEditFont9"), "");
+    h.p().fire("Button14", Event::Click);
+    EXPECT_EQ(h.v().text("SysEditTitleMusic"), "");
+    h.v().setText("FgtEditFont9", "X.FNT");
+    h.p().fire("Button26", Event::Click);
+    EXPECT_EQ(h.v().text("FgtEditFont9"), "");
+}
+
+TEST(FilePickers, AnotherFightFileReloadsTheFightPageEvenWhenSwitchedOff) {
+    Harness h;
+    const std::string dir = h.p().state().MugenDir;
+    WriteBytes(h.engine() / "data" / "kof" / "fight.def", Crlf({"[Files]", "[Round]", "r = 1"}));
+    h.v().setChecked("CheckFight", false);
+
+    h.v().setLines("MemoRound", {"marker"});  // a reload would replace it
+    h.platform.fileAnswers.push_back(dir + "DATA\\FIGHT.DEF");  // the file already named
+    h.p().fire("BitBtn3", Event::Click);
+    EXPECT_EQ(h.v().text("SysEditFight"), "FIGHT.DEF");
+    EXPECT_EQ(h.v().lines("MemoRound"), std::vector<std::string>{"marker"});
+
+    h.platform.fileAnswers.push_back(dir + "DATA\\kof\\fight.def");
+    h.p().fire("BitBtn3", Event::Click);
+    EXPECT_EQ(h.v().text("SysEditFight"), "KOF\\FIGHT.DEF");
+    EXPECT_EQ(h.v().lines("MemoRound"), (std::vector<std::string>{"[Round]", "r = 1"}));
+    EXPECT_TRUE(h.v().lines("MemoLifeBar").empty());
+}
