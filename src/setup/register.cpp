@@ -1,8 +1,70 @@
+// The Setup page: its controls with their design-time values, the mugen.cfg loader and
+// writer, the joystick capture and the page's helpers.
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "setup/cfg_reader.h"
+#include "setup/cfg_table.h"
+#include "setup/cfg_writer.h"
+#include "setup/joystick_capture.h"
+#include "setup/setup_helpers.h"
+#include "text/encoding.h"
 
 namespace quarlen {
 
-void RegisterSetup(Program&) {}
+namespace {
+
+void DefineRow(FormValues& v, const CfgRow& r) {
+    if (!r.labelName.empty()) v.defineCaption(r.labelName, r.label);
+    if (!r.hintName.empty()) v.defineCaption(r.hintName, r.hint);
+    if (!r.browse.empty()) v.defineCaption(r.browse, "...");
+    switch (r.kind) {
+        case CfgKind::Text:
+        case CfgKind::Path: {
+            Control& c = v.defineText(r.control, r.design);
+            c.readOnly = r.readOnly;
+            c.upperCase = r.upperCase;
+            break;
+        }
+        case CfgKind::Coded:
+        case CfgKind::Count:
+        case CfgKind::Preset:
+            v.defineCombo(r.control, r.codes->items(), -1);
+            break;
+        case CfgKind::UseFlag:
+            v.defineCheck(r.control, false).text = r.label;
+            break;
+        case CfgKind::Button:
+            v.defineCaption(r.control, "");
+            break;
+        case CfgKind::KeyText:
+            break;
+    }
+}
+
+}  // namespace
+
+void RegisterSetup(Program& p) {
+    FormValues& v = p.values();
+    std::vector<std::string> tabs;
+    for (const SubPage& page : SetupSubPages()) {
+        v.defineCaption(page.name, page.caption);
+        tabs.push_back(page.name);
+    }
+    v.defineCombo("PageControl2", tabs, 0);
+    for (const CfgGroup& g : CfgGroups()) v.defineCaption(g.name, g.caption);
+    for (const CfgRow& r : CfgRows()) DefineRow(v, r);
+
+    // The keyboard half: configuring keys is not offered, its buttons do nothing.
+    v.defineCaption(kKeyBanner, W("Configuração p/ Keyboard ainda não disponivel"));
+    for (const KeyPadButton& b : KeyPadButtons()) {
+        v.defineCaption(b.name, "");
+        if (!b.labelName.empty()) v.defineCaption(b.labelName, b.label);
+    }
+
+    p.defineProc("CarregaSetup", [&p] { CarregaSetup(p); });
+    p.defineProc("WriteSetupFile", [&p] { WriteSetupFile(p); });
+    RegisterJoystickCapture(p);
+    RegisterSetupHelpers(p);
+}
 
 }  // namespace quarlen

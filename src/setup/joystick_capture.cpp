@@ -1,0 +1,93 @@
+#include "setup/joystick_capture.h"
+
+#include "app/program.h"
+#include "setup/cfg_table.h"
+#include "text/encoding.h"
+
+namespace quarlen {
+
+namespace {
+
+// Whether the showing dialog has captured a code yet.
+struct CaptureState {
+    bool captured = false;
+};
+
+bool TimerRunning(Program& p) { return p.values().get(kJoyTimer).enabled; }
+
+// Stopping the timer first means no tick can capture once the dialog is told to close.
+void CloseDialog(Program& p) {
+    p.values().setEnabled(kJoyTimer, false);
+    p.platform().closeModal(kJoyDialog, ModalResult::Ok);
+}
+
+void Captured(Program& p, int code) {
+    p.state().JoyButtonCode = code;
+    p.ext<CaptureState>().captured = true;
+}
+
+void Timer1Timer(Program& p) {
+    if (!TimerRunning(p)) return;
+    unsigned m = p.platform().joystickButtons();
+    if (int code = JoyCodeForButtons(m)) Captured(p, code);
+    if (m != 0) CloseDialog(p);
+}
+
+}  // namespace
+
+const std::vector<JoyDialogButton>& JoyDialogButtons() {
+    static const std::vector<JoyDialogButton> kButtons = {
+        {"TfJoystick.Button1", W("Botão 1"), 5, 16, 16, 75, 33},
+        {"TfJoystick.Button2", W("Botão 2"), 6, 16, 57, 75, 33},
+        {"TfJoystick.Button3", W("Botão 3"), 7, 102, 16, 75, 33},
+        {"TfJoystick.Button4", W("Botão 4"), 8, 102, 57, 75, 33},
+        {"TfJoystick.Button5", "Left", 9, 16, 98, 75, 33},
+        {"TfJoystick.Button6", "Right", 10, 102, 98, 75, 33},
+        {"TfJoystick.Button7", "Start", 13, 56, 147, 81, 33},
+    };
+    return kButtons;
+}
+
+int JoyCodeForButtons(unsigned buttons) {
+    switch (buttons) {
+        case 1: return 5;
+        case 2: return 6;
+        case 4: return 7;
+        case 8: return 8;
+        default: return 0;
+    }
+}
+
+void CaptureJoyButton(Program& p, const std::string& button) {
+    p.ext<CaptureState>().captured = false;
+    p.platform().showModal(kJoyDialog);
+    // Stop polling however the dialog closed.
+    p.values().setEnabled(kJoyTimer, false);
+    if (!p.ext<CaptureState>().captured) return;
+    p.values().setCaption(button, std::to_string(p.state().JoyButtonCode));
+}
+
+void RegisterJoystickCapture(Program& p) {
+    FormValues& v = p.values();
+    v.defineCaption(kJoyDialog, "Joystick PC");
+    v.defineCaption(kJoyTimer, "").enabled = false;
+    for (const JoyDialogButton& b : JoyDialogButtons()) {
+        v.defineCaption(b.name, b.caption);
+        int code = b.code;
+        p.on(b.name, Event::Click, [&p, code] {
+            Captured(p, code);
+            CloseDialog(p);
+        });
+    }
+    p.on(kJoyDialog, Event::Show, [&p] { p.values().setEnabled(kJoyTimer, true); });
+    p.on(kJoyDialog, Event::Close, [&p] { p.values().setEnabled(kJoyTimer, false); });
+    p.on(kJoyTimer, Event::Timer, [&p] { Timer1Timer(p); });
+
+    for (const CfgRow& r : CfgRows()) {
+        if (r.kind != CfgKind::Button) continue;
+        std::string name = r.control;
+        p.on(name, Event::Click, [&p, name] { CaptureJoyButton(p, name); });
+    }
+}
+
+}  // namespace quarlen

@@ -1,0 +1,84 @@
+#include "setup/setup_helpers.h"
+
+#include "app/program.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+struct Preset {
+    const char* width;
+    const char* height;
+};
+// By index of ComboVidRes; index 5 "(custon)" is any other pair.
+constexpr Preset kPresets[] = {{"320", "240"}, {"400", "300"}, {"640", "480"},
+                               {"800", "600"}, {"1024", "768"}};
+constexpr int kCustom = 5;
+
+// Selects the preset the two edits hold, compared exactly as they stand.
+void FollowEdits(Program& p) {
+    FormValues& v = p.values();
+    const std::string& w = v.text("EditVidResW");
+    const std::string& h = v.text("EditVidResH");
+    int pick = kCustom;
+    for (int i = 0; i < kCustom; ++i) {
+        if (w == kPresets[i].width && h == kPresets[i].height) {
+            pick = i;
+            break;
+        }
+    }
+    v.setIndex("ComboVidRes", pick);
+}
+
+}  // namespace
+
+void ComboVidResChange(Program& p) {
+    FormValues& v = p.values();
+    int i = v.index("ComboVidRes");
+    if (i < 0 || i >= kCustom) return;
+    // Each edit's own hook brings the list back in step.
+    v.setText("EditVidResW", kPresets[i].width);
+    v.setText("EditVidResH", kPresets[i].height);
+}
+
+void EditVidResWChange(Program& p) { FollowEdits(p); }
+void EditVidResHChange(Program& p) { FollowEdits(p); }
+
+void LookDbgStageClick(Program& p) {
+    FormValues& v = p.values();
+    ProgramState& s = p.state();
+    const std::string& stage = v.text("EDITDBGSTARTSTAGE");
+    OpenDialogState& d = s.OpenDialog1;
+    size_t slash = stage.rfind('\\');
+    d.initialDir = slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1);
+    d.filter = "*.def|*.def";
+    d.fileName.clear();
+    std::optional<std::string> chosen = p.platform().openFile(d);
+    if (!chosen) return;
+    std::string path = UpperCase(*chosen);
+    if (!s.MugenDir.empty()) {
+        size_t at = path.find(s.MugenDir);
+        if (at != std::string::npos) path.erase(at, s.MugenDir.size());
+    }
+    v.setText("EDITDBGSTARTSTAGE", path);
+}
+
+void CheckImpP1JoyClick(Program& p) {
+    if (p.values().checked("CheckImpP1Joy")) p.values().setChecked("CheckImpP2Joy", false);
+}
+
+void CheckImpP2JoyClick(Program& p) {
+    if (p.values().checked("CheckImpP2Joy")) p.values().setChecked("CheckImpP1Joy", false);
+}
+
+void RegisterSetupHelpers(Program& p) {
+    p.on("ComboVidRes", Event::Change, [&p] { ComboVidResChange(p); });
+    p.on("EditVidResW", Event::Change, [&p] { EditVidResWChange(p); });
+    p.on("EditVidResH", Event::Change, [&p] { EditVidResHChange(p); });
+    p.on("LookDbgStage", Event::Click, [&p] { LookDbgStageClick(p); });
+    p.on("CheckImpP1Joy", Event::Click, [&p] { CheckImpP1JoyClick(p); });
+    p.on("CheckImpP2Joy", Event::Click, [&p] { CheckImpP2JoyClick(p); });
+}
+
+}  // namespace quarlen
