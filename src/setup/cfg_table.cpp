@@ -162,8 +162,7 @@ std::vector<CfgRow> BuildRows() {
               kOnOff));
     add(Combo("Config", "CONFIG", "HELPERFRAMEEFFECTS", "ComboCfgHelper", "HelperFrameEffects",
               "CfgLabel3", kOnOff));
-    add(Combo("Config", "CONFIG", "FIRSTRUN", "ComboCfgFirstRun", "FirstRun", "CfgLabel4",
-              kYesNo));
+    add(Combo("Config", "CONFIG", "FIRSTRUN", "ComboCfgFirstRun", "FirstRun", "CfgLabel4", kYesNo));
 
     // [DEBUG]
     add(Combo("Debug", "DEBUG", "DEBUG", "ComboDbgDebug", "Debug", "DbgLabel1", kOnOff));
@@ -206,8 +205,8 @@ std::vector<CfgRow> BuildRows() {
     add(Edit("Sound", "SOUND", "PANNINGWIDTH", "EditSndPanning", "PanningWidth", "SndLabel8"));
     add(Edit("Sound", "SOUND", "MODVOLUME", "EditSndModVol", "ModVolume", "SndLabel9"));
     add(Count("Sound", "SOUND", "MODVOICES", "ComboSndModVoices", "ModVoices", "SndLabel10"));
-    add(Combo("Sound", "SOUND", "REVERSESTEREO", "ComboSndReverse", "ReverseStereo",
-              "SndLabel11", kOnOff));
+    add(Combo("Sound", "SOUND", "REVERSESTEREO", "ComboSndReverse", "ReverseStereo", "SndLabel11",
+              kOnOff));
     add(Edit("Sound", "SOUND", "MP3VOLUME", "EditSndMP3Vol", "MP3Volume", "SndLabel12"));
     add(Edit("Sound", "SOUND", "CDAVOLUME", "EditSndCDAVol", "CDAVolume", "SndLabel13"));
     add(Edit("Sound", "SOUND", "MASTERWAVVOLUME", "EditSndMasterVol", "MasterWavVolume",
@@ -240,9 +239,8 @@ std::vector<CfgRow> BuildRows() {
               kOnOff));
 
     // [P1 KEYS], [P2 KEYS]: carried, never shown.
-    static const char* const kKeys[] = {"JUMP", "CROUCH", "LEFT",  "RIGHT", "A",
-                                        "B",    "C",      "X",     "Y",     "Z",
-                                        "START", "GUARD", "RUN",   "TURN"};
+    static const char* const kKeys[] = {"JUMP", "CROUCH", "LEFT", "RIGHT", "A",     "B",   "C",
+                                        "X",    "Y",      "Z",    "START", "GUARD", "RUN", "TURN"};
     for (const char* section : {"KEYS1", "KEYS2"}) {
         int i = 0;
         for (const char* key : kKeys) {
@@ -298,10 +296,10 @@ std::vector<CfgRow> BuildRows() {
 
 const std::vector<CfgSection>& CfgSections() {
     static const std::vector<CfgSection> kSections = {
-        {"OPTIONS", "[OPTIONS]"}, {"RULES", "[RULES]"},       {"CONFIG", "[CONFIG]"},
-        {"DEBUG", "[DEBUG]"},     {"VIDEO", "[VIDEO]"},       {"SOUND", "[SOUND]"},
-        {"MISC", "[MISC]"},       {"ARCADE", "[ARCADE]"},     {"INPUT", "[INPUT]"},
-        {"KEYS1", "[P1 KEYS]"},   {"KEYS2", "[P2 KEYS]"},     {"JOY1", "[P1 JOYSTICK]"},
+        {"OPTIONS", "[OPTIONS]"},  {"RULES", "[RULES]"},   {"CONFIG", "[CONFIG]"},
+        {"DEBUG", "[DEBUG]"},      {"VIDEO", "[VIDEO]"},   {"SOUND", "[SOUND]"},
+        {"MISC", "[MISC]"},        {"ARCADE", "[ARCADE]"}, {"INPUT", "[INPUT]"},
+        {"KEYS1", "[P1 KEYS]"},    {"KEYS2", "[P2 KEYS]"}, {"JOY1", "[P1 JOYSTICK]"},
         {"JOY2", "[P2 JOYSTICK]"},
     };
     return kSections;
@@ -309,8 +307,10 @@ const std::vector<CfgSection>& CfgSections() {
 
 const std::vector<SubPage>& SetupSubPages() {
     static const std::vector<SubPage> kPages = {
-        {"Options", "Options"}, {"Rules", "Rules"}, {"Config", "Config"}, {"Debug", "Debug"},
-        {"Video", "Video"},     {"Sound", "Sound"}, {"Misc", "Misc"},     {"Arcade", "Arcade"},
+        {"Options", "Options"}, {"Rules", "Rules"},
+        {"Config", "Config"},   {"Debug", "Debug"},
+        {"Video", "Video"},     {"Sound", "Sound"},
+        {"Misc", "Misc"},       {"Arcade", "Arcade"},
         {"Input", "Input"},     {"Keys", "Keys / Joystick"},
     };
     return kPages;
@@ -356,7 +356,7 @@ const std::vector<KeyPadButton>& KeyPadButtons() {
             out.push_back({pl + "RIGHT", "", "", group, 1, 2});
             out.push_back({pl + "DOWN", "", "", group, 2, 1});
             const std::pair<const char*, const char*> keys[] = {
-                {"A", "A"}, {"B", "B"}, {"C", "C"}, {"X", "X"},
+                {"A", "A"}, {"B", "B"}, {"C", "C"},        {"X", "X"},
                 {"Y", "Y"}, {"Z", "Z"}, {"START", "Start"}};
             int i = 0;
             for (const auto& [key, letter] : keys) {

@@ -35,24 +35,24 @@ struct CodeList {
 };
 
 struct CfgRow {
-    std::string page;     // sub-tab of PageControl2
-    std::string section;  // section tag ("OPTIONS", "KEYS1", "JOY2", ...); empty: no key
-    std::string key;      // upper case
-    std::string control;  // empty for key texts
-    std::string label;    // the caption beside the control (or the check box's own)
+    std::string page;       // sub-tab of PageControl2
+    std::string section;    // section tag ("OPTIONS", "KEYS1", "JOY2", ...); empty: no key
+    std::string key;        // upper case
+    std::string control;    // empty for key texts
+    std::string label;      // the caption beside the control (or the check box's own)
     std::string labelName;  // the label's control name; empty when the control carries it
     CfgKind kind = CfgKind::Text;
     const CodeList* codes = nullptr;
-    bool written = true;     // false: read and shown, never written
-    bool trimmed = false;    // written through TrimAll
-    bool readOnly = false;   // cannot be typed into
-    bool upperCase = false;  // holds its text upper-cased
-    std::string design = "0";  // design-time text of an edit
-    int keyIndex = -1;         // KeyText: place in P1KeyValues / P2KeyValues
-    std::string group;         // group box the control sits in
-    std::string browse;        // the "..." button beside it
-    std::string hint;          // a description beside a joystick button
-    std::string hintName;      // its label's control name
+    bool written = true;             // false: read and shown, never written
+    bool trimmed = false;            // written through TrimAll
+    bool readOnly = false;           // cannot be typed into
+    bool upperCase = false;          // holds its text upper-cased
+    std::string design = "0";        // design-time text of an edit
+    int keyIndex = -1;               // KeyText: place in P1KeyValues / P2KeyValues
+    std::string group;               // group box the control sits in
+    std::string browse;              // the "..." button beside it
+    std::string hint;                // a description beside a joystick button
+    std::string hintName;            // its label's control name
     int gridRow = -1, gridCol = -1;  // place of a joystick button in its group
 };
 
@@ -85,10 +85,10 @@ const std::vector<CfgGroup>& CfgGroups();
 
 // The keyboard half of the "Keys / Joystick" page: buttons that do nothing.
 struct KeyPadButton {
-    std::string name;        // "P1UP", "P1KEYA", ...
-    std::string label;       // letter beside it ("A"), empty for the arrows
-    std::string labelName;   // the letter label's control name
-    std::string group;       // GroupBox1 / GroupBox2
+    std::string name;       // "P1UP", "P1KEYA", ...
+    std::string label;      // letter beside it ("A"), empty for the arrows
+    std::string labelName;  // the letter label's control name
+    std::string group;      // GroupBox1 / GroupBox2
     int gridRow = 0, gridCol = 0;
 };
 const std::vector<KeyPadButton>& KeyPadButtons();

@@ -13,7 +13,9 @@ struct CaptureState {
     bool captured = false;
 };
 
-bool TimerRunning(Program& p) { return p.values().get(kJoyTimer).enabled; }
+bool TimerRunning(Program& p) {
+    return p.values().get(kJoyTimer).enabled;
+}
 
 // Stopping the timer first means no tick can capture once the dialog is told to close.
 void CloseDialog(Program& p) {
@@ -50,11 +52,16 @@ const std::vector<JoyDialogButton>& JoyDialogButtons() {
 
 int JoyCodeForButtons(unsigned buttons) {
     switch (buttons) {
-        case 1: return 5;
-        case 2: return 6;
-        case 4: return 7;
-        case 8: return 8;
-        default: return 0;
+        case 1:
+            return 5;
+        case 2:
+            return 6;
+        case 4:
+            return 7;
+        case 8:
+            return 8;
+        default:
+            return 0;
     }
 }
 

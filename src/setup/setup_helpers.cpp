@@ -12,8 +12,8 @@ struct Preset {
     const char* height;
 };
 // By index of ComboVidRes; index 5 "(custon)" is any other pair.
-constexpr Preset kPresets[] = {{"320", "240"}, {"400", "300"}, {"640", "480"},
-                               {"800", "600"}, {"1024", "768"}};
+constexpr Preset kPresets[] = {
+    {"320", "240"}, {"400", "300"}, {"640", "480"}, {"800", "600"}, {"1024", "768"}};
 constexpr int kCustom = 5;
 
 // Selects the preset the two edits hold, compared exactly as they stand.
@@ -42,8 +42,12 @@ void ComboVidResChange(Program& p) {
     v.setText("EditVidResH", kPresets[i].height);
 }
 
-void EditVidResWChange(Program& p) { FollowEdits(p); }
-void EditVidResHChange(Program& p) { FollowEdits(p); }
+void EditVidResWChange(Program& p) {
+    FollowEdits(p);
+}
+void EditVidResHChange(Program& p) {
+    FollowEdits(p);
+}
 
 void LookDbgStageClick(Program& p) {
     FormValues& v = p.values();

@@ -42,9 +42,13 @@ struct CfgHarness {
     std::string saved() { return JoinLines(SetupLines(p())); }
 };
 
-std::string Fixture(const std::string& name) { return ReadBytes(TestDataDir() / "setup" / name); }
+std::string Fixture(const std::string& name) {
+    return ReadBytes(TestDataDir() / "setup" / name);
+}
 
-std::vector<std::string> Lines(const std::string& bytes) { return SplitLines(bytes); }
+std::vector<std::string> Lines(const std::string& bytes) {
+    return SplitLines(bytes);
+}
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -122,9 +126,13 @@ const std::vector<CodeCase>& CodeCases() {
             {"ComboMiscBuff", "BUFFEREDREAD", onOff, "[MISC]"},
             {"ComboArcAIColor", "AI.RANDOMCOLOR", onOff, "[ARCADE]"},
             {"ComboArcAICheat", "AI.CHEAT", onOff, "[ARCADE]"},
-            {"ComboImpJoyType1", "P1.JOYSTICK.TYPE", {"1", "4", "6", "8", "20", "21", "22", "23"},
+            {"ComboImpJoyType1",
+             "P1.JOYSTICK.TYPE",
+             {"1", "4", "6", "8", "20", "21", "22", "23"},
              "[INPUT]"},
-            {"ComboImpJoyType2", "P2.JOYSTICK.TYPE", {"1", "4", "6", "8", "20", "21", "22", "23"},
+            {"ComboImpJoyType2",
+             "P2.JOYSTICK.TYPE",
+             {"1", "4", "6", "8", "20", "21", "22", "23"},
              "[INPUT]"},
             {"ComboImpFeedBack", "FORCEFEEDBACK", onOff, "[INPUT]"},
         };
@@ -171,8 +179,8 @@ TEST(SetupWriter, TrimsOnlyWidthAndHeightAndKeepsOtherTextAsHeld) {
 }
 
 TEST(SetupWriter, CarriesKeyTextsAndShowsButNeverWritesOptionsMp3Volume) {
-    CfgHarness t(Crlf({"[OPTIONS]", "MP3VOLUME=55", "[SOUND]", "MP3VOLUME=77", "[P2 KEYS]",
-                       "TURN=9", "JUMP=1"}));
+    CfgHarness t(Crlf(
+        {"[OPTIONS]", "MP3VOLUME=55", "[SOUND]", "MP3VOLUME=77", "[P2 KEYS]", "TURN=9", "JUMP=1"}));
     t.load();
     EXPECT_EQ(t.v().text("EditOptMP3Vol"), "55");
     auto lines = SetupLines(t.p());
@@ -250,14 +258,17 @@ TEST(SetupReader, KindsAndEdgeCases) {
         {{"[OPTIONS]", "LIFE=5", "LIFE=6"}, nullptr, "EditOptLife", "6"},
         {{"[OPTIONS]", "LIFE"}, nullptr, "EditOptLife", "0"},
         {{"[OPTIONS]", "LIFE=1=2"}, nullptr, "EditOptLife", "1=2"},
-        {{"[Options]", "Motif = Data/kof/system.def ; mine"}, nullptr, "EditOptMotif",
+        {{"[Options]", "Motif = Data/kof/system.def ; mine"},
+         nullptr,
+         "EditOptMotif",
          "DATA\\KOF\\SYSTEM.DEF"},
-        {{"[DEBUG]", "STARTSTAGE=stages/dojo.def"}, nullptr, "EDITDBGSTARTSTAGE",
+        {{"[DEBUG]", "STARTSTAGE=stages/dojo.def"},
+         nullptr,
+         "EDITDBGSTARTSTAGE",
          "STAGES\\DOJO.DEF"},
         {{"[DEBUG]", "SPEEDUP=a/b"}, nullptr, "EditDbgSpeedup", "A/B"},
         {{"[INPUT]", "P1.USEJOYSTICK=1", "P2.USEJOYSTICK=1"}, nullptr, "CheckImpP1Joy", "clear"},
-        {{"[INPUT]", "P1.USEJOYSTICK=1", "P2.USEJOYSTICK=1"}, nullptr, "CheckImpP2Joy",
-         "checked"},
+        {{"[INPUT]", "P1.USEJOYSTICK=1", "P2.USEJOYSTICK=1"}, nullptr, "CheckImpP2Joy", "checked"},
         {{"[VIDEO]", "WIDTH=640", "HEIGHT=480"}, nullptr, "ComboVidRes", idx(2)},
         {{"[VIDEO]", "DEPTH=24"}, nullptr, "ComboVidRes", idx(-1)},
     };
@@ -305,7 +316,8 @@ TEST(SetupReader, MissingFileChangesNothing) {
 
 TEST(SetupReader, AnyBytesNeverCrashTheReader) {
     std::mt19937 rng(7);
-    const std::string alphabet = "[]=;/\\ \t\r\n\x1A\xE9\x00OPTIONSVIDEOSOUNDP1JOYSTICK KEYS0123456789";
+    const std::string alphabet =
+        "[]=;/\\ \t\r\n\x1A\xE9\x00OPTIONSVIDEOSOUNDP1JOYSTICK KEYS0123456789";
     for (int round = 0; round < 300; ++round) {
         CfgHarness t;
         std::string bytes;
@@ -338,9 +350,9 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     h.p().fire("TfMain", Event::Show);
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_EQ(h.platform.errors[0], "'12A' is not a valid integer value");
-    EXPECT_EQ(h.v().text("EditSndWavVol"), "100");   // before the bad line
-    EXPECT_EQ(h.v().text("EditSndMidiVol"), "0");    // after it
-    EXPECT_TRUE(h.p().state().PreviewHold);          // start-up went on to its end
+    EXPECT_EQ(h.v().text("EditSndWavVol"), "100");  // before the bad line
+    EXPECT_EQ(h.v().text("EditSndMidiVol"), "0");   // after it
+    EXPECT_TRUE(h.p().state().PreviewHold);         // start-up went on to its end
     EXPECT_FALSE(h.v().text("Label47").empty());
 
     h.p().call("WriteSetupFile");
@@ -442,16 +454,24 @@ ModalResult Tick(Program& p, FakePlatform& fake, int limit = 50) {
 
 TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
     struct Case {
-        unsigned joystick;     // buttons held while the dialog polls
-        const char* clicked;   // or a dialog button clicked
-        std::string caption;   // P1JOYA afterwards ("" = unchanged)
+        unsigned joystick;    // buttons held while the dialog polls
+        const char* clicked;  // or a dialog button clicked
+        std::string caption;  // P1JOYA afterwards ("" = unchanged)
     };
     const std::vector<Case> cases = {
-        {1, nullptr, "5"},  {2, nullptr, "6"},  {4, nullptr, "7"},  {8, nullptr, "8"},
-        {3, nullptr, ""},   {16, nullptr, ""},  {0, "TfJoystick.Button1", "5"},
-        {0, "TfJoystick.Button2", "6"},         {0, "TfJoystick.Button3", "7"},
-        {0, "TfJoystick.Button4", "8"},         {0, "TfJoystick.Button5", "9"},
-        {0, "TfJoystick.Button6", "10"},        {0, "TfJoystick.Button7", "13"},
+        {1, nullptr, "5"},
+        {2, nullptr, "6"},
+        {4, nullptr, "7"},
+        {8, nullptr, "8"},
+        {3, nullptr, ""},
+        {16, nullptr, ""},
+        {0, "TfJoystick.Button1", "5"},
+        {0, "TfJoystick.Button2", "6"},
+        {0, "TfJoystick.Button3", "7"},
+        {0, "TfJoystick.Button4", "8"},
+        {0, "TfJoystick.Button5", "9"},
+        {0, "TfJoystick.Button6", "10"},
+        {0, "TfJoystick.Button7", "13"},
     };
     for (const Case& c : cases) {
         Harness h(false, false);
@@ -465,7 +485,8 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
         };
         h.p().fire("P1JOYA", Event::Click);
         std::string expected = c.caption.empty() ? "X1" : c.caption;
-        EXPECT_EQ(h.v().text("P1JOYA"), expected) << c.joystick << " " << (c.clicked ? c.clicked : "");
+        EXPECT_EQ(h.v().text("P1JOYA"), expected)
+            << c.joystick << " " << (c.clicked ? c.clicked : "");
         EXPECT_TRUE(h.platform.closeRequests.count(kJoyDialog));
         EXPECT_FALSE(h.v().get(kJoyTimer).enabled);
     }
