@@ -102,8 +102,13 @@ void Button3Click(Program& p) {
     std::string entry = selectedEntry(p.values());
     // A save that fails ends here, before the engine starts.
     p.dispatch("btSave", Event::Click);
-    std::string failed = p.platform().startEngine(p.state().MugenDir, AddonPlayArgs(entry));
-    if (!failed.empty()) p.platform().showError(failed);
+    const std::string& dir = p.state().MugenDir;
+    std::string failure = p.platform().startEngine(dir, AddonPlayArgs(entry));
+    if (failure.empty()) return;
+    // Said the way the header's play button says it.
+    if (!Contains(failure, dir) || dir.empty())
+        failure = "The engine could not be started in the folder \"" + dir + "\": " + failure;
+    p.platform().showError(failure);
 }
 
 void Button4Click(Program& p) {
