@@ -1,0 +1,235 @@
+// Adding a character from its definition file and modifying a roster row.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "platform/files.h"
+#include "roster/char_def.h"
+#include "roster/roster_insert.h"
+#include "test_support.h"
+
+namespace quarlen {
+namespace {
+
+using roster::ColIncludeStage;
+using roster::ColMusic;
+using roster::ColName;
+using roster::ColOrder;
+using roster::ColPath;
+using roster::ColStage;
+using Row = std::vector<std::string>;
+
+TEST(CharNames, NamesAfterInfoAndTheCompatibilityTest) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool compatible;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"quoted name and display name, in file order",
+         test::Crlf({"[Info]", "name = \"Kung Fu Man\"", "displayname = \"KFM\"", "author = x"}),
+         true, {"Kung Fu Man", "KFM"}},
+        {"no [INFO] line: compatible, no names", test::Crlf({"[Files]", "name = Zeta"}), true, {}},
+        {"lines before [INFO] do not count", test::Crlf({"name = Zeta", "[INFO]"}), true, {}},
+        {"the header must be the whole line", test::Crlf({"[Info] ; x", "name = Zeta"}), true, {}},
+        {"unquoted name", test::Crlf({"[Info]", "name = Zeta", "displayname = \"Z\""}), false, {}},
+        {"names before an unquoted one stay",
+         test::Crlf({"[Info]", "name = \"Ryo\"", "displayname = Ryo Sakazaki"}), false, {"Ryo"}},
+        {"quoted name followed by a comment",
+         test::Crlf({"[Info]", "name = \"Ryo\" ; the hero"}), true, {"Ryo"}},
+        {"a quote in the middle passes; first and last characters go",
+         test::Crlf({"[Info]", "name = Kung \"Fu Man"}), true, {"ung \"Fu Ma"}},
+        {"a lone quote gives an empty name", test::Crlf({"[Info]", "name = \""}), true, {""}},
+        {"the info part runs to the end of the file",
+         test::Crlf({"[Info]", "name = \"A\"", "[Files]", "name = B"}), false, {"A"}},
+        {"LF ends and no final line end are read too",
+         "[Info]\nname = \"Lf\"\ndisplayname = \"Last\"", true, {"Lf", "Last"}},
+        {"other keys are ignored, unquoted or not",
+         test::Crlf({"[Info]", "author = me", "versiondate = 07,31,2000", "= \"x\""}), true, {}},
+    };
+    for (const Case& c : cases) {
+        roster::CharNames got = roster::ParseCharNames(c.bytes);
+        EXPECT_EQ(got.compatible, c.compatible) << c.what;
+        EXPECT_EQ(got.names, c.names) << c.what;
+    }
+    // Any bytes at all: no crash.
+    std::string junk;
+    for (int i = 0; i < 3000; ++i)
+        junk += i % 7 == 0 ? std::string("\r[INFO]\r") : std::string(1, static_cast<char>(i * 37));
+    roster::ParseCharNames(junk);
+    roster::ParseStageName(junk);
+}
+
+TEST(CharPaths, FolderRuleAndPathBelowTheCharactersFolder) {
+    struct Case {
+        const char* path;
+        const char* mugenDir;
+        bool inChars;
+        const char* rel;
+    } cases[] = {
+        {"\\home\\me\\mugen\\chars\\kfm\\kfm.def", "\\HOME\\ME\\MUGEN\\", true, "kfm\\kfm.def"},
+        {"\\home\\me\\mugen\\Chars\\Kfm\\KFM.def", "\\HOME\\ME\\MUGEN\\", true, "Kfm\\KFM.def"},
+        // Any folder whose name ends in the letters passes.
+        {"\\home\\me\\mychars\\kfm\\kfm.def", "\\HOME\\ME\\MUGEN\\", true, "kfm\\kfm.def"},
+        {"\\home\\me\\mugen\\stages\\kfm.def", "\\HOME\\ME\\MUGEN\\", false, ""},
+        {"\\home\\me\\mugen\\chars", "\\HOME\\ME\\MUGEN\\", false, ""},
+        // An engine folder below a "chars" folder: the engine's own characters folder counts.
+        {"\\srv\\chars\\mugen\\chars\\kfm\\kfm.def", "\\SRV\\CHARS\\MUGEN\\", true, "kfm\\kfm.def"},
+        {"\\srv\\chars\\mugen\\chars\\kfm\\kfm.def", "\\srv\\Chars\\Mugen\\", true, "kfm\\kfm.def"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roster::InCharsFolder(c.path), c.inChars) << c.path;
+        if (c.inChars) {
+            EXPECT_EQ(roster::CharRelativePath(c.path, c.mugenDir), c.rel) << c.path;
+        }
+    }
+}
+
+// The demo installation, loaded; its roster is kfm, zeta\zeta.def and RandomSelect.
+struct AddHarness : test::Harness {
+    std::string file(const std::string& rel) { return ProgramPath((engine() / rel).string()); }
+    std::vector<Row> rows() { return v().grid(roster::kRosterGrid).rows; }
+    std::vector<std::string> paths() {
+        std::vector<std::string> out;
+        for (const Row& r : rows()) out.push_back(r[ColPath]);
+        return out;
+    }
+};
+
+TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
+    AddHarness h;
+    h.v().setSelectedRow(roster::kRosterGrid, 1);
+    h.platform.fileAnswers = {h.file("chars/kfm/kfm.def"), h.file("stages/dojo.def"),
+                              h.file("data/intro.mp3")};
+    Control seen;
+    h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
+        FormValues& v = p.values();
+        seen = v.get("TfAddChar.EditComboNome");
+        EXPECT_EQ(v.text("TfAddChar.EditOrder"), "1");
+        EXPECT_EQ(v.text("TfAddChar.EditPath"), "kfm\\kfm.def");
+        EXPECT_EQ(v.text("TfAddChar.EditStage"), "");
+        p.fire("TfAddChar.LookStage", Event::Click);
+        p.fire("TfAddChar.BitBtn3", Event::Click);
+        v.setText("TfAddChar.EditComboNome", "My KFM", Origin::User);
+        v.setText("TfAddChar.EditOrder", "3", Origin::User);
+        v.setChecked("TfAddChar.CheckBox1", false, Origin::User);
+        p.fire("TfAddChar.BitBtn1", Event::Click);
+        return ModalResult::None;
+    };
+    ASSERT_TRUE(h.p().fire("AddChar", Event::Click));
+
+    EXPECT_EQ(seen.items, (std::vector<std::string>{"Kung Fu Man", "Kung Fu Man"}));
+    EXPECT_EQ(seen.text, "Kung Fu Man");
+    ASSERT_EQ(h.platform.dialogsShown.size(), 3u);
+    EXPECT_EQ(h.platform.dialogsShown[0].title, "Localizar Character");
+    EXPECT_EQ(h.platform.dialogsShown[0].initialDir, h.p().state().MugenDir + "Chars");
+    EXPECT_EQ(h.platform.dialogsShown[0].filter, "*.def|*.def");
+    // The stage picker sets no title of its own.
+    EXPECT_EQ(h.platform.dialogsShown[1].title, "Localizar Character");
+    EXPECT_EQ(h.platform.dialogsShown[1].initialDir, h.p().state().MugenDir + "Stages");
+    EXPECT_EQ(h.platform.dialogsShown[2].filter, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod");
+    EXPECT_EQ(h.platform.closeRequests["TfAddChar"], ModalResult::Ok);
+
+    EXPECT_EQ(h.paths(), (std::vector<std::string>{"kfm", "kfm\\kfm.def", "zeta\\zeta.def",
+                                                  "RandomSelect"}));
+    EXPECT_EQ(h.rows()[1], (Row{"My KFM", "stages\\dojo.def", "3", "kfm\\kfm.def",
+                                "data\\intro.mp3", "0"}));
+    EXPECT_EQ(h.v().grid(roster::kRosterGrid).selected, 1);
+
+    // The check box keeps its state for the next showing; the other fields are reset.
+    h.platform.fileAnswers = {h.file("chars/ryo/ryo.def")};
+    h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
+        EXPECT_FALSE(p.values().checked("TfAddChar.CheckBox1"));
+        EXPECT_EQ(p.values().text("TfAddChar.EditOrder"), "1");
+        EXPECT_EQ(p.values().text("TfAddChar.EditStage"), "");
+        EXPECT_EQ(p.values().text("TfAddChar.EditComboNome"), "Ryo Sakazaki");
+        p.fire("TfAddChar.BitBtn2", Event::Click);
+        return ModalResult::None;
+    };
+    ASSERT_TRUE(h.p().fire("AddChar", Event::Click));
+    EXPECT_EQ(h.platform.closeRequests["TfAddChar"], ModalResult::Cancel);
+    EXPECT_EQ(h.rows().size(), 4u);  // Cancel adds nothing
+}
+
+TEST(AddChar, RefusedFilesAddNothing) {
+    struct Case {
+        const char* what;
+        std::string file;  // below the engine folder; empty: the dialog is cancelled
+        const char* modal;  // the warning shown, if any
+        bool error;
+    } cases[] = {
+        {"cancelled file dialog", "", nullptr, false},
+        {"outside the characters folder", "stages/kfm.def", "TfDlgErroPasta", false},
+        {"unquoted name", "chars/zeta/zeta.def", "TfDlgErroChar", false},
+        {"file gone", "chars/kfm/gone.def", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        AddHarness h;
+        auto before = h.rows();
+        if (!c.file.empty()) h.platform.fileAnswers = {h.file(c.file)};
+        h.platform.modalScripts["TfAddChar"] = [](Program& p) {
+            p.fire("TfAddChar.BitBtn1", Event::Click);
+            return ModalResult::None;
+        };
+        EXPECT_EQ(h.p().fire("AddChar", Event::Click), !c.error) << c.what;
+        EXPECT_EQ(h.platform.errors.size(), c.error ? 1u : 0u) << c.what;
+        std::vector<std::string> modals;
+        if (c.modal) modals.push_back(c.modal);
+        EXPECT_EQ(h.platform.modalsShown, modals) << c.what;
+        EXPECT_EQ(h.rows(), before) << c.what;
+    }
+}
+
+TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
+    struct Case {
+        const char* include;  // cell 5 before
+        bool checked;         // as the dialog shows it
+        const char* after;    // cell 5 after OK
+    } cases[] = {{"1", true, ""}, {"0", false, "0"}, {"", true, ""}};
+    for (const Case& c : cases) {
+        AddHarness h;
+        h.v().editGrid(roster::kRosterGrid, [&](Grid& g) {
+            g.rows[1] = {"Zeta", "stages\\dojo.def", "2", "zeta\\zeta.def", "m.mp3", c.include};
+            g.selected = 1;
+        });
+        h.platform.modalScripts["TfAltChar"] = [&](Program& p) {
+            FormValues& v = p.values();
+            EXPECT_EQ(v.text("TfAltChar.EditNome"), "Zeta");
+            EXPECT_EQ(v.text("TfAltChar.EditStage"), "stages\\dojo.def");
+            EXPECT_EQ(v.text("TfAltChar.EditOrder"), "2");
+            EXPECT_EQ(v.text("TfAltChar.EditPath"), "zeta\\zeta.def");
+            EXPECT_EQ(v.text("TfAltChar.EditMusic"), "m.mp3");
+            EXPECT_EQ(v.checked("TfAltChar.CheckBox1"), c.checked) << c.include;
+            v.setText("TfAltChar.EditNome", "Zeta 2", Origin::User);
+            p.fire("TfAltChar.Button1", Event::Click);  // music "X"
+            p.fire("TfAltChar.BitBtn1", Event::Click);
+            return ModalResult::None;
+        };
+        ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));
+        EXPECT_EQ(h.rows()[1],
+                  (Row{"Zeta 2", "stages\\dojo.def", "2", "zeta\\zeta.def", "", c.after}))
+            << c.include;
+    }
+}
+
+TEST(AltChar, CancelKeepsTheRowAndPickersPresetTheCurrentFile) {
+    AddHarness h;
+    h.v().setSelectedRow(roster::kRosterGrid, 1);  // zeta, stage stages\dojo.def
+    auto before = h.rows();
+    h.platform.fileAnswers = {h.file("stages/kfm.def")};
+    h.platform.modalScripts["TfAltChar"] = [&](Program& p) {
+        p.fire("TfAltChar.LookStage", Event::Click);
+        EXPECT_EQ(p.values().text("TfAltChar.EditStage"), "stages\\kfm.def");
+        p.fire("TfAltChar.BitBtn3", Event::Click);  // blank music: no preset; cancelled
+        p.fire("TfAltChar.BitBtn2", Event::Click);
+        return ModalResult::None;
+    };
+    ASSERT_TRUE(h.p().fire("AltChar", Event::Click));
+    ASSERT_EQ(h.platform.dialogsShown.size(), 2u);
+    EXPECT_EQ(h.platform.dialogsShown[0].fileName, h.p().state().MugenDir + "stages\\dojo.def");
+    EXPECT_EQ(h.platform.dialogsShown[1].fileName, "");
+    EXPECT_EQ(h.platform.closeRequests["TfAltChar"], ModalResult::Cancel);
+    EXPECT_EQ(h.rows(), before);
+}
+
+}  // namespace
+}  // namespace quarlen
