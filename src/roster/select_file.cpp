@@ -1,5 +1,7 @@
 #include "roster/select_file.h"
 
+#include <string_view>
+
 #include "app/program.h"
 #include "app/save_play.h"
 #include "roster/roster_insert.h"
@@ -15,18 +17,20 @@ const char* const kPage = "Select";
 // Text before / after the first `sep`; without one, the whole text / nothing.
 std::string before(const std::string& s, char sep) { return s.substr(0, s.find(sep)); }
 
-std::vector<std::string> splitAt(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(sep, start);
-        if (at == std::string::npos) {
-            out.push_back(s.substr(start));
-            return out;
-        }
-        out.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
+// The next field of `rest` up to `sep` (all of it when there is none); `rest` loses it.
+std::string_view nextField(std::string_view& rest, char sep, bool& last) {
+    size_t at = rest.find(sep);
+    std::string_view field = rest.substr(0, at);
+    last = at == std::string_view::npos;
+    rest = last ? std::string_view() : rest.substr(at + 1);
+    return field;
+}
+
+// Fills row `at`, growing the grid to reach it.
+void fillRow(Grid& g, int at, std::vector<std::string> row) {
+    if (at > g.rowCount()) g.setRowCount(at);
+    if (at == g.rowCount()) g.rows.push_back(std::move(row));
+    else g.rows[static_cast<size_t>(at)] = std::move(row);
 }
 
 }  // namespace
@@ -36,22 +40,23 @@ std::vector<std::string> splitAt(const std::string& s, char sep) {
 //   entry[, stage][, KEY=value]... ;name
 std::vector<std::string> GetChar(const std::string& line) {
     std::vector<std::string> row(kRosterCols);
-    size_t semi = line.find(';');
-    if (semi != std::string::npos) row[ColName] = TrimAll(line.substr(semi + 1));
-    std::vector<std::string> fields = splitAt(line.substr(0, semi), ',');
-    row[ColPath] = TrimAll(fields[0]);
-    for (size_t i = 1; i < fields.size(); ++i) {
-        const std::string& f = fields[i];
+    std::string_view text = line;
+    size_t semi = text.find(';');
+    if (semi != std::string_view::npos) row[ColName] = TrimAll(text.substr(semi + 1));
+    std::string_view rest = text.substr(0, semi);
+    bool last = false;
+    row[ColPath] = TrimAll(nextField(rest, ',', last));
+    for (int i = 1; !last; ++i) {
+        std::string_view f = nextField(rest, ',', last);
         size_t eq = f.find('=');
-        if (eq == std::string::npos) {
+        if (eq == std::string_view::npos) {
             if (i == 1) row[ColStage] = StrTran(TrimAll(f), "/", "\\");
             continue;
         }
         std::string key = UpperCase(TrimAll(f.substr(0, eq)));
-        std::string value = TrimAll(f.substr(eq + 1));
-        if (key == "ORDER") row[ColOrder] = UpperCase(value);
-        else if (key == "MUSIC") row[ColMusic] = value;
-        else if (key == "INCLUDESTAGE") row[ColIncludeStage] = value;
+        if (key == "ORDER") row[ColOrder] = UpperCase(TrimAll(f.substr(eq + 1)));
+        else if (key == "MUSIC") row[ColMusic] = TrimAll(f.substr(eq + 1));
+        else if (key == "INCLUDESTAGE") row[ColIncludeStage] = TrimAll(f.substr(eq + 1));
     }
     return row;
 }
@@ -89,17 +94,25 @@ void GetOrder(FormValues& v, const std::string& line) {
 }
 
 std::string CharacterLine(const std::vector<std::string>& row) {
+    static const std::string empty;
     auto cell = [&](int c) -> const std::string& {
-        static const std::string empty;
         return static_cast<size_t>(c) < row.size() ? row[static_cast<size_t>(c)] : empty;
     };
-    std::string out = cell(ColPath);
-    if (!cell(ColStage).empty()) out += "," + cell(ColStage);
-    else if (!cell(ColOrder).empty()) out += ",";
-    if (!cell(ColOrder).empty()) out += ",ORDER=" + cell(ColOrder);
-    if (!cell(ColMusic).empty()) out += ",MUSIC=" + cell(ColMusic);
-    if (!cell(ColIncludeStage).empty()) out += ",INCLUDESTAGE=" + cell(ColIncludeStage);
-    if (!cell(ColPath).empty()) out += ";" + cell(ColName);
+    const std::string& path = cell(ColPath);
+    const std::string& stage = cell(ColStage);
+    const std::string& order = cell(ColOrder);
+    const std::string& music = cell(ColMusic);
+    const std::string& include = cell(ColIncludeStage);
+    std::string out;
+    out.reserve(path.size() + stage.size() + order.size() + music.size() + include.size() +
+                cell(ColName).size() + 32);
+    out += path;
+    if (!stage.empty()) out.append(",").append(stage);
+    else if (!order.empty()) out += ',';
+    if (!order.empty()) out.append(",ORDER=").append(order);
+    if (!music.empty()) out.append(",MUSIC=").append(music);
+    if (!include.empty()) out.append(",INCLUDESTAGE=").append(include);
+    if (!path.empty()) out.append(";").append(cell(ColName));
     return out;
 }
 
@@ -160,15 +173,9 @@ void CarregaSelect(Program& p) {
     };
     rs.parser = [&](const std::string& tag, const std::string& line) {
         if (tag == "chars") {
-            std::vector<std::string> row = GetChar(line);
-            if (s.LoadRow >= chars.rowCount()) chars.setRowCount(s.LoadRow + 1);
-            chars.rows[static_cast<size_t>(s.LoadRow)] = std::move(row);
-            ++s.LoadRow;
+            fillRow(chars, s.LoadRow++, GetChar(line));
         } else if (tag == "stages") {
-            std::vector<std::string> row = GetStages(line);
-            if (s.LoadRow >= stages.rowCount()) stages.setRowCount(s.LoadRow + 1);
-            stages.rows[static_cast<size_t>(s.LoadRow)] = std::move(row);
-            ++s.LoadRow;
+            fillRow(stages, s.LoadRow++, GetStages(line));
         } else if (tag == "options") {
             GetOrder(v, line);
         }
