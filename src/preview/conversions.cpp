@@ -5,7 +5,7 @@
 
 namespace quarlen {
 
-std::pair<std::string, std::string> SplitPair(const std::string& s) {
+std::pair<std::string, std::string> SplitPreviewPair(const std::string& s) {
     auto comma = s.find(',');
     if (comma == std::string::npos) return {"", s};
     return {s.substr(0, comma), s.substr(comma + 1)};
@@ -30,7 +30,7 @@ std::string PercentToScale(const std::string& percent) {
 }
 
 int AutoScalePercent(int size) {
-    return static_cast<int>(RoundDiv(size * 100LL, 27));
+    return static_cast<int>(preview::RoundDiv(size * 100LL, 27));
 }
 
 }  // namespace quarlen

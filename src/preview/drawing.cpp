@@ -102,8 +102,8 @@ void DrawCells(Canvas& c, const FormValues& v, const Grid* roster) {
 void DrawPortrait(Canvas& c, const FormValues& v, const char* posX, const char* posY,
                   const char* scaleX, const char* scaleY, bool extendsLeft, Rgb color) {
     long long x = Field(v, posX), y = Field(v, posY);
-    long long w = RoundDiv(Field(v, scaleX) * 120, 100);
-    long long h = RoundDiv(Field(v, scaleY) * 140, 100);
+    long long w = preview::RoundDiv(Field(v, scaleX) * 120, 100);
+    long long h = preview::RoundDiv(Field(v, scaleY) * 140, 100);
     if (extendsLeft)
         c.rectangle(x - w, y, x, y + h, color, color);
     else

@@ -22,7 +22,7 @@ struct PreviewField {
     int minimum, maximum;
     const char* design;
 };
-const std::vector<PreviewField>& PreviewFields();  // the seventeen, in screen order
+const std::vector<PreviewField>& PreviewFieldTable();  // the seventeen, in screen order
 
 enum class DragTarget { None, Icons, Player1, Player2 };
 
@@ -35,10 +35,10 @@ struct PreviewState {
 PreviewState& Preview(Program& p);
 
 // Controls that are not preview fields.
-inline constexpr const char* kPicture = "Image2";
-inline constexpr const char* kActivation = "Label40";       // "off" until first shown
-inline constexpr const char* kDrawError = "PrevDrawError";  // line under the picture
-inline constexpr const char* kRoster = "StringGrid1";
+inline constexpr const char* kPreviewPicture = "Image2";
+inline constexpr const char* kPreviewActivation = "Label40";   // "off" until first shown
+inline constexpr const char* kPreviewError = "PrevDrawError";  // line under the picture
+inline constexpr const char* kPreviewRoster = "StringGrid1";
 
 // Draws the select screen from the fields onto `canvas`. A field that is not a whole
 // number throws InvalidNumber where it is read; what was drawn before stays.
@@ -49,7 +49,7 @@ void DrawSelectScreen(Canvas& canvas, const FormValues& v, const Grid* roster);
 void RefreshTela(Program& p);
 
 // "a,b" -> {"a", "b"}; without "," -> {"", whole}. Neither part is trimmed.
-std::pair<std::string, std::string> SplitPair(const std::string& s);
+std::pair<std::string, std::string> SplitPreviewPair(const std::string& s);
 // One part of a motif scale ("0.5", "1", ".75") as the percent text of a field.
 std::string ScaleToPercent(std::string_view part);
 // A percent field's text as a motif scale ("85" -> ".85"); throws InvalidNumber.

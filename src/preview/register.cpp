@@ -47,17 +47,17 @@ class Hold {
 };
 
 void ShowDrawError(Program& p, const std::string& message) {
-    p.values().setCaption(kDrawError, message);
+    p.values().setCaption(kPreviewError, message);
 }
 
 void SetPair(FormValues& v, const char* first, const char* second, const std::string& pair) {
-    auto [a, b] = SplitPair(pair);
+    auto [a, b] = SplitPreviewPair(pair);
     v.setText(first, a);
     v.setText(second, b);
 }
 
 void SetScalePair(FormValues& v, const char* first, const char* second, const std::string& pair) {
-    auto [a, b] = SplitPair(pair);
+    auto [a, b] = SplitPreviewPair(pair);
     v.setText(first, ScaleToPercent(a));
     v.setText(second, ScaleToPercent(b));
 }
@@ -205,8 +205,8 @@ void PageControl5Change(Program& p) {
     const Control& pc = v.get(kPageControl);
     if (pc.index < 0 || pc.index >= static_cast<int>(pc.items.size())) return;
     if (pc.items[static_cast<size_t>(pc.index)] != kPreviewTab) return;
-    if (v.text(kActivation) != "off") return;
-    v.setCaption(kActivation, "on");
+    if (v.text(kPreviewActivation) != "off") return;
+    v.setCaption(kPreviewActivation, "on");
     btGetPrevClick(p);
 }
 
@@ -225,7 +225,7 @@ void StepField(Program& p, const PreviewField& f, int step) {
 }
 
 void DefineControls(FormValues& v) {
-    for (const PreviewField& f : PreviewFields()) {
+    for (const PreviewField& f : PreviewFieldTable()) {
         Control& c = v.defineText(f.name, f.design);
         c.minimum = f.minimum;
         c.maximum = f.maximum;
@@ -236,11 +236,11 @@ void DefineControls(FormValues& v) {
     for (const char* name : kSystemFields) v.defineText(name);
     v.defineCombo(kPageControl, {"SysSelInfo", "SysPlayer", "SysSelBG", kPreviewTab}, 0);
     v.defineCaption(kPreviewTab, "Screen Preview");
-    v.defineGrid(kRoster, 6, 2, 1);
+    v.defineGrid(kPreviewRoster, 6, 2, 1);
 
-    v.definePicture(kPicture);
-    v.defineCaption(kDrawError, "");
-    v.defineCaption(kActivation, "off").visible = false;
+    v.definePicture(kPreviewPicture);
+    v.defineCaption(kPreviewError, "");
+    v.defineCaption(kPreviewActivation, "off").visible = false;
     v.defineCaption("Label46", "Para posicionar um item basta clicar na tela acima e mover");
     v.defineCaption("btGetPrev", "Carregar");
     v.defineCaption("Button29", "Aplicar");
@@ -277,16 +277,16 @@ PreviewState& Preview(Program& p) {
 void RefreshTela(Program& p) {
     if (p.state().PreviewHold) return;
     FormValues& v = p.values();
-    if (v.text(kActivation) != "on") return;
+    if (v.text(kPreviewActivation) != "on") return;
     PreviewState& s = Preview(p);
-    const Grid* roster = v.has(kRoster) ? &v.grid(kRoster) : nullptr;
+    const Grid* roster = v.has(kPreviewRoster) ? &v.grid(kPreviewRoster) : nullptr;
     try {
         DrawSelectScreen(s.canvas, v, roster);
         ShowDrawError(p, "");
     } catch (const InvalidNumber& e) {
         ShowDrawError(p, e.what());
     }
-    v.touch(kPicture);
+    v.touch(kPreviewPicture);
 }
 
 void RegisterPreview(Program& p) {
@@ -297,7 +297,7 @@ void RegisterPreview(Program& p) {
          [&p] { SizeChange(p, "PrevIconSizeX", "PrevIconScaleX"); });
     p.on("PrevIconSizeY", Event::Change,
          [&p] { SizeChange(p, "PrevIconSizeY", "PrevIconScaleY"); });
-    for (const PreviewField& f : PreviewFields()) {
+    for (const PreviewField& f : PreviewFieldTable()) {
         // The arrows come as a click whose x is +1 (up) or -1 (down).
         p.on(f.upDown, Event::Click, [&p, f](const EventArgs& a) {
             if (a.x != 0) StepField(p, f, a.x > 0 ? 1 : -1);
@@ -313,7 +313,7 @@ void RegisterPreview(Program& p) {
     p.on(kModelsButton, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
     p.on(kModels, Event::Click, [&p] { ListModelsClick(p); });
     p.on(kModels, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
-    p.on(kPicture, Event::MouseMove, [&p](const EventArgs& a) { Image2MouseMove(p, a); });
+    p.on(kPreviewPicture, Event::MouseMove, [&p](const EventArgs& a) { Image2MouseMove(p, a); });
     p.on(kPageControl, Event::Change, [&p] { PageControl5Change(p); });
     p.defineProc("RefreshTela", [&p] { RefreshTela(p); });
 }

@@ -4,7 +4,7 @@
 
 namespace quarlen {
 
-const std::vector<PreviewField>& PreviewFields() {
+const std::vector<PreviewField>& PreviewFieldTable() {
     static const std::vector<PreviewField> kFields = {
         {"PrevIconPosX", "UpDown1", -1000, 1000, "0"},
         {"PrevIconPosY", "UpDown2", -1000, 1000, "0"},
