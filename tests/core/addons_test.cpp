@@ -258,3 +258,21 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     h.p().fire("LookSystem", Event::Click);
     EXPECT_EQ(h.v().text("EditOptMotif"), "\\ELSEWHERE\\MOTIF.DEF");
 }
+
+TEST(Addons, LoadedAddonMotifIsReadAndAnEntryOutsideTheEngineIsNot) {
+    Harness h;
+    ASSERT_EQ(h.v().text("SysEditSpr"), "SYSTEM.SFF");
+    WriteBytes(h.engine() / "data/kof/system.def", Crlf({"[Files]", "spr = kof.sff"}));
+    WriteBytes(h.dir.path() / "outside/system.def", Crlf({"[Files]", "spr = outside.sff"}));
+    SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "..\\..\\OUTSIDE\\SYSTEM.DEF"}, 0);
+
+    EXPECT_TRUE(h.p().fire("Button4", Event::Click));
+    EXPECT_EQ(h.v().text("SysEditSpr"), "KOF.SFF");
+
+    // Climbing out of the engine folder finds no file, however real the file is.
+    h.v().setSelectedRow("StringGrid3", 1);
+    EXPECT_TRUE(h.p().fire("Button4", Event::Click));
+    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\..\\..\\OUTSIDE\\SYSTEM.DEF");
+    EXPECT_NE(h.v().text("SysEditSpr"), "OUTSIDE.SFF");
+    EXPECT_TRUE(h.platform.errors.empty());
+}

@@ -113,3 +113,13 @@ TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {
         EXPECT_EQ(h.v().text("btPlay"), "Jouer");
     }
 }
+
+TEST(Captions, ControlsOfOtherKindsKeepTheirKind) {
+    Harness h(true, false);
+    StartWithLanguage(h, "ING");
+    // The keyboard switches are check boxes of the Setup page that carry a caption.
+    for (const char* check : {"CheckImpP1Key", "CheckImpP2Key"}) {
+        EXPECT_EQ(h.v().get(check).kind, Kind::Check) << check;
+        EXPECT_EQ(h.v().text(check), "Keyboard");
+    }
+}
