@@ -20,6 +20,7 @@ enum ListCol { ListColMark = 0, ListColPath = 1 };
 struct FoundChar {
     std::string path;  // full path
     bool marked = false;
+    bool operator==(const FoundChar&) const = default;
 };
 // The list's items, in order.
 std::vector<FoundChar> ListItems(const FormValues& v);

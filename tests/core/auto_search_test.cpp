@@ -1,0 +1,172 @@
+// The automatic character search: listing, marking and adding in list order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/program.h"
+#include "platform/files.h"
+#include "roster/auto_search.h"
+#include "roster/roster_insert.h"
+#include "test_support.h"
+
+namespace quarlen {
+namespace {
+
+namespace fs = std::filesystem;
+using roster::ColPath;
+using Row = std::vector<std::string>;
+
+// The demo installation (chars kfm, ryo, zeta; roster kfm, zeta\zeta.def, RandomSelect)
+// plus a folder with two files, one whose name sorts first only without regard to case,
+// a file lying in the characters folder itself and a file that is not a ".def".
+struct SearchHarness : test::Harness {
+    SearchHarness() {
+        fs::path chars = engine() / "chars";
+        test::WriteBytes(chars / "Bros" / "luigi.def", test::Crlf({"[Info]", "name = \"Luigi\""}));
+        test::WriteBytes(chars / "Bros" / "Mario.DEF", test::Crlf({"[Info]", "name = \"Mario\""}));
+        test::WriteBytes(chars / "Bros" / "readme.txt", "x");
+        test::WriteBytes(chars / "loose.def", test::Crlf({"[Info]", "name = \"Loose\""}));
+    }
+    std::string charsDir() { return p().state().MugenDir + "chars\\"; }
+    std::vector<roster::FoundChar> items() { return roster::ListItems(v()); }
+    std::vector<std::string> paths() {
+        std::vector<std::string> out;
+        for (const Row& r : v().grid(roster::kRosterGrid).rows) out.push_back(r[ColPath]);
+        return out;
+    }
+    // Runs the dialog with `steps` (button names of TfAutoSearch, or a function).
+    void run(std::function<void(Program&)> steps) {
+        platform.modalScripts["TfAutoSearch"] = [steps](Program& p) {
+            EXPECT_TRUE(p.state().AutoAdding);
+            steps(p);
+            return ModalResult::None;
+        };
+        ASSERT_TRUE(p().fire("BitBtn31", Event::Click));
+        EXPECT_FALSE(p().state().AutoAdding);
+    }
+};
+
+void Press(Program& p, const char* button) { p.fire(std::string("TfAutoSearch.") + button, Event::Click); }
+
+TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
+    SearchHarness h;
+    std::vector<roster::FoundChar> all, fresh;
+    h.run([&](Program& p) {
+        Press(p, "BitBtn3");
+        all = roster::ListItems(p.values());
+        Press(p, "BitBtn4");
+        fresh = roster::ListItems(p.values());
+        Press(p, "BitBtn2");
+    });
+    const std::string c = h.charsDir();
+    // "kfm" in the roster names only the folder, so kfm\kfm.def is new; zeta\zeta.def is not.
+    EXPECT_EQ(all, (std::vector<roster::FoundChar>{{c + "Bros\\luigi.def", true},
+                                                   {c + "Bros\\Mario.DEF", false},
+                                                   {c + "kfm\\kfm.def", true},
+                                                   {c + "ryo\\ryo.def", true},
+                                                   {c + "zeta\\zeta.def", true}}));
+    EXPECT_EQ(fresh, (std::vector<roster::FoundChar>{{c + "Bros\\luigi.def", true},
+                                                     {c + "Bros\\Mario.DEF", false},
+                                                     {c + "kfm\\kfm.def", true},
+                                                     {c + "ryo\\ryo.def", true}}));
+    EXPECT_EQ(h.platform.closeRequests["TfAutoSearch"], ModalResult::Cancel);
+    EXPECT_EQ(h.paths(), (std::vector<std::string>{"kfm", "zeta\\zeta.def", "RandomSelect"}));
+
+    // A skipped first file leaves the later files of its folder unmarked.
+    h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[0][ColPath] = "Bros\\luigi.def"; });
+    h.run([&](Program& p) {
+        Press(p, "BitBtn4");
+        fresh = roster::ListItems(p.values());
+    });
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(fresh[0].path, c + "Bros\\Mario.DEF");
+    EXPECT_FALSE(fresh[0].marked);
+}
+
+TEST(Procurar, WithoutACharactersFolderTheListStaysEmpty) {
+    SearchHarness h;
+    fs::rename(h.engine() / "chars", h.engine() / "fighters");
+    h.run([](Program& p) {
+        Press(p, "BitBtn3");
+        EXPECT_TRUE(roster::ListItems(p.values()).empty());
+        EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
+    });
+}
+
+TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
+    SearchHarness h;
+    h.v().setSelectedRow(roster::kRosterGrid, 1);
+    int redraws = 0;
+    h.v().addListener([&](const std::string& n) { redraws += n == roster::kRosterGrid; });
+    h.run([](Program& p) {
+        Press(p, "BitBtn3");  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
+        Press(p, "BitBtn1");
+    });
+    EXPECT_EQ(h.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
+    // zeta's warning was shown and the adding went on.
+    EXPECT_EQ(h.platform.modalsShown,
+              (std::vector<std::string>{"TfAutoSearch", "TfDlgErroChar"}));
+    EXPECT_EQ(h.paths(), (std::vector<std::string>{"kfm", "Bros\\luigi.def", "kfm\\kfm.def",
+                                                  "ryo\\ryo.def", "zeta\\zeta.def",
+                                                  "RandomSelect"}));
+    EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows[3], (Row{"Ryo Sakazaki", "", "1",
+                                                             "ryo\\ryo.def", "", ""}));
+    EXPECT_EQ(h.v().grid(roster::kRosterGrid).selected, 1);
+    EXPECT_EQ(redraws, 1);
+
+    // Right after, "Procurar Novos" lists only what was not added.
+    std::vector<roster::FoundChar> fresh;
+    h.run([&](Program& p) {
+        Press(p, "BitBtn4");
+        fresh = roster::ListItems(p.values());
+    });
+    EXPECT_EQ(fresh, (std::vector<roster::FoundChar>{{h.charsDir() + "Bros\\Mario.DEF", false}}));
+}
+
+TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
+    SearchHarness h;
+    h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.reset(1); });
+    h.run([](Program& p) {
+        Press(p, "BitBtn3");
+        Press(p, "Button1");  // unmark all
+        for (const auto& f : roster::ListItems(p.values())) EXPECT_FALSE(f.marked);
+        Press(p, "Button2");  // mark all
+        p.values().editGrid(roster::kListChars, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
+        Press(p, "BitBtn1");
+    });
+    EXPECT_EQ(h.paths(), (std::vector<std::string>{"Bros\\luigi.def", "Bros\\Mario.DEF",
+                                                  "kfm\\kfm.def", "ryo\\ryo.def"}));
+
+    SearchHarness none;
+    auto before = none.paths();
+    none.run([](Program& p) {
+        Press(p, "BitBtn3");
+        Press(p, "Button1");
+        Press(p, "BitBtn1");
+    });
+    EXPECT_EQ(none.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
+    EXPECT_EQ(none.paths(), before);
+}
+
+TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
+    SearchHarness h;
+    h.run([&](Program& p) {
+        Press(p, "BitBtn3");
+        fs::remove(h.engine() / "chars" / "kfm" / "kfm.def");
+        EXPECT_FALSE(p.fire("TfAutoSearch.BitBtn1", Event::Click));
+        EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
+    });
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    // Added from the last item: ryo (zeta was refused), then kfm failed; luigi never came.
+    EXPECT_EQ(h.paths(),
+              (std::vector<std::string>{"ryo\\ryo.def", "kfm", "zeta\\zeta.def", "RandomSelect"}));
+}
+
+TEST(AutoAdd, ShowingEmptiesTheList) {
+    SearchHarness h;
+    h.run([](Program& p) { Press(p, "BitBtn3"); });
+    h.run([](Program& p) { EXPECT_TRUE(roster::ListItems(p.values()).empty()); });
+}
+
+}  // namespace
+}  // namespace quarlen
