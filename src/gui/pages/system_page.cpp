@@ -1,8 +1,100 @@
+// The System page, built from the system.def table: one label and field per key on its tab,
+// the "..." and "X" buttons beside file fields, and the carried sections' editors.
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <map>
+#include <vector>
+
+#include "gui/form_builder.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
+#include "motif/system_table.h"
 
 namespace quarlen::gui {
 
-void BuildSystemPage(PageContext&) {}
+namespace {
+
+struct TabContent {
+    std::vector<const SysKey*> keys;
+    const SysSection* carried = nullptr;
+};
+
+QWidget* fieldOf(QWidget* parent, const SysKey& k) {
+    if (k.value == SysValue::Switch) return makeCombo(parent, k.control);
+    return makeEdit(parent, k.control);
+}
+
+QWidget* smallButton(QWidget* parent, const char* name) {
+    if (!name) return nullptr;
+    auto* b = makeButton(parent, name);
+    b->setFixedWidth(28);
+    return b;
+}
+
+void fillTab(QWidget* tab, const TabContent& content) {
+    auto* outer = new QVBoxLayout(tab);
+    outer->setContentsMargins(2, 2, 2, 2);
+    if (!content.keys.empty()) {
+        auto* keys = new QWidget(tab);
+        size_t n = content.keys.size();
+        // Long tabs go in two columns, so every field fits the fixed window.
+        int columns = (n > 8 || (content.carried && n > 4)) ? 2 : 1;
+        FormPage form(keys, columns);
+        form.setRowsPerColumn(static_cast<int>((n + 1) / 2));
+        for (const SysKey* k : content.keys) {
+            form.addRow(makeLabel(keys, FieldLabelName(k->control)), fieldOf(keys, *k),
+                        smallButton(keys, k->picker.button), smallButton(keys, k->picker.clear));
+        }
+        form.finish();
+        outer->addWidget(keys, content.carried ? 0 : 1);
+    }
+    if (const SysSection* s = content.carried) {
+        outer->addWidget(makeLabel(tab, s->memoLabelName));
+        outer->addWidget(makeMemo(tab, s->memo), 1);
+    }
+}
+
+}  // namespace
+
+void BuildSystemPage(PageContext& ctx) {
+    QWidget* page = ctx.tab("System");
+    if (!page) return;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+
+    std::map<std::string, TabContent> contents;
+    for (const SysSection& s : SystemSections()) {
+        if (s.carried()) contents[s.tab].carried = &s;
+        for (const SysKey& k : s.keys) contents[k.tab].keys.push_back(&k);
+    }
+
+    std::map<std::string, QTabWidget*> controls;
+    auto pageControl = [&](const std::string& name, QWidget* parent) {
+        auto* tw = new QTabWidget(parent);
+        tw->setObjectName(QString::fromStdString(name));
+        controls[name] = tw;
+        return tw;
+    };
+    layout->addWidget(pageControl("SysPageControl", page));
+
+    for (const SysTab& t : SystemTabs()) {
+        QTabWidget* owner = controls[t.pageControl];
+        if (!owner) continue;
+        auto* tab = new QWidget(owner);
+        tab->setObjectName(t.name);
+        owner->addTab(tab, QString::fromUtf8(t.caption));
+        ctx.tabs[t.name] = tab;
+        if (std::string(t.name) == "SysSelect") {
+            auto* inner = new QVBoxLayout(tab);
+            inner->setContentsMargins(2, 2, 2, 2);
+            inner->addWidget(pageControl("PageControl5", tab));
+            continue;
+        }
+        // "Preview" stays empty here: the preview page fills it.
+        auto it = contents.find(t.name);
+        if (it != contents.end()) fillTab(tab, it->second);
+    }
+}
 
 }  // namespace quarlen::gui
