@@ -97,7 +97,9 @@ void AddCharClick(Program& p) {
     p.platform().showModal(kAdd);
 }
 
-void AltCharClick(Program& p) { p.platform().showModal(kAlt); }
+void AltCharClick(Program& p) {
+    p.platform().showModal(kAlt);
+}
 
 namespace TfAddChar {
 
@@ -118,10 +120,18 @@ void BitBtn1Click(Program& p) {
     p.platform().closeModal(kAdd, ModalResult::Ok);
 }
 
-void LookStageClick(Program& p) { PickStage(p, kAdd, false); }
-void BitBtn3Click(Program& p) { PickMusic(p, kAdd, false); }
-void Button14Click(Program& p) { p.values().setText(F(kAdd, "EditStage"), ""); }
-void Button1Click(Program& p) { p.values().setText(F(kAdd, "EditMusic"), ""); }
+void LookStageClick(Program& p) {
+    PickStage(p, kAdd, false);
+}
+void BitBtn3Click(Program& p) {
+    PickMusic(p, kAdd, false);
+}
+void Button14Click(Program& p) {
+    p.values().setText(F(kAdd, "EditStage"), "");
+}
+void Button1Click(Program& p) {
+    p.values().setText(F(kAdd, "EditMusic"), "");
+}
 
 }  // namespace TfAddChar
 
@@ -141,17 +151,25 @@ void FormShow(Program& p) {
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
-    SetSelectedCells(v, kRosterGrid,
-                     {v.text(F(kAlt, "EditNome")), v.text(F(kAlt, "EditStage")),
-                      v.text(F(kAlt, "EditOrder")), v.text(F(kAlt, "EditPath")),
-                      v.text(F(kAlt, "EditMusic")), IncludeStageCell(v, kAlt)});
+    SetSelectedCells(
+        v, kRosterGrid,
+        {v.text(F(kAlt, "EditNome")), v.text(F(kAlt, "EditStage")), v.text(F(kAlt, "EditOrder")),
+         v.text(F(kAlt, "EditPath")), v.text(F(kAlt, "EditMusic")), IncludeStageCell(v, kAlt)});
     p.platform().closeModal(kAlt, ModalResult::Ok);
 }
 
-void LookStageClick(Program& p) { PickStage(p, kAlt, true); }
-void BitBtn3Click(Program& p) { PickMusic(p, kAlt, true); }
-void Button14Click(Program& p) { p.values().setText(F(kAlt, "EditStage"), ""); }
-void Button1Click(Program& p) { p.values().setText(F(kAlt, "EditMusic"), ""); }
+void LookStageClick(Program& p) {
+    PickStage(p, kAlt, true);
+}
+void BitBtn3Click(Program& p) {
+    PickMusic(p, kAlt, true);
+}
+void Button14Click(Program& p) {
+    p.values().setText(F(kAlt, "EditStage"), "");
+}
+void Button1Click(Program& p) {
+    p.values().setText(F(kAlt, "EditMusic"), "");
+}
 
 }  // namespace TfAltChar
 
@@ -228,8 +246,8 @@ void RegisterCharDialogs(Program& p) {
         p.on(F(kAlt, r.control), Event::Click, [&p, fn = r.alt] { fn(p); });
     }
     for (const char* d : {kAdd, kAlt, "TfDlgErroPasta", "TfDlgErroChar"}) {
-        const char* cancel = (std::string(d) == kAdd || std::string(d) == kAlt) ? "BitBtn2"
-                                                                                  : "BitBtn1";
+        const char* cancel =
+            (std::string(d) == kAdd || std::string(d) == kAlt) ? "BitBtn2" : "BitBtn1";
         p.on(F(d, cancel), Event::Click,
              [&p, name = std::string(d)] { p.platform().closeModal(name, ModalResult::Cancel); });
     }

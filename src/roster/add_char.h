@@ -31,11 +31,11 @@ void AltCharClick(Program& p);
 
 namespace TfAddChar {
 void FormShow(Program& p);
-void BitBtn1Click(Program& p);   // OK: insert the entry
-void LookStageClick(Program& p); // stage "..."
-void BitBtn3Click(Program& p);   // music "..."
-void Button14Click(Program& p);  // stage "X"
-void Button1Click(Program& p);   // music "X"
+void BitBtn1Click(Program& p);    // OK: insert the entry
+void LookStageClick(Program& p);  // stage "..."
+void BitBtn3Click(Program& p);    // music "..."
+void Button14Click(Program& p);   // stage "X"
+void Button1Click(Program& p);    // music "X"
 }  // namespace TfAddChar
 
 namespace TfAltChar {

@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kDialog = "TfAutoSearch";
 
-std::string F(const char* control) { return std::string(kDialog) + "." + control; }
+std::string F(const char* control) {
+    return std::string(kDialog) + "." + control;
+}
 
 using Row = std::vector<std::string>;
 
@@ -63,7 +65,9 @@ void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
     });
 }
 
-void BitBtn31Click(Program& p) { p.platform().showModal(kDialog); }
+void BitBtn31Click(Program& p) {
+    p.platform().showModal(kDialog);
+}
 
 void Procurar(Program& p, bool onlyNew) {
     FormValues& v = p.values();
@@ -128,7 +132,9 @@ void FormShow(Program& p) {
     SetListItems(p.values(), {});
 }
 
-void FormHide(Program& p) { p.state().AutoAdding = false; }
+void FormHide(Program& p) {
+    p.state().AutoAdding = false;
+}
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
@@ -161,8 +167,12 @@ void BitBtn1Click(Program& p) {
     p.platform().closeModal(kDialog, ModalResult::Ok);
 }
 
-void BitBtn3Click(Program& p) { Procurar(p, false); }
-void BitBtn4Click(Program& p) { Procurar(p, true); }
+void BitBtn3Click(Program& p) {
+    Procurar(p, false);
+}
+void BitBtn4Click(Program& p) {
+    Procurar(p, true);
+}
 
 namespace {
 void MarkAll(Program& p, bool mark) {
@@ -173,8 +183,12 @@ void MarkAll(Program& p, bool mark) {
 }
 }  // namespace
 
-void Button2Click(Program& p) { MarkAll(p, true); }
-void Button1Click(Program& p) { MarkAll(p, false); }
+void Button2Click(Program& p) {
+    MarkAll(p, true);
+}
+void Button1Click(Program& p) {
+    MarkAll(p, false);
+}
 
 }  // namespace TfAutoSearch
 

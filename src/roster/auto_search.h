@@ -7,7 +7,7 @@
 namespace quarlen {
 class Program;
 class FormValues;
-}
+}  // namespace quarlen
 
 namespace quarlen::roster {
 

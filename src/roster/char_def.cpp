@@ -63,7 +63,9 @@ CharNames ParseCharNames(std::string_view bytes) {
     return out;
 }
 
-CharNames ReadCharNames(const std::string& path) { return ParseCharNames(ReadDefFile(path)); }
+CharNames ReadCharNames(const std::string& path) {
+    return ParseCharNames(ReadDefFile(path));
+}
 
 StageName ParseStageName(std::string_view bytes) {
     StageName out;
@@ -76,7 +78,9 @@ StageName ParseStageName(std::string_view bytes) {
     return out;
 }
 
-StageName ReadStageName(const std::string& path) { return ParseStageName(ReadDefFile(path)); }
+StageName ReadStageName(const std::string& path) {
+    return ParseStageName(ReadDefFile(path));
+}
 
 bool InCharsFolder(const std::string& defPath) {
     return UpperCase(defPath).find("CHARS\\") != std::string::npos;

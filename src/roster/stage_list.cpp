@@ -106,8 +106,12 @@ void MoveStage(Program& p, int by) {
 }
 }  // namespace
 
-void StageUpClick(Program& p) { MoveStage(p, -1); }
-void StageDownClick(Program& p) { MoveStage(p, +1); }
+void StageUpClick(Program& p) {
+    MoveStage(p, -1);
+}
+void StageDownClick(Program& p) {
+    MoveStage(p, +1);
+}
 
 void SortStageClick(Program& p) {
     if (p.values().grid(kStageGrid).rowCount() == 1) return;
@@ -152,8 +156,10 @@ void RegisterStageList(Program& p) {
     p.on("StageUp", Event::Click, [&p] { StageUpClick(p); });
     p.on("StageDown", Event::Click, [&p] { StageDownClick(p); });
     p.on("SortStage", Event::Click, [&p] { SortStageClick(p); });
-    p.on(std::string(kRepair) + ".BitBtn1", Event::Click, [&p] { TfDlgErroStage::BitBtn1Click(p); });
-    p.on(std::string(kRepair) + ".BitBtn2", Event::Click, [&p] { TfDlgErroStage::BitBtn2Click(p); });
+    p.on(std::string(kRepair) + ".BitBtn1", Event::Click,
+         [&p] { TfDlgErroStage::BitBtn1Click(p); });
+    p.on(std::string(kRepair) + ".BitBtn2", Event::Click,
+         [&p] { TfDlgErroStage::BitBtn2Click(p); });
 }
 
 }  // namespace quarlen::roster

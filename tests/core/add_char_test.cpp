@@ -27,24 +27,37 @@ TEST(CharNames, NamesAfterInfoAndTheCompatibilityTest) {
     } cases[] = {
         {"quoted name and display name, in file order",
          test::Crlf({"[Info]", "name = \"Kung Fu Man\"", "displayname = \"KFM\"", "author = x"}),
-         true, {"Kung Fu Man", "KFM"}},
+         true,
+         {"Kung Fu Man", "KFM"}},
         {"no [INFO] line: compatible, no names", test::Crlf({"[Files]", "name = Zeta"}), true, {}},
         {"lines before [INFO] do not count", test::Crlf({"name = Zeta", "[INFO]"}), true, {}},
         {"the header must be the whole line", test::Crlf({"[Info] ; x", "name = Zeta"}), true, {}},
         {"unquoted name", test::Crlf({"[Info]", "name = Zeta", "displayname = \"Z\""}), false, {}},
         {"names before an unquoted one stay",
-         test::Crlf({"[Info]", "name = \"Ryo\"", "displayname = Ryo Sakazaki"}), false, {"Ryo"}},
+         test::Crlf({"[Info]", "name = \"Ryo\"", "displayname = Ryo Sakazaki"}),
+         false,
+         {"Ryo"}},
         {"quoted name followed by a comment",
-         test::Crlf({"[Info]", "name = \"Ryo\" ; the hero"}), true, {"Ryo"}},
+         test::Crlf({"[Info]", "name = \"Ryo\" ; the hero"}),
+         true,
+         {"Ryo"}},
         {"a quote in the middle passes; first and last characters go",
-         test::Crlf({"[Info]", "name = Kung \"Fu Man"}), true, {"ung \"Fu Ma"}},
+         test::Crlf({"[Info]", "name = Kung \"Fu Man"}),
+         true,
+         {"ung \"Fu Ma"}},
         {"a lone quote gives an empty name", test::Crlf({"[Info]", "name = \""}), true, {""}},
         {"the info part runs to the end of the file",
-         test::Crlf({"[Info]", "name = \"A\"", "[Files]", "name = B"}), false, {"A"}},
+         test::Crlf({"[Info]", "name = \"A\"", "[Files]", "name = B"}),
+         false,
+         {"A"}},
         {"LF ends and no final line end are read too",
-         "[Info]\nname = \"Lf\"\ndisplayname = \"Last\"", true, {"Lf", "Last"}},
+         "[Info]\nname = \"Lf\"\ndisplayname = \"Last\"",
+         true,
+         {"Lf", "Last"}},
         {"other keys are ignored, unquoted or not",
-         test::Crlf({"[Info]", "author = me", "versiondate = 07,31,2000", "= \"x\""}), true, {}},
+         test::Crlf({"[Info]", "author = me", "versiondate = 07,31,2000", "= \"x\""}),
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         roster::CharNames got = roster::ParseCharNames(c.bytes);
@@ -129,10 +142,10 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     EXPECT_EQ(h.platform.dialogsShown[2].filter, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod");
     EXPECT_EQ(h.platform.closeRequests["TfAddChar"], ModalResult::Ok);
 
-    EXPECT_EQ(h.paths(), (std::vector<std::string>{"kfm", "kfm\\kfm.def", "zeta\\zeta.def",
-                                                  "RandomSelect"}));
-    EXPECT_EQ(h.rows()[1], (Row{"My KFM", "stages\\dojo.def", "3", "kfm\\kfm.def",
-                                "data\\intro.mp3", "0"}));
+    EXPECT_EQ(h.paths(),
+              (std::vector<std::string>{"kfm", "kfm\\kfm.def", "zeta\\zeta.def", "RandomSelect"}));
+    EXPECT_EQ(h.rows()[1],
+              (Row{"My KFM", "stages\\dojo.def", "3", "kfm\\kfm.def", "data\\intro.mp3", "0"}));
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).selected, 1);
 
     // The check box keeps its state for the next showing; the other fields are reset.
@@ -153,7 +166,7 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
 TEST(AddChar, RefusedFilesAddNothing) {
     struct Case {
         const char* what;
-        std::string file;  // below the engine folder; empty: the dialog is cancelled
+        std::string file;   // below the engine folder; empty: the dialog is cancelled
         const char* modal;  // the warning shown, if any
         bool error;
     } cases[] = {

@@ -1,11 +1,12 @@
 // The automatic character search: listing, marking and adding in list order.
+#include "roster/auto_search.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/program.h"
 #include "platform/files.h"
-#include "roster/auto_search.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
 
@@ -46,7 +47,9 @@ struct SearchHarness : test::Harness {
     }
 };
 
-void Press(Program& p, const char* button) { p.fire(std::string("TfAutoSearch.") + button, Event::Click); }
+void Press(Program& p, const char* button) {
+    p.fire(std::string("TfAutoSearch.") + button, Event::Click);
+}
 
 TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     SearchHarness h;
@@ -104,13 +107,12 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     });
     EXPECT_EQ(h.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
     // zeta's warning was shown and the adding went on.
-    EXPECT_EQ(h.platform.modalsShown,
-              (std::vector<std::string>{"TfAutoSearch", "TfDlgErroChar"}));
-    EXPECT_EQ(h.paths(), (std::vector<std::string>{"kfm", "Bros\\luigi.def", "kfm\\kfm.def",
-                                                  "ryo\\ryo.def", "zeta\\zeta.def",
-                                                  "RandomSelect"}));
-    EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows[3], (Row{"Ryo Sakazaki", "", "1",
-                                                             "ryo\\ryo.def", "", ""}));
+    EXPECT_EQ(h.platform.modalsShown, (std::vector<std::string>{"TfAutoSearch", "TfDlgErroChar"}));
+    EXPECT_EQ(h.paths(),
+              (std::vector<std::string>{"kfm", "Bros\\luigi.def", "kfm\\kfm.def", "ryo\\ryo.def",
+                                        "zeta\\zeta.def", "RandomSelect"}));
+    EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows[3],
+              (Row{"Ryo Sakazaki", "", "1", "ryo\\ryo.def", "", ""}));
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).selected, 1);
     EXPECT_EQ(redraws, 1);
 
@@ -130,12 +132,12 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
         Press(p, "BitBtn3");
         Press(p, "Button1");  // unmark all
         for (const auto& f : roster::ListItems(p.values())) EXPECT_FALSE(f.marked);
-        Press(p, "Button2");  // mark all
+        Press(p, "Button2");                                                          // mark all
         p.values().editGrid(roster::kListChars, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
         Press(p, "BitBtn1");
     });
     EXPECT_EQ(h.paths(), (std::vector<std::string>{"Bros\\luigi.def", "Bros\\Mario.DEF",
-                                                  "kfm\\kfm.def", "ryo\\ryo.def"}));
+                                                   "kfm\\kfm.def", "ryo\\ryo.def"}));
 
     SearchHarness none;
     auto before = none.paths();

@@ -1,4 +1,6 @@
 // The extra stages: adding with the compatibility test and the repair, delete, move, sort.
+#include "roster/stage_list.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/roster_insert.h"
-#include "roster/stage_list.h"
 #include "test_support.h"
 
 namespace quarlen {
@@ -83,10 +84,10 @@ TEST(AddStage, RepairQuotesTheNameDropsItsCommentAndEndsEveryLineInCrLf) {
     EXPECT_EQ(r.StageErrName, "Night Street");
     EXPECT_EQ(r.StageErrPath, "STAGES\\STREET.DEF");
     EXPECT_TRUE(r.RepairDone);
-    EXPECT_EQ(test::ReadBytes(f),
-              test::Crlf({"; Demo stage, LF ends, comment on the name line, no final line end.",
-                          "[Info]", "NAME = \"Night Street\"", "author = someone", "",
-                          "[Camera]", "startx = 0"}));
+    EXPECT_EQ(
+        test::ReadBytes(f),
+        test::Crlf({"; Demo stage, LF ends, comment on the name line, no final line end.", "[Info]",
+                    "NAME = \"Night Street\"", "author = someone", "", "[Camera]", "startx = 0"}));
     EXPECT_EQ(h.rows()[0], (Row{"Night Street", "STAGES\\STREET.DEF"}));
     EXPECT_EQ(h.rows().size(), 3u);
 }
@@ -101,8 +102,11 @@ TEST(AddStage, DecliningOrAFailedRepairAddsNothing) {
     } cases[] = {
         {"declined", test::Crlf({"[Info]", "name = Night Street"}), {false}, 1, false},
         // An indented name line is not rewritten: the dialog comes back and can be declined.
-        {"indented name line", test::Crlf({"[Info]", "  name = Night Street"}), {true, false},
-         2, false},
+        {"indented name line",
+         test::Crlf({"[Info]", "  name = Night Street"}),
+         {true, false},
+         2,
+         false},
         {"read-only file", test::Crlf({"[Info]", "name = Night Street"}), {true, false}, 1, true},
     };
     for (const Case& c : cases) {
@@ -123,8 +127,8 @@ TEST(AddStage, DecliningOrAFailedRepairAddsNothing) {
 }
 
 TEST(RepairedStageLines, EveryLineBeginningWithNameIsReplacedWhole) {
-    std::vector<std::string> in = {"[Info]", "name = x ; c", "NAMES=1", "  name = y",
-                                   "displayname = z", "Name"};
+    std::vector<std::string> in = {"[Info]",     "name = x ; c",    "NAMES=1",
+                                   "  name = y", "displayname = z", "Name"};
     EXPECT_EQ(roster::RepairedStageLines(in, "N"),
               (std::vector<std::string>{"[Info]", "NAME = \"N\"", "NAME = \"N\"", "  name = y",
                                         "displayname = z", "NAME = \"N\""}));
