@@ -1,0 +1,204 @@
+// A player's typical run on the real main window: start on a copy of the demo
+// installation, change a value on each page with the mouse and the keyboard, add a
+// character through the file dialog and the add dialog, add an addon, save, play; then
+// the files on disk and the demo engine's log are checked. A screenshot of each page is
+// kept (QUARLEN_ARTIFACTS, or the temporary folder's quarlen-screens).
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "app/program.h"
+#include "gui/main_window.h"
+#include "gui/qt_platform.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+using namespace quarlen;
+namespace fs = std::filesystem;
+
+class TypicalRunTest : public QObject {
+    Q_OBJECT
+
+    // What to do with the next modal windows, in order; each answer returns true once it
+    // has dealt with the window shown.
+    std::deque<std::function<bool(QWidget*)>> answers;
+    QWidget* lastHandled = nullptr;
+    QString shots;
+    QStringList errors;
+    gui::MainWindow* window = nullptr;
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        T* w = window->findChild<T*>(name);
+        if (!w) qWarning() << "no widget" << name;
+        return w;
+    }
+
+    void showTab(QTabWidget* tabs, const char* page) {
+        QWidget* w = tabs->findChild<QWidget*>(page);
+        int i = tabs->indexOf(w);
+        QVERIFY2(i >= 0, page);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        QCOMPARE(tabs->currentIndex(), i);
+        QTest::qWait(20);
+    }
+
+    void shot(const QString& name) {
+        QVERIFY(window->grab().toImage().save(shots + "/run-" + name + ".png"));
+    }
+
+    void type(QLineEdit* edit, const QString& text) {
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    void click(QAbstractButton* b) {
+        QVERIFY(b);
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Chooses a file in the open-file dialog that is showing.
+    static std::function<bool(QWidget*)> pick(const fs::path& file) {
+        return [file](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d) return false;
+            d->selectFile(QString::fromStdString(file.string()));
+            d->accept();
+            return true;
+        };
+    }
+
+    static std::function<bool(QWidget*)> press(const char* dialog, const char* button) {
+        return [dialog, button](QWidget* w) {
+            if (w->objectName() != dialog) return false;
+            auto* b = w->findChild<QAbstractButton*>(button);
+            if (!b) return false;
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        };
+    }
+
+private slots:
+    void typicalRun() {
+        test::TempDir dir;
+        fs::path engine = dir.path() / "mugen";
+        test::CopyTree(test::ExamplesDir() / "mugen", engine);
+        test::WriteBytes(dir.path() / "rzk.cfg", test::Crlf({ProgramPath(engine.string()) + "\\"}));
+        test::ChangeDir cwd(dir.path());
+        shots = qEnvironmentVariable("QUARLEN_ARTIFACTS",
+                                     QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string()));
+        QDir().mkpath(shots);
+
+        gui::QtPlatform platform;
+        Program program(platform);
+        gui::MainWindow w(program, platform);
+        window = &w;
+        QTimer modals;
+        connect(&modals, &QTimer::timeout, this, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {  // an error box: note it, close it
+                errors << box->text();
+                box->done(0);
+                return;
+            }
+            if (!m || m == lastHandled || answers.empty()) return;
+            if (answers.front()(m)) {
+                lastHandled = m;
+                answers.pop_front();
+            }
+        });
+        modals.start(30);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(!program.values().text("btMugenDir").empty() &&
+                    program.values().text("btMugenDir") != "Local: ");
+        auto* pages = find<QTabWidget>("PageControl1");
+
+        // Setup: the life edit of the options.
+        showTab(pages, "Setup");
+        type(find<QLineEdit>("EditOptLife"), "77");
+        shot("Setup");
+
+        // Select: add a character from the demo's characters folder.
+        showTab(pages, "Select");
+        int rows = program.values().grid("StringGrid1").rowCount();
+        answers.push_back(pick(engine / "chars" / "ryo" / "ryo.def"));
+        answers.push_back(press("TfAddChar", "BitBtn1"));
+        lastHandled = nullptr;
+        click(find<QPushButton>("AddChar"));
+        QTRY_COMPARE(program.values().grid("StringGrid1").rowCount(), rows + 1);
+        shot("Select");
+
+        // System: the rows of the select screen.
+        showTab(pages, "System");
+        showTab(find<QTabWidget>("SysPageControl"), "SysSelect");
+        type(find<QLineEdit>("SysSelEditRows"), "3");
+        shot("System");
+
+        // Fight: a line typed at the end of the life bar section.
+        showTab(pages, "Fight");
+        auto* fightTabs = find<QWidget>("Fight")->findChild<QTabWidget*>();
+        QVERIFY(fightTabs);
+        showTab(fightTabs, "FgtLifeBar");
+        auto* memo = find<QPlainTextEdit>("MemoLifeBar");
+        QVERIFY(memo);
+        memo->moveCursor(QTextCursor::End);
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "; typed by the player");
+        shot("Fight");
+
+        // Addons: add the demo's own motif as an addon.
+        showTab(pages, "Addons");
+        answers.push_back(pick(engine / "data" / "system.def"));
+        lastHandled = nullptr;
+        click(find<QPushButton>("Button1"));
+        QTRY_COMPARE(program.values().cell("StringGrid3", 0, 0), std::string("SYSTEM.DEF"));
+        shot("Addons");
+        showTab(pages, "Opcoes");
+        shot("Opcoes");
+
+        // Save, then play.
+        click(find<QPushButton>("btSave"));
+        click(find<QPushButton>("btPlay"));
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(engine / "mugen-run.log"), 5000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+
+        std::string cfg = test::ReadBytes(engine / "data" / "mugen.cfg");
+        QVERIFY(cfg.find("\r\nLIFE=77\r\n") != std::string::npos);
+        std::string select = test::ReadBytes(engine / "data" / "select.def");
+        QVERIFY2(select.find("ryo\\ryo.def") != std::string::npos, select.c_str());
+        std::string system = test::ReadBytes(engine / "data" / "system.def");
+        QVERIFY(system.find("\r\nROWS=3\r\n") != std::string::npos);
+        std::string fight = test::ReadBytes(engine / "data" / "fight.def");
+        QVERIFY(fight.find("; typed by the player\r\n") != std::string::npos);
+        std::string rzk = test::ReadBytes(dir.path() / "rzk.cfg");
+        QVERIFY(rzk.find("\r\nSYSTEM.DEF\r\n") != std::string::npos);
+        QTRY_VERIFY(test::ReadBytes(engine / "mugen-run.log").find("argc=0") != std::string::npos);
+        std::string log = test::ReadBytes(engine / "mugen-run.log");
+        QVERIFY(log.find("cwd=" + engine.string() + "\n") != std::string::npos);
+        qInfo() << "checked: mugen.cfg LIFE, select.def new character, system.def ROWS, fight.def "
+                   "typed line, rzk.cfg addon, engine started in its folder without parameters";
+        window = nullptr;
+    }
+
+};
+
+QTEST_MAIN(TypicalRunTest)
+#include "typical_run_test.moc"
