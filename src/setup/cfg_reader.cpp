@@ -1,7 +1,7 @@
 #include "setup/cfg_reader.h"
 
 #include "app/program.h"
-#include "platform/files.h"
+#include "app/save_play.h"
 #include "setup/cfg_table.h"
 #include "setup/cfg_writer.h"
 #include "text/line_reader.h"
@@ -56,8 +56,7 @@ void GetSetup(Program& p, const std::string& section, const std::string& line) {
 }
 
 void CarregaSetup(Program& p) {
-    auto& done = p.state().completeLoad;
-    done.erase("Setup");
+    BeginPageLoad(p, "Setup");
     std::string path = SetupFilePath(p);
 
     ReaderSettings rs;
@@ -67,7 +66,7 @@ void CarregaSetup(Program& p) {
     // The file is read whole before any line is applied, so an error on a line leaves it
     // closed and free for a later save.
     if (!ReadEngineFile(path, rs)) return;
-    done["Setup"] = HostPath(path);
+    EndPageLoad(p, "Setup", path);
 }
 
 }  // namespace quarlen

@@ -1,6 +1,7 @@
 #include "setup/cfg_writer.h"
 
 #include "app/program.h"
+#include "app/save_play.h"
 #include "platform/files.h"
 #include "setup/cfg_table.h"
 #include "text/line_reader.h"
@@ -63,8 +64,7 @@ void WriteSetupFile(Program& p) {
     if (!p.values().checked("CheckSetup")) return;
     std::string path = SetupFilePath(p);
     if (!FileExists(path)) return;
-    auto done = p.state().completeLoad.find("Setup");
-    if (done == p.state().completeLoad.end() || done->second != HostPath(path)) return;
+    if (!MayWritePage(p, "Setup", path)) return;
     WriteLines(path, SetupLines(p));
 }
 
