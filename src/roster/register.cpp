@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "roster/add_char.h"
+#include "roster/add_char.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "roster/select_file.h"
@@ -59,6 +60,8 @@ const std::vector<std::string>& SelectTabs() {
 namespace {
 
 void defineControls(FormValues& v) {
+    std::vector<std::string> tabs(SelectTabs().begin(), SelectTabs().end());
+    v.defineCombo(kSelectPages, tabs, 0);
     v.defineCaption("Characters", "Personnages");
     v.defineCaption("Stages", W("Cenários"));
     v.defineCaption("Order", "Ordem");
@@ -73,6 +76,7 @@ void defineControls(FormValues& v) {
     v.defineCaption("SelStageLabel2", "Caminho");
 
     v.defineCaption(kMoveLabel, "Mover");
+    v.defineCaption(kStageMoveLabel, "Mover");
     v.defineCaption("CharUp", "");
     v.defineCaption("CharDown", "");
     v.defineCaption("SelCharGroupBox", "Adicionar");
@@ -131,6 +135,9 @@ void RegisterRoster(Program& p) {
     });
     // A double click on a roster row modifies it, as the "Alterar" button does.
     p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch("AltChar", Event::Click); });
+
+    // Adding characters and stages, the stage list and the automatic search.
+    RegisterRosterAdding(p);
     RegisterRosterAdding(p);
 }
 

@@ -23,6 +23,10 @@ struct RosterButton {
 };
 const std::vector<RosterButton>& RosterButtons();
 inline constexpr const char* kMoveLabel = "SelCharLabel5";
+inline constexpr const char* kStageMoveLabel = "SelStageLabel3";
+// Buttons beside the stage list, top to bottom (defined with the stage list).
+inline constexpr const char* kStageButtons[] = {"StageUp", "StageDown", "AddStage", "DelStage",
+                                                "SortStage"};
 
 // One match count: its edit and its label; arcade counts sit in GroupBox10, team counts
 // in GroupBox11, under Label89.
@@ -32,7 +36,8 @@ struct MatchCount {
 };
 const std::vector<MatchCount>& MatchCounts(bool arcade);
 
-// The three tabs of the page, in order.
+// The page's own page control and its three tabs, in order.
+inline constexpr const char* kSelectPages = "SelPageControl";
 const std::vector<std::string>& SelectTabs();
 
 }  // namespace quarlen::roster

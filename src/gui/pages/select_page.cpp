@@ -1,8 +1,196 @@
+// The Select page: the roster grid with its editing buttons, the stage grid with its own,
+// and the twenty match counts. Columns, buttons and edits come from the roster's tables.
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/program.h"
+#include "gui/form_builder.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
+#include "roster/roster_insert.h"
+#include "roster/select_page.h"
 
 namespace quarlen::gui {
 
-void BuildSelectPage(PageContext&) {}
+namespace {
+
+// A grid view whose columns keep their given widths, also after every reload of the model
+// (which is bound later, by the binder). Rows have one fixed height, so the view never
+// measures its contents and stays fast with large rosters.
+class FixedColumnsView : public QTableView {
+public:
+    FixedColumnsView(QWidget* parent, const std::vector<roster::GridColumn>& columns)
+        : QTableView(parent) {
+        for (const roster::GridColumn& c : columns) widths_.push_back(c.width);
+        horizontalHeader()->setVisible(false);
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setVisible(false);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setDefaultSectionSize(roster::kGridRowHeight);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setWordWrap(false);
+    }
+
+    void setModel(QAbstractItemModel* model) override {
+        QTableView::setModel(model);
+        if (!model) return;
+        connect(model, &QAbstractItemModel::modelReset, this, &FixedColumnsView::applyWidths);
+        applyWidths();
+    }
+
+private:
+    void applyWidths() {
+        for (int c = 0; c < static_cast<int>(widths_.size()); ++c) setColumnWidth(c, widths_[c]);
+    }
+    std::vector<int> widths_;
+};
+
+QWidget* addTab(PageContext& ctx, QTabWidget* owner, const std::string& name) {
+    auto* tab = new QWidget(owner);
+    tab->setObjectName(QString::fromStdString(name));
+    owner->addTab(tab, QString::fromStdString(name));
+    ctx.tabs[name] = tab;
+    return tab;
+}
+
+// A grid under a row of header labels, one per column and as wide as it.
+QWidget* gridWithHeaders(QWidget* parent, const std::string& grid,
+                         const std::vector<roster::GridColumn>& columns) {
+    auto* box = new QWidget(parent);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(1);
+    auto* headers = new QHBoxLayout();
+    headers->setContentsMargins(2, 0, 0, 0);
+    headers->setSpacing(0);
+    for (const roster::GridColumn& c : columns) {
+        QLabel* l = makeLabel(box, c.header);
+        l->setFixedWidth(c.width);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        headers->addWidget(l);
+    }
+    headers->addStretch(1);
+    col->addLayout(headers);
+
+    auto* view = new FixedColumnsView(box, columns);
+    view->setObjectName(QString::fromStdString(grid));
+    col->addWidget(view, 1);
+    return box;
+}
+
+QPushButton* arrowButton(QWidget* parent, const char* name, QStyle::StandardPixmap arrow) {
+    QPushButton* b = makeButton(parent, name);
+    b->setIcon(parent->style()->standardIcon(arrow));
+    b->setFixedWidth(36);
+    return b;
+}
+
+// The "Mover" label with the two arrows beside it.
+QHBoxLayout* moveRow(QWidget* parent, const char* label, const char* up, const char* down) {
+    auto* row = new QHBoxLayout();
+    row->addWidget(makeLabel(parent, label));
+    row->addStretch(1);
+    row->addWidget(arrowButton(parent, up, QStyle::SP_ArrowUp));
+    row->addWidget(arrowButton(parent, down, QStyle::SP_ArrowDown));
+    return row;
+}
+
+void buildCharacters(QWidget* tab, Program& p) {
+    auto* row = new QHBoxLayout(tab);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(gridWithHeaders(tab, roster::kRosterGrid, roster::RosterColumns()), 1);
+
+    auto* side = new QVBoxLayout();
+    QGroupBox* group = nullptr;
+    QVBoxLayout* groupRows = nullptr;
+    for (const roster::RosterButton& b : roster::RosterButtons()) {
+        std::string name = b.control;
+        if (name == "CharUp") {
+            side->addLayout(moveRow(tab, roster::kMoveLabel, "CharUp", "CharDown"));
+            continue;
+        }
+        if (name == "CharDown") continue;
+        if (!p.values().has(name)) continue;
+        if (*b.group) {
+            if (!group) {
+                group = new QGroupBox(tab);
+                group->setObjectName(b.group);
+                groupRows = new QVBoxLayout(group);
+                side->addWidget(group);
+            }
+            groupRows->addWidget(makeButton(group, name));
+        } else {
+            side->addWidget(makeButton(tab, name));
+        }
+    }
+    side->addStretch(1);
+    // The sort's hidden list: never shown, so a bare hidden widget stands for it.
+    auto* sorted = new QWidget(tab);
+    sorted->setObjectName("ListBoxTemp");
+    sorted->hide();
+    row->addLayout(side);
+}
+
+void buildStages(QWidget* tab, Program& p) {
+    auto* row = new QHBoxLayout(tab);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(gridWithHeaders(tab, roster::kStageGrid, roster::StageColumns()), 1);
+    auto* side = new QVBoxLayout();
+    side->addLayout(moveRow(tab, roster::kStageMoveLabel, "StageUp", "StageDown"));
+    for (const char* name : roster::kStageButtons) {
+        std::string n = name;
+        if (n == "StageUp" || n == "StageDown" || !p.values().has(n)) continue;
+        side->addWidget(makeButton(tab, n));
+    }
+    side->addStretch(1);
+    row->addLayout(side);
+}
+
+void buildOrder(QWidget* tab) {
+    auto* col = new QVBoxLayout(tab);
+    col->setContentsMargins(8, 8, 8, 8);
+    col->addWidget(makeLabel(tab, "Label89"));
+    auto* groups = new QHBoxLayout();
+    for (bool arcade : {true, false}) {
+        auto* group = new QGroupBox(tab);
+        group->setObjectName(arcade ? "GroupBox10" : "GroupBox11");
+        auto* grid = new QGridLayout(group);
+        int r = 0;
+        for (const roster::MatchCount& m : roster::MatchCounts(arcade)) {
+            grid->addWidget(makeLabel(group, m.label), r, 0);
+            QLineEdit* e = makeEdit(group, m.edit);
+            e->setFixedWidth(48);
+            grid->addWidget(e, r, 1);
+            ++r;
+        }
+        groups->addWidget(group);
+    }
+    groups->addStretch(1);
+    col->addLayout(groups);
+    col->addStretch(1);
+}
+
+}  // namespace
+
+void BuildSelectPage(PageContext& ctx) {
+    QWidget* page = ctx.tab("Select");
+    if (!page) return;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* tabs = new QTabWidget(page);
+    tabs->setObjectName(roster::kSelectPages);
+    layout->addWidget(tabs);
+    const auto& names = roster::SelectTabs();
+    buildCharacters(addTab(ctx, tabs, names[0]), ctx.program);
+    buildStages(addTab(ctx, tabs, names[1]), ctx.program);
+    buildOrder(addTab(ctx, tabs, names[2]));
+}
 
 }  // namespace quarlen::gui
