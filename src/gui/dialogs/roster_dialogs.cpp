@@ -1,9 +1,16 @@
+#include "gui/dialogs/roster_dialogs.h"
+
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
 
 namespace quarlen::gui {
 
-// The roster's dialogs (add, modify, the warnings, the automatic search) are built here.
-void BuildRosterDialogs(PageContext&) {}
+// The roster's dialogs, in the order the program creates them.
+void BuildRosterDialogs(PageContext& ctx) {
+    BuildAddCharDialog(ctx);
+    BuildAltCharDialog(ctx);
+    BuildWarningDialogs(ctx);
+    BuildAutoSearchDialog(ctx);
+}
 
 }  // namespace quarlen::gui
