@@ -22,11 +22,18 @@ std::string ScaleToPercent(std::string_view part) {
 
 std::string PercentToScale(const std::string& percent) {
     int n = StrToInt(percent);
-    if (n >= 100) return TrimAll(percent.substr(0, 1) + "." + percent.substr(1, 5));
+    if (n >= 100) {  // the text holds at least three characters then
+        std::string_view digits(percent);
+        std::string scale(1, digits[0]);
+        scale += '.';
+        scale += digits.substr(1, 5);
+        return TrimAll(scale);
+    }
     // Written from the number, not the text: a percent loaded from "0.8" reads "080",
     // and ".080" would put a tenth of the scale back into the motif.
-    std::string digits = std::to_string(n);
-    return TrimAll("." + std::string(n < 10 ? "0" : "") + digits);
+    std::string scale(n < 10 ? ".0" : ".");
+    scale += std::to_string(n);
+    return TrimAll(scale);
 }
 
 int AutoScalePercent(int size) {

@@ -1,0 +1,87 @@
+// Drawing the select-screen preview with the 180-cell layout over a roster that mixes
+// characters, random slots and empty slots: once through RefreshTela as a field change
+// does it, once the drawing alone. Dragging redraws on every mouse move, so one drawing
+// should stay well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "preview/preview.h"
+
+namespace {
+
+using namespace quarlen;
+
+class QuietPlatform : public Platform {
+  public:
+    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
+    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
+    void closeModal(const std::string&, ModalResult) override {}
+    void showError(const std::string&) override {}
+    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
+        return "";
+    }
+    unsigned joystickButtons() override { return 0; }
+};
+
+// A program showing the preview with the "180 chars" layout over a roster of 200 rows.
+struct Scene {
+    QuietPlatform platform;
+    Program p{platform};
+
+    Scene() {
+        FormValues& v = p.values();
+        v.editGrid("StringGrid1", [](Grid& g) {
+            g.reset(200);
+            for (int i = 0; i < 200; ++i) {
+                const char* name = i % 7 == 3 ? "RandomSelect" : i % 11 == 5 ? "ESPACO" : "kfm";
+                g.setCell(0, i, name);
+                g.setCell(3, i, name);
+            }
+        });
+        v.setIndex("PageControl5", 3, Origin::User);
+        v.setIndex("ListModels", 5);
+        p.fire("ListModels", Event::Click);
+        if (v.text("PrevIconCols") != "20" || !v.text("PrevDrawError").empty())
+            throw std::runtime_error("the 180-cell layout did not draw");
+    }
+};
+
+void BM_RefreshTela180Cells(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) {
+        RefreshTela(s.p);
+        benchmark::DoNotOptimize(Preview(s.p).canvas.data());
+    }
+}
+BENCHMARK(BM_RefreshTela180Cells)->Unit(benchmark::kMicrosecond);
+
+void BM_DragStep180Cells(benchmark::State& state) {
+    Scene s;
+    EventArgs a;
+    a.leftButton = true;
+    a.x = 5;
+    a.y = 95;
+    s.p.fire("Image2", Event::MouseMove, a);  // grabs the grid
+    int i = 0;
+    for (auto _ : state) {
+        a.x = 5 + (i++ % 20);
+        s.p.fire("Image2", Event::MouseMove, a);
+    }
+}
+BENCHMARK(BM_DragStep180Cells)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawSelectScreen180Cells(benchmark::State& state) {
+    Scene s;
+    const FormValues& v = s.p.values();
+    Canvas canvas;
+    for (auto _ : state) {
+        DrawSelectScreen(canvas, v, &v.grid("StringGrid1"));
+        benchmark::DoNotOptimize(canvas.data());
+    }
+}
+BENCHMARK(BM_DrawSelectScreen180Cells)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
