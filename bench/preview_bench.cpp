@@ -55,6 +55,10 @@ void BM_RefreshTela180Cells(benchmark::State& state) {
         RefreshTela(s.p);
         benchmark::DoNotOptimize(Preview(s.p).canvas.data());
     }
+    // Goal: under 1000 microseconds per drawing.
+    state.counters["per_drawing_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RefreshTela180Cells)->Unit(benchmark::kMicrosecond);
 
