@@ -18,7 +18,7 @@ using namespace quarlen;
 namespace fs = std::filesystem;
 
 class QuietPlatform : public Platform {
-public:
+  public:
     std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
     ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
     void closeModal(const std::string&, ModalResult) override {}
@@ -62,9 +62,8 @@ struct BigInstall {
         WriteFileCreating(selectFile, JoinLines(BigRosterLines()));
         program = std::make_unique<Program>(platform);
         program->state().MugenDir = ProgramPath(dir.string()) + "\\";
-        program->values().addListener([this](const std::string& n) {
-            redraws += n == roster::kRosterGrid;
-        });
+        program->values().addListener(
+            [this](const std::string& n) { redraws += n == roster::kRosterGrid; });
     }
     ~BigInstall() {
         std::error_code ec;

@@ -24,7 +24,9 @@ std::optional<std::string> textOf(Program& p, const char* control) {
     return p.values().text(control);
 }
 
-std::optional<std::string> setupPath(Program& p) { return p.engineFile("data\\mugen.cfg"); }
+std::optional<std::string> setupPath(Program& p) {
+    return p.engineFile("data\\mugen.cfg");
+}
 std::optional<std::string> selectPath(Program& p) {
     auto name = textOf(p, "SysEditSelect");
     if (!name) return std::nullopt;
@@ -50,7 +52,9 @@ const SaveStep kSteps[] = {
 
 }  // namespace
 
-void BeginPageLoad(Program& p, const std::string& page) { p.state().completeLoad.erase(page); }
+void BeginPageLoad(Program& p, const std::string& page) {
+    p.state().completeLoad.erase(page);
+}
 
 void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
     p.state().completeLoad[page] = HostPath(path);

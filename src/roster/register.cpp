@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "roster/add_char.h"
-#include "roster/add_char.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "roster/select_file.h"
@@ -27,10 +26,14 @@ const std::vector<GridColumn>& StageColumns() {
 
 const std::vector<RosterButton>& RosterButtons() {
     static const std::vector<RosterButton> k = {
-        {"CharUp", ""},           {"CharDown", ""},
-        {"AddChar", "SelCharGroupBox"}, {"BitBtn31", "SelCharGroupBox"},
-        {"AddRandom", "SelCharGroupBox"}, {"AddEspaco", "SelCharGroupBox"},
-        {"AltChar", ""},          {"DelChar", ""},
+        {"CharUp", ""},
+        {"CharDown", ""},
+        {"AddChar", "SelCharGroupBox"},
+        {"BitBtn31", "SelCharGroupBox"},
+        {"AddRandom", "SelCharGroupBox"},
+        {"AddEspaco", "SelCharGroupBox"},
+        {"AltChar", ""},
+        {"DelChar", ""},
         {"SortChar", ""},
     };
     return k;
@@ -89,7 +92,8 @@ void defineControls(FormValues& v) {
     v.defineCaption("SortChar", "Organizar");
     v.defineLines("ListBoxTemp").visible = false;
 
-    v.defineCaption("Label89", "Modifier le nombre de combat pour chaque type de combatant (1,2...)");
+    v.defineCaption("Label89",
+                    "Modifier le nombre de combat pour chaque type de combatant (1,2...)");
     v.defineCaption("GroupBox10", "   Mode Arcade   ");
     v.defineCaption("GroupBox11", "  Mode Equipe  ");
     for (bool arcade : {true, false}) {

@@ -16,11 +16,17 @@ std::vector<std::string> slot(const char* text) {
     row[ColPath] = text;
     return row;
 }
-size_t at(int i) { return static_cast<size_t>(i); }
+size_t at(int i) {
+    return static_cast<size_t>(i);
+}
 }  // namespace
 
-std::vector<std::string> RandomSlot() { return slot("RandomSelect"); }
-std::vector<std::string> EmptySlot() { return slot("ESPACO"); }
+std::vector<std::string> RandomSlot() {
+    return slot("RandomSelect");
+}
+std::vector<std::string> EmptySlot() {
+    return slot("ESPACO");
+}
 
 // A header row (only before the first load) is never moved, sorted or deleted.
 

@@ -13,8 +13,14 @@ inline constexpr const char* kRosterGrid = "StringGrid1";  // characters
 inline constexpr const char* kStageGrid = "StringGrid2";   // extra stages
 
 // Columns of the roster grid.
-enum RosterCol { ColName = 0, ColStage = 1, ColOrder = 2, ColPath = 3, ColMusic = 4,
-                 ColIncludeStage = 5 };
+enum RosterCol {
+    ColName = 0,
+    ColStage = 1,
+    ColOrder = 2,
+    ColPath = 3,
+    ColMusic = 4,
+    ColIncludeStage = 5
+};
 inline constexpr int kRosterCols = 6;
 // Columns of the stage grid.
 enum StageCol { StageColName = 0, StageColPath = 1 };

@@ -15,7 +15,9 @@ namespace {
 const char* const kPage = "Select";
 
 // Text before / after the first `sep`; without one, the whole text / nothing.
-std::string before(const std::string& s, char sep) { return s.substr(0, s.find(sep)); }
+std::string before(const std::string& s, char sep) {
+    return s.substr(0, s.find(sep));
+}
 
 // The next field of `rest` up to `sep` (all of it when there is none); `rest` loses it.
 std::string_view nextField(std::string_view& rest, char sep, bool& last) {
@@ -29,8 +31,10 @@ std::string_view nextField(std::string_view& rest, char sep, bool& last) {
 // Fills row `at`, growing the grid to reach it.
 void fillRow(Grid& g, int at, std::vector<std::string> row) {
     if (at > g.rowCount()) g.setRowCount(at);
-    if (at == g.rowCount()) g.rows.push_back(std::move(row));
-    else g.rows[static_cast<size_t>(at)] = std::move(row);
+    if (at == g.rowCount())
+        g.rows.push_back(std::move(row));
+    else
+        g.rows[static_cast<size_t>(at)] = std::move(row);
 }
 
 }  // namespace
@@ -54,9 +58,12 @@ std::vector<std::string> GetChar(const std::string& line) {
             continue;
         }
         std::string key = UpperCase(TrimAll(f.substr(0, eq)));
-        if (key == "ORDER") row[ColOrder] = UpperCase(TrimAll(f.substr(eq + 1)));
-        else if (key == "MUSIC") row[ColMusic] = TrimAll(f.substr(eq + 1));
-        else if (key == "INCLUDESTAGE") row[ColIncludeStage] = TrimAll(f.substr(eq + 1));
+        if (key == "ORDER")
+            row[ColOrder] = UpperCase(TrimAll(f.substr(eq + 1)));
+        else if (key == "MUSIC")
+            row[ColMusic] = TrimAll(f.substr(eq + 1));
+        else if (key == "INCLUDESTAGE")
+            row[ColIncludeStage] = TrimAll(f.substr(eq + 1));
     }
     return row;
 }
@@ -107,8 +114,10 @@ std::string CharacterLine(const std::vector<std::string>& row) {
     out.reserve(path.size() + stage.size() + order.size() + music.size() + include.size() +
                 cell(ColName).size() + 32);
     out += path;
-    if (!stage.empty()) out.append(",").append(stage);
-    else if (!order.empty()) out += ',';
+    if (!stage.empty())
+        out.append(",").append(stage);
+    else if (!order.empty())
+        out += ',';
     if (!order.empty()) out.append(",ORDER=").append(order);
     if (!music.empty()) out.append(",MUSIC=").append(music);
     if (!include.empty()) out.append(",INCLUDESTAGE=").append(include);

@@ -8,7 +8,7 @@
 namespace quarlen {
 class Program;
 class FormValues;
-}
+}  // namespace quarlen
 
 namespace quarlen::roster {
 

@@ -8,8 +8,8 @@
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "roster/select_file.h"
-#include "text/text.h"
 #include "test_support.h"
+#include "text/text.h"
 
 namespace quarlen {
 namespace {
@@ -39,9 +39,13 @@ TEST(RosterInsert, PlacesEntryAtSelectionAndMovesTheRestDown) {
         std::vector<std::string> expected;
     } cases[] = {
         {"empty roster is filled, not grown", {{"", "", "", " ", "", ""}}, 0, {"new"}},
-        {"first row selected", {{"A", "", "", "a", "", ""}, {"B", "", "", "b", "", ""}}, 0,
+        {"first row selected",
+         {{"A", "", "", "a", "", ""}, {"B", "", "", "b", "", ""}},
+         0,
          {"new", "a", "b"}},
-        {"middle", {{"A", "", "", "a"}, {"B", "", "", "b"}, {"C", "", "", "c"}}, 1,
+        {"middle",
+         {{"A", "", "", "a"}, {"B", "", "", "b"}, {"C", "", "", "c"}},
+         1,
          {"a", "new", "b", "c"}},
         {"last row selected", {{"A", "", "", "a"}, {"B", "", "", "b"}}, 1, {"a", "new", "b"}},
         // A nameless first row still counts as an entry.
@@ -78,7 +82,6 @@ TEST(RosterInsert, FitsCellsToTheGridAndBatchesKeepTheRule) {
     EXPECT_EQ(v.grid("G").rows[1], (std::vector<std::string>{"deux", "2.DEF"}));
 }
 
-
 using Cells = std::vector<std::string>;
 
 TEST(GetChar, ReadsALineByItsFields) {
@@ -92,7 +95,8 @@ TEST(GetChar, ReadsALineByItsFields) {
         {"kfm,,ORDER=2;KFM", {"KFM", "", "2", "kfm", "", ""}},
         {"RandomSelect;RandomSelect", {"RandomSelect", "", "", "RandomSelect", "", ""}},
         {"kfm,INCLUDESTAGE=0;KFM", {"KFM", "", "", "kfm", "", "0"}},
-        {"kfm, stages/kfm.def ; Kung Fu Man", {"Kung Fu Man", "stages\\kfm.def", "", "kfm", "", ""}},
+        {"kfm, stages/kfm.def ; Kung Fu Man",
+         {"Kung Fu Man", "stages\\kfm.def", "", "kfm", "", ""}},
         // A stage path without the word "stage" is still the stage.
         {"ryo, arena/dojo.def;Ryo", {"Ryo", "arena\\dojo.def", "", "ryo", "", ""}},
         // Words inside names and paths invent nothing.
@@ -138,11 +142,15 @@ TEST(GetOrder, SplitsTheValueIntoTenEdits) {
         bool arcade;
         Cells edits;
     } cases[] = {
-        {"arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0 ;comment", true,
+        {"arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0 ;comment",
+         true,
          {"6", "1", "1", "0", "0", "0", "0", "0", "0", "0"}},
         {"TEAM.MAXMATCHES=4,1,1", false, {"4", "1", "", "", "", "", "", "", "", "1"}},
-        {"ARCADE.MAXMATCHES=5,1,1,1,2,1,,,,0", true, {"5", "1", "1", "1", "2", "1", "", "", "", "0"}},
-        {"team.maxmatches=1,2,3,4,5,6,7,8,9,10,11", false,
+        {"ARCADE.MAXMATCHES=5,1,1,1,2,1,,,,0",
+         true,
+         {"5", "1", "1", "1", "2", "1", "", "", "", "0"}},
+        {"team.maxmatches=1,2,3,4,5,6,7,8,9,10,11",
+         false,
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10,11"}},
         {"arcade.maxmatches = a, b", true, {"A", "", "", "", "", "", "", "", "", " B"}},
     };
@@ -164,7 +172,8 @@ TEST(SelectWriter, CharacterAndStageLines) {
         Cells row;  // name, stage, order, path, music, include-stage
         const char* line;
     } cases[] = {
-        {{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}, "kfm,stages\\kfm.def,ORDER=1;Kung Fu Man"},
+        {{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""},
+         "kfm,stages\\kfm.def,ORDER=1;Kung Fu Man"},
         {{"RandomSelect", "", "", "RandomSelect", "", ""}, "RandomSelect;RandomSelect"},
         {{"KFM", "", "2", "kfm", "", ""}, "kfm,,ORDER=2;KFM"},
         {{"", "", "", "", "", ""}, ""},
@@ -347,10 +356,13 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
     EXPECT_EQ(g.rows[1], (Cells{"a|b", "s|t", "", "pipe", "", ""}));
     EXPECT_EQ(g.selected, 2);
     ASSERT_EQ(p.values().lines("ListBoxTemp").size(), rows.size());
-    EXPECT_EQ(p.values().lines("ListBoxTemp")[4], "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
+    EXPECT_EQ(p.values().lines("ListBoxTemp")[4],
+              "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
 
     // One row: nothing to sort, not even trimming.
-    p.values().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows = {{" x ", "", "", "x", "", ""}}; });
+    p.values().editGrid(roster::kRosterGrid, [](Grid& g) {
+        g.rows = {{" x ", "", "", "x", "", ""}};
+    });
     p.fire("SortChar", Event::Click);
     EXPECT_EQ(p.values().cell(roster::kRosterGrid, roster::ColName, 0), " x ");
 }

@@ -1,6 +1,7 @@
 // Saving the pages and starting the engine, over the demo installation in a scratch folder.
-#include <gtest/gtest.h>
+#include "app/save_play.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -8,12 +9,11 @@
 #include <functional>
 #include <thread>
 
-#include "app/save_play.h"
 #include "platform/files.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
-#include "text/text.h"
 #include "test_support.h"
+#include "text/text.h"
 
 namespace quarlen {
 namespace {
@@ -24,8 +24,8 @@ using Steps = std::vector<std::string>;
 
 // Replaces the five writers with recorders, so a test sees which steps ran.
 Steps* RecordWriters(Program& p, Steps& ran) {
-    for (const char* proc :
-         {"WriteSetupFile", "WriteSelectFile", "WriteSystemFile", "WriteFightFile", "WriteSettingsFile"})
+    for (const char* proc : {"WriteSetupFile", "WriteSelectFile", "WriteSystemFile",
+                             "WriteFightFile", "WriteSettingsFile"})
         p.defineProc(proc, [&ran, proc] { ran.push_back(proc + 5); });
     return &ran;
 }
@@ -38,11 +38,14 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
         Steps expected;
     } cases[] = {
         {"everything loaded", [](Harness&) {}, all},
-        {"System switch clear", [](Harness& h) { h.v().setChecked("CheckSystem", false); },
+        {"System switch clear",
+         [](Harness& h) { h.v().setChecked("CheckSystem", false); },
          {"SetupFile", "SelectFile", "FightFile", "SettingsFile"}},
-        {"mugen.cfg gone", [](Harness& h) { fs::remove(h.engine() / "data" / "mugen.cfg"); },
+        {"mugen.cfg gone",
+         [](Harness& h) { fs::remove(h.engine() / "data" / "mugen.cfg"); },
          {"SelectFile", "SystemFile", "FightFile", "SettingsFile"}},
-        {"roster load incomplete", [](Harness& h) { BeginPageLoad(h.p(), "Select"); },
+        {"roster load incomplete",
+         [](Harness& h) { BeginPageLoad(h.p(), "Select"); },
          {"SetupFile", "SystemFile", "FightFile", "SettingsFile"}},
         {"fight page holds another file",
          [](Harness& h) {

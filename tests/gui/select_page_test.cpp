@@ -35,7 +35,7 @@ class SelectPageTest : public QObject {
     }
     fs::path selectFile() const { return dir->path() / "mugen" / "data" / "select.def"; }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<test::TempDir>();
         test::CopyTree(test::ExamplesDir() / "mugen", dir->path() / "mugen");
@@ -94,7 +94,8 @@ private slots:
 
     void screenshotsOfTheTabs() {
         QString out = qEnvironmentVariable("QUARLEN_ARTIFACTS");
-        if (out.isEmpty()) out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
+        if (out.isEmpty())
+            out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
         find<QTabWidget>("PageControl1")->setCurrentWidget(find("Select"));
         auto* tabs = find<QTabWidget>("SelPageControl");

@@ -1,7 +1,9 @@
 // The Select page: the roster grid with its editing buttons, the stage grid with its own,
 // and the twenty match counts. Columns, buttons and edits come from the roster's tables.
-#include <QGroupBox>
+#include "roster/select_page.h"
+
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
@@ -13,7 +15,6 @@
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
 #include "roster/roster_insert.h"
-#include "roster/select_page.h"
 
 namespace quarlen::gui {
 
@@ -23,7 +24,7 @@ namespace {
 // (which is bound later, by the binder). Rows have one fixed height, so the view never
 // measures its contents and stays fast with large rosters.
 class FixedColumnsView : public QTableView {
-public:
+  public:
     FixedColumnsView(QWidget* parent, const std::vector<roster::GridColumn>& columns)
         : QTableView(parent) {
         for (const roster::GridColumn& c : columns) widths_.push_back(c.width);
@@ -45,7 +46,7 @@ public:
         applyWidths();
     }
 
-private:
+  private:
     void applyWidths() {
         for (int c = 0; c < static_cast<int>(widths_.size()); ++c) setColumnWidth(c, widths_[c]);
     }
