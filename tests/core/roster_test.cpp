@@ -273,6 +273,17 @@ TEST(SelectFile, RealRostersSurviveARoundTrip) {
     EXPECT_GT(seen, 0);
 }
 
+TEST(SelectFile, ARosterNameLeavingTheEngineFolderIsNeitherReadNorWritten) {
+    test::Harness h;
+    const std::string outside = test::Crlf({"[Characters]", "intruder;Intruder"});
+    test::WriteBytes(h.dir.path() / "outside.def", outside);
+    h.v().setText("SysEditSelect", "..\\..\\OUTSIDE.DEF");
+    h.p().call("CarregaSelect");
+    EXPECT_EQ(h.v().grid(roster::kRosterGrid).cell(roster::ColPath, 0), "kfm");
+    h.p().fire("btSave", Event::Click);
+    EXPECT_EQ(test::ReadBytes(h.dir.path() / "outside.def"), outside);
+}
+
 // Rows given by their path cells; names are the paths in capitals.
 Rows RosterOf(std::initializer_list<const char*> paths) {
     Rows rows;
