@@ -37,8 +37,9 @@ void FightLoad::flush(FormValues& v) {
     for (auto& [memo, lines] : carried) {
         if (lines.empty()) continue;
         std::vector<std::string> all = v.lines(memo);
-        all.insert(all.end(), std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.end()));
+        if (all.empty()) all.swap(lines);
+        else all.insert(all.end(), std::make_move_iterator(lines.begin()),
+                        std::make_move_iterator(lines.end()));
         lines.clear();
         v.setLines(memo, std::move(all));
     }
@@ -49,8 +50,13 @@ std::optional<std::string> FightPath(Program& p) {
 }
 
 void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line) {
-    if (const FightSection* s = SectionByTag(section)) {
-        load.carried[s->memo].push_back(line);
+    if (section != load.lastSection) {
+        const FightSection* s = SectionByTag(section);
+        load.lastSection = section;
+        load.lastList = s ? &load.carried[s->memo] : nullptr;
+    }
+    if (load.lastList) {
+        load.lastList->push_back(line);
         return;
     }
     if (section != "FILES") return;  // before the first header
@@ -96,28 +102,36 @@ void CarregaFight(Program& p) {
     if (read) p.state().completeLoad[kPage] = *path;
 }
 
-std::vector<std::string> FightLines(const FormValues& v) {
-    std::vector<std::string> out = {"[FILES]"};
+namespace {
+
+void WriteFight(const FormValues& v, LineSink& out) {
+    out.line("[FILES]");
     for (const FightKey& k : FightKeys()) {
         const std::string& text = v.text(k.control);
         if (k.font && TrimAll(text).empty()) continue;
-        if (k.blankBefore) out.emplace_back();
-        out.push_back(std::string(k.key) + "=" + text);
+        if (k.blankBefore) out.line("");
+        out.line(std::string(k.key) + "=" + text);
     }
-    out.emplace_back();
+    out.line("");
     // A list that writes nothing writes no separator either: its blank line would join the
     // list before it on the next load, and the file would grow at every save.
     bool first = true;
     for (const FightSection& s : FightSections()) {
-        std::vector<std::string> lines;
-        AppendCarried(lines, v.lines(s.memo));
-        if (lines.empty()) continue;
-        if (!first) out.emplace_back();
+        LineSink list;
+        list.carried(v.lines(s.memo));
+        if (list.bytes.empty()) continue;
+        if (!first) out.line("");
         first = false;
-        out.insert(out.end(), std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.end()));
+        out.bytes += list.bytes;
     }
-    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> FightLines(const FormValues& v) {
+    LineSink out;
+    WriteFight(v, out);
+    return SplitLines(out.bytes);
 }
 
 void WriteFightFile(Program& p) {
@@ -126,7 +140,9 @@ void WriteFightFile(Program& p) {
     if (!path || !FileExists(*path)) return;
     auto done = p.state().completeLoad.find(kPage);
     if (done == p.state().completeLoad.end() || done->second != *path) return;
-    WriteLines(*path, FightLines(p.values()));
+    LineSink out;
+    WriteFight(p.values(), out);
+    WriteFileReplacing(*path, out.bytes);
 }
 
 }  // namespace quarlen

@@ -13,6 +13,9 @@ class FormValues;
 // The display sections' lines read so far in one load, handed to their lists at its end.
 struct FightLoad {
     std::map<std::string, std::vector<std::string>> carried;  // by list name
+    // The list of the current section, while it is a display section.
+    std::string lastSection;
+    std::vector<std::string>* lastList = nullptr;
     void flush(FormValues& v);
 };
 

@@ -39,8 +39,9 @@ void SystemLoad::flush(FormValues& v) {
     for (auto& [memo, lines] : carried) {
         if (lines.empty()) continue;
         std::vector<std::string> all = v.lines(memo);
-        all.insert(all.end(), std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.end()));
+        if (all.empty()) all.swap(lines);
+        else all.insert(all.end(), std::make_move_iterator(lines.begin()),
+                        std::make_move_iterator(lines.end()));
         lines.clear();
         v.setLines(memo, std::move(all));
     }
@@ -67,8 +68,14 @@ std::optional<std::string> MotifWritePath(Program& p) {
 
 void GetSystem(Program& p, SystemLoad& load, const std::string& section,
                const std::string& line) {
-    if (const SysSection* carried = CarriedByTag(section)) {
-        load.carried[carried->memo].push_back(line);
+    // Carried sections are most of a large file: look their list up once per section.
+    if (section != load.lastSection) {
+        const SysSection* carried = CarriedByTag(section);
+        load.lastSection = section;
+        load.lastList = carried ? &load.carried[carried->memo] : nullptr;
+    }
+    if (load.lastList) {
+        load.lastList->push_back(line);
         return;
     }
     auto sec = KeyIndex().find(section);
@@ -132,23 +139,24 @@ void CarregaSystem(Program& p) {
     if (read) p.state().completeLoad[kPage] = *path;
 }
 
-void AppendCarried(std::vector<std::string>& out, const std::vector<std::string>& lines) {
+void LineSink::carried(const std::vector<std::string>& lines) {
     size_t n = lines.size();
     if (n > 0 && TrimAll(lines.back()).empty()) --n;
-    out.insert(out.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+    for (size_t i = 0; i < n; ++i) line(lines[i]);
 }
 
-std::vector<std::string> SystemLines(const FormValues& v) {
-    std::vector<std::string> out;
+namespace {
+
+void WriteSystem(const FormValues& v, LineSink& out) {
     bool first = true;
     for (const SysSection& s : SystemSections()) {
-        if (!first && !s.joined) out.emplace_back();
+        if (!first && !s.joined) out.line("");
         first = false;
         if (s.carried()) {
-            AppendCarried(out, v.lines(s.memo));
+            out.carried(v.lines(s.memo));
             continue;
         }
-        out.emplace_back(s.header);
+        out.line(s.header);
         for (const SysKey& k : s.keys) {
             std::string key = k.key;
             switch (k.value) {
@@ -157,15 +165,22 @@ std::vector<std::string> SystemLines(const FormValues& v) {
                     [[fallthrough]];
                 case SysValue::Text:
                 case SysValue::Path:
-                    out.push_back(key + "=" + v.text(k.control));
+                    out.line(key + "=" + v.text(k.control));
                     break;
                 case SysValue::Switch:
-                    out.push_back(key + (v.index(k.control) == 0 ? "=1" : "=0"));
+                    out.line(key + (v.index(k.control) == 0 ? "=1" : "=0"));
                     break;
             }
         }
     }
-    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> SystemLines(const FormValues& v) {
+    LineSink out;
+    WriteSystem(v, out);
+    return SplitLines(out.bytes);
 }
 
 void WriteSystemFile(Program& p) {
@@ -174,7 +189,9 @@ void WriteSystemFile(Program& p) {
     if (!path || !FileExists(*path)) return;
     auto done = p.state().completeLoad.find(kPage);
     if (done == p.state().completeLoad.end() || done->second != *path) return;
-    WriteLines(*path, SystemLines(p.values()));
+    LineSink out;
+    WriteSystem(p.values(), out);
+    WriteFileReplacing(*path, out.bytes);
 }
 
 }  // namespace quarlen

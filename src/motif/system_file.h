@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarlen {
@@ -14,6 +15,9 @@ class FormValues;
 // end (or when the load stops), so a long section does not copy its list at every line.
 struct SystemLoad {
     std::map<std::string, std::vector<std::string>> carried;  // by list name
+    // The list of the current section, while it is a carried one.
+    std::string lastSection;
+    std::vector<std::string>* lastList = nullptr;
     void flush(FormValues& v);
 };
 
@@ -41,7 +45,16 @@ std::vector<std::string> SystemLines(const FormValues& v);
 // there and the page holds a complete load of it.
 void WriteSystemFile(Program& p);
 
-// A carried section's lines as written: all but a last line that is blank.
-void AppendCarried(std::vector<std::string>& out, const std::vector<std::string>& lines);
+// Builds a file's lines straight into its bytes, each ended by CR LF, so that a large
+// carried section is not copied twice on its way to the file.
+struct LineSink {
+    std::string bytes;
+    void line(std::string_view l) {
+        bytes.append(l);
+        bytes.append("\r\n");
+    }
+    // A carried section's lines: all but a last line that is blank.
+    void carried(const std::vector<std::string>& lines);
+};
 
 }  // namespace quarlen
