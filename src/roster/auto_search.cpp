@@ -176,9 +176,10 @@ void BitBtn4Click(Program& p) {
 
 namespace {
 void MarkAll(Program& p, bool mark) {
-    p.values().editGrid(kListChars, [mark](Grid& g) {
+    const std::string value = mark ? "1" : "";
+    p.values().editGrid(kListChars, [&value](Grid& g) {
         for (auto& r : g.rows)
-            if (r.size() > ListColPath && !r[ListColPath].empty()) r[ListColMark] = mark ? "1" : "";
+            if (r.size() > ListColPath && !r[ListColPath].empty()) r[ListColMark] = value;
     });
 }
 }  // namespace
