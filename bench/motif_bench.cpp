@@ -17,7 +17,7 @@ using namespace quarlen;
 namespace fs = std::filesystem;
 
 class QuietPlatform : public Platform {
-public:
+  public:
     std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
     ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
     void closeModal(const std::string&, ModalResult) override {}
@@ -44,9 +44,14 @@ void Background(std::vector<std::string>& out, const std::string& header,
 }
 
 std::vector<std::string> BigSystemLines() {
-    std::vector<std::string> l = {"[Files]",       "spr = system.sff", "snd = system.snd",
-                                  "fight = fight.def", "select = select.def",
-                                  "font1 = font/f-4x6.fnt", "", "[Title Info]",
+    std::vector<std::string> l = {"[Files]",
+                                  "spr = system.sff",
+                                  "snd = system.snd",
+                                  "fight = fight.def",
+                                  "select = select.def",
+                                  "font1 = font/f-4x6.fnt",
+                                  "",
+                                  "[Title Info]",
                                   "cursor.move.snd = 100,0"};
     Background(l, "[TitleBGdef]", "TitleBG", 12500);
     l.insert(l.end(), {"[Select Info]", "rows = 2", "columns = 5", "pos = 90,170"});
@@ -60,9 +65,9 @@ std::vector<std::string> BigSystemLines() {
 
 std::vector<std::string> BigFightLines() {
     std::vector<std::string> l = {"[Files]", "sff = fight.sff", "snd = fight.snd", ""};
-    const char* sections[] = {"[Lifebar]", "[Team Lifebar]", "[Powerbar]", "[Face]",
-                              "[Team Face]", "[Name]", "[Team Name]", "[Time]",
-                              "[Combo]", "[Round]", "[WinIcon]"};
+    const char* sections[] = {"[Lifebar]",   "[Team Lifebar]", "[Powerbar]",  "[Face]",
+                              "[Team Face]", "[Name]",         "[Team Name]", "[Time]",
+                              "[Combo]",     "[Round]",        "[WinIcon]"};
     for (const char* s : sections) Background(l, s, "Begin Action", 4545);
     return l;
 }

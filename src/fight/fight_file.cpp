@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/program.h"
+#include "app/save_play.h"
 #include "fight/fight_table.h"
 #include "motif/system_file.h"
 #include "platform/files.h"
@@ -37,9 +38,11 @@ void FightLoad::flush(FormValues& v) {
     for (auto& [memo, lines] : carried) {
         if (lines.empty()) continue;
         std::vector<std::string> all = v.lines(memo);
-        if (all.empty()) all.swap(lines);
-        else all.insert(all.end(), std::make_move_iterator(lines.begin()),
-                        std::make_move_iterator(lines.end()));
+        if (all.empty())
+            all.swap(lines);
+        else
+            all.insert(all.end(), std::make_move_iterator(lines.begin()),
+                       std::make_move_iterator(lines.end()));
         lines.clear();
         v.setLines(memo, std::move(all));
     }
@@ -67,7 +70,7 @@ void GetFight(Program& p, FightLoad& load, const std::string& section, const std
 
 void CarregaFight(Program& p) {
     FormValues& v = p.values();
-    p.state().completeLoad.erase(kPage);
+    BeginPageLoad(p, kPage);
     for (const FightKey& k : FightKeys())
         if (k.font) v.setText(k.control, "");
     for (const FightSection& s : FightSections()) v.setLines(s.memo, {});
@@ -99,7 +102,7 @@ void CarregaFight(Program& p) {
         throw;
     }
     load.flush(v);
-    if (read) p.state().completeLoad[kPage] = *path;
+    if (read) EndPageLoad(p, kPage, *path);
 }
 
 namespace {
@@ -137,9 +140,7 @@ std::vector<std::string> FightLines(const FormValues& v) {
 void WriteFightFile(Program& p) {
     if (!p.values().checked("CheckFight")) return;
     std::optional<std::string> path = FightPath(p);
-    if (!path || !FileExists(*path)) return;
-    auto done = p.state().completeLoad.find(kPage);
-    if (done == p.state().completeLoad.end() || done->second != *path) return;
+    if (!path || !MayWritePage(p, kPage, *path)) return;
     LineSink out;
     WriteFight(p.values(), out);
     WriteFileReplacing(*path, out.bytes);

@@ -22,15 +22,25 @@ const std::vector<FightKey>& FightKeys() {
         };
         for (size_t i = 0; i < 9; ++i) {
             const std::string* n = &kFontNames[i * 5];
-            keys.push_back({n[0].c_str(), n[1].c_str(), n[2].c_str(),
+            keys.push_back({n[0].c_str(),
+                            n[1].c_str(),
+                            n[2].c_str(),
                             {n[3].c_str(), PickBase::Engine, kFontsFilter, n[4].c_str()},
                             true});
         }
-        keys.push_back({"FIGHTFX.SFF", "FgtEditSffFx", "Sprites Fight FX",
-                        {"BitBtn19", PickBase::Data, kSpritesFilter}, false, true});
-        keys.push_back({"FIGHTFX.AIR", "FgtEditAirFx", "Air Fight FX",
+        keys.push_back({"FIGHTFX.SFF",
+                        "FgtEditSffFx",
+                        "Sprites Fight FX",
+                        {"BitBtn19", PickBase::Data, kSpritesFilter},
+                        false,
+                        true});
+        keys.push_back({"FIGHTFX.AIR",
+                        "FgtEditAirFx",
+                        "Air Fight FX",
                         {"BitBtn20", PickBase::Data, kAnimationsFilter}});
-        keys.push_back({"COMMON.SND", "FgtEditCommonSnd", "Common Sounds",
+        keys.push_back({"COMMON.SND",
+                        "FgtEditCommonSnd",
+                        "Common Sounds",
                         {"BitBtn30", PickBase::Data, kSoundsFilter}});
         return keys;
     }();
@@ -54,6 +64,8 @@ const std::vector<FightSection>& FightSections() {
     return kSections;
 }
 
-std::string FightLabelName(const std::string& control) { return "Label" + control; }
+std::string FightLabelName(const std::string& control) {
+    return "Label" + control;
+}
 
 }  // namespace quarlen

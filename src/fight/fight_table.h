@@ -18,11 +18,11 @@ struct FightKey {
 };
 
 struct FightSection {
-    const char* prefix;  // upper case, compared over its own length
-    const char* tag;     // the reader's current section
-    const char* memo;    // its list
-    const char* tab;     // the sub-tab's control name
-    const char* caption; // the sub-tab's caption
+    const char* prefix;   // upper case, compared over its own length
+    const char* tag;      // the reader's current section
+    const char* memo;     // its list
+    const char* tab;      // the sub-tab's control name
+    const char* caption;  // the sub-tab's caption
 };
 
 const std::vector<FightKey>& FightKeys();

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/program.h"
+#include "app/save_play.h"
 #include "motif/system_table.h"
 #include "platform/files.h"
 #include "text/line_reader.h"
@@ -16,8 +17,7 @@ const char* const kPage = "System";
 
 // Per key section, its keys by name: the same key name means another field in another
 // section ("CANCEL.SND").
-const std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>>&
-KeyIndex() {
+const std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>>& KeyIndex() {
     static const auto kIndex = [] {
         std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>> index;
         for (const SysSection& s : SystemSections())
@@ -39,9 +39,11 @@ void SystemLoad::flush(FormValues& v) {
     for (auto& [memo, lines] : carried) {
         if (lines.empty()) continue;
         std::vector<std::string> all = v.lines(memo);
-        if (all.empty()) all.swap(lines);
-        else all.insert(all.end(), std::make_move_iterator(lines.begin()),
-                        std::make_move_iterator(lines.end()));
+        if (all.empty())
+            all.swap(lines);
+        else
+            all.insert(all.end(), std::make_move_iterator(lines.begin()),
+                       std::make_move_iterator(lines.end()));
         lines.clear();
         v.setLines(memo, std::move(all));
     }
@@ -54,7 +56,8 @@ KeyValue SplitKeyLine(const std::string& line) {
     kv.key = UpperCase(TrimAll(std::string_view(line).substr(0, eq)));
     size_t end = line.find(';');
     if (end == std::string::npos) end = line.size();
-    if (end > eq) kv.value = UpperCase(TrimAll(std::string_view(line).substr(eq + 1, end - eq - 1)));
+    if (end > eq)
+        kv.value = UpperCase(TrimAll(std::string_view(line).substr(eq + 1, end - eq - 1)));
     return kv;
 }
 
@@ -66,8 +69,7 @@ std::optional<std::string> MotifWritePath(Program& p) {
     return p.engineFile(p.values().text("EditOptMotif"));
 }
 
-void GetSystem(Program& p, SystemLoad& load, const std::string& section,
-               const std::string& line) {
+void GetSystem(Program& p, SystemLoad& load, const std::string& section, const std::string& line) {
     // Carried sections are most of a large file: look their list up once per section.
     if (section != load.lastSection) {
         const SysSection* carried = CarriedByTag(section);
@@ -95,19 +97,22 @@ void GetSystem(Program& p, SystemLoad& load, const std::string& section,
             v.setText(k.control, StrTran(kv.value, "/", "\\"));
             break;
         case SysValue::Switch:
-            if (kv.value == "1") v.setIndex(k.control, 0);
-            else if (kv.value == "0") v.setIndex(k.control, 1);
+            if (kv.value == "1")
+                v.setIndex(k.control, 0);
+            else if (kv.value == "0")
+                v.setIndex(k.control, 1);
             break;
     }
 }
 
 void CarregaSystem(Program& p) {
     FormValues& v = p.values();
-    p.state().completeLoad.erase(kPage);
+    BeginPageLoad(p, kPage);
     for (const SysSection& s : SystemSections()) {
         if (s.carried()) v.setLines(s.memo, {});
         for (const SysKey& k : s.keys)
-            if (k.value == SysValue::Font || std::string(s.tag) == "MUSIC") v.setText(k.control, "");
+            if (k.value == SysValue::Font || std::string(s.tag) == "MUSIC")
+                v.setText(k.control, "");
     }
     std::optional<std::string> path = MotifReadPath(p);
     if (!path) return;
@@ -136,7 +141,7 @@ void CarregaSystem(Program& p) {
         throw;
     }
     load.flush(v);
-    if (read) p.state().completeLoad[kPage] = *path;
+    if (read) EndPageLoad(p, kPage, *path);
 }
 
 void LineSink::carried(const std::vector<std::string>& lines) {
@@ -186,9 +191,7 @@ std::vector<std::string> SystemLines(const FormValues& v) {
 void WriteSystemFile(Program& p) {
     if (!p.values().checked("CheckSystem")) return;
     std::optional<std::string> path = MotifWritePath(p);
-    if (!path || !FileExists(*path)) return;
-    auto done = p.state().completeLoad.find(kPage);
-    if (done == p.state().completeLoad.end() || done->second != *path) return;
+    if (!path || !MayWritePage(p, kPage, *path)) return;
     LineSink out;
     WriteSystem(p.values(), out);
     WriteFileReplacing(*path, out.bytes);

@@ -9,14 +9,14 @@ constexpr SysValue S = SysValue::Switch;
 
 SysKey DataFile(const char* key, const char* control, const char* label, const char* button,
                 const char* filter) {
-    return {key, control, label, "Files", SysValue::Path, {button, PickBase::Data, filter}, false,
-            true};
+    return {key,   control, label, "Files", SysValue::Path, {button, PickBase::Data, filter},
+            false, true};
 }
 
 SysKey Music(const char* key, const char* control, const char* label, const char* button,
              const char* clear) {
-    return {key, control, label, "Music", SysValue::Path,
-            {button, PickBase::Engine, kMusicFilter, clear}};
+    return {key,     control,        label,
+            "Music", SysValue::Path, {button, PickBase::Engine, kMusicFilter, clear}};
 }
 
 std::vector<SysKey> FilesKeys() {
@@ -41,7 +41,11 @@ std::vector<SysKey> FilesKeys() {
     }();
     for (size_t i = 0; i < 9; ++i) {
         const std::string* n = &names[i * 5];
-        keys.push_back({n[0].c_str(), n[1].c_str(), n[2].c_str(), "Files", SysValue::Font,
+        keys.push_back({n[0].c_str(),
+                        n[1].c_str(),
+                        n[2].c_str(),
+                        "Files",
+                        SysValue::Font,
                         {n[3].c_str(), PickBase::Engine, kFontsFilter, n[4].c_str()}});
     }
     return keys;
@@ -64,8 +68,7 @@ const std::vector<SysSection>& SystemSections() {
                        "Button14"),
                  Music("SELECT.BGM", "SysEditSelectMusic", "Select Music Backgound", "BitBtn6",
                        "Button15"),
-                 Music("VS.BGM", "SysEditVsMusic", "Versus Music Backgound", "BitBtn7",
-                       "Button16"),
+                 Music("VS.BGM", "SysEditVsMusic", "Versus Music Backgound", "BitBtn7", "Button16"),
              }},
         {.prefix = "[TITLE INFO]",
          .tag = "TITLE INFO",
@@ -98,21 +101,19 @@ const std::vector<SysSection>& SystemSections() {
                  {"CELL.SPACING", "SysEditCellSpacing", "cell.spacing", kGeral, T, {}, true},
                  {"CELL.BG.SPR", "SysEditCellBgSpr", "cell.bg.spr", kGeral, T},
                  {"CELL.RANDOM.SPR", "SysEditCellRandSpr", "cell.random.spr", kGeral, T},
-                 {"CELL.RANDOM.SWITCHTIME", "SysEditCellRandTime", "cell.random.switchtime",
-                  kGeral, T},
-                 {"P1.CURSOR.STARTCELL", "SysEditP1StartCell", "p1.cursor.startcell", kPlayer, T},
-                 {"P1.CURSOR.ACTIVE.SPR", "SysEditP1ActiveSpr", "p1.cursor.active.spr", kPlayer,
+                 {"CELL.RANDOM.SWITCHTIME", "SysEditCellRandTime", "cell.random.switchtime", kGeral,
                   T},
-                 {"P1.CURSOR.ACTIVE.ANIM", "SysEditP1ActiveAnim", "p1.cursor.active.anim",
-                  kPlayer, T},
+                 {"P1.CURSOR.STARTCELL", "SysEditP1StartCell", "p1.cursor.startcell", kPlayer, T},
+                 {"P1.CURSOR.ACTIVE.SPR", "SysEditP1ActiveSpr", "p1.cursor.active.spr", kPlayer, T},
+                 {"P1.CURSOR.ACTIVE.ANIM", "SysEditP1ActiveAnim", "p1.cursor.active.anim", kPlayer,
+                  T},
                  {"P1.CURSOR.DONE.SPR", "SysEditP1DoneSpr", "p1.cursor.done.spr", kPlayer, T},
                  {"P1.CURSOR.MOVE.SND", "SysEditP1MoveSnd", "p1.cursor.move.snd", kPlayer, T},
                  {"P1.CURSOR.DONE.SND", "SysEditP1DoneSnd", "p1.cursor.done.snd", kPlayer, T},
                  {"P2.CURSOR.STARTCELL", "SysEditP2StartCell", "p2.cursor.startcell", kPlayer, T},
-                 {"P2.CURSOR.ACTIVE.SPR", "SysEditP2ActiveSpr", "p2.cursor.active.spr", kPlayer,
+                 {"P2.CURSOR.ACTIVE.SPR", "SysEditP2ActiveSpr", "p2.cursor.active.spr", kPlayer, T},
+                 {"P2.CURSOR.ACTIVE.ANIM", "SysEditP2ActiveAnim", "p2.cursor.active.anim", kPlayer,
                   T},
-                 {"P2.CURSOR.ACTIVE.ANIM", "SysEditP2ActiveAnim", "p2.cursor.active.anim",
-                  kPlayer, T},
                  {"P2.CURSOR.DONE.SPR", "SysEditP2DoneSpr", "p2.cursor.done.spr", kPlayer, T},
                  {"P2.CURSOR.BLINK", "SysComboP2Blink", "p2.cursor.blink", kPlayer, S},
                  {"P2.CURSOR.MOVE.SND", "SysEditP2MoveSnd", "p2.cursor.move.snd", kPlayer, T},
@@ -132,8 +133,7 @@ const std::vector<SysSection>& SystemSections() {
                  {"P2.NAME.FONT", "SysEditP2NameFont", "p2.name.font", kPlayer, T},
                  {"STAGE.POS", "SysEditStagePos", "stage.pos", kGeral, T},
                  {"STAGE.ACTIVE.FONT", "SysEditStageActiveFont", "stage.active.font", kGeral, T},
-                 {"STAGE.ACTIVE2.FONT", "SysEditStageActive2Font", "stage.active2.font", kGeral,
-                  T},
+                 {"STAGE.ACTIVE2.FONT", "SysEditStageActive2Font", "stage.active2.font", kGeral, T},
                  {"STAGE.DONE.FONT", "SysEditStageDoneFont", "stage.done.font", kGeral, T},
              }},
         {.prefix = "[SELECTBGDEF]",
@@ -173,8 +173,8 @@ const std::vector<SysSection>& SystemSections() {
                  {"WINTEXT.TEXT", "SysEditWinText", "wintext.text", "Win", T},
                  {"WINTEXT.FONT", "SysEditWinTextFont", "wintext.font", "Win", T},
                  {"WINTEXT.OFFSET", "SysEditWinTextOffset", "wintext.offset", "Win", T},
-                 {"WINTEXT.DISPLAYTIME", "SysEditWinTextDisplaytime", "wintext.displaytime",
-                  "Win", T},
+                 {"WINTEXT.DISPLAYTIME", "SysEditWinTextDisplaytime", "wintext.displaytime", "Win",
+                  T},
                  {"WINTEXT.LAYERNO", "SysEditWinTextLayerno", "wintext.layerno", "Win", T},
                  {"FADEIN.TIME", "SysEditFadeinTime", "fadein.time", "Win", T},
                  {"POSE.TIME", "SysEditPoseTime", "pose.time", "Win", T},
@@ -217,7 +217,9 @@ const std::vector<SysTab>& SystemTabs() {
     return kTabs;
 }
 
-std::string FieldLabelName(const std::string& control) { return "Label" + control; }
+std::string FieldLabelName(const std::string& control) {
+    return "Label" + control;
+}
 
 std::vector<std::string> PreviewFields() {
     std::vector<std::string> out;

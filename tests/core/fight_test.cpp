@@ -14,7 +14,9 @@ using namespace quarlen::test;
 
 namespace {
 
-fs::path FightDef(Harness& h) { return h.engine() / "data" / "fight.def"; }
+fs::path FightDef(Harness& h) {
+    return h.engine() / "data" / "fight.def";
+}
 
 void LoadFight(Harness& h, const std::string& bytes) {
     WriteBytes(FightDef(h), bytes);
@@ -27,8 +29,9 @@ std::string SaveFight(Harness& h) {
 }
 
 const std::vector<std::string> kFilesBlock = {
-    "[FILES]", "SFF=FIGHT.SFF", "SND=FIGHT.SND", "FONT1=FONT\\JG.FNT", "",
-    "FIGHTFX.SFF=FIGHTFX.SFF", "FIGHTFX.AIR=FIGHTFX.AIR", "COMMON.SND=COMMON.SND", ""};
+    "[FILES]", "SFF=FIGHT.SFF",           "SND=FIGHT.SND",           "FONT1=FONT\\JG.FNT",
+    "",        "FIGHTFX.SFF=FIGHTFX.SFF", "FIGHTFX.AIR=FIGHTFX.AIR", "COMMON.SND=COMMON.SND",
+    ""};
 
 std::string WithFiles(const std::vector<std::string>& rest) {
     std::vector<std::string> all = kFilesBlock;
@@ -53,18 +56,17 @@ TEST(FightFile, PartialFileIsWrittenInTableOrderAndNeverGrows) {
     LoadFight(h, ReadBytes(TestDataDir() / "motif" / "fight_partial.def"));
     FormValues& v = h.v();
     EXPECT_EQ(v.lines("MemoLifeBar").at(0), "[LifeBar] ; the bars");  // as the file has it
-    EXPECT_EQ(v.lines("MemoTeamName"),
-              (std::vector<std::string>{"[Team Name]", "; names of the partners", "",
-                                        "p1.pos = 20,9"}));
+    EXPECT_EQ(
+        v.lines("MemoTeamName"),
+        (std::vector<std::string>{"[Team Name]", "; names of the partners", "", "p1.pos = 20,9"}));
     EXPECT_EQ(v.lines("MemoWin"), (std::vector<std::string>{"[WinIcon]", "p1.pos = 140,24",
                                                             "[Extra Section]", "x = 1"}));
     EXPECT_TRUE(v.lines("MemoRound").empty());
 
-    std::string expected = WithFiles({
-        "[LifeBar] ; the bars", "p1.pos = 140,12", "", "",  // two blanks kept
-        "[Name]", "p1.pos = 20,9", "",
-        "[Team Name]", "; names of the partners", "", "p1.pos = 20,9", "",
-        "[WinIcon]", "p1.pos = 140,24", "[Extra Section]", "x = 1"});
+    std::string expected = WithFiles(
+        {"[LifeBar] ; the bars", "p1.pos = 140,12", "", "",  // two blanks kept
+         "[Name]", "p1.pos = 20,9", "", "[Team Name]", "; names of the partners", "",
+         "p1.pos = 20,9", "", "[WinIcon]", "p1.pos = 140,24", "[Extra Section]", "x = 1"});
     EXPECT_EQ(SaveFight(h), expected);
     for (int i = 0; i < 3; ++i) {
         h.p().call("CarregaFight");
@@ -112,8 +114,8 @@ TEST(FightFile, FilesKeysAreReadInAnyCaseWithCommentsAndSlashes) {
 
     std::string saved = SaveFight(h);
     EXPECT_EQ(saved, Crlf({"[FILES]", "SFF=FIGHT\\A.SFF", "SND=U.SND", "FONT2=FONT\\B.FNT",
-                           "FONT5=C.FNT", "", "FIGHTFX.SFF=FIGHTFX.SFF", "FIGHTFX.AIR=",
-                           "COMMON.SND=KEPT.SND", "", "[Round]"}));
+                           "FONT5=C.FNT", "", "FIGHTFX.SFF=FIGHTFX.SFF",
+                           "FIGHTFX.AIR=", "COMMON.SND=KEPT.SND", "", "[Round]"}));
 }
 
 TEST(FightFile, MissingFightFileEmptiesFontsAndListsAndIsNotWritten) {

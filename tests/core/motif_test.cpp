@@ -19,7 +19,9 @@ using namespace quarlen::test;
 
 namespace {
 
-fs::path SystemDef(Harness& h) { return h.engine() / "data" / "system.def"; }
+fs::path SystemDef(Harness& h) {
+    return h.engine() / "data" / "system.def";
+}
 
 void LoadSystem(Harness& h, const std::string& bytes) {
     WriteBytes(SystemDef(h), bytes);
@@ -31,7 +33,9 @@ std::string SaveSystem(Harness& h) {
     return ReadBytes(SystemDef(h));
 }
 
-std::string EmptySystem() { return Crlf({"[Files]", "spr=a.sff"}); }
+std::string EmptySystem() {
+    return Crlf({"[Files]", "spr=a.sff"});
+}
 
 }  // namespace
 
@@ -59,7 +63,7 @@ TEST(SystemFile, DemoFileIsInTheWritersFormAndStaysSoOverSaves) {
     Harness h;
     std::string before = ReadBytes(SystemDef(h));
     EXPECT_EQ(h.v().text("SysEditFont2"), "FONT\\F-6X9.FNT");
-    EXPECT_EQ(h.p().state().completeLoad["System"], h.p().state().MugenDir + "DATA\\SYSTEM.DEF");
+    EXPECT_EQ(h.p().state().completeLoad["System"], (h.engine() / "data" / "system.def").string());
     EXPECT_EQ(SaveSystem(h), before);
     h.p().call("CarregaSystem");
     EXPECT_EQ(SaveSystem(h), before);
@@ -124,8 +128,8 @@ TEST(SystemFile, BlankLinesAfterCarriedSectionsKeepTheirCountOverSaves) {
         file.push_back("[Select Info]");
         LoadSystem(h, Crlf(file));
         std::string first = SaveSystem(h);
-        std::string expected = "\r\na=1\r\n" + Crlf(std::vector<std::string>(c.expected, "")) +
-                               "[SELECT INFO]\r\n";
+        std::string expected =
+            "\r\na=1\r\n" + Crlf(std::vector<std::string>(c.expected, "")) + "[SELECT INFO]\r\n";
         EXPECT_NE(first.find(expected), std::string::npos) << c.tail.size();
         for (int i = 0; i < 2; ++i) {
             h.p().call("CarregaSystem");
@@ -151,10 +155,10 @@ TEST(SystemFile, ReaderEdgeCases) {
     EXPECT_EQ(v.text("SysEditFont3"), "FONT\\JG.FNT");
     EXPECT_EQ(v.text("SysEditTitleMusic"), "SOUND\\TITLE.MP3");
     EXPECT_EQ(v.text("SysEditTitleOffset"), "1,2");
-    EXPECT_EQ(v.lines("MemoTitleBG"),
-              (std::vector<std::string>{"[TitleBGdef]", "bgclearcolor = 0,0,0", "",
-                                        "; kept: a comment inside a carried section",
-                                        "[TitleBG 1]"}));
+    EXPECT_EQ(
+        v.lines("MemoTitleBG"),
+        (std::vector<std::string>{"[TitleBGdef]", "bgclearcolor = 0,0,0", "",
+                                  "; kept: a comment inside a carried section", "[TitleBG 1]"}));
     // An unknown header in a key section: its keys count for the section above.
     EXPECT_EQ(v.text("SysSelEditRows"), "4");
     EXPECT_EQ(v.text("SysSelEditColumns"), "7");
@@ -231,8 +235,8 @@ TEST(SystemFile, WriterSkipsSwitchedOffPageAndFilesItDidNotCompletelyLoad) {
 TEST(SystemFile, ReadOnlyFileStopsWithAnErrorAndStaysWhole) {
     Harness h;
     std::string before = ReadBytes(SystemDef(h));
-    fs::permissions(SystemDef(h), fs::perms::owner_write | fs::perms::group_write |
-                                      fs::perms::others_write,
+    fs::permissions(SystemDef(h),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     h.v().setText("SysEditSpr", "CHANGED.SFF");
     EXPECT_THROW(h.p().call("WriteSystemFile"), IoError);
@@ -254,15 +258,15 @@ TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
     EXPECT_EQ(v.lines("MemoLifeBar").at(0), "[Lifebar]");
 
     // The fight file loads at its line; the motif load then goes on in its own section.
-    LoadSystem(h, Crlf({"[Files]", "fight = other.def", "select = roster.def",
-                        "font1 = system.fnt", "[TitleBGdef]", "t = 1"}));
+    LoadSystem(h, Crlf({"[Files]", "fight = other.def", "select = roster.def", "font1 = system.fnt",
+                        "[TitleBGdef]", "t = 1"}));
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(v.text("SysEditFight"), "OTHER.DEF");
     EXPECT_EQ(v.lines("MemoLifeBar"), (std::vector<std::string>{"[Lifebar]", "x = 1"}));
     EXPECT_EQ(v.text("FgtEditFont1"), "FIGHT.FNT");
     EXPECT_EQ(v.text("SysEditFont1"), "SYSTEM.FNT");
     EXPECT_EQ(v.lines("MemoTitleBG"), (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
-    EXPECT_EQ(h.p().state().completeLoad["Fight"], h.p().state().MugenDir + "DATA\\OTHER.DEF");
+    EXPECT_EQ(h.p().state().completeLoad["Fight"], (h.engine() / "data" / "other.def").string());
 }
 
 TEST(SystemFile, AnyBytesLoadWithoutACrash) {
@@ -270,12 +274,15 @@ TEST(SystemFile, AnyBytesLoadWithoutACrash) {
     Harness h;
     for (int round = 0; round < 40; ++round) {
         std::string bytes;
-        std::vector<std::string> parts = {"[OptionBGdef]", "[Files]", "=", ";", "\r", "\n",
-                                          "fight=", "select=", "[SelectBGdef]", "\x1a", "\0"};
+        std::vector<std::string> parts = {
+            "[OptionBGdef]", "[Files]",       "=",    ";", "\r", "\n", "fight=",
+            "select=",       "[SelectBGdef]", "\x1a", "\0"};
         size_t n = rng() % 300;
         for (size_t i = 0; i < n; ++i) {
-            if (rng() % 3 == 0) bytes += parts[rng() % parts.size()];
-            else bytes += static_cast<char>(rng() % 256);
+            if (rng() % 3 == 0)
+                bytes += parts[rng() % parts.size()];
+            else
+                bytes += static_cast<char>(rng() % 256);
         }
         LoadSystem(h, bytes);
         std::string once = SaveSystem(h);
@@ -380,7 +387,7 @@ TEST(FilePickers, AnotherFightFileReloadsTheFightPageEvenWhenSwitchedOff) {
     WriteBytes(h.engine() / "data" / "kof" / "fight.def", Crlf({"[Files]", "[Round]", "r = 1"}));
     h.v().setChecked("CheckFight", false);
 
-    h.v().setLines("MemoRound", {"marker"});  // a reload would replace it
+    h.v().setLines("MemoRound", {"marker"});                    // a reload would replace it
     h.platform.fileAnswers.push_back(dir + "DATA\\FIGHT.DEF");  // the file already named
     h.p().fire("BitBtn3", Event::Click);
     EXPECT_EQ(h.v().text("SysEditFight"), "FIGHT.DEF");
@@ -391,4 +398,15 @@ TEST(FilePickers, AnotherFightFileReloadsTheFightPageEvenWhenSwitchedOff) {
     EXPECT_EQ(h.v().text("SysEditFight"), "KOF\\FIGHT.DEF");
     EXPECT_EQ(h.v().lines("MemoRound"), (std::vector<std::string>{"[Round]", "r = 1"}));
     EXPECT_TRUE(h.v().lines("MemoLifeBar").empty());
+}
+
+TEST(SystemFile, SaveCommandWritesTheMotifAndTheFightFile) {
+    Harness h;
+    h.v().setText("SysEditWinText", "\"WELL DONE\"");
+    h.v().setText("FgtEditSnd", "OTHER.SND");
+    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    EXPECT_NE(ReadBytes(SystemDef(h)).find("\r\nWINTEXT.TEXT=\"WELL DONE\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(h.engine() / "data" / "fight.def").find("\r\nSND=OTHER.SND\r\n"),
+              std::string::npos);
 }
