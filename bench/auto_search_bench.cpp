@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 constexpr int kChars = 5000;
 
 class QuietPlatform : public Platform {
-public:
+  public:
     std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
     ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
     void closeModal(const std::string&, ModalResult) override {}

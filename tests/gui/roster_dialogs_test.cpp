@@ -3,6 +3,7 @@
 // automatic search runs.
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,6 +101,23 @@ class RosterDialogsTest : public QObject {
         QVERIFY(in<QLineEdit>("TfAddChar", "EditStage")->isReadOnly());
         QVERIFY(in<QLineEdit>("TfAltChar", "EditNome"));
         QCOMPARE(in<QPushButton>("TfDlgErroStage", "BitBtn1")->text(), QString("Atualizar"));
+    }
+
+    void screenshotOfEveryDialog() {
+        QString out = qEnvironmentVariable("QUARLEN_ARTIFACTS");
+        if (out.isEmpty())
+            out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
+        QDir().mkpath(out);
+        for (const char* name : {"TfAddChar", "TfAltChar", "TfDlgErroChar", "TfDlgErroStage",
+                                 "TfDlgErroPasta", "TfAutoSearch"}) {
+            QDialog* d = dialog(name);
+            d->show();
+            QTest::qWait(10);
+            QImage shot = d->grab().toImage();
+            d->hide();
+            QVERIFY(!shot.isNull());
+            QVERIFY(shot.save(out + "/dialog-" + name + ".png"));
+        }
     }
 
     void addCharacterThroughItsDialog() {
