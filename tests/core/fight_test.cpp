@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "app/program.h"
 #include "fight/fight_file.h"
@@ -171,4 +172,25 @@ TEST(FightFile, CorpusFightFilesComeBackTheSameAfterASecondSave) {
         ++seen;
     }
     EXPECT_GT(seen, 3);
+}
+
+TEST(FightFile, AnyBytesLoadWithoutACrashAndSettleAfterOneSave) {
+    std::mt19937 rng(7);
+    Harness h;
+    const std::vector<std::string> parts = {"[Round]", "[Files]", "[WinIcon]", "=", ";",
+                                            "\r",      "\n",      "font1=",    " ", "\x1a"};
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes;
+        size_t n = rng() % 300;
+        for (size_t i = 0; i < n; ++i) {
+            if (rng() % 3 == 0)
+                bytes += parts[rng() % parts.size()];
+            else
+                bytes += static_cast<char>(rng() % 256);
+        }
+        LoadFight(h, bytes);
+        std::string once = SaveFight(h);
+        h.p().call("CarregaFight");
+        EXPECT_EQ(SaveFight(h), once) << round;
+    }
 }
