@@ -142,7 +142,6 @@ void RegisterRoster(Program& p) {
 
     // Adding characters and stages, the stage list and the automatic search.
     RegisterRosterAdding(p);
-    RegisterRosterAdding(p);
 }
 
 }  // namespace quarlen
