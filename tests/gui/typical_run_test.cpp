@@ -78,7 +78,7 @@ class TypicalRunTest : public QObject {
             auto* d = qobject_cast<QFileDialog*>(w);
             if (!d) return false;
             d->selectFile(QString::fromStdString(file.string()));
-            d->accept();
+            static_cast<QDialog*>(d)->accept();
             return true;
         };
     }
