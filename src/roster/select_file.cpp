@@ -192,9 +192,10 @@ void CarregaSelect(Program& p) {
     // The reader takes the whole file in before it parses a line, so a read error leaves
     // the grids as they were.
     if (!ReadEngineFile(*path, rs)) return;
-    for (auto [name, grid] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
-        v.editGrid(name, [grid](Grid& g) {
-            g.rows = std::move(grid->rows);
+    for (auto [name, loaded] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
+        Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
+        v.editGrid(name, [from](Grid& g) {
+            g.rows = std::move(from->rows);
             g.fixedRows = 0;
             g.selected = 0;
         });
