@@ -182,7 +182,10 @@ void Binder::refreshWidget(QWidget* w, const std::string& control) {
         if (e->text() != t) e->setText(t);
         e->setReadOnly(c.readOnly);
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (cb->count() != static_cast<int>(c.items.size())) {
+        bool same = cb->count() == static_cast<int>(c.items.size());
+        for (int i = 0; same && i < cb->count(); ++i)
+            same = cb->itemText(i) == toQ(c.items[static_cast<size_t>(i)]);
+        if (!same) {
             cb->clear();
             for (const auto& item : c.items) cb->addItem(toQ(item));
         }

@@ -48,7 +48,11 @@ std::optional<std::string> QtPlatform::openFile(const OpenDialogState& d) {
         std::string host = HostPath(d.initialDir);
         if (FolderExists(d.initialDir)) dlg.setDirectory(QString::fromStdString(host));
     }
-    if (!d.fileName.empty()) dlg.selectFile(toQ(d.fileName));
+    if (!d.fileName.empty()) {
+        // A preset may be a bare name or a path in the program's form.
+        bool isPath = d.fileName.find('\\') != std::string::npos;
+        dlg.selectFile(isPath ? QString::fromStdString(HostPath(d.fileName)) : toQ(d.fileName));
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return ProgramPath(dlg.selectedFiles().front().toStdString());
 }
