@@ -57,4 +57,11 @@ echo "play: mugen.exe started in $work/mugen with no parameters"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 app=""
+
+# The typical player run of the window tests, this time in the real X window.
+shots="${QUARLEN_ARTIFACTS:-${BUILD_DIR:-$root/build-test}/artifacts}"
+mkdir -p "$shots"
+QT_QPA_PLATFORM=xcb QUARLEN_ARTIFACTS="$shots" \
+  "${BUILD_DIR:-$root/build-test}/tests/typical_run_test" -silent
+echo "typical run in the X window passed; screenshots in $shots"
 echo "window test passed"

@@ -34,7 +34,7 @@ class TypicalRunTest : public QObject {
     // What to do with the next modal windows, in order; each answer returns true once it
     // has dealt with the window shown.
     std::deque<std::function<bool(QWidget*)>> answers;
-    QWidget* lastHandled = nullptr;
+    QWidget* answered = nullptr;  // the modal window the first answer was given to
     QString shots;
     QStringList errors;
     gui::MainWindow* window = nullptr;
@@ -77,8 +77,13 @@ class TypicalRunTest : public QObject {
         return [file](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             if (!d) return false;
-            d->selectFile(QString::fromStdString(file.string()));
-            static_cast<QDialog*>(d)->accept();
+            // Typed into the dialog's file name field, as a player would.
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) return false;
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromStdString(file.string()));
+            QTest::keyClick(name, Qt::Key_Return);
             return true;
         };
     }
@@ -109,6 +114,8 @@ private slots:
         gui::MainWindow w(program, platform);
         window = &w;
         QTimer modals;
+        // An answer is applied again on every tick until its window has gone, so a window
+        // that was not ready for it the first time still gets it.
         connect(&modals, &QTimer::timeout, this, [this] {
             QWidget* m = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(m)) {  // an error box: note it, close it
@@ -116,12 +123,14 @@ private slots:
                 box->done(0);
                 return;
             }
-            if (!m || m == lastHandled || answers.empty()) return;
-            if (answers.front()(m)) {
-                lastHandled = m;
+            if (answered && m != answered) {
                 answers.pop_front();
+                answered = nullptr;
             }
+            if (!m || answers.empty()) return;
+            if (answers.front()(m)) answered = m;
         });
+        QTimer::singleShot(90000, [] { qFatal("the typical run did not finish in 90 seconds"); });
         modals.start(30);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -139,7 +148,6 @@ private slots:
         int rows = program.values().grid("StringGrid1").rowCount();
         answers.push_back(pick(engine / "chars" / "ryo" / "ryo.def"));
         answers.push_back(press("TfAddChar", "BitBtn1"));
-        lastHandled = nullptr;
         click(find<QPushButton>("AddChar"));
         QTRY_COMPARE(program.values().grid("StringGrid1").rowCount(), rows + 1);
         shot("Select");
@@ -167,7 +175,6 @@ private slots:
         // Addons: add the demo's own motif as an addon.
         showTab(pages, "Addons");
         answers.push_back(pick(engine / "data" / "system.def"));
-        lastHandled = nullptr;
         click(find<QPushButton>("Button1"));
         QTRY_COMPARE(program.values().cell("StringGrid3", 0, 0), std::string("SYSTEM.DEF"));
         shot("Addons");
