@@ -74,6 +74,20 @@ std::string matchEntry(const std::string& dir, const std::string& name) {
 
 std::string errnoText() { return std::strerror(errno); }
 
+// Writes every byte; false with errno set on a failure (a full disk among them).
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 int folderWritable(const std::string& hostFile) {
     std::string dir = hostFile;
     size_t slash = dir.rfind('/');
@@ -199,17 +213,11 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
     std::string tmp = host + ".tmp" + std::to_string(rd() % 1000000);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) throw IoError(path, "write (" + errnoText() + ")");
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = errnoText();
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            throw IoError(path, "write (" + why + ")");
-        }
-        done += static_cast<size_t>(n);
+    if (!writeAll(fd, bytes)) {
+        std::string why = errnoText();
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw IoError(path, "write (" + why + ")");
     }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
         std::string why = errnoText();
@@ -232,16 +240,10 @@ void WriteFileCreating(const std::string& path, const std::string& bytes) {
     if (writeHook() && writeHook()(path)) throw IoError(path, "create (write failed)");
     int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw IoError(path, "create (" + errnoText() + ")");
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = errnoText();
-            ::close(fd);
-            throw IoError(path, "write (" + why + ")");
-        }
-        done += static_cast<size_t>(n);
+    if (!writeAll(fd, bytes)) {
+        std::string why = errnoText();
+        ::close(fd);
+        throw IoError(path, "write (" + why + ")");
     }
     if (::close(fd) != 0) throw IoError(path, "close (" + errnoText() + ")");
 }
