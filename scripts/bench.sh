@@ -25,8 +25,9 @@ for f in sorted(os.listdir(sys.argv[1])):
         if b.get("run_type") == "aggregate":
             continue
         rows.append((f[:-5], b["name"], b["real_time"], b["time_unit"], b))
+import re
 def group(name):
-    return name.split("/")[0].replace("Baseline", "").rstrip("_")
+    return re.split(r"[_/]", name)[0]
 base = {}
 for prog, name, t, unit, b in rows:
     if "Baseline" in name:
