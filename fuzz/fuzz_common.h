@@ -17,7 +17,7 @@
 namespace quarlen::fuzz {
 
 class QuietPlatform : public Platform {
-public:
+  public:
     std::optional<std::string> nextFile;
     std::optional<std::string> openFile(const OpenDialogState&) override { return nextFile; }
     ModalResult showModal(const std::string&) override { return ModalResult::Ok; }

@@ -52,7 +52,9 @@ int FormValues::addListener(Listener l) {
     return id;
 }
 
-void FormValues::removeListener(int id) { listeners_.erase(id); }
+void FormValues::removeListener(int id) {
+    listeners_.erase(id);
+}
 
 Control& FormValues::define(const std::string& name, Kind kind) {
     auto [it, added] = controls_.try_emplace(name);
@@ -91,7 +93,9 @@ Control& FormValues::defineCheck(const std::string& name, bool checked) {
     return c;
 }
 
-Control& FormValues::defineLines(const std::string& name) { return define(name, Kind::Lines); }
+Control& FormValues::defineLines(const std::string& name) {
+    return define(name, Kind::Lines);
+}
 
 Control& FormValues::defineGrid(const std::string& name, int cols, int rows, int fixedRows) {
     bool existed = has(name);
@@ -105,7 +109,9 @@ Control& FormValues::defineGrid(const std::string& name, int cols, int rows, int
     return c;
 }
 
-Control& FormValues::definePicture(const std::string& name) { return define(name, Kind::Picture); }
+Control& FormValues::definePicture(const std::string& name) {
+    return define(name, Kind::Picture);
+}
 
 const Control& FormValues::get(const std::string& name) const {
     auto it = controls_.find(name);

@@ -39,7 +39,7 @@ struct Grid {
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, const std::string& text);  // grows the grid to reach row
     void setRowCount(int n);                                  // at least 1
-    bool isEmptyList() const;  // one row whose cells are all blank
+    bool isEmptyList() const;                                 // one row whose cells are all blank
     void reset(int rowCount = 1);
 };
 
@@ -59,7 +59,7 @@ struct Control {
 };
 
 class FormValues {
-public:
+  public:
     // Called when a hook must run (control name, event); set by Program.
     using HookRunner = std::function<void(const std::string&, Event)>;
     // Told after a control's value or look changed, so a window can follow.
@@ -85,9 +85,7 @@ public:
     // Text, edits, captions.
     const std::string& text(const std::string& name) const { return get(name).text; }
     void setText(const std::string& name, const std::string& text, Origin origin = Origin::Code);
-    void setCaption(const std::string& name, const std::string& caption) {
-        setText(name, caption);
-    }
+    void setCaption(const std::string& name, const std::string& caption) { setText(name, caption); }
 
     int index(const std::string& name) const { return get(name).index; }
     void setIndex(const std::string& name, int index, Origin origin = Origin::Code);
@@ -112,7 +110,7 @@ public:
     // For pictures and anything else drawn outside the model: tells the listeners.
     void touch(const std::string& name) { notify(name); }
 
-private:
+  private:
     Control& mut(const std::string& name);
     Control& define(const std::string& name, Kind kind);
     void notify(const std::string& name);

@@ -20,8 +20,8 @@ const std::vector<PageSwitch>& PageSwitches() {
 
 const std::vector<std::pair<std::string, std::string>>& MainTabs() {
     static const std::vector<std::pair<std::string, std::string>> kTabs = {
-        {"Geral", "Geral"},   {"Setup", "Setup"},   {"Select", "Select"}, {"System", "System"},
-        {"Fight", "Fight"},   {"Addons", "Addons"}, {"Opcoes", "Autres"},
+        {"Geral", "Geral"}, {"Setup", "Setup"},   {"Select", "Select"}, {"System", "System"},
+        {"Fight", "Fight"}, {"Addons", "Addons"}, {"Opcoes", "Autres"},
     };
     return kTabs;
 }
@@ -51,7 +51,8 @@ void RegisterMainWindow(Program& p) {
 
     v.defineCaption("GroupBox9", "Pages");
     v.defineCaption("GroupBox8", "Backup");
-    for (const char* label : {"Label47", "Label48", "Label49", "Label50"}) v.defineCaption(label, "");
+    for (const char* label : {"Label47", "Label48", "Label49", "Label50"})
+        v.defineCaption(label, "");
 
     for (const PageSwitch& sw : PageSwitches()) {
         v.defineCheck(sw.check, true).text = sw.tab;

@@ -55,7 +55,9 @@ void Program::call(const std::string& name) {
     proc();
 }
 
-void Program::showError(const std::exception& e) { platform_.showError(e.what()); }
+void Program::showError(const std::exception& e) {
+    platform_.showError(e.what());
+}
 
 std::optional<std::string> Program::engineFile(const std::string& relative) const {
     if (!StaysInside(relative)) return std::nullopt;

@@ -18,9 +18,9 @@
 namespace quarlen {
 
 struct EventArgs {
-    int x = 0, y = 0;          // mouse position on the control
-    bool leftButton = false;   // mouse button held
-    int row = -1, col = -1;    // grid cell, for grid events
+    int x = 0, y = 0;         // mouse position on the control
+    bool leftButton = false;  // mouse button held
+    int row = -1, col = -1;   // grid cell, for grid events
 };
 
 // Values that live for the whole run, beside the controls.
@@ -43,7 +43,7 @@ struct ProgramState {
 };
 
 class Program {
-public:
+  public:
     using Handler = std::function<void(const EventArgs&)>;
 
     // Registers every subsystem's controls and handlers.
@@ -85,7 +85,7 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-private:
+  private:
     Platform& platform_;
     FormValues values_;
     ProgramState state_;

@@ -36,8 +36,10 @@ void ReadSettingsAtStartup(Program& p) {
     p.state().MugenDir = TrimAll(UpperCase(line(0)));
 
     std::string lang = line(1);
-    if (TrimAll(lang).empty()) v.setIndex("ComboLingua", 0);
-    else v.setIndex("ComboLingua", lang == "ING" ? 1 : 0);
+    if (TrimAll(lang).empty())
+        v.setIndex("ComboLingua", 0);
+    else
+        v.setIndex("ComboLingua", lang == "ING" ? 1 : 0);
 
     std::string pages = line(2);
     size_t firstAddon = 3;
@@ -55,7 +57,9 @@ void CreateSettingsFile(Program& p) {
     WriteFileCreating(p.state().SettingsPath, p.state().MugenDir + "\r\n");
 }
 
-void RewriteSettingsAfterLocate(Program& p) { CreateSettingsFile(p); }
+void RewriteSettingsAfterLocate(Program& p) {
+    CreateSettingsFile(p);
+}
 
 void WriteSettingsInFull(Program& p) {
     const std::string& path = p.state().SettingsPath;

@@ -8,8 +8,8 @@ namespace quarlen {
 class Program;
 
 void ReadSettingsAtStartup(Program& p);
-void CreateSettingsFile(Program& p);       // the single line MugenDir
+void CreateSettingsFile(Program& p);  // the single line MugenDir
 void RewriteSettingsAfterLocate(Program& p);
-void WriteSettingsInFull(Program& p);      // only when the file exists
+void WriteSettingsInFull(Program& p);  // only when the file exists
 
 }  // namespace quarlen

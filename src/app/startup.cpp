@@ -64,8 +64,10 @@ void FormShow(Program& p) {
     if (!s.EngineMissing) {
         ReadSettingsAtStartup(p);
         if (!FileExists(s.MugenDir + "MUGEN.EXE")) {
-            if (LocateEngine(p, "Localiser Mugen")) RewriteSettingsAfterLocate(p);
-            else s.EngineMissing = true;
+            if (LocateEngine(p, "Localiser Mugen"))
+                RewriteSettingsAfterLocate(p);
+            else
+                s.EngineMissing = true;
         }
         v.setCaption("btMugenDir", "Local: " + s.MugenDir);
     }

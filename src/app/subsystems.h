@@ -5,18 +5,18 @@ namespace quarlen {
 
 class Program;
 
-void RegisterMainWindow(Program& p);  // app/main_window.cpp: header, tabs, page switches
-void RegisterSettings(Program& p);    // app/settings_file.cpp: rzk.cfg, btMugenDir
-void RegisterStartup(Program& p);     // app/startup.cpp: FormShow, CarregaTudo
-void RegisterSaveAndPlay(Program& p); // app/save_play.cpp
-void RegisterBackups(Program& p);     // app/backups.cpp
-void RegisterAddons(Program& p);      // app/addons.cpp: motif selection and addons
-void RegisterCaptions(Program& p);    // app/captions.cpp
-void RegisterSetup(Program& p);       // setup/
-void RegisterRoster(Program& p);      // roster/
-void RegisterMotif(Program& p);       // motif/
-void RegisterFight(Program& p);       // fight/
-void RegisterPreview(Program& p);     // preview/
+void RegisterMainWindow(Program& p);   // app/main_window.cpp: header, tabs, page switches
+void RegisterSettings(Program& p);     // app/settings_file.cpp: rzk.cfg, btMugenDir
+void RegisterStartup(Program& p);      // app/startup.cpp: FormShow, CarregaTudo
+void RegisterSaveAndPlay(Program& p);  // app/save_play.cpp
+void RegisterBackups(Program& p);      // app/backups.cpp
+void RegisterAddons(Program& p);       // app/addons.cpp: motif selection and addons
+void RegisterCaptions(Program& p);     // app/captions.cpp
+void RegisterSetup(Program& p);        // setup/
+void RegisterRoster(Program& p);       // roster/
+void RegisterMotif(Program& p);        // motif/
+void RegisterFight(Program& p);        // fight/
+void RegisterPreview(Program& p);      // preview/
 
 // In the order the controls must exist: the main window first, captions last.
 inline void RegisterAll(Program& p) {

@@ -23,7 +23,9 @@ namespace quarlen::gui {
 
 namespace {
 
-std::string nameOf(const QObject* o) { return o->objectName().toStdString(); }
+std::string nameOf(const QObject* o) {
+    return o->objectName().toStdString();
+}
 
 // The QTabWidget that holds `page` as one of its tabs, if any.
 QTabWidget* tabWidgetOf(QWidget* page) {
@@ -48,7 +50,9 @@ Binder::Binder(Program& program, QObject* parent) : QObject(parent), program_(pr
     });
 }
 
-Binder::~Binder() { program_.values().removeListener(listener_); }
+Binder::~Binder() {
+    program_.values().removeListener(listener_);
+}
 
 void Binder::bindTree(QWidget* root, const std::string& prefix) {
     QList<QWidget*> all = root->findChildren<QWidget*>();
@@ -105,7 +109,8 @@ void Binder::bind(QWidget* w, const std::string& control) {
             }
         });
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        connect(b, &QAbstractButton::clicked, this, [&p, control] { p.fire(control, Event::Click); });
+        connect(b, &QAbstractButton::clicked, this,
+                [&p, control] { p.fire(control, Event::Click); });
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         connect(m, &QPlainTextEdit::textChanged, this, [this, m, &v, control] {
             if (updating_) return;
@@ -227,8 +232,10 @@ void Binder::refreshWidget(QWidget* w, const std::string& control) {
     }
     if (!isPage && !qobject_cast<QDialog*>(w) && !w->isWindow()) {
         w->setEnabled(c.enabled);
-        if (!c.visible) w->setVisible(false);
-        else if (w->isHidden() && w->property("quarlenHidden").toBool()) w->setVisible(true);
+        if (!c.visible)
+            w->setVisible(false);
+        else if (w->isHidden() && w->property("quarlenHidden").toBool())
+            w->setVisible(true);
         w->setProperty("quarlenHidden", !c.visible);
     }
     --updating_;

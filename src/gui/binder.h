@@ -19,7 +19,7 @@ class Program;
 namespace quarlen::gui {
 
 class Binder : public QObject {
-public:
+  public:
     Binder(Program& program, QObject* parent);
     ~Binder() override;
 
@@ -32,7 +32,7 @@ public:
     // Shows the current value of a control on its widgets.
     void refresh(const std::string& control);
 
-private:
+  private:
     void refreshWidget(QWidget* w, const std::string& control);
 
     Program& program_;

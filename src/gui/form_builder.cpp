@@ -105,6 +105,8 @@ void FormPage::addWide(QWidget* w) {
     grid_->addWidget(w, wideRow_++, 0, 1, columns_ * 5);
 }
 
-void FormPage::finish() { grid_->setRowStretch(wideRow_ + 1, 1); }
+void FormPage::finish() {
+    grid_->setRowStretch(wideRow_ + 1, 1);
+}
 
 }  // namespace quarlen::gui

@@ -20,7 +20,8 @@ QLabel* makeLabel(QWidget* parent, const std::string& name, const QString& capti
 QLineEdit* makeEdit(QWidget* parent, const std::string& name);
 QComboBox* makeCombo(QWidget* parent, const std::string& name, bool editable = false);
 QCheckBox* makeCheck(QWidget* parent, const std::string& name, const QString& caption = QString());
-QPushButton* makeButton(QWidget* parent, const std::string& name, const QString& caption = QString());
+QPushButton* makeButton(QWidget* parent, const std::string& name,
+                        const QString& caption = QString());
 // A plain-text editor for a carried section: fixed-pitch font, no wrapping, scroll bars.
 QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name);
 QTableView* makeGrid(QWidget* parent, const std::string& name);
@@ -28,7 +29,7 @@ QTableView* makeGrid(QWidget* parent, const std::string& name);
 // A page laid out as rows of label + field (+ extra widgets) in `columns` column groups,
 // inside a scroll area that fills `tab`.
 class FormPage {
-public:
+  public:
     FormPage(QWidget* tab, int columns = 1);
     QWidget* body() const { return body_; }
     // Adds a row; rows fill the first column group, then the next one.
@@ -40,7 +41,7 @@ public:
     void setRowsPerColumn(int rows) { rowsPerColumn_ = rows; }
     void finish();  // pushes the rows to the top
 
-private:
+  private:
     QWidget* body_;
     QGridLayout* grid_;
     int columns_;

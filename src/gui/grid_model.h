@@ -11,7 +11,7 @@ class FormValues;
 namespace quarlen::gui {
 
 class GridModel : public QAbstractTableModel {
-public:
+  public:
     GridModel(FormValues& values, std::string name, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -23,7 +23,7 @@ public:
     void refresh();
     void setHeaders(const QStringList& headers) { headers_ = headers; }
 
-private:
+  private:
     FormValues& values_;
     std::string name_;
     QStringList headers_;

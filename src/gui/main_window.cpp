@@ -131,7 +131,8 @@ void MainWindow::buildPages() {
     auto* switches = new QGroupBox(options);
     switches->setObjectName("GroupBox9");
     auto* col = new QVBoxLayout(switches);
-    for (const char* name : {"CheckSelect", "CheckSetup", "CheckSystem", "CheckFight", "CheckAddons"})
+    for (const char* name :
+         {"CheckSelect", "CheckSetup", "CheckSystem", "CheckFight", "CheckAddons"})
         col->addWidget(makeCheck(switches, name));
     col->addStretch(1);
     row->addStretch(1);

@@ -17,7 +17,7 @@ class Binder;
 class QtPlatform;
 
 class MainWindow : public QWidget {
-public:
+  public:
     MainWindow(Program& program, QtPlatform& platform);
     ~MainWindow() override;
 
@@ -26,10 +26,10 @@ public:
     Binder& binder() { return *binder_; }
     PageContext& context() { return *ctx_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void buildHeader();
     void buildPages();
 

@@ -17,7 +17,7 @@ class Program;
 namespace quarlen::gui {
 
 class QtPlatform : public Platform {
-public:
+  public:
     QtPlatform();
     void setWindow(QWidget* window) { window_ = window; }
     void setProgram(Program* program) { program_ = program; }
@@ -35,7 +35,7 @@ public:
     // Qt's filter text for a filter of "shown text|pattern|..." pairs.
     static QString qtFilter(const std::string& filter);
 
-private:
+  private:
     QPointer<QWidget> window_;
     Program* program_ = nullptr;
     std::map<std::string, QPointer<QDialog>> dialogs_;

@@ -4,7 +4,9 @@
 
 namespace quarlen::gui {
 
-QString toQ(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+QString toQ(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
 
 QString captionToQ(const std::string& cp1252) {
     QString s = toQ(cp1252);
@@ -13,6 +15,8 @@ QString captionToQ(const std::string& cp1252) {
     return s;
 }
 
-std::string fromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+std::string fromQ(const QString& text) {
+    return Utf8ToCp1252(text.toStdString());
+}
 
 }  // namespace quarlen::gui

@@ -11,15 +11,35 @@ unsigned char base(unsigned char c) {
     if (c < 0x80) return c;
     static const char* const kFold =
         // 0x80..0x9F
-        "\x80\x81\x82" "F" "\x84\x85\x86\x87\x88\x89" "S" "\x8B" "O" "\x8D" "Z" "\x8F"
-        "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99" "S" "\x9B" "O" "\x9D" "Z" "Y"
+        "\x80\x81\x82"
+        "F"
+        "\x84\x85\x86\x87\x88\x89"
+        "S"
+        "\x8B"
+        "O"
+        "\x8D"
+        "Z"
+        "\x8F"
+        "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99"
+        "S"
+        "\x9B"
+        "O"
+        "\x9D"
+        "Z"
+        "Y"
         // 0xA0..0xBF
-        "\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9" "A" "\xAB\xAC\xAD\xAE\xAF"
-        "\xB0\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9" "O" "\xBB\xBC\xBD\xBE\xBF"
+        "\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9"
+        "A"
+        "\xAB\xAC\xAD\xAE\xAF"
+        "\xB0\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9"
+        "O"
+        "\xBB\xBC\xBD\xBE\xBF"
         // 0xC0..0xDF
-        "AAAAAAACEEEEIIII" "DNOOOOO\xD7OUUUUYTS"
+        "AAAAAAACEEEEIIII"
+        "DNOOOOO\xD7OUUUUYTS"
         // 0xE0..0xFF
-        "AAAAAAACEEEEIIII" "DNOOOOO\xF7OUUUUYTY";
+        "AAAAAAACEEEEIIII"
+        "DNOOOOO\xF7OUUUUYTY";
     return static_cast<unsigned char>(kFold[c - 0x80]);
 }
 // Letters and digits come after punctuation and blanks, as in a dictionary.

@@ -49,7 +49,8 @@ bool runsDirectly(const std::string& exe) {
     ssize_t n = ::read(fd, head, sizeof head);
     ::close(fd);
     if (n >= 2 && head[0] == '#' && head[1] == '!') return true;
-    if (n >= 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F') return true;
+    if (n >= 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F')
+        return true;
     return false;
 }
 
@@ -79,7 +80,8 @@ std::string spawnDetached(const std::string& dir, const std::vector<std::string>
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         int err = 0;
-        if (::chdir(dir.c_str()) != 0) err = errno;
+        if (::chdir(dir.c_str()) != 0)
+            err = errno;
         else {
             ::execv(argv[0].c_str(), args.data());
             err = errno;
@@ -103,8 +105,7 @@ std::string spawnDetached(const std::string& dir, const std::vector<std::string>
 std::string StartEngine(const std::string& folder, const std::vector<std::string>& args) {
     std::string hostDir = HostPath(folder.empty() ? std::string(".") : folder);
     std::string exePath = folder + "mugen.exe";
-    if (!FileExists(exePath))
-        return "No mugen.exe was found in the folder \"" + folder + "\".";
+    if (!FileExists(exePath)) return "No mugen.exe was found in the folder \"" + folder + "\".";
     std::string exe = HostPath(exePath);
     std::vector<std::string> argv;
     if (runsDirectly(exe)) {

@@ -72,7 +72,9 @@ std::string matchEntry(const std::string& dir, const std::string& name) {
     return found;
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText() {
+    return std::strerror(errno);
+}
 
 // Writes every byte; false with errno set on a failure (a full disk among them).
 bool writeAll(int fd, const std::string& bytes) {
@@ -132,15 +134,20 @@ std::string HostPath(const std::string& path) {
     std::string result = absolute ? "/" : "";
     for (const std::string& part : components(p)) {
         std::string name = matchEntry(result, part);
-        if (result.empty()) result = name;
-        else if (result == "/") result += name;
-        else result += "/" + name;
+        if (result.empty())
+            result = name;
+        else if (result == "/")
+            result += name;
+        else
+            result += "/" + name;
     }
     if (result.empty() && !path.empty()) result = ".";
     return result;
 }
 
-std::string ProgramPath(const std::string& hostPath) { return StrTran(hostPath, "/", "\\"); }
+std::string ProgramPath(const std::string& hostPath) {
+    return StrTran(hostPath, "/", "\\");
+}
 
 std::string CurrentFolder() {
     std::vector<char> buf(4096);
@@ -207,8 +214,7 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
         // Refuse read-only files even where the user could override it (as root).
         if ((mode & 0222) == 0) throw IoError(path, "write (the file is read-only)");
     }
-    if (folderWritable(host) == 0)
-        throw IoError(path, "write (the folder is not writable)");
+    if (folderWritable(host) == 0) throw IoError(path, "write (the folder is not writable)");
     std::random_device rd;
     std::string tmp = host + ".tmp" + std::to_string(rd() % 1000000);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -253,16 +259,22 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) 
     if (!overwrite && (FileExists(to) || FolderExists(to))) return false;
     try {
         std::string bytes = ReadFile(from);
-        if (FileExists(to)) WriteFileReplacing(to, bytes);
-        else WriteFileCreating(to, bytes);
+        if (FileExists(to))
+            WriteFileReplacing(to, bytes);
+        else
+            WriteFileCreating(to, bytes);
         return true;
     } catch (const IoError&) {
         return false;
     }
 }
 
-std::vector<std::string> ListFolders(const std::string& folder) { return listEntries(folder, true); }
-std::vector<std::string> ListFiles(const std::string& folder) { return listEntries(folder, false); }
+std::vector<std::string> ListFolders(const std::string& folder) {
+    return listEntries(folder, true);
+}
+std::vector<std::string> ListFiles(const std::string& folder) {
+    return listEntries(folder, false);
+}
 
 void SetWriteFailureHook(std::function<bool(const std::string& path)> hook) {
     writeHook() = std::move(hook);

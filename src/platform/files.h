@@ -17,7 +17,7 @@ std::string ProgramPath(const std::string& hostPath);
 // The current folder in program form, without a trailing "\".
 std::string CurrentFolder();
 
-bool FileExists(const std::string& path);    // a regular file
+bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
 
 // Whether `relative`, joined to the folder `base`, stays inside it: false for an absolute

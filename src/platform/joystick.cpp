@@ -21,7 +21,9 @@ constexpr uint8_t kInit = 0x80;
 }  // namespace
 
 JoystickReader::JoystickReader(std::string device) : device_(std::move(device)) {}
-JoystickReader::~JoystickReader() { close(); }
+JoystickReader::~JoystickReader() {
+    close();
+}
 
 void JoystickReader::close() {
     if (fd_ >= 0) ::close(fd_);

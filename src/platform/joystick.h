@@ -5,7 +5,7 @@
 namespace quarlen {
 
 class JoystickReader {
-public:
+  public:
     explicit JoystickReader(std::string device = "/dev/input/js0");
     ~JoystickReader();
     JoystickReader(const JoystickReader&) = delete;
@@ -16,7 +16,7 @@ public:
     unsigned buttons();
     void close();
 
-private:
+  private:
     std::string device_;
     int fd_ = -1;
     unsigned state_ = 0;

@@ -23,7 +23,7 @@ struct OpenDialogState {
 enum class ModalResult { None, Ok, Cancel, Close, Yes, No };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Shows the open-file dialog; returns the chosen file in program form, or nothing.

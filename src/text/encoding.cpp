@@ -68,7 +68,8 @@ std::string Utf8ToCp1252(std::string_view s) {
         }
         char mapped = '?';
         for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80u + k)) mapped = static_cast<char>(0x80 + k);
+            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80u + k))
+                mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }
     return out;

@@ -10,6 +10,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // Shorthand for writing accented captions in source: W("Cenários").
-inline std::string W(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+inline std::string W(std::string_view utf8) {
+    return Utf8ToCp1252(utf8);
+}
 
 }  // namespace quarlen

@@ -7,18 +7,18 @@ namespace quarlen {
 
 // A file could not be opened, read, written or closed. The message names the file.
 class IoError : public std::runtime_error {
-public:
+  public:
     IoError(const std::string& file, const std::string& what)
         : std::runtime_error("Cannot " + what + " \"" + file + "\""), file_(file) {}
     const std::string& file() const { return file_; }
 
-private:
+  private:
     std::string file_;
 };
 
 // A text that should hold a whole number does not.
 class InvalidNumber : public std::runtime_error {
-public:
+  public:
     explicit InvalidNumber(const std::string& text)
         : std::runtime_error("'" + text + "' is not a valid integer value") {}
 };

@@ -7,9 +7,15 @@
 namespace quarlen {
 
 namespace {
-bool blank(char c) { return static_cast<unsigned char>(c) <= 32; }
-char up(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char low(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool blank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+char up(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char low(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 }  // namespace
 
 std::string TrimAll(std::string_view s) {
@@ -66,9 +72,12 @@ int StrToInt(std::string_view s) {
     for (; i < s.size(); ++i) {
         char c = s[i];
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && up(c) >= 'A' && up(c) <= 'F') digit = up(c) - 'A' + 10;
-        else throw InvalidNumber(std::string(s));
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && up(c) >= 'A' && up(c) <= 'F')
+            digit = up(c) - 'A' + 10;
+        else
+            throw InvalidNumber(std::string(s));
         value = value * base + digit;
         if (value > static_cast<long long>(INT_MAX) + 1) throw InvalidNumber(std::string(s));
     }

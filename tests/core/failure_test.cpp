@@ -29,7 +29,8 @@ struct Snapshot {
 };
 
 std::string current(Harness& h, const std::string& name) {
-    return name == "rzk.cfg" ? ReadBytes(h.dir.path() / "rzk.cfg") : ReadBytes(h.engine() / "data" / name);
+    return name == "rzk.cfg" ? ReadBytes(h.dir.path() / "rzk.cfg")
+                             : ReadBytes(h.engine() / "data" / name);
 }
 
 // Changes a value on every page, so that each file would differ if it were written.

@@ -26,9 +26,14 @@ struct Format {
 
 const std::vector<Format>& Formats() {
     static const std::vector<Format> kFormats = {
-        {"mugen.cfg", "CarregaSetup", "WriteSetupFile",
+        {"mugen.cfg",
+         "CarregaSetup",
+         "WriteSetupFile",
          {"setup/hand_edited.cfg", "setup/hand_edited_saved.cfg", "setup/design_saved.cfg"}},
-        {"select.def", "CarregaSelect", "WriteSelectFile", {"roster/messy.def", "roster/messy.saved.def"}},
+        {"select.def",
+         "CarregaSelect",
+         "WriteSelectFile",
+         {"roster/messy.def", "roster/messy.saved.def"}},
         {"system.def", "CarregaSystem", "WriteSystemFile", {"motif/system_edges.def"}},
         {"fight.def", "CarregaFight", "WriteFightFile", {"motif/fight_partial.def"}},
     };

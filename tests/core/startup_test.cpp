@@ -1,17 +1,18 @@
 // Start-up, the settings file and the page switches, driven through the program with a
 // scripted platform in real temporary folders.
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "app/settings_file.h"
-#include "app/startup.h"
 #include "app/main_window.h"
+#include "app/settings_file.h"
 #include "platform/files.h"
+#include "test_support.h"
 #include "text/errors.h"
 #include "text/text.h"
-#include "test_support.h"
 
 using namespace quarlen;
 using namespace quarlen::test;
@@ -25,7 +26,8 @@ struct LoadLog {
     std::vector<std::string> calls;
 };
 void countLoads(Program& p, LoadLog& log) {
-    for (const char* name : {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"})
+    for (const char* name :
+         {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"})
         p.defineProc(name, [&log, name] { log.calls.push_back(name); });
 }
 
@@ -36,8 +38,8 @@ struct Fresh : Harness {
     void show() { p().fire("TfMain", Event::Show); }
 };
 
-const std::vector<std::string> kAllLoads = {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight",
-                                            "CarregaSelect"};
+const std::vector<std::string> kAllLoads = {"Backup", "CarregaSetup", "CarregaSystem",
+                                            "CarregaFight", "CarregaSelect"};
 }  // namespace
 
 TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
@@ -86,8 +88,8 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         if (pick) {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
             EXPECT_EQ(h.p().state().MugenDir, h.mugenDir());  // the dialog's letter case
-            EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaFight",
-                                                             "CarregaSelect"}));
+            EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup",
+                                                             "CarregaFight", "CarregaSelect"}));
         } else {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
             EXPECT_TRUE(h.log.calls.empty());
@@ -113,7 +115,10 @@ TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
         {{"X", " ING"}, 0, {}, {""}},
         {{"X", "PORT", "PAGESOFF=SELSYS"}, 0, {"CheckSelect", "CheckSystem"}, {""}},
         {{"X", "PORT", "PAGESOFF=SEL|SYS|"}, 0, {"CheckSelect", "CheckSystem"}, {""}},
-        {{"X", "PORT", "PAGESOFF=MUG|FIG|ADD|"}, 0, {"CheckSetup", "CheckFight", "CheckAddons"}, {""}},
+        {{"X", "PORT", "PAGESOFF=MUG|FIG|ADD|"},
+         0,
+         {"CheckSetup", "CheckFight", "CheckAddons"},
+         {""}},
         {{"X", "PORT", "pagesoff=SEL|"}, 0, {}, {"pagesoff=SEL|"}},
         {{"X", "PORT", "KOF\\SYSTEM.DEF"}, 0, {}, {"KOF\\SYSTEM.DEF"}},
         {{"X", "PORT", "PAGESOFF=", "", "A", "", "B "}, 0, {}, {"A", "", "B "}},
@@ -134,7 +139,8 @@ TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
         }
         const Grid& g = h.v().grid("StringGrid3");
         ASSERT_EQ(g.rowCount(), static_cast<int>(c.addons.size()));
-        for (size_t i = 0; i < c.addons.size(); ++i) EXPECT_EQ(g.cell(0, static_cast<int>(i)), c.addons[i]);
+        for (size_t i = 0; i < c.addons.size(); ++i)
+            EXPECT_EQ(g.cell(0, static_cast<int>(i)), c.addons[i]);
     }
 }
 
@@ -143,7 +149,8 @@ TEST(SettingsFile, SwitchClearedAtStartHidesTheTabAndSkipsTheLoad) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|"}));
     h.show();
     EXPECT_FALSE(h.v().get("Select").visible);
-    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight"}));
+    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
+                                                     "CarregaFight"}));
     // Setting it by hand shows the tab and loads the roster again.
     h.log.calls.clear();
     h.v().setChecked("CheckSelect", true, Origin::User);
@@ -160,7 +167,8 @@ TEST(SettingsFile, WritesInFullAndReadsBack) {
     h.v().editGrid("StringGrid3", [](Grid& g) { g.setCell(0, 0, "KOF\\SYSTEM.DEF"); });
     WriteSettingsInFull(h.p());
     std::string dir = UpperCase(h.mugenDir());
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({dir, "ING", "PAGESOFF=SYS|ADD|", "KOF\\SYSTEM.DEF"}));
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
+              Crlf({dir, "ING", "PAGESOFF=SYS|ADD|", "KOF\\SYSTEM.DEF"}));
 
     // An empty addon list is one empty line, which reads back as the same empty list.
     h.v().editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
@@ -202,7 +210,8 @@ TEST(SettingsFile, UnreadableFileEndsStartUpWithTheFileNamed) {
     EXPECT_TRUE(h.p().state().EngineMissing);
 
     Fresh g;
-    SetReadFailureHook([](const std::string& path) { return path.find("rzk.cfg") != std::string::npos; });
+    SetReadFailureHook(
+        [](const std::string& path) { return path.find("rzk.cfg") != std::string::npos; });
     g.show();
     SetReadFailureHook(nullptr);
     ASSERT_EQ(g.platform.errors.size(), 1u);
@@ -222,8 +231,10 @@ TEST(Relocate, AsksAgainReadsLineOneAndReloadsEverything) {
     h.p().fire("btMugenDir", Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.back().title, "Localizar Mugen");
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
-    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem", "CarregaSelect"}));
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
+    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
+                                                     "CarregaSelect"}));
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
+              Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
 
     // Chosen: a one-line file at once; a save then restores the other lines from screen.
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
@@ -231,7 +242,8 @@ TEST(Relocate, AsksAgainReadsLineOneAndReloadsEverything) {
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
     EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.mugenDir());
     WriteSettingsInFull(h.p());
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
+              Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
 }
 
 TEST(Relocate, WithoutSettingsFileAsksTwice) {

@@ -1,3 +1,5 @@
+#include "text/text.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/collate.h"
@@ -6,7 +8,6 @@
 #include "text/encoding.h"
 #include "text/errors.h"
 #include "text/line_reader.h"
-#include "text/text.h"
 
 using namespace quarlen;
 using namespace quarlen::test;
@@ -38,7 +39,8 @@ TEST(StrToInt, ParsesWholeNumbersAndNamesTheBadText) {
             StrToInt(bad);
             ADD_FAILURE() << bad;
         } catch (const InvalidNumber& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("'") + bad + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'") + bad + "' is not a valid integer value");
         }
     }
 }
@@ -59,7 +61,9 @@ std::vector<std::string> readAll(const std::string& bytes, bool cut = false,
                  {"[OPTIONS]", "OPT", [&](const std::string&) { seen.push_back("#OPT"); }}};
     s.cutComments = cut;
     s.keepBlank = keep;
-    s.parser = [&](const std::string& tag, const std::string& line) { seen.push_back(tag + "|" + line); };
+    s.parser = [&](const std::string& tag, const std::string& line) {
+        seen.push_back(tag + "|" + line);
+    };
     ReadEngineText(bytes, s);
     return seen;
 }
@@ -120,15 +124,17 @@ TEST(Files, CaseInsensitivePathsAndAtomicWrites) {
     WriteBytes(t.path() / "Mugen" / "Data" / "select.def", "x");
     std::string base = t.programDir();
     EXPECT_TRUE(FileExists(base + "MUGEN\\DATA\\SELECT.DEF"));
-    EXPECT_EQ(HostPath(base + "MUGEN\\DATA\\SELECT.DEF"), (t.path() / "Mugen/Data/select.def").string());
+    EXPECT_EQ(HostPath(base + "MUGEN\\DATA\\SELECT.DEF"),
+              (t.path() / "Mugen/Data/select.def").string());
     EXPECT_FALSE(FileExists(base + "MUGEN\\DATA"));
     EXPECT_TRUE(FolderExists(base + "mugen\\data"));
 
     WriteFileReplacing(base + "mugen\\data\\select.def", "new");
     EXPECT_EQ(ReadBytes(t.path() / "Mugen/Data/select.def"), "new");
 
-    std::filesystem::permissions(t.path() / "Mugen/Data/select.def", std::filesystem::perms::owner_read |
-                                                                     std::filesystem::perms::group_read);
+    std::filesystem::permissions(
+        t.path() / "Mugen/Data/select.def",
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_THROW(WriteFileReplacing(base + "mugen\\data\\select.def", "lost"), IoError);
     EXPECT_EQ(ReadBytes(t.path() / "Mugen/Data/select.def"), "new");
     try {

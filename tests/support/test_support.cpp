@@ -47,8 +47,8 @@ std::string FakePlatform::startEngine(const std::string& folder,
 
 TempDir::TempDir() {
     std::random_device rd;
-    path_ = fs::temp_directory_path() / ("quarlen-test-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(rd()));
+    path_ = fs::temp_directory_path() /
+            ("quarlen-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     fs::create_directories(path_);
 }
 
@@ -62,9 +62,13 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
-std::string TempDir::programDir() const { return ProgramPath(path_.string()) + "\\"; }
+std::string TempDir::programDir() const {
+    return ProgramPath(path_.string()) + "\\";
+}
 
-ChangeDir::ChangeDir(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+ChangeDir::ChangeDir(const fs::path& dir) : old_(fs::current_path()) {
+    fs::current_path(dir);
+}
 ChangeDir::~ChangeDir() {
     std::error_code ec;
     fs::current_path(old_, ec);
@@ -94,8 +98,12 @@ void CopyTree(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-fs::path ExamplesDir() { return QUARLEN_EXAMPLES; }
-fs::path TestDataDir() { return QUARLEN_TEST_DATA; }
+fs::path ExamplesDir() {
+    return QUARLEN_EXAMPLES;
+}
+fs::path TestDataDir() {
+    return QUARLEN_TEST_DATA;
+}
 
 std::optional<fs::path> CorpusDir() {
     fs::path p = QUARLEN_CORPUS;
@@ -114,6 +122,8 @@ Harness::Harness(bool withDemo, bool start) {
     if (start) program->fire("TfMain", Event::Show);
 }
 
-std::string Harness::mugenDir() const { return ProgramPath(engine().string()) + "\\"; }
+std::string Harness::mugenDir() const {
+    return ProgramPath(engine().string()) + "\\";
+}
 
 }  // namespace quarlen::test

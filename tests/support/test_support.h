@@ -16,7 +16,7 @@ namespace quarlen::test {
 
 // Answers the program's questions from queues and records what it shows and starts.
 class FakePlatform : public Platform {
-public:
+  public:
     // Next answers of the open-file dialog: a program-form path, or nothing for Cancel.
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<OpenDialogState> dialogsShown;  // the dialog's state at each showing
@@ -50,7 +50,7 @@ public:
 
 // A temporary folder, removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -59,17 +59,17 @@ public:
     // The folder in program form, ending in "\".
     std::string programDir() const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Runs the test inside a folder (the settings file lives in the current folder).
 class ChangeDir {
-public:
+  public:
     explicit ChangeDir(const std::filesystem::path& dir);
     ~ChangeDir();
 
-private:
+  private:
     std::filesystem::path old_;
 };
 
