@@ -57,9 +57,10 @@ void FormValues::removeListener(int id) {
 }
 
 Control& FormValues::define(const std::string& name, Kind kind) {
+    // The first definition fixes the kind: a later subsystem naming the same control (a
+    // caption table, say) must not turn a check box into a label.
     auto [it, added] = controls_.try_emplace(name);
-    it->second.kind = kind;
-    (void)added;
+    if (added) it->second.kind = kind;
     return it->second;
 }
 

@@ -69,7 +69,7 @@ class FormValues {
     int addListener(Listener l);
     void removeListener(int id);
 
-    // Defining a control that exists keeps its value and takes the new kind's settings.
+    // Defining a control that exists keeps its value and its kind.
     Control& defineText(const std::string& name, const std::string& text = "");
     Control& defineCaption(const std::string& name, const std::string& caption);
     Control& defineCombo(const std::string& name, std::vector<std::string> items, int index = -1);
