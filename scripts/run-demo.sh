@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+BUILD_TARGET=quarlen-mugen-config "$root/scripts/build.sh"
 
 scratch="$root/scratch/demo-$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$scratch"

@@ -146,8 +146,9 @@ void MainWindow::buildPages() {
     BuildFightPage(*ctx_);
     BuildAddonsPage(*ctx_);
     BuildBackupGroup(*ctx_);
-    BuildJoystickDialog(*ctx_);
+    // The dialogs in the program's order: the roster's six, then the joystick capture.
     BuildRosterDialogs(*ctx_);
+    BuildJoystickDialog(*ctx_);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
