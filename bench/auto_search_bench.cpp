@@ -1,15 +1,10 @@
 // The automatic search over a characters folder of 5,000 subfolders: the search, and the
 // search with the adding of every file, against plainly listing the same folders.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/program.h"
+#include "bench_support.h"
 #include "platform/files.h"
 #include "roster/auto_search.h"
 #include "roster/roster_insert.h"
@@ -17,48 +12,22 @@
 namespace {
 
 using namespace quarlen;
-namespace fs = std::filesystem;
 
 constexpr int kChars = 5000;
 
-class QuietPlatform : public Platform {
-  public:
-    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string&) override {}
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
-    unsigned joystickButtons() override { return 0; }
-};
-
 // An engine folder whose characters folder holds kChars subfolders of one file each.
-struct CharsInstall {
-    fs::path dir;
-    QuietPlatform platform;
-    std::unique_ptr<Program> program;
-    int redraws = 0;
-
-    CharsInstall() {
-        dir = fs::temp_directory_path() / ("quarlen-search-bench-" + std::to_string(::getpid()));
+struct CharsInstall : bench::ScratchInstall {
+    CharsInstall() : ScratchInstall("quarlen-search-bench") {
         for (int i = 0; i < kChars; ++i) {
             std::string n = "fighter" + std::to_string(i);
-            fs::create_directories(dir / "chars" / n);
-            std::ofstream(dir / "chars" / n / (n + ".def"), std::ios::binary)
-                << "; a character\r\n[Info]\r\nname = \"" << n << "\"\r\ndisplayname = \"Fighter "
-                << i << "\"\r\n\r\n[Files]\r\ncmd = " << n << ".cmd\r\n";
+            write(std::filesystem::path("chars") / n / (n + ".def"),
+                  {"; a character", "[Info]", "name = \"" + n + "\"",
+                   "displayname = \"Fighter " + std::to_string(i) + "\"", "", "[Files]",
+                   "cmd = " + n + ".cmd"});
         }
-        program = std::make_unique<Program>(platform);
-        program->state().MugenDir = ProgramPath(dir.string()) + "\\";
-        program->values().addListener(
-            [this](const std::string& n) { redraws += n == roster::kRosterGrid; });
+        start();
+        countRedraws(roster::kRosterGrid);
     }
-    ~CharsInstall() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string mugenDir() const { return program->state().MugenDir; }
 };
 
 CharsInstall& Install() {

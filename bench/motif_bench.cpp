@@ -1,32 +1,15 @@
 // A system.def whose background sections hold 50,000 lines, and a fight.def of the same
 // size: loading and saving each against plainly reading and writing the same bytes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "platform/files.h"
-#include "text/line_reader.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace quarlen;
-namespace fs = std::filesystem;
-
-class QuietPlatform : public Platform {
-  public:
-    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string&) override {}
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
-    unsigned joystickButtons() override { return 0; }
-};
 
 // One background section of `count` lines: element blocks separated by blank lines.
 void Background(std::vector<std::string>& out, const std::string& header,
@@ -72,43 +55,22 @@ std::vector<std::string> BigFightLines() {
     return l;
 }
 
-struct BigMotif {
-    fs::path dir;
-    std::string systemFile, fightFile;
-    QuietPlatform platform;
-    std::unique_ptr<Program> program;
+struct BigMotif : bench::ScratchInstall {
+    std::string systemFile = write("data/system.def", BigSystemLines());
+    std::string fightFile = write("data/fight.def", BigFightLines());
 
-    BigMotif() {
-        dir = fs::temp_directory_path() / ("quarlen-motif-bench-" + std::to_string(::getpid()));
-        fs::create_directories(dir / "data");
-        systemFile = ProgramPath((dir / "data" / "system.def").string());
-        fightFile = ProgramPath((dir / "data" / "fight.def").string());
-        WriteFileCreating(systemFile, JoinLines(BigSystemLines()));
-        WriteFileCreating(fightFile, JoinLines(BigFightLines()));
-        program = std::make_unique<Program>(platform);
-        program->state().MugenDir = ProgramPath(dir.string()) + "\\";
-    }
-    ~BigMotif() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    BigMotif() : ScratchInstall("quarlen-motif-bench") { start(); }
 };
 
 void MotifLoadSave_Baseline(benchmark::State& state) {
     BigMotif in;
-    for (auto _ : state) {
-        std::string bytes = ReadFile(in.systemFile);
-        WriteFileReplacing(in.systemFile, bytes);
-    }
+    bench::ReadWriteLoop(state, in.systemFile);
 }
 BENCHMARK(MotifLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void MotifLoadSave(benchmark::State& state) {
     BigMotif in;
-    for (auto _ : state) {
-        in.program->call("CarregaSystem");
-        in.program->call("WriteSystemFile");
-    }
+    bench::LoadSaveLoop(state, *in.program, "CarregaSystem", "WriteSystemFile");
     if (in.program->values().lines("MemoOptionBG").size() < 12500)
         state.SkipWithError("motif not loaded");
 }
@@ -116,19 +78,13 @@ BENCHMARK(MotifLoadSave)->Unit(benchmark::kMillisecond);
 
 void FightLoadSave_Baseline(benchmark::State& state) {
     BigMotif in;
-    for (auto _ : state) {
-        std::string bytes = ReadFile(in.fightFile);
-        WriteFileReplacing(in.fightFile, bytes);
-    }
+    bench::ReadWriteLoop(state, in.fightFile);
 }
 BENCHMARK(FightLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void FightLoadSave(benchmark::State& state) {
     BigMotif in;
-    for (auto _ : state) {
-        in.program->call("CarregaFight");
-        in.program->call("WriteFightFile");
-    }
+    bench::LoadSaveLoop(state, *in.program, "CarregaFight", "WriteFightFile");
     if (in.program->values().lines("MemoWin").size() < 4545)
         state.SkipWithError("fight file not loaded");
 }

@@ -7,28 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "bench_support.h"
 #include "preview/preview.h"
 
 namespace {
 
 using namespace quarlen;
 
-class QuietPlatform : public Platform {
-  public:
-    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string&) override {}
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
-    unsigned joystickButtons() override { return 0; }
-};
-
 // A program showing the preview with the "180 chars" layout over a roster of 200 rows.
 struct Scene {
-    QuietPlatform platform;
+    bench::QuietPlatform platform;
     Program p{platform};
 
     Scene() {

@@ -1,33 +1,17 @@
 // The roster with 10,000 characters and 1,000 stages: loading and saving it against plainly
 // reading and writing the same bytes, and the editing operations on a roster that size.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/program.h"
-#include "platform/files.h"
+#include "bench_support.h"
 #include "roster/roster_insert.h"
-#include "text/line_reader.h"
 
 namespace {
 
 using namespace quarlen;
-namespace fs = std::filesystem;
-
-class QuietPlatform : public Platform {
-  public:
-    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string&) override {}
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
-    unsigned joystickButtons() override { return 0; }
-};
 
 std::vector<std::string> BigRosterLines() {
     std::vector<std::string> lines = {"[CHARACTERS]"};
@@ -48,44 +32,24 @@ std::vector<std::string> BigRosterLines() {
 }
 
 // An engine folder holding only the big roster, and a program pointed at it.
-struct BigInstall {
-    fs::path dir;
-    std::string selectFile;
-    QuietPlatform platform;
-    std::unique_ptr<Program> program;
-    int redraws = 0;
+struct BigInstall : bench::ScratchInstall {
+    std::string selectFile = write("data/select.def", BigRosterLines());
 
-    BigInstall() {
-        dir = fs::temp_directory_path() / ("quarlen-bench-" + std::to_string(::getpid()));
-        fs::create_directories(dir / "data");
-        selectFile = ProgramPath((dir / "data" / "select.def").string());
-        WriteFileCreating(selectFile, JoinLines(BigRosterLines()));
-        program = std::make_unique<Program>(platform);
-        program->state().MugenDir = ProgramPath(dir.string()) + "\\";
-        program->values().addListener(
-            [this](const std::string& n) { redraws += n == roster::kRosterGrid; });
-    }
-    ~BigInstall() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+    BigInstall() : ScratchInstall("quarlen-bench") {
+        start();
+        countRedraws(roster::kRosterGrid);
     }
 };
 
 void RosterLoadSave_Baseline(benchmark::State& state) {
     BigInstall in;
-    for (auto _ : state) {
-        std::string bytes = ReadFile(in.selectFile);
-        WriteFileReplacing(in.selectFile, bytes);
-    }
+    bench::ReadWriteLoop(state, in.selectFile);
 }
 BENCHMARK(RosterLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void RosterLoadSave(benchmark::State& state) {
     BigInstall in;
-    for (auto _ : state) {
-        in.program->call("CarregaSelect");
-        in.program->call("WriteSelectFile");
-    }
+    bench::LoadSaveLoop(state, *in.program, "CarregaSelect", "WriteSelectFile");
     if (in.program->values().grid(roster::kRosterGrid).rowCount() != 10000)
         state.SkipWithError("roster not loaded");
 }

@@ -10,11 +10,9 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/program.h"
 #include "platform/files.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
 #include "test_support.h"
+#include "window_harness.h"
 
 using namespace quarlen;
 namespace fs = std::filesystem;
@@ -22,68 +20,41 @@ namespace fs = std::filesystem;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<test::ChangeDir> cwd;
-    std::unique_ptr<gui::QtPlatform> platform;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<gui::MainWindow> window;
+    std::unique_ptr<test::WindowHarness> h;
 
-    template <class T = QWidget>
-    T* find(const char* name) {
-        return window->findChild<T*>(name);
-    }
-
-private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        test::CopyTree(test::ExamplesDir() / "mugen", dir->path() / "mugen");
-        test::WriteBytes(dir->path() / "rzk.cfg",
-                         test::Crlf({ProgramPath((dir->path() / "mugen").string()) + "\\"}));
-        cwd = std::make_unique<test::ChangeDir>(dir->path());
-        platform = std::make_unique<gui::QtPlatform>();
-        program = std::make_unique<Program>(*platform);
-        window = std::make_unique<gui::MainWindow>(*program, *platform);
-        window->show();
-        window->start();
-    }
-
-    void cleanup() {
-        window.reset();
-        program.reset();
-        platform.reset();
-        cwd.reset();
-        dir.reset();
-    }
+  private slots:
+    void init() { h = std::make_unique<test::WindowHarness>(); }
+    void cleanup() { h.reset(); }
 
     void windowFrame() {
-        QCOMPARE(window->size(), QSize(794, 549));
-        QCOMPARE(window->windowTitle(), QString("Quarlen MUGEN Configuration"));
-        auto* pages = find<QTabWidget>("PageControl1");
+        QCOMPARE(h->window().size(), QSize(794, 549));
+        QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
+        auto* pages = h->find<QTabWidget>("PageControl1");
         QVERIFY(pages);
         QStringList names;
         for (int i = 0; i < pages->count(); ++i) names << pages->widget(i)->objectName();
         QCOMPARE(names, QStringList({"Geral", "Setup", "Select", "System", "Fight", "Addons", "Opcoes"}));
         QVERIFY(!pages->isTabVisible(0));
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
-        QCOMPARE(find<QPushButton>("btSave")->text().isEmpty(), false);
-        QVERIFY(find<QPushButton>("btMugenDir")->text().startsWith("Local: "));
-        QCOMPARE(find<QComboBox>("ComboLingua")->count(), 2);
+        QCOMPARE(h->find<QPushButton>("btSave")->text().isEmpty(), false);
+        QVERIFY(h->find<QPushButton>("btMugenDir")->text().startsWith("Local: "));
+        QCOMPARE(h->find<QComboBox>("ComboLingua")->count(), 2);
     }
 
     // Every control the program holds has its widget, named after it.
     void everyControlHasAWidget() {
         QStringList missing;
-        for (const std::string& name : program->values().names()) {
+        for (const std::string& name : h->program().values().names()) {
             QString q = QString::fromStdString(name);
             int dot = q.indexOf('.');
             QObject* found = nullptr;
             if (dot < 0) {
-                found = q == "TfMain" ? window.get() : window->findChild<QObject*>(q);
+                found = q == "TfMain" ? &h->window() : h->window().findChild<QObject*>(q);
             } else {
-                QDialog* d = platform->dialog(name.substr(0, static_cast<size_t>(dot)));
+                QDialog* d = h->platform().dialog(name.substr(0, static_cast<size_t>(dot)));
                 found = d ? d->findChild<QObject*>(q.mid(dot + 1)) : nullptr;
             }
-            if (!found && dot < 0 && platform->dialog(name)) found = platform->dialog(name);
+            if (!found && dot < 0 && h->platform().dialog(name)) found = h->platform().dialog(name);
             if (!found) missing << q;
         }
         if (!missing.isEmpty()) qWarning() << "controls without a widget:" << missing;
@@ -91,12 +62,12 @@ private slots:
     }
 
     void pageSwitchClickHidesAndShowsItsTab() {
-        auto* pages = find<QTabWidget>("PageControl1");
-        auto* check = find<QCheckBox>("CheckFight");
-        int fight = pages->indexOf(find("Fight"));
-        pages->setCurrentWidget(find("Opcoes"));
+        auto* pages = h->find<QTabWidget>("PageControl1");
+        auto* check = h->find<QCheckBox>("CheckFight");
+        int fight = pages->indexOf(h->find("Fight"));
+        pages->setCurrentWidget(h->find("Opcoes"));
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
-        QVERIFY(!program->values().checked("CheckFight"));
+        QVERIFY(!h->program().values().checked("CheckFight"));
         QVERIFY(!pages->isTabVisible(fight));
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
         QVERIFY(pages->isTabVisible(fight));
@@ -107,12 +78,12 @@ private slots:
         const char* env = std::getenv("QUARLEN_ARTIFACTS");
         if (!env) out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        auto* pages = find<QTabWidget>("PageControl1");
+        auto* pages = h->find<QTabWidget>("PageControl1");
         for (int i = 0; i < pages->count(); ++i) {
             if (!pages->isTabVisible(i)) continue;
             pages->setCurrentIndex(i);
             QTest::qWait(10);
-            QImage shot = window->grab().toImage();
+            QImage shot = h->window().grab().toImage();
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(out + "/page-" + pages->widget(i)->objectName() + ".png"));
         }

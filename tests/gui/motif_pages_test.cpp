@@ -10,77 +10,39 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 
-#include "app/program.h"
 #include "fight/fight_table.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
 #include "motif/system_table.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "window_harness.h"
 
 using namespace quarlen;
 namespace fs = std::filesystem;
 
-namespace {
-
-class ScriptedPlatform : public gui::QtPlatform {
-  public:
-    std::deque<std::optional<std::string>> answers;
-    std::optional<std::string> openFile(const OpenDialogState&) override {
-        if (answers.empty()) return std::nullopt;
-        auto a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
-}  // namespace
-
 class MotifPagesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<test::ChangeDir> cwd;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<gui::MainWindow> window;
-
-    template <class T = QWidget>
-    T* find(const std::string& name) {
-        return window->findChild<T*>(QString::fromStdString(name));
-    }
-
-    // Shows a tab page by walking up its page controls.
-    void showTab(QWidget* w) {
-        for (QWidget* p = w; p; p = p->parentWidget()) {
-            QWidget* parent = p->parentWidget();
-            QWidget* grand = parent ? parent->parentWidget() : nullptr;
-            if (auto* tw = qobject_cast<QTabWidget*>(grand); tw && tw->indexOf(p) >= 0)
-                tw->setCurrentWidget(p);
-        }
-        QApplication::processEvents();
-    }
+    std::unique_ptr<test::WindowHarness> h;
 
     // The field sits on its tab, with its label on the same row to its left, and can be
     // scrolled into view.
     void checkField(const std::string& tab, const std::string& control, const std::string& label,
                     const std::string& caption) {
-        QWidget* page = find(tab);
-        QWidget* field = find(control);
-        auto* lab = find<QLabel>(label);
+        QWidget* page = h->find(tab);
+        QWidget* field = h->find(control);
+        auto* lab = h->find<QLabel>(label);
         QVERIFY2(page && field && lab, control.c_str());
         QVERIFY2(page->isAncestorOf(field) && page->isAncestorOf(lab), control.c_str());
         QCOMPARE(lab->text(), QString::fromStdString(caption));
-        showTab(page);
+        h->showTab(page);
         QVERIFY2(field->isVisible() && lab->isVisible(), control.c_str());
-        QPoint f = field->mapTo(window.get(), QPoint(0, field->height() / 2));
-        QPoint l = lab->mapTo(window.get(), QPoint(lab->width(), 0));
+        QPoint f = field->mapTo(&h->window(), QPoint(0, field->height() / 2));
+        QPoint l = lab->mapTo(&h->window(), QPoint(lab->width(), 0));
         QVERIFY2(l.x() <= f.x(), control.c_str());
-        QVERIFY2(f.y() >= lab->mapTo(window.get(), QPoint(0, 0)).y() - 2 &&
-                     f.y() <= lab->mapTo(window.get(), QPoint(0, lab->height())).y() + 2,
+        QVERIFY2(f.y() >= lab->mapTo(&h->window(), QPoint(0, 0)).y() - 2 &&
+                     f.y() <= lab->mapTo(&h->window(), QPoint(0, lab->height())).y() + 2,
                  control.c_str());
         for (QWidget* p = field->parentWidget(); p; p = p->parentWidget()) {
             if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
@@ -89,49 +51,34 @@ class MotifPagesTest : public QObject {
                 break;
             }
         }
-        QRect inWindow(field->mapTo(window.get(), QPoint(0, 0)), field->size());
-        QVERIFY2(window->rect().contains(inWindow), control.c_str());
+        QRect inWindow(field->mapTo(&h->window(), QPoint(0, 0)), field->size());
+        QVERIFY2(h->window().rect().contains(inWindow), control.c_str());
     }
 
   private slots:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        test::CopyTree(test::ExamplesDir() / "mugen", dir->path() / "mugen");
-        test::WriteBytes(dir->path() / "rzk.cfg",
-                         test::Crlf({ProgramPath((dir->path() / "mugen").string()) + "\\"}));
-        cwd = std::make_unique<test::ChangeDir>(dir->path());
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform);
-        window = std::make_unique<gui::MainWindow>(*program, *platform);
-        window->show();
-        window->start();
-        find<QTabWidget>("PageControl1")->setCurrentWidget(find("System"));
+        h = std::make_unique<test::WindowHarness>();
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("System"));
     }
 
-    void cleanup() {
-        window.reset();
-        program.reset();
-        platform.reset();
-        cwd.reset();
-        dir.reset();
-    }
+    void cleanup() { h.reset(); }
 
     void everySystemFieldBesideItsLabel() {
         for (const SysSection& s : SystemSections()) {
             for (const SysKey& k : s.keys)
                 checkField(k.tab, k.control, FieldLabelName(k.control), k.label);
             if (s.carried()) {
-                auto* memo = find<QPlainTextEdit>(s.memo);
-                QVERIFY2(memo && find(s.tab)->isAncestorOf(memo), s.memo);
+                auto* memo = h->find<QPlainTextEdit>(s.memo);
+                QVERIFY2(memo && h->find(s.tab)->isAncestorOf(memo), s.memo);
                 QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
             }
         }
-        QCOMPARE(find<QLineEdit>("SysSelEditColumns")->text(), QString("5"));
-        QCOMPARE(find<QComboBox>("SysComboP2Blink")->currentText(), QString("ON"));
-        QVERIFY(find<QLineEdit>("SysEditSpr")->isReadOnly());
-        QVERIFY(!find<QLineEdit>("SysEditWinText")->isReadOnly());
-        QVERIFY(find<QPlainTextEdit>("MemoTitleBG")->toPlainText().startsWith("[TitleBGdef]\n"));
-        auto* select = find<QTabWidget>("PageControl5");
+        QCOMPARE(h->find<QLineEdit>("SysSelEditColumns")->text(), QString("5"));
+        QCOMPARE(h->find<QComboBox>("SysComboP2Blink")->currentText(), QString("ON"));
+        QVERIFY(h->find<QLineEdit>("SysEditSpr")->isReadOnly());
+        QVERIFY(!h->find<QLineEdit>("SysEditWinText")->isReadOnly());
+        QVERIFY(h->find<QPlainTextEdit>("MemoTitleBG")->toPlainText().startsWith("[TitleBGdef]\n"));
+        auto* select = h->find<QTabWidget>("PageControl5");
         QVERIFY(select);
         QCOMPARE(select->count(), 4);
         QCOMPARE(select->widget(3)->objectName(), QString("Preview"));
@@ -139,31 +86,31 @@ class MotifPagesTest : public QObject {
     }
 
     void everyFightFieldBesideItsLabel() {
-        find<QTabWidget>("PageControl1")->setCurrentWidget(find("Fight"));
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Fight"));
         for (const FightKey& k : FightKeys())
             checkField(kFightFilesTab, k.control, FightLabelName(k.control), k.label);
-        auto* tabs = find<QTabWidget>("FgtPageControl");
+        auto* tabs = h->find<QTabWidget>("FgtPageControl");
         QCOMPARE(tabs->count(), 12);
         QCOMPARE(tabs->tabText(11), QString("Win Icon"));
-        QVERIFY(find<QPlainTextEdit>("MemoWin")->toPlainText().startsWith("[WinIcon]\n"));
+        QVERIFY(h->find<QPlainTextEdit>("MemoWin")->toPlainText().startsWith("[WinIcon]\n"));
     }
 
     void pickingAnotherFightFileReloadsTheFightPage() {
-        fs::create_directories(dir->path() / "mugen" / "data" / "kof");
-        test::WriteBytes(dir->path() / "mugen" / "data" / "kof" / "fight.def",
+        fs::create_directories(h->engine() / "data" / "kof");
+        test::WriteBytes(h->engine() / "data" / "kof" / "fight.def",
                          test::Crlf({"[Files]", "font1 = kof.fnt", "[Round]", "round.time = 1"}));
-        platform->answers.push_back(program->state().MugenDir + "DATA\\kof\\fight.def");
-        auto* button = find<QPushButton>("BitBtn3");
-        showTab(find("Files"));
+        h->platform().fileAnswers.push_back(h->program().state().MugenDir + "DATA\\kof\\fight.def");
+        auto* button = h->find<QPushButton>("BitBtn3");
+        h->showTab("Files");
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(find<QLineEdit>("SysEditFight")->text(), QString("KOF\\FIGHT.DEF"));
-        QCOMPARE(find<QLineEdit>("FgtEditFont1")->text(), QString("KOF.FNT"));
-        QCOMPARE(find<QPlainTextEdit>("MemoRound")->toPlainText(),
+        QCOMPARE(h->find<QLineEdit>("SysEditFight")->text(), QString("KOF\\FIGHT.DEF"));
+        QCOMPARE(h->find<QLineEdit>("FgtEditFont1")->text(), QString("KOF.FNT"));
+        QCOMPARE(h->find<QPlainTextEdit>("MemoRound")->toPlainText(),
                  QString("[Round]\nround.time = 1"));
-        QVERIFY(find<QPlainTextEdit>("MemoLifeBar")->toPlainText().isEmpty());
+        QVERIFY(h->find<QPlainTextEdit>("MemoLifeBar")->toPlainText().isEmpty());
 
-        QTest::mouseClick(find<QPushButton>("Button5"), Qt::LeftButton);
-        QVERIFY(find<QLineEdit>("SysEditFont1")->text().isEmpty());
+        QTest::mouseClick(h->find<QPushButton>("Button5"), Qt::LeftButton);
+        QVERIFY(h->find<QLineEdit>("SysEditFont1")->text().isEmpty());
     }
 
     void screenshots() {
@@ -172,9 +119,9 @@ class MotifPagesTest : public QObject {
         for (const char* tab : {"Files", "Music", "Title", "SysSelInfo", "SysPlayer", "SysSelBG",
                                 "Versus", "Win", "TabSheet1", "FgtFiles", "FgtLifeBar"}) {
             if (std::string(tab).rfind("Fgt", 0) == 0)
-                find<QTabWidget>("PageControl1")->setCurrentWidget(find("Fight"));
-            showTab(find(tab));
-            window->grab().save(QString("%1/%2.png").arg(out, tab));
+                h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Fight"));
+            h->showTab(tab);
+            h->window().grab().save(QString("%1/%2.png").arg(out, tab));
         }
     }
 };

@@ -10,50 +10,26 @@
 #include <QTest>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 
-#include "app/program.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
 #include "platform/files.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
 #include "text/encoding.h"
+#include "window_harness.h"
 
 using namespace quarlen;
 namespace fs = std::filesystem;
 
-namespace {
-
-// The Qt platform with the file dialog answered from a queue.
-class ScriptedPlatform : public gui::QtPlatform {
-  public:
-    std::deque<std::string> answers;
-    std::optional<std::string> openFile(const OpenDialogState&) override {
-        if (answers.empty()) return std::nullopt;
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
-}  // namespace
-
 class RosterDialogsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<test::ChangeDir> cwd;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<gui::MainWindow> window;
+    std::unique_ptr<test::WindowHarness> h;
 
-    fs::path engine() const { return dir->path() / "mugen"; }
     std::string file(const std::string& rel) const {
-        return ProgramPath((engine() / rel).string());
+        return ProgramPath((h->engine() / rel).string());
     }
-    QDialog* dialog(const char* name) { return platform->dialog(name); }
+    QDialog* dialog(const char* name) { return h->platform().dialog(name); }
     template <class T>
     T* in(const char* dialogName, const char* child) {
         QDialog* d = dialog(dialogName);
@@ -62,30 +38,12 @@ class RosterDialogsTest : public QObject {
     // Runs `steps` once the next modal dialog is showing.
     void whenShown(std::function<void()> steps) { QTimer::singleShot(0, this, std::move(steps)); }
     void click(const char* name) {
-        QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+        QTest::mouseClick(h->window().findChild<QPushButton*>(name), Qt::LeftButton);
     }
 
   private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        test::CopyTree(test::ExamplesDir() / "mugen", engine());
-        test::WriteBytes(dir->path() / "rzk.cfg",
-                         test::Crlf({ProgramPath(engine().string()) + "\\"}));
-        cwd = std::make_unique<test::ChangeDir>(dir->path());
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform);
-        window = std::make_unique<gui::MainWindow>(*program, *platform);
-        window->show();
-        window->start();
-    }
-
-    void cleanup() {
-        window.reset();
-        program.reset();
-        platform.reset();
-        cwd.reset();
-        dir.reset();
-    }
+    void init() { h = std::make_unique<test::WindowHarness>(); }
+    void cleanup() { h.reset(); }
 
     // Titles follow the caption set in use.
     void dialogsExistWithTheirTitles() {
@@ -95,7 +53,7 @@ class RosterDialogsTest : public QObject {
             QVERIFY2(d, name);
             QVERIFY(!d->windowTitle().isEmpty());
             QCOMPARE(d->windowTitle(),
-                     QString::fromStdString(Cp1252ToUtf8(program->values().text(name))));
+                     QString::fromStdString(Cp1252ToUtf8(h->program().values().text(name))));
         }
         QVERIFY(in<QComboBox>("TfAddChar", "EditComboNome")->isEditable());
         QVERIFY(in<QLineEdit>("TfAddChar", "EditStage")->isReadOnly());
@@ -121,7 +79,7 @@ class RosterDialogsTest : public QObject {
     }
 
     void addCharacterThroughItsDialog() {
-        platform->answers = {file("chars/ryo/ryo.def")};
+        h->platform().fileAnswers = {file("chars/ryo/ryo.def")};
         QStringList names;
         whenShown([&] {
             auto* box = in<QComboBox>("TfAddChar", "EditComboNome");
@@ -131,21 +89,21 @@ class RosterDialogsTest : public QObject {
         });
         click("AddChar");
         QCOMPARE(names, QStringList({"Ryo", "Ryo Sakazaki", "Ryo Sakazaki"}));
-        const Grid& g = program->values().grid(roster::kRosterGrid);
+        const Grid& g = h->program().values().grid(roster::kRosterGrid);
         QCOMPARE(g.rowCount(), 4);
         QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("ryo\\ryo.def"));
     }
 
     void repairTheUnquotedStage() {
-        platform->answers = {file("stages/street.def")};
+        h->platform().fileAnswers = {file("stages/street.def")};
         whenShown([&] {
             QTest::mouseClick(in<QPushButton>("TfDlgErroStage", "BitBtn1"), Qt::LeftButton);
         });
         click("AddStage");
-        const Grid& g = program->values().grid(roster::kStageGrid);
+        const Grid& g = h->program().values().grid(roster::kStageGrid);
         QCOMPARE(g.rowCount(), 3);
         QCOMPARE(QString::fromStdString(g.cell(roster::StageColName, 0)), QString("Night Street"));
-        QVERIFY(test::ReadBytes(engine() / "stages" / "street.def")
+        QVERIFY(test::ReadBytes(h->engine() / "stages" / "street.def")
                     .find("NAME = \"Night Street\"\r\n") != std::string::npos);
     }
 
@@ -163,8 +121,8 @@ class RosterDialogsTest : public QObject {
         });
         click("BitBtn31");
         QCOMPARE(listed, 2);
-        QVERIFY(!program->state().AutoAdding);
-        const Grid& g = program->values().grid(roster::kRosterGrid);
+        QVERIFY(!h->program().state().AutoAdding);
+        const Grid& g = h->program().values().grid(roster::kRosterGrid);
         QCOMPARE(g.rowCount(), 4);
         QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("kfm\\kfm.def"));
     }

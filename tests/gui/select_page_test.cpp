@@ -9,11 +9,9 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/program.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "window_harness.h"
 
 using namespace quarlen;
 namespace fs = std::filesystem;
@@ -21,45 +19,15 @@ namespace fs = std::filesystem;
 class SelectPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<test::ChangeDir> cwd;
-    std::unique_ptr<gui::QtPlatform> platform;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<gui::MainWindow> window;
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* w = window->findChild<T*>(name);
-        if (!w) qWarning("no widget %s", name);
-        return w;
-    }
-    fs::path selectFile() const { return dir->path() / "mugen" / "data" / "select.def"; }
+    std::unique_ptr<test::WindowHarness> h;
 
   private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        test::CopyTree(test::ExamplesDir() / "mugen", dir->path() / "mugen");
-        test::WriteBytes(dir->path() / "rzk.cfg",
-                         test::Crlf({ProgramPath((dir->path() / "mugen").string()) + "\\"}));
-        cwd = std::make_unique<test::ChangeDir>(dir->path());
-        platform = std::make_unique<gui::QtPlatform>();
-        program = std::make_unique<Program>(*platform);
-        window = std::make_unique<gui::MainWindow>(*program, *platform);
-        window->show();
-        window->start();
-    }
-
-    void cleanup() {
-        window.reset();
-        program.reset();
-        platform.reset();
-        cwd.reset();
-        dir.reset();
-    }
+    void init() { h = std::make_unique<test::WindowHarness>(); }
+    void cleanup() { h.reset(); }
 
     void gridsShowTheFileWithTheirColumns() {
-        auto* roster = find<QTableView>("StringGrid1");
-        auto* stages = find<QTableView>("StringGrid2");
+        auto* roster = h->find<QTableView>("StringGrid1");
+        auto* stages = h->find<QTableView>("StringGrid2");
         QVERIFY(roster && stages && roster->model() && stages->model());
         QCOMPARE(roster->model()->rowCount(), 3);
         QCOMPARE(roster->model()->index(1, 3).data().toString(), QString("zeta\\zeta.def"));
@@ -69,25 +37,25 @@ class SelectPageTest : public QObject {
         QCOMPARE(stages->columnWidth(1), 250);
         QCOMPARE(roster->selectionBehavior(), QAbstractItemView::SelectRows);
         // A reload keeps the widths.
-        program->call("CarregaSelect");
+        h->program().call("CarregaSelect");
         QCOMPARE(roster->columnWidth(3), 186);
-        QVERIFY(find<QLineEdit>("EditArcadeMax1"));
-        QCOMPARE(find<QLineEdit>("EditTeamMax1")->text(), QString("4"));
+        QVERIFY(h->find<QLineEdit>("EditArcadeMax1"));
+        QCOMPARE(h->find<QLineEdit>("EditTeamMax1")->text(), QString("4"));
     }
 
     void buttonsEditTheRosterAndSaveWritesIt() {
-        auto* pages = find<QTabWidget>("PageControl1");
-        pages->setCurrentWidget(find("Select"));
-        auto* roster = find<QTableView>("StringGrid1");
+        auto* pages = h->find<QTabWidget>("PageControl1");
+        pages->setCurrentWidget(h->find("Select"));
+        auto* roster = h->find<QTableView>("StringGrid1");
         roster->selectRow(1);
-        QCOMPARE(program->values().grid("StringGrid1").selected, 1);
-        QTest::mouseClick(find<QPushButton>("AddRandom"), Qt::LeftButton);
+        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
+        QTest::mouseClick(h->find<QPushButton>("AddRandom"), Qt::LeftButton);
         QCOMPARE(roster->model()->rowCount(), 4);
         QCOMPARE(roster->model()->index(1, 0).data().toString(), QString("RandomSelect"));
-        QTest::mouseClick(find<QPushButton>("CharDown"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>("CharDown"), Qt::LeftButton);
         QCOMPARE(roster->currentIndex().row(), 2);
-        QTest::mouseClick(find<QPushButton>("btSave"), Qt::LeftButton);
-        std::string saved = test::ReadBytes(selectFile());
+        QTest::mouseClick(h->find<QPushButton>("btSave"), Qt::LeftButton);
+        std::string saved = test::ReadBytes(h->engine() / "data" / "select.def");
         QVERIFY(saved.find("zeta\\zeta.def,stages\\dojo.def;Zeta\r\nRandomSelect;RandomSelect\r\n"
                            "RandomSelect;RandomSelect\r\n") != std::string::npos);
     }
@@ -97,13 +65,14 @@ class SelectPageTest : public QObject {
         if (out.isEmpty())
             out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        find<QTabWidget>("PageControl1")->setCurrentWidget(find("Select"));
-        auto* tabs = find<QTabWidget>("SelPageControl");
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Select"));
+        auto* tabs = h->find<QTabWidget>("SelPageControl");
         QVERIFY(tabs);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QTest::qWait(10);
-            QVERIFY(window->grab().save(out + "/select-" + tabs->widget(i)->objectName() + ".png"));
+            QVERIFY(
+                h->window().grab().save(out + "/select-" + tabs->widget(i)->objectName() + ".png"));
         }
     }
 };

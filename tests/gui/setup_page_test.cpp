@@ -13,14 +13,12 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/program.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
 #include "gui/qt_text.h"
 #include "platform/files.h"
 #include "setup/cfg_table.h"
 #include "setup/joystick_capture.h"
 #include "test_support.h"
+#include "window_harness.h"
 
 using namespace quarlen;
 namespace fs = std::filesystem;
@@ -28,43 +26,17 @@ namespace fs = std::filesystem;
 class SetupPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<test::ChangeDir> cwd;
-    std::unique_ptr<gui::QtPlatform> platform;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<gui::MainWindow> window;
+    std::unique_ptr<test::WindowHarness> h;
 
-    template <class T = QWidget>
-    T* find(const std::string& name) {
-        return window->findChild<T*>(QString::fromStdString(name));
-    }
-    fs::path cfg() const { return dir->path() / "mugen" / "data" / "mugen.cfg"; }
+    fs::path cfg() const { return h->engine() / "data" / "mugen.cfg"; }
     std::string cfgText() const { return test::ReadBytes(cfg()); }
 
   private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        test::CopyTree(test::ExamplesDir() / "mugen", dir->path() / "mugen");
-        test::WriteBytes(dir->path() / "rzk.cfg",
-                         test::Crlf({ProgramPath((dir->path() / "mugen").string()) + "\\"}));
-        cwd = std::make_unique<test::ChangeDir>(dir->path());
-        platform = std::make_unique<gui::QtPlatform>();
-        program = std::make_unique<Program>(*platform);
-        window = std::make_unique<gui::MainWindow>(*program, *platform);
-        window->show();
-        window->start();
-    }
-
-    void cleanup() {
-        window.reset();
-        program.reset();
-        platform.reset();
-        cwd.reset();
-        dir.reset();
-    }
+    void init() { h = std::make_unique<test::WindowHarness>(); }
+    void cleanup() { h.reset(); }
 
     void everyFieldSitsUnderItsLabelOnItsSubPage() {
-        auto* tabs = find<QTabWidget>("PageControl2");
+        auto* tabs = h->find<QTabWidget>("PageControl2");
         QVERIFY(tabs);
         QStringList names;
         for (int i = 0; i < tabs->count(); ++i) names << tabs->widget(i)->objectName();
@@ -73,62 +45,62 @@ class SetupPageTest : public QObject {
         QCOMPARE(tabs->tabText(9), QString("Keys / Joystick"));
         for (const CfgRow& r : CfgRows()) {
             if (r.control.empty()) continue;
-            QWidget* page = find(r.page);
+            QWidget* page = h->find(r.page);
             QVERIFY(page);
             auto* field = page->findChild<QWidget*>(QString::fromStdString(r.control));
             QVERIFY2(field, r.control.c_str());
             if (r.labelName.empty()) continue;
             auto* label = page->findChild<QLabel*>(QString::fromStdString(r.labelName));
             QVERIFY2(label, r.labelName.c_str());
-            QCOMPARE(label->text(), gui::captionToQ(program->values().text(r.labelName)));
+            QCOMPARE(label->text(), gui::captionToQ(h->program().values().text(r.labelName)));
         }
-        QCOMPARE(find<QLineEdit>("EditOptLife")->text(), QString("100"));
-        QCOMPARE(find<QComboBox>("ComboVidRes")->currentText(), QString("640x480"));
-        QVERIFY(find<QLineEdit>("EditOptMotif")->isReadOnly());
-        QCOMPARE(find<QPushButton>("P1JOYSTART")->text(), QString("13"));
+        QCOMPARE(h->find<QLineEdit>("EditOptLife")->text(), QString("100"));
+        QCOMPARE(h->find<QComboBox>("ComboVidRes")->currentText(), QString("640x480"));
+        QVERIFY(h->find<QLineEdit>("EditOptMotif")->isReadOnly());
+        QCOMPARE(h->find<QPushButton>("P1JOYSTART")->text(), QString("13"));
     }
 
     void changedValuesAreSavedAndReadBack() {
-        auto* tabs = find<QTabWidget>("PageControl2");
-        find<QTabWidget>("PageControl1")->setCurrentWidget(find("Setup"));
-        tabs->setCurrentWidget(find("Options"));
-        auto* life = find<QLineEdit>("EditOptLife");
+        auto* tabs = h->find<QTabWidget>("PageControl2");
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Setup"));
+        tabs->setCurrentWidget(h->find("Options"));
+        auto* life = h->find<QLineEdit>("EditOptLife");
         life->clear();
         QTest::keyClicks(life, "250");
-        QCOMPARE(program->values().text("EditOptLife"), std::string("250"));
+        QCOMPARE(h->program().values().text("EditOptLife"), std::string("250"));
 
-        tabs->setCurrentWidget(find("Video"));
-        auto* res = find<QComboBox>("ComboVidRes");
+        tabs->setCurrentWidget(h->find("Video"));
+        auto* res = h->find<QComboBox>("ComboVidRes");
         res->setCurrentIndex(3);
         emit res->activated(3);  // what a user's choice sends
-        QCOMPARE(find<QLineEdit>("EditVidResW")->text(), QString("800"));
+        QCOMPARE(h->find<QLineEdit>("EditVidResW")->text(), QString("800"));
 
-        QTest::mouseClick(find<QPushButton>("btSave"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>("btSave"), Qt::LeftButton);
         std::string saved = cfgText();
         QVERIFY(saved.find("\r\nLIFE=250\r\n") != std::string::npos);
         QVERIFY(saved.find("\r\nWIDTH=800\r\nHEIGHT=600\r\n") != std::string::npos);
 
-        program->values().setText("EditOptLife", "1");
-        program->call("CarregaSetup");
+        h->program().values().setText("EditOptLife", "1");
+        h->program().call("CarregaSetup");
         QCOMPARE(life->text(), QString("250"));
     }
 
     void joystickDialogCapturesItsButton() {
-        QDialog* dlg = platform->dialog(kJoyDialog);
+        QDialog* dlg = h->platform().dialog(kJoyDialog);
         QVERIFY(dlg);
         QCOMPARE(dlg->size(), QSize(kJoyDialogWidth, kJoyDialogHeight));
         QCOMPARE(dlg->windowTitle(), QString("Joystick PC"));
         QTimer::singleShot(30, dlg, [dlg] {
             QTest::mouseClick(dlg->findChild<QPushButton*>("Button6"), Qt::LeftButton);
         });
-        QTest::mouseClick(find<QPushButton>("P2JOYC"), Qt::LeftButton);
-        QCOMPARE(find<QPushButton>("P2JOYC")->text(), QString("10"));
+        QTest::mouseClick(h->find<QPushButton>("P2JOYC"), Qt::LeftButton);
+        QCOMPARE(h->find<QPushButton>("P2JOYC")->text(), QString("10"));
         QVERIFY(!dlg->isVisible());
 
         // Closed by its close box: the caption stays.
         QTimer::singleShot(30, dlg, [dlg] { dlg->reject(); });
-        QTest::mouseClick(find<QPushButton>("P2JOYB"), Qt::LeftButton);
-        QCOMPARE(find<QPushButton>("P2JOYB")->text(), QString("6"));
+        QTest::mouseClick(h->find<QPushButton>("P2JOYB"), Qt::LeftButton);
+        QCOMPARE(h->find<QPushButton>("P2JOYB")->text(), QString("6"));
     }
 
     void screenshotOfEverySubPage() {
@@ -137,12 +109,12 @@ class SetupPageTest : public QObject {
             env ? QString(env)
                 : QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        find<QTabWidget>("PageControl1")->setCurrentWidget(find("Setup"));
-        auto* tabs = find<QTabWidget>("PageControl2");
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Setup"));
+        auto* tabs = h->find<QTabWidget>("PageControl2");
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QTest::qWait(10);
-            QImage shot = window->grab().toImage();
+            QImage shot = h->window().grab().toImage();
             QVERIFY(shot.save(out + "/setup-" + tabs->widget(i)->objectName() + ".png"));
         }
     }

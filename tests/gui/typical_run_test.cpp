@@ -19,11 +19,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/program.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "window_harness.h"
 
 using namespace quarlen;
 namespace fs = std::filesystem;
@@ -37,16 +35,10 @@ class TypicalRunTest : public QObject {
     QWidget* answered = nullptr;  // the modal window the first answer was given to
     QString shots;
     QStringList errors;
-    gui::MainWindow* window = nullptr;
+    test::WindowHarness* h = nullptr;
 
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* w = window->findChild<T*>(name);
-        if (!w) qWarning() << "no widget" << name;
-        return w;
-    }
-
-    void showTab(QTabWidget* tabs, const char* page) {
+    // Switches pages with the mouse on the tab bar, as a player does.
+    void clickTab(QTabWidget* tabs, const char* page) {
         QWidget* w = tabs->findChild<QWidget*>(page);
         int i = tabs->indexOf(w);
         QVERIFY2(i >= 0, page);
@@ -56,7 +48,7 @@ class TypicalRunTest : public QObject {
     }
 
     void shot(const QString& name) {
-        QVERIFY(window->grab().toImage().save(shots + "/run-" + name + ".png"));
+        QVERIFY(h->window().grab().toImage().save(shots + "/run-" + name + ".png"));
     }
 
     void type(QLineEdit* edit, const QString& text) {
@@ -100,19 +92,16 @@ class TypicalRunTest : public QObject {
 
 private slots:
     void typicalRun() {
-        test::TempDir dir;
-        fs::path engine = dir.path() / "mugen";
-        test::CopyTree(test::ExamplesDir() / "mugen", engine);
-        test::WriteBytes(dir.path() / "rzk.cfg", test::Crlf({ProgramPath(engine.string()) + "\\"}));
-        test::ChangeDir cwd(dir.path());
+        // Shown below, once the modal windows are watched; it starts on that first showing.
+        test::WindowHarness harness({.showAndStart = false});
+        h = &harness;
+        fs::path engine = harness.engine();
         shots = qEnvironmentVariable("QUARLEN_ARTIFACTS",
                                      QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string()));
         QDir().mkpath(shots);
 
-        gui::QtPlatform platform;
-        Program program(platform);
-        gui::MainWindow w(program, platform);
-        window = &w;
+        Program& program = harness.program();
+        gui::MainWindow& w = harness.window();
         QTimer modals;
         // An answer is applied again on every tick until its window has gone, so a window
         // that was not ready for it the first time still gets it.
@@ -136,34 +125,34 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(!program.values().text("btMugenDir").empty() &&
                     program.values().text("btMugenDir") != "Local: ");
-        auto* pages = find<QTabWidget>("PageControl1");
+        auto* pages = h->find<QTabWidget>("PageControl1");
 
         // Setup: the life edit of the options.
-        showTab(pages, "Setup");
-        type(find<QLineEdit>("EditOptLife"), "77");
+        clickTab(pages, "Setup");
+        type(h->find<QLineEdit>("EditOptLife"), "77");
         shot("Setup");
 
         // Select: add a character from the demo's characters folder.
-        showTab(pages, "Select");
+        clickTab(pages, "Select");
         int rows = program.values().grid("StringGrid1").rowCount();
         answers.push_back(pick(engine / "chars" / "ryo" / "ryo.def"));
         answers.push_back(press("TfAddChar", "BitBtn1"));
-        click(find<QPushButton>("AddChar"));
+        click(h->find<QPushButton>("AddChar"));
         QTRY_COMPARE(program.values().grid("StringGrid1").rowCount(), rows + 1);
         shot("Select");
 
         // System: the rows of the select screen.
-        showTab(pages, "System");
-        showTab(find<QTabWidget>("SysPageControl"), "SysSelect");
-        type(find<QLineEdit>("SysSelEditRows"), "3");
+        clickTab(pages, "System");
+        clickTab(h->find<QTabWidget>("SysPageControl"), "SysSelect");
+        type(h->find<QLineEdit>("SysSelEditRows"), "3");
         shot("System");
 
         // Fight: a line typed at the end of the life bar section.
-        showTab(pages, "Fight");
-        auto* fightTabs = find<QWidget>("Fight")->findChild<QTabWidget*>();
+        clickTab(pages, "Fight");
+        auto* fightTabs = h->find<QWidget>("Fight")->findChild<QTabWidget*>();
         QVERIFY(fightTabs);
-        showTab(fightTabs, "FgtLifeBar");
-        auto* memo = find<QPlainTextEdit>("MemoLifeBar");
+        clickTab(fightTabs, "FgtLifeBar");
+        auto* memo = h->find<QPlainTextEdit>("MemoLifeBar");
         QVERIFY(memo);
         memo->moveCursor(QTextCursor::End);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton);
@@ -173,17 +162,17 @@ private slots:
         shot("Fight");
 
         // Addons: add the demo's own motif as an addon.
-        showTab(pages, "Addons");
+        clickTab(pages, "Addons");
         answers.push_back(pick(engine / "data" / "system.def"));
-        click(find<QPushButton>("Button1"));
+        click(h->find<QPushButton>("Button1"));
         QTRY_COMPARE(program.values().cell("StringGrid3", 0, 0), std::string("SYSTEM.DEF"));
         shot("Addons");
-        showTab(pages, "Opcoes");
+        clickTab(pages, "Opcoes");
         shot("Opcoes");
 
         // Save, then play.
-        click(find<QPushButton>("btSave"));
-        click(find<QPushButton>("btPlay"));
+        click(h->find<QPushButton>("btSave"));
+        click(h->find<QPushButton>("btPlay"));
         QTRY_VERIFY_WITH_TIMEOUT(fs::exists(engine / "mugen-run.log"), 5000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
 
@@ -195,14 +184,14 @@ private slots:
         QVERIFY(system.find("\r\nROWS=3\r\n") != std::string::npos);
         std::string fight = test::ReadBytes(engine / "data" / "fight.def");
         QVERIFY(fight.find("; typed by the player\r\n") != std::string::npos);
-        std::string rzk = test::ReadBytes(dir.path() / "rzk.cfg");
+        std::string rzk = test::ReadBytes(harness.dir() / "rzk.cfg");
         QVERIFY(rzk.find("\r\nSYSTEM.DEF\r\n") != std::string::npos);
         QTRY_VERIFY(test::ReadBytes(engine / "mugen-run.log").find("argc=0") != std::string::npos);
         std::string log = test::ReadBytes(engine / "mugen-run.log");
         QVERIFY(log.find("cwd=" + engine.string() + "\n") != std::string::npos);
         qInfo() << "checked: mugen.cfg LIFE, select.def new character, system.def ROWS, fight.def "
                    "typed line, rzk.cfg addon, engine started in its folder without parameters";
-        window = nullptr;
+        h = nullptr;
     }
 
 };

@@ -1,0 +1,119 @@
+#pragma once
+// Shared set-up of the window tests: a scratch folder with a copy of the demo installation
+// under "mugen" and a settings file naming it, run from that folder, with the real main
+// window over the Qt platform.
+#include <QApplication>
+#include <QDebug>
+#include <QTabWidget>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "gui/main_window.h"
+#include "gui/qt_platform.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+namespace quarlen::test {
+
+// The Qt platform with the open-file dialog answered from a queue; once the queue is empty
+// the real dialog shows, so a test can also pick a file as a player would.
+class ScriptedQtPlatform : public gui::QtPlatform {
+  public:
+    // Next answers: a program-form path, or nothing for Cancel.
+    std::deque<std::optional<std::string>> fileAnswers;
+
+    std::optional<std::string> openFile(const OpenDialogState& dialog) override {
+        if (fileAnswers.empty()) return gui::QtPlatform::openFile(dialog);
+        auto answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+};
+
+struct WindowOptions {
+    // Show the window and run its start-up at once. Off: the test shows the window itself
+    // (it starts on its first showing).
+    bool showAndStart = true;
+};
+
+class WindowHarness {
+  public:
+    explicit WindowHarness(WindowOptions options = {}) {
+        dir_ = std::make_unique<TempDir>();
+        CopyTree(ExamplesDir() / "mugen", engine());
+        WriteBytes(dir_->path() / "rzk.cfg", Crlf({ProgramPath(engine().string()) + "\\"}));
+        cwd_ = std::make_unique<ChangeDir>(dir_->path());
+        platform_ = std::make_unique<ScriptedQtPlatform>();
+        program_ = std::make_unique<Program>(*platform_);
+        window_ = std::make_unique<gui::MainWindow>(*program_, *platform_);
+        if (options.showAndStart) {
+            window_->show();
+            window_->start();
+        }
+    }
+
+    // The window goes first and the scratch folder last.
+    ~WindowHarness() {
+        window_.reset();
+        program_.reset();
+        platform_.reset();
+        cwd_.reset();
+        dir_.reset();
+    }
+
+    WindowHarness(const WindowHarness&) = delete;
+    WindowHarness& operator=(const WindowHarness&) = delete;
+
+    const std::filesystem::path& dir() const { return dir_->path(); }
+    std::filesystem::path engine() const { return dir_->path() / "mugen"; }
+    ScriptedQtPlatform& platform() { return *platform_; }
+    Program& program() { return *program_; }
+    gui::MainWindow& window() { return *window_; }
+
+    // The window's widget of that objectName (a missing one is reported).
+    template <class T = QWidget>
+    T* find(const QString& name) {
+        T* w = window_->findChild<T*>(name);
+        if (!w) qWarning() << "no widget" << name;
+        return w;
+    }
+    template <class T = QWidget>
+    T* find(const char* name) {
+        return find<T>(QString::fromUtf8(name));
+    }
+    template <class T = QWidget>
+    T* find(const std::string& name) {
+        return find<T>(QString::fromStdString(name));
+    }
+
+    // Brings a page to the front: every page control above it switches to the page that
+    // holds it. Then the pending events run, or the event loop for waitMs.
+    void showTab(QWidget* page, int waitMs = 0) {
+        for (QWidget* p = page; p; p = p->parentWidget()) {
+            QWidget* parent = p->parentWidget();
+            QWidget* grand = parent ? parent->parentWidget() : nullptr;
+            if (auto* tabs = qobject_cast<QTabWidget*>(grand); tabs && tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+        }
+        if (waitMs > 0)
+            QTest::qWait(waitMs);
+        else
+            QApplication::processEvents();
+    }
+    void showTab(const char* page, int waitMs = 0) { showTab(find(page), waitMs); }
+    void showTab(const std::string& page, int waitMs = 0) { showTab(find(page), waitMs); }
+
+  private:
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<ChangeDir> cwd_;
+    std::unique_ptr<ScriptedQtPlatform> platform_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<gui::MainWindow> window_;
+};
+
+}  // namespace quarlen::test
