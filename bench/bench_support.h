@@ -12,22 +12,13 @@
 
 #include "app/program.h"
 #include "platform/files.h"
+#include "quiet_platform.h"
 #include "text/line_reader.h"
 
 namespace quarlen::bench {
 
 // No dialog, no error box, no engine: the benchmarks measure the work alone.
-class QuietPlatform : public Platform {
-  public:
-    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string&) override {}
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
-    unsigned joystickButtons() override { return 0; }
-};
+using test::QuietPlatform;
 
 // An engine folder in the temporary folder, named after `prefix` and this process, removed
 // at the end. Fill it first, then call start() for the program pointed at it.

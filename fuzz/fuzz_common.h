@@ -13,25 +13,17 @@
 
 #include "app/program.h"
 #include "platform/files.h"
+#include "quiet_platform.h"
 
 namespace quarlen::fuzz {
 
-class QuietPlatform : public Platform {
-  public:
-    std::optional<std::string> nextFile;
-    std::optional<std::string> openFile(const OpenDialogState&) override { return nextFile; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Ok; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string&) override {}
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
-    unsigned joystickButtons() override { return 0; }
+struct QuietFuzzPlatform : test::QuietPlatform {
+    QuietFuzzPlatform() { modalAnswer = ModalResult::Ok; }
 };
 
 struct Scratch {
     std::filesystem::path dir;
-    QuietPlatform platform;
+    QuietFuzzPlatform platform;
     std::unique_ptr<Program> program;
 
     Scratch() {
