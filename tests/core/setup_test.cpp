@@ -316,23 +316,49 @@ TEST(SetupReader, MissingFileChangesNothing) {
 
 TEST(SetupReader, AnyBytesNeverCrashTheReader) {
     std::mt19937 rng(7);
-    const std::string alphabet =
+    // Spelled with its length: the literal holds a NUL.
+    static const char kAlphabet[] =
         "[]=;/\\ \t\r\n\x1A\xE9\x00OPTIONSVIDEOSOUNDP1JOYSTICK KEYS0123456789";
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
+    ASSERT_GT(alphabet.size(), 40u);
+    // Lines made of the file's own headers and keys, so the kinds and hooks are reached.
+    std::vector<std::string> headers, keys;
+    for (const CfgSection& s : CfgSections()) headers.push_back(s.header);
+    for (const CfgRow& r : CfgRows())
+        if (!r.key.empty()) keys.push_back(r.key);
+    const std::vector<std::string> values = {"1",  "0",     "17", "8",  "SB16", "awe32", "linear",
+                                             "20", "a/b;c", "",   " 3", "$A",   "x\x01y"};
+    auto pick = [&rng](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
     for (int round = 0; round < 300; ++round) {
         CfgHarness t;
         std::string bytes;
-        size_t n = rng() % 400;
-        for (size_t i = 0; i < n; ++i)
-            bytes += (rng() % 4 == 0) ? static_cast<char>(rng() % 256)
-                                      : alphabet[rng() % alphabet.size()];
-        if (round % 3 == 0) bytes = "[SOUND]\r\n" + bytes;
+        if (round % 2 == 0) {
+            size_t n = rng() % 400;
+            for (size_t i = 0; i < n; ++i)
+                bytes += (rng() % 4 == 0) ? static_cast<char>(rng() % 256)
+                                          : alphabet[rng() % alphabet.size()];
+            if (round % 3 == 0) bytes = "[SOUND]\r\n" + bytes;
+        } else {
+            for (int line = rng() % 60; line > 0; --line) {
+                std::string text =
+                    rng() % 5 == 0 ? pick(headers) : pick(keys) + " = " + pick(values);
+                if (rng() % 2) text = LowerCase(text);
+                bytes += text + (rng() % 8 == 0 ? "\n" : "\r\n");
+            }
+        }
         WriteBytes(t.cfgFile(), bytes);
         try {
             t.load();
         } catch (const InvalidNumber&) {
             // a count that is not a number: a clear error, not a crash
+            continue;
         }
-        EXPECT_GE(SetupLines(t.p()).size(), 80u);
+        std::vector<std::string> saved = SetupLines(t.p());
+        EXPECT_GE(saved.size(), 80u);
+        // What one load and save gives reads back to itself.
+        CfgHarness again(JoinLines(saved));
+        again.load();
+        EXPECT_EQ(SetupLines(again.p()), saved) << round;
     }
 }
 
