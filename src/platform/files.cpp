@@ -246,12 +246,19 @@ void WriteFileCreating(const std::string& path, const std::string& bytes) {
     if (writeHook() && writeHook()(path)) throw IoError(path, "create (write failed)");
     int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw IoError(path, "create (" + errnoText() + ")");
+    // A file cut short is removed: a partial backup would otherwise count as made and be
+    // kept (and restored) for good.
     if (!writeAll(fd, bytes)) {
         std::string why = errnoText();
         ::close(fd);
+        ::unlink(host.c_str());
         throw IoError(path, "write (" + why + ")");
     }
-    if (::close(fd) != 0) throw IoError(path, "close (" + errnoText() + ")");
+    if (::close(fd) != 0) {
+        std::string why = errnoText();
+        ::unlink(host.c_str());
+        throw IoError(path, "close (" + why + ")");
+    }
 }
 
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {

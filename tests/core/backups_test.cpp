@@ -2,7 +2,9 @@
 #include "app/backups.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -132,6 +134,30 @@ TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
     EXPECT_TRUE(h.p().fire("btMugenDir", Event::Click));
     EXPECT_EQ(ReadBytes(h.engine() / "data/MUGEN.backupRZK"), current);
     EXPECT_EQ(ReadBytes(h.engine() / "data/SELECT.backupRZK"), selectBackup);
+}
+
+TEST(Backups, CopyCutShortLeavesNoPartialBackupToRestoreLater) {
+    Harness h(true, false);
+    h.p().state().MugenDir = h.mugenDir();
+    const std::string big = Crlf({"[Options]", std::string(64 * 1024, ';')});
+    WriteBytes(h.engine() / "data/mugen.cfg", big);
+
+    // A file-size limit makes the copy stop part way, as a full disk would.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    h.p().call("Backup");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    // A truncated backup would be kept for good and copied back by the restore.
+    EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
+    EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
+    h.p().call("Backup");
+    EXPECT_TRUE(ReadBytes(h.engine() / "data/MUGEN.backupRZK") == big);
 }
 
 TEST(Backups, GroupShowsTheButtonsInTheirOrderWithTheirLabels) {
