@@ -114,6 +114,39 @@ TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {
     }
 }
 
+TEST(Captions, BlanksAccentsAndLineBreaksAreKeptByteForByte) {
+    // Written as the Windows-1252 bytes the window receives, trailing blanks counted.
+    struct Case {
+        const char* control;
+        const char* port;
+        const char* ing;
+    };
+    const Case cases[] = {
+        {"SelCharLabel2", "Sc\xE8ne  ", "Stage"},
+        {"Stages",
+         "D\xE9"
+         "cors  ",
+         "Stages"},
+        {"TfAddChar", "Ajouter un perso    ", "Add Character"},
+        {"TfAutoSearch.BitBtn4", "Actualiser    ", "Search New"},
+        {"TfAutoSearch.Button1",
+         "Tout d\xE9"
+         "cocher  ",
+         "Unmark All"},
+        {"TfDlgErroStage.Label2", "Este cen\xE1rio n\xE3o \xE9 compativel com Mugen 2000.07.31",
+         "This Stage is not compatible with Mugen 2000.07.31"},
+        {"Label35", "Posi\xE7\xE3o", "Position"},
+        {"Label51", "Attention! Un clic et les fichiers sont r\xE9staur\xE9s!!! ",
+         "To recreate the backup delete the files above"},
+        {"SelCharIncludeStage", "", "Include\rStage"},
+    };
+    Harness h(true, false);
+    StartWithLanguage(h, "PORT");
+    for (const Case& c : cases) EXPECT_EQ(h.v().text(c.control), c.port) << c.control;
+    h.v().setIndex("ComboLingua", 1, Origin::User);
+    for (const Case& c : cases) EXPECT_EQ(h.v().text(c.control), c.ing) << c.control;
+}
+
 TEST(Captions, ControlsOfOtherKindsKeepTheirKind) {
     Harness h(true, false);
     StartWithLanguage(h, "ING");
