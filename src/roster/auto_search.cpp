@@ -22,20 +22,19 @@ std::string F(const char* control) {
 using Row = std::vector<std::string>;
 
 // Inserting entries one after another at the selected row leaves them there in reverse
-// order; doing it as one block keeps a large batch linear.
+// order; doing it as one block keeps a large batch linear. The first entry goes in by the
+// insertion rule itself (it fills the empty list, and keeps clear of a header row).
 void InsertBatch(Grid& g, std::vector<Row> entries) {
     if (entries.empty()) return;
+    if (g.rows.empty()) g.reset(1);
+    int at = std::max(g.selected, g.fixedRows);  // the row InsertEntry writes to
+    if (at >= g.rowCount()) at = g.rowCount() - 1;
+    InsertEntry(g, entries.front());
     for (Row& r : entries) r.resize(static_cast<size_t>(g.cols));
     std::vector<Row> block(std::make_move_iterator(entries.rbegin()),
-                           std::make_move_iterator(entries.rend()));
-    if (g.rows.empty()) g.reset(1);
-    int at = std::clamp(g.selected, 0, g.rowCount() - 1);
-    if (g.isEmptyList()) {
-        g.rows = std::move(block);
-    } else {
-        g.rows.insert(g.rows.begin() + at, std::make_move_iterator(block.begin()),
-                      std::make_move_iterator(block.end()));
-    }
+                           std::make_move_iterator(entries.rend() - 1));
+    g.rows.insert(g.rows.begin() + at, std::make_move_iterator(block.begin()),
+                  std::make_move_iterator(block.end()));
 }
 
 // The file list's mask "*.def", matched in any letter case.

@@ -150,6 +150,26 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
     EXPECT_EQ(none.paths(), before);
 }
 
+TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
+    // A roster file that was never loaded: a header row over one empty row. The batch must
+    // give what inserting one by one gives: the empty row filled, the header row left alone.
+    SearchHarness h;
+    h.v().editGrid(roster::kRosterGrid, [](Grid& g) {
+        g.reset(2);
+        g.fixedRows = 1;
+        g.selected = 1;
+    });
+    h.run([](Program& p) {
+        Press(p, "BitBtn3");  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
+        Press(p, "BitBtn1");
+    });
+    const Grid& g = h.v().grid(roster::kRosterGrid);
+    EXPECT_EQ(h.paths(),
+              (std::vector<std::string>{"", "Bros\\luigi.def", "kfm\\kfm.def", "ryo\\ryo.def"}));
+    EXPECT_EQ(g.fixedRows, 1);
+    EXPECT_EQ(g.selected, 1);
+}
+
 TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
     SearchHarness h;
     h.run([&](Program& p) {
