@@ -33,8 +33,12 @@ void Program::dispatch(const std::string& control, Event ev, const EventArgs& ar
 bool Program::fire(const std::string& control, Event ev, const EventArgs& args) {
     // Every event is its own handler, also one that arrives while a modal dialog of another
     // handler is showing: an error ends just this handler and is shown once.
+    return guard([&] { dispatch(control, ev, args); });
+}
+
+bool Program::guard(const std::function<void()>& action) {
     try {
-        dispatch(control, ev, args);
+        action();
         return true;
     } catch (const IoError& e) {
         platform_.showError(e.what());

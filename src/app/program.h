@@ -63,6 +63,9 @@ class Program {
     // What the window (or a test) does: runs the handler; an error it raises ends it and
     // is shown once through the platform's error box. Returns false after an error.
     bool fire(const std::string& control, Event ev, const EventArgs& args = {});
+    // Runs a user's action that is not an event of its own (typing into an edit, picking an
+    // item): its hooks run, and an error they raise is shown once, as `fire` does.
+    bool guard(const std::function<void()>& action);
     // Runs a handler from inside another one: errors go on up to the caller.
     void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
 

@@ -79,34 +79,31 @@ void Binder::bind(QWidget* w, const std::string& control) {
     const Control& c = v.get(control);
 
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        connect(e, &QLineEdit::textEdited, this, [this, &v, control](const QString& t) {
+        connect(e, &QLineEdit::textEdited, this, [this, &p, &v, control](const QString& t) {
             ++updating_;
-            v.setText(control, fromQ(t), Origin::User);
+            p.guard([&] { v.setText(control, fromQ(t), Origin::User); });
             --updating_;
         });
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         cb->clear();
         for (const auto& item : c.items) cb->addItem(toQ(item));
         if (cb->isEditable()) {
-            connect(cb, &QComboBox::editTextChanged, this, [this, &v, control](const QString& t) {
-                if (updating_) return;
-                ++updating_;
-                v.setText(control, fromQ(t), Origin::User);
-                --updating_;
-            });
+            connect(cb, &QComboBox::editTextChanged, this,
+                    [this, &p, &v, control](const QString& t) {
+                        if (updating_) return;
+                        ++updating_;
+                        p.guard([&] { v.setText(control, fromQ(t), Origin::User); });
+                        --updating_;
+                    });
         } else {
             connect(cb, &QComboBox::activated, this, [&p, control](int index) {
-                p.values().setIndex(control, index, Origin::User);
+                p.guard([&] { p.values().setIndex(control, index, Origin::User); });
             });
         }
     } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
         connect(ch, &QCheckBox::clicked, this, [&p, control](bool on) {
             // A state change runs the click hook inside the values.
-            try {
-                p.values().setChecked(control, on, Origin::User);
-            } catch (const std::exception& e) {
-                p.showError(e);
-            }
+            p.guard([&] { p.values().setChecked(control, on, Origin::User); });
         });
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         connect(b, &QAbstractButton::clicked, this,
@@ -150,11 +147,7 @@ void Binder::bind(QWidget* w, const std::string& control) {
             int item = index;
             for (size_t i = 0; i < pc.items.size(); ++i)
                 if (pc.items[i] == page) item = static_cast<int>(i);
-            try {
-                p.values().setIndex(control, item, Origin::User);
-            } catch (const std::exception& e) {
-                p.showError(e);
-            }
+            p.guard([&] { p.values().setIndex(control, item, Origin::User); });
         });
     }
     refreshWidget(w, control);

@@ -72,7 +72,8 @@ void QtPlatform::closeModal(const std::string& name, ModalResult result) {
 }
 
 void QtPlatform::showError(const std::string& message) {
-    QMessageBox::critical(window_, QStringLiteral("Quarlen Mugen Config"), toQ(message));
+    // Titled like the application itself.
+    QMessageBox::critical(window_, QStringLiteral("Quarlen Mugen Config "), toQ(message));
 }
 
 std::string QtPlatform::startEngine(const std::string& folder,

@@ -57,34 +57,41 @@ bool runsDirectly(const std::string& exe) {
 // Starts the program in `dir` in its own session and does not wait for it. A short-lived
 // intermediate child is reaped so no zombie stays behind.
 std::string spawnDetached(const std::string& dir, const std::vector<std::string>& argv) {
+    // Everything the child needs is made before the fork: after it, only async-signal-safe
+    // calls are made (the window toolkit runs threads of its own).
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     int pipefd[2];
     if (::pipe2(pipefd, O_CLOEXEC) != 0) return std::strerror(errno);
     pid_t child = ::fork();
     if (child < 0) {
+        int err = errno;
         ::close(pipefd[0]);
         ::close(pipefd[1]);
-        return std::strerror(errno);
+        return std::strerror(err);
     }
     if (child == 0) {
         ::close(pipefd[0]);
         ::setsid();
-        pid_t grandchild = ::fork();
-        if (grandchild != 0) _exit(0);
-        int null = ::open("/dev/null", O_RDWR);
-        if (null >= 0) {
-            ::dup2(null, 0);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-        }
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
         int err = 0;
-        if (::chdir(dir.c_str()) != 0)
-            err = errno;
-        else {
-            ::execv(argv[0].c_str(), args.data());
-            err = errno;
+        pid_t grandchild = ::fork();
+        if (grandchild > 0) _exit(0);
+        if (grandchild < 0) {
+            err = errno;  // the engine was not started: say so
+        } else {
+            int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                ::dup2(null, 0);
+                ::dup2(null, 1);
+                ::dup2(null, 2);
+            }
+            if (::chdir(dir.c_str()) != 0) {
+                err = errno;
+            } else {
+                ::execv(args[0], args.data());
+                err = errno;
+            }
         }
         ssize_t ignored = ::write(pipefd[1], &err, sizeof err);
         (void)ignored;
