@@ -36,8 +36,8 @@ std::string PercentToScale(const std::string& percent) {
     return TrimAll(scale);
 }
 
-int AutoScalePercent(int size) {
-    return static_cast<int>(preview::RoundDiv(size * 100LL, 27));
+long long AutoScalePercent(long long size) {
+    return preview::RoundDiv(size * 100, 27);
 }
 
 }  // namespace quarlen

@@ -30,7 +30,8 @@ enum class DragTarget { None, Icons, Player1, Player2 };
 struct PreviewState {
     Canvas canvas;
     DragTarget DragItem = DragTarget::None;
-    int DragOffsetX = 0, DragOffsetY = 0;
+    // Wide: a typed position near the int limits gives an offset beyond them.
+    long long DragOffsetX = 0, DragOffsetY = 0;
 };
 PreviewState& Preview(Program& p);
 
@@ -55,7 +56,7 @@ std::string ScaleToPercent(std::string_view part);
 // A percent field's text as a motif scale ("85" -> ".85"); throws InvalidNumber.
 std::string PercentToScale(const std::string& percent);
 // The cell-portrait scale in percent that suits a cell size (27 pixels is 100 %).
-int AutoScalePercent(int size);
+long long AutoScalePercent(long long size);
 
 // The fifteen fields a layout sets, in this order.
 const std::array<const char*, 15>& TemplateFields();

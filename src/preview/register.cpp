@@ -183,8 +183,8 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
         if (grabbed == DragTarget::None) return;
         auto [fx, fy] = PositionFields(grabbed);
         try {
-            s.DragOffsetX = a.x - StrToInt(v.text(fx));
-            s.DragOffsetY = a.y - StrToInt(v.text(fy));
+            s.DragOffsetX = a.x - static_cast<long long>(StrToInt(v.text(fx)));
+            s.DragOffsetY = a.y - static_cast<long long>(StrToInt(v.text(fy)));
         } catch (const InvalidNumber& e) {
             ShowDrawError(p, e.what());
             return;

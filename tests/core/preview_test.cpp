@@ -251,6 +251,7 @@ TEST(PreviewConversions, AutoScaleAndPairs) {
     EXPECT_EQ(AutoScalePercent(25), 93);
     EXPECT_EQ(AutoScalePercent(23), 85);
     EXPECT_EQ(AutoScalePercent(16), 59);
+    EXPECT_EQ(AutoScalePercent(2147483647), 7953643137LL);  // a huge typed size stays positive
     EXPECT_EQ(SplitPreviewPair("90, 170"), (std::pair<std::string, std::string>{"90", " 170"}));
     EXPECT_EQ(SplitPreviewPair("1,2,3"), (std::pair<std::string, std::string>{"1", "2,3"}));
     EXPECT_EQ(SplitPreviewPair("90"), (std::pair<std::string, std::string>{"", "90"}));
@@ -373,6 +374,24 @@ TEST_F(Preview_, DraggingTakesTheItemUnderTheMouseByItsColour) {
     EXPECT_EQ(v.text("PrevP2PosX"), "-18");
     EXPECT_EQ(v.text("PrevP2PosY"), "299");
     EXPECT_FALSE(p.state().PreviewHold);
+}
+
+TEST_F(Preview_, DraggingAGridTypedNearTheIntLimitsKeepsTheSign) {
+    showDemo();
+    // The second of two huge cells starts at x 0 and fills the row: the grid sits at the
+    // lowest int, so the grab offset itself does not fit an int.
+    v.setText("PrevIconPosX", "-2147483648");
+    v.setText("PrevIconSizeX", "2147483647");
+    v.setText("PrevIconEsp", "1");
+    ASSERT_EQ(at(100, 180), colors::Gray);
+    move(100, 180);
+    ASSERT_EQ(Preview(p).DragItem, DragTarget::Icons);
+    move(90, 180);  // ten to the left: past the lowest int, never wrapped to the far right
+    EXPECT_EQ(v.text("PrevIconPosX"), "-2147483658");
+    EXPECT_EQ(error(), "'-2147483658' is not a valid integer value");
+    move(110, 180);
+    EXPECT_EQ(v.text("PrevIconPosX"), "-2147483638");
+    EXPECT_EQ(error(), "");
 }
 
 TEST_F(Preview_, TemplatesSetTheirFieldsAndTheIconScale) {
