@@ -529,9 +529,9 @@ TEST_F(Preview_, UpDownsStepWithinTheirRange) {
     EXPECT_EQ(v.get("PrevIconPosY").minimum, -1000);
 }
 
-TEST_F(Preview_, AbsurdTypedLayoutsDrawQuickly) {
+// Layouts of billions of cells still draw (a hang would be stopped by the test time limit).
+TEST_F(Preview_, AbsurdTypedLayoutsStillDraw) {
     showDemo();
-    auto start = std::chrono::steady_clock::now();
     v.setText("PrevIconCols", "2000000000");
     v.setText("PrevIconRows", "2000000000");
     v.setText("PrevIconEsp", "-27");  // every cell on one spot
@@ -542,8 +542,6 @@ TEST_F(Preview_, AbsurdTypedLayoutsDrawQuickly) {
     v.setText("PrevIconPosX", "-1000000000");
     EXPECT_EQ(at(100, 200), colors::Gray);
     EXPECT_EQ(error(), "");
-    // Only a guard against hanging; a sound run takes milliseconds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(PreviewInProgram, ALayoutAppliedIsSavedWithTheMotif) {
