@@ -10,8 +10,10 @@
 #include "motif/file_picker.h"
 #include "motif/system_file.h"
 #include "motif/system_table.h"
+#include "platform/files.h"
 #include "test_support.h"
 #include "text/errors.h"
+#include "text/text.h"
 
 namespace fs = std::filesystem;
 using namespace quarlen;
@@ -241,6 +243,37 @@ TEST(SystemFile, ReadOnlyFileStopsWithAnErrorAndStaysWhole) {
     h.v().setText("SysEditSpr", "CHANGED.SFF");
     EXPECT_THROW(h.p().call("WriteSystemFile"), IoError);
     EXPECT_EQ(ReadBytes(SystemDef(h)), before);
+}
+
+TEST(SystemFile, UnreadableMotifOrNestedFightFileStopsTheLoadAndIsNotSavedOver) {
+    // The file that cannot be read: the motif itself, or the fight file its FIGHT line
+    // names, which loads in the middle of the motif load.
+    for (const char* unreadable : {"SYSTEM.DEF", "OTHER.DEF"}) {
+        Harness h;
+        WriteBytes(h.engine() / "data" / "other.def", Crlf({"[Files]", "[Lifebar]", "x = 1"}));
+        WriteBytes(SystemDef(h),
+                   Crlf({"[Files]", "spr = new.sff", "[TitleBGdef]", "t = 1", "[Files]",
+                         "fight = other.def", "[Music]", "title.bgm = late.mp3"}));
+        std::string motif = ReadBytes(SystemDef(h));
+        std::string fight = ReadBytes(h.engine() / "data" / "other.def");
+        std::string name = unreadable;
+        SetReadFailureHook([name](const std::string& path) {
+            return UpperCase(path).find(name) != std::string::npos;
+        });
+        EXPECT_THROW(h.p().call("CarregaSystem"), IoError) << name;
+        SetReadFailureHook(nullptr);
+        if (name == "OTHER.DEF") {
+            // What was read before the error stays; the lines after it were not read.
+            EXPECT_EQ(h.v().text("SysEditSpr"), "NEW.SFF");
+            EXPECT_EQ(h.v().lines("MemoTitleBG"),
+                      (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
+            EXPECT_EQ(h.v().text("SysEditTitleMusic"), "");
+        }
+        EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u) << name;
+        ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+        EXPECT_EQ(ReadBytes(SystemDef(h)), motif) << name;
+        EXPECT_EQ(ReadBytes(h.engine() / "data" / "other.def"), fight) << name;
+    }
 }
 
 TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
