@@ -1,6 +1,8 @@
 #include "app/save_play.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/program.h"
 #include "app/subsystems.h"
@@ -40,7 +42,7 @@ std::optional<std::string> systemPath(Program& p) {
 std::optional<std::string> fightPath(Program& p) {
     auto name = textOf(p, "SysEditFight");
     if (!name) return std::nullopt;
-    return p.engineFile("data\\" + TrimAll(*name));
+    return p.engineFile("DATA\\" + TrimAll(*name));  // as the fight file is read
 }
 
 const SaveStep kSteps[] = {
@@ -70,10 +72,17 @@ bool MayWritePage(Program& p, const std::string& page, const std::string& path) 
 
 void btSaveClick(Program& p) {
     FormValues& v = p.values();
+    // A motif whose SELECT or FIGHT names another page's file (its own system.def, or
+    // mugen.cfg) would have a later page written over the earlier one: each file is written
+    // once, by the first page that holds it.
+    std::vector<std::string> written;
     for (const SaveStep& step : kSteps) {
         if (!v.has(step.check) || !v.checked(step.check)) continue;
         std::optional<std::string> path = step.path(p);
         if (!path || !MayWritePage(p, step.page, *path)) continue;
+        std::string host = HostPath(*path);
+        if (std::find(written.begin(), written.end(), host) != written.end()) continue;
+        written.push_back(host);
         p.call(step.writer);
     }
     p.call("WriteSettingsFile");

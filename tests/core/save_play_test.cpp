@@ -137,6 +137,34 @@ std::string WaitForFile(const fs::path& p) {
     return test::ReadBytes(p);
 }
 
+// A motif whose FIGHT or SELECT names another page's own file must not have that file
+// overwritten by the later page.
+TEST(Save, AFileNamedByTwoPagesIsWrittenOnceByTheFirst) {
+    struct Case {
+        const char* key;    // the motif line changed
+        const char* value;  // the file it now names
+        const char* file;   // below data, the file that must keep its own form
+        const char* mark;   // a line only that form has
+    };
+    for (const Case& c : {Case{"FIGHT=", "SYSTEM.DEF", "system.def", "[SELECT INFO]"},
+                          Case{"SELECT=", "MUGEN.CFG", "mugen.cfg", "[P2 JOYSTICK]"}}) {
+        SCOPED_TRACE(c.key);
+        Harness h(true, false);
+        fs::path motif = h.engine() / "data" / "system.def";
+        std::string text = test::ReadBytes(motif);
+        size_t at = text.find(std::string("\r\n") + c.key);
+        ASSERT_NE(at, std::string::npos);
+        size_t end = text.find("\r\n", at + 2);
+        text.replace(at + 2, end - at - 2, std::string(c.key) + c.value);
+        test::WriteBytes(motif, text);
+        h.p().fire("TfMain", Event::Show);
+        ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+        std::string after = test::ReadBytes(h.engine() / "data" / c.file);
+        EXPECT_NE(after.find(std::string(c.mark) + "\r\n"), std::string::npos)
+            << after.substr(0, 200);
+    }
+}
+
 TEST(Play, SavesThenStartsTheEngineInItsFolderWithoutParameters) {
     Harness h;
     h.platform.reallyStart = true;
