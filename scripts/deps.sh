@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev)
+          libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

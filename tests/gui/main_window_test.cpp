@@ -33,7 +33,8 @@ class MainWindowTest : public QObject {
         QVERIFY(pages);
         QStringList names;
         for (int i = 0; i < pages->count(); ++i) names << pages->widget(i)->objectName();
-        QCOMPARE(names, QStringList({"Geral", "Setup", "Select", "System", "Fight", "Addons", "Opcoes"}));
+        QCOMPARE(names,
+                 QStringList({"Geral", "Setup", "Select", "System", "Fight", "Addons", "Opcoes"}));
         QVERIFY(!pages->isTabVisible(0));
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
         QCOMPARE(h->find<QPushButton>("btSave")->text().isEmpty(), false);
@@ -76,7 +77,8 @@ class MainWindowTest : public QObject {
     void screenshotOfEveryPage() {
         QString out = qEnvironmentVariable("QUARLEN_ARTIFACTS", QDir::currentPath() + "/artifacts");
         const char* env = std::getenv("QUARLEN_ARTIFACTS");
-        if (!env) out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
+        if (!env)
+            out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
         auto* pages = h->find<QTabWidget>("PageControl1");
         for (int i = 0; i < pages->count(); ++i) {

@@ -90,14 +90,15 @@ class TypicalRunTest : public QObject {
         };
     }
 
-private slots:
+  private slots:
     void typicalRun() {
         // Shown below, once the modal windows are watched; it starts on that first showing.
         test::WindowHarness harness({.showAndStart = false});
         h = &harness;
         fs::path engine = harness.engine();
-        shots = qEnvironmentVariable("QUARLEN_ARTIFACTS",
-                                     QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string()));
+        shots = qEnvironmentVariable(
+            "QUARLEN_ARTIFACTS",
+            QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string()));
         QDir().mkpath(shots);
 
         Program& program = harness.program();
@@ -193,7 +194,6 @@ private slots:
                    "typed line, rzk.cfg addon, engine started in its folder without parameters";
         h = nullptr;
     }
-
 };
 
 QTEST_MAIN(TypicalRunTest)
