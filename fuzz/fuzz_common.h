@@ -54,4 +54,18 @@ struct Scratch {
     }
 };
 
+// Writes the input as the engine file `file`, then loads, saves and loads it again through
+// the program, as the window would.
+inline int LoadSaveLoad(const char* file, const char* load, const char* save, const uint8_t* data,
+                        size_t size) {
+    Scratch& s = Scratch::get();
+    s.write(file, data, size);
+    s.program->guard([&] {
+        s.program->call(load);
+        s.program->call(save);
+        s.program->call(load);
+    });
+    return 0;
+}
+
 }  // namespace quarlen::fuzz

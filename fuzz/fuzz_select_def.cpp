@@ -2,18 +2,6 @@
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto& s = quarlen::fuzz::Scratch::get();
-    s.write("data/select.def", data, size);
-    s.program->fire("Fuzz", quarlen::Event::Click);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    auto& s = quarlen::fuzz::Scratch::get();
-    s.program->on("Fuzz", quarlen::Event::Click, [&s] {
-        s.program->call("CarregaSelect");
-        s.program->call("WriteSelectFile");
-        s.program->call("CarregaSelect");
-    });
-    return 0;
+    return quarlen::fuzz::LoadSaveLoad("data/select.def", "CarregaSelect", "WriteSelectFile", data,
+                                       size);
 }

@@ -2,18 +2,6 @@
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto& s = quarlen::fuzz::Scratch::get();
-    s.write("data/system.def", data, size);
-    s.program->fire("Fuzz", quarlen::Event::Click);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    auto& s = quarlen::fuzz::Scratch::get();
-    s.program->on("Fuzz", quarlen::Event::Click, [&s] {
-        s.program->call("CarregaSystem");
-        s.program->call("WriteSystemFile");
-        s.program->call("CarregaSystem");
-    });
-    return 0;
+    return quarlen::fuzz::LoadSaveLoad("data/system.def", "CarregaSystem", "WriteSystemFile", data,
+                                       size);
 }
