@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -207,9 +208,15 @@ std::string ReadFile(const std::string& path) {
 void WriteFileReplacing(const std::string& path, const std::string& bytes) {
     std::string host = HostPath(path);
     if (writeHook() && writeHook()(path)) throw IoError(path, "write (write failed)");
+    // A link is followed: the file it names is replaced, and the link stays a link.
+    if (char* real = ::realpath(host.c_str(), nullptr)) {
+        host = real;
+        std::free(real);
+    }
     struct stat st;
     mode_t mode = 0644;
-    if (::stat(host.c_str(), &st) == 0) {
+    bool existed = ::stat(host.c_str(), &st) == 0;
+    if (existed) {
         mode = st.st_mode & 07777;
         // Refuse read-only files even where the user could override it (as root).
         if ((mode & 0222) == 0) throw IoError(path, "write (the file is read-only)");
@@ -224,6 +231,11 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
         ::close(fd);
         ::unlink(tmp.c_str());
         throw IoError(path, "write (" + why + ")");
+    }
+    // The new file keeps the old one's owner where we may set it (running as root).
+    if (existed && ::geteuid() == 0) {
+        int kept = ::fchown(fd, st.st_uid, st.st_gid);
+        (void)kept;
     }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
         std::string why = errnoText();

@@ -144,6 +144,17 @@ TEST(Files, CaseInsensitivePathsAndAtomicWrites) {
     }
 }
 
+TEST(Files, ReplacingFollowsALinkAndKeepsIt) {
+    TempDir t;
+    WriteBytes(t.path() / "real" / "select.def", "old");
+    std::filesystem::create_directories(t.path() / "data");
+    std::filesystem::create_symlink(t.path() / "real" / "select.def",
+                                    t.path() / "data" / "select.def");
+    WriteFileReplacing(t.programDir() + "data\\select.def", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(t.path() / "data" / "select.def"));
+    EXPECT_EQ(ReadBytes(t.path() / "real" / "select.def"), "new");
+}
+
 TEST(Files, StaysInsideTheEngineFolder) {
     for (const char* ok : {"data\\system.def", "DATA\\KOF\\SYSTEM.DEF", "a\\..\\b", "data\\.\\x"})
         EXPECT_TRUE(StaysInside(ok)) << ok;
