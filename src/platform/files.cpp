@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "text/encoding.h"
 #include "text/errors.h"
 #include "text/text.h"
 
@@ -53,8 +54,14 @@ bool existsHost(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+// A host file name as the program holds it: Windows-1252, like the engine's own files, when
+// the name can be written so; otherwise its bytes as they are.
+std::string programName(const std::string& hostName) {
+    return Utf8ToCp1252Exact(hostName).value_or(hostName);
+}
+
 // Finds `name` in the host folder `dir`: exact spelling first, else the first entry equal
-// to it without regard to letter case.
+// to it without regard to letter case, in its own bytes or in the program's form.
 std::string matchEntry(const std::string& dir, const std::string& name) {
     std::string joined = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
     if (name == "." || name == ".." || existsHost(joined)) return name;
@@ -63,7 +70,8 @@ std::string matchEntry(const std::string& dir, const std::string& name) {
     std::string found = name;
     std::vector<std::string> candidates;
     while (dirent* e = ::readdir(d)) {
-        if (SameText(e->d_name, name)) candidates.emplace_back(e->d_name);
+        if (SameText(e->d_name, name) || SameText(programName(e->d_name), name))
+            candidates.emplace_back(e->d_name);
     }
     ::closedir(d);
     if (!candidates.empty()) {
@@ -112,7 +120,8 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantFolders
         std::string full = (host.empty() ? std::string(".") : host) + "/" + name;
         if (::stat(full.c_str(), &st) != 0) continue;
         bool isFolder = S_ISDIR(st.st_mode);
-        if (isFolder == wantFolders && (isFolder || S_ISREG(st.st_mode))) names.push_back(name);
+        if (isFolder == wantFolders && (isFolder || S_ISREG(st.st_mode)))
+            names.push_back(programName(name));
     }
     ::closedir(d);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -147,7 +156,17 @@ std::string HostPath(const std::string& path) {
 }
 
 std::string ProgramPath(const std::string& hostPath) {
-    return StrTran(hostPath, "/", "\\");
+    std::string out;
+    size_t start = 0;
+    while (true) {
+        size_t slash = hostPath.find('/', start);
+        out +=
+            programName(hostPath.substr(start, slash == std::string::npos ? slash : slash - start));
+        if (slash == std::string::npos) break;
+        out += '\\';
+        start = slash + 1;
+    }
+    return out;
 }
 
 std::string CurrentFolder() {

@@ -75,4 +75,14 @@ std::string Utf8ToCp1252(std::string_view s) {
     return out;
 }
 
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view s) {
+    bool ascii = true;
+    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(s);
+    std::string out = Utf8ToCp1252(s);
+    // Exact only when it comes back as the very same UTF-8 (no '?' stood in, no stray byte).
+    if (Cp1252ToUtf8(out) != s) return std::nullopt;
+    return out;
+}
+
 }  // namespace quarlen

@@ -1,5 +1,6 @@
 #pragma once
 // Engine files and captions are Windows-1252 bytes; the window toolkit speaks UTF-8.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@ namespace quarlen {
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// The Windows-1252 form of a UTF-8 text when every character of it has one; nothing when
+// the text is not UTF-8 or holds a character the code page lacks.
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view utf8);
 
 // Shorthand for writing accented captions in source: W("Cenários").
 inline std::string W(std::string_view utf8) {

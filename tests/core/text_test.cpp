@@ -155,6 +155,27 @@ TEST(Files, ReplacingFollowsALinkAndKeepsIt) {
     EXPECT_EQ(ReadBytes(t.path() / "real" / "select.def"), "new");
 }
 
+// Names on disk are UTF-8; the program holds them in Windows-1252, like the engine's own
+// files, when they can be written so, and keeps other names' bytes as they are.
+TEST(Files, AccentedNamesInTheProgramsCodePage) {
+    TempDir t;
+    const std::string accented = "Jeux vid\xC3\xA9o";  // "Jeux vidéo" in UTF-8
+    const std::string japanese = "\xE6\x97\xA5";       // a character Windows-1252 lacks
+    WriteBytes(t.path() / accented / "Andr\xC3\xA9" / "a.def", "x");
+    WriteBytes(t.path() / japanese / "b.def", "y");
+
+    std::string folder = ProgramPath((t.path() / accented).string());
+    EXPECT_EQ(folder, t.programDir() + "Jeux vid\xE9o");
+    EXPECT_EQ(ListFolders(folder + "\\"), V{"Andr\xE9"});
+    EXPECT_TRUE(FileExists(folder + "\\ANDR\xE9\\A.DEF"));
+    EXPECT_EQ(HostPath(folder + "\\Andr\xE9\\a.def"),
+              (t.path() / accented / "Andr\xC3\xA9" / "a.def").string());
+
+    std::string other = ProgramPath((t.path() / japanese).string());
+    EXPECT_EQ(other, t.programDir() + japanese);
+    EXPECT_EQ(ReadFile(other + "\\b.def"), "y");
+}
+
 TEST(Files, StaysInsideTheEngineFolder) {
     for (const char* ok : {"data\\system.def", "DATA\\KOF\\SYSTEM.DEF", "a\\..\\b", "data\\.\\x"})
         EXPECT_TRUE(StaysInside(ok)) << ok;
@@ -176,6 +197,14 @@ TEST(Collate, IgnoresCaseAndAccentsFirst) {
     V items = {"zeta", W("Élan"), "alpha", "Beta", "elan", "ALPHA"};
     CollateSort(items);
     EXPECT_EQ(items, (V{"alpha", "ALPHA", "Beta", "elan", W("Élan"), "zeta"}));
+}
+
+TEST(Encoding, ExactConversionOnlyWhenEveryCharacterFits) {
+    EXPECT_EQ(Utf8ToCp1252Exact("abc"), std::optional<std::string>("abc"));
+    EXPECT_EQ(Utf8ToCp1252Exact("vid\xC3\xA9o \xE2\x82\xAC"),
+              std::optional<std::string>("vid\xE9o \x80"));
+    EXPECT_EQ(Utf8ToCp1252Exact("\xE6\x97\xA5"), std::nullopt);
+    EXPECT_EQ(Utf8ToCp1252Exact("Andr\xE9"), std::nullopt);  // not UTF-8: Latin-1 bytes
 }
 
 TEST(Encoding, RoundTripsWindows1252) {
