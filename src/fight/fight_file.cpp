@@ -34,20 +34,6 @@ const FightKey* KeyByName(const std::string& key) {
 
 }  // namespace
 
-void FightLoad::flush(FormValues& v) {
-    for (auto& [memo, lines] : carried) {
-        if (lines.empty()) continue;
-        std::vector<std::string> all = v.lines(memo);
-        if (all.empty())
-            all.swap(lines);
-        else
-            all.insert(all.end(), std::make_move_iterator(lines.begin()),
-                       std::make_move_iterator(lines.end()));
-        lines.clear();
-        v.setLines(memo, std::move(all));
-    }
-}
-
 std::optional<std::string> FightPath(Program& p) {
     return p.engineFile("DATA\\" + TrimAll(p.values().text("SysEditFight")));
 }

@@ -5,19 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "motif/system_file.h"
+
 namespace quarlen {
 
 class Program;
 class FormValues;
 
 // The display sections' lines read so far in one load, handed to their lists at its end.
-struct FightLoad {
-    std::map<std::string, std::vector<std::string>> carried;  // by list name
-    // The list of the current section, while it is a display section.
-    std::string lastSection;
-    std::vector<std::string>* lastList = nullptr;
-    void flush(FormValues& v);
-};
+using FightLoad = CarriedLoad;
 
 // MugenDir + "DATA\" + the trimmed FIGHT value of the motif, for reading and writing alike;
 // nothing when that name leaves the engine folder.

@@ -35,7 +35,7 @@ const SysSection* CarriedByTag(const std::string& tag) {
 
 }  // namespace
 
-void SystemLoad::flush(FormValues& v) {
+void CarriedLoad::flush(FormValues& v) {
     for (auto& [memo, lines] : carried) {
         if (lines.empty()) continue;
         std::vector<std::string> all = v.lines(memo);

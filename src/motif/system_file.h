@@ -11,15 +11,17 @@ namespace quarlen {
 class Program;
 class FormValues;
 
-// The lines of the carried sections read so far in one load, handed to their lists at the
-// end (or when the load stops), so a long section does not copy its list at every line.
-struct SystemLoad {
+// The lines of the carried sections read so far in one load (of system.def or fight.def),
+// handed to their lists at the end (or when the load stops), so a long section does not
+// copy its list at every line.
+struct CarriedLoad {
     std::map<std::string, std::vector<std::string>> carried;  // by list name
     // The list of the current section, while it is a carried one.
     std::string lastSection;
     std::vector<std::string>* lastList = nullptr;
     void flush(FormValues& v);
 };
+using SystemLoad = CarriedLoad;
 
 // The key and value of a key line: the key is the trimmed, upper-cased text before the
 // first "="; the value the trimmed, upper-cased text after it, up to the first ";".
