@@ -31,13 +31,6 @@ std::vector<std::string> AddonPlayArgs(const std::string& entry) {
 namespace {
 
 // Removes the first occurrence of `part` (exact letter case); nothing when it is absent.
-std::string removeFirst(std::string text, const std::string& part) {
-    if (part.empty()) return text;
-    size_t at = text.find(part);
-    if (at != std::string::npos) text.erase(at, part.size());
-    return text;
-}
-
 std::string selectedEntry(const FormValues& v) {
     const Grid& g = v.grid(kAddonGrid);
     return g.cell(0, g.selected);
@@ -53,27 +46,21 @@ void LookSystemClick(Program& p) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
     const std::string& motif = v.text("EditOptMotif");
-    OpenDialogState& d = p.state().OpenDialog1;
     // Open in the current motif's folder; a motif without a folder opens the engine folder.
     size_t slash = motif.rfind('\\');
-    d.initialDir = dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1));
-    d.filter = "*.def|*.def";
-    d.fileName.clear();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen =
+        p.askFile(dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1)),
+                  "*.def|*.def");
     if (!chosen) return;
-    v.setText("EditOptMotif", removeFirst(UpperCase(*chosen), dir));
+    v.setText("EditOptMotif", RemoveFirst(UpperCase(*chosen), dir));
 }
 
 void Button1Click(Program& p) {
     const std::string& dir = p.state().MugenDir;
-    OpenDialogState& d = p.state().OpenDialog1;
-    d.title = "Adicionar Addon";
-    d.initialDir = dir + "DATA\\";
-    d.filter = "*.def|*.def";
-    d.fileName = "system.def";
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen =
+        p.askFile(dir + "DATA\\", "*.def|*.def", "system.def", "Adicionar Addon");
     if (!chosen) return;
-    std::string entry = removeFirst(UpperCase(*chosen), dir + "DATA\\");
+    std::string entry = RemoveFirst(UpperCase(*chosen), dir + "DATA\\");
     p.values().editGrid(kAddonGrid, [&](Grid& g) {
         if (g.isEmptyList()) {
             g.setCell(0, 0, entry);

@@ -59,6 +59,17 @@ void Program::call(const std::string& name) {
     proc();
 }
 
+std::optional<std::string> Program::askFile(const std::string& initialDir,
+                                            const std::string& filter, const std::string& fileName,
+                                            const std::optional<std::string>& title) {
+    OpenDialogState& d = state_.OpenDialog1;
+    if (title) d.title = *title;
+    d.initialDir = initialDir;
+    d.filter = filter;
+    d.fileName = fileName;
+    return platform_.openFile(d);
+}
+
 void Program::showError(const std::exception& e) {
     platform_.showError(e.what());
 }

@@ -74,6 +74,13 @@ class Program {
     bool hasProc(const std::string& name) const { return procs_.count(name) != 0; }
     void call(const std::string& name);  // does nothing when no subsystem defines it
 
+    // Shows the shared open-file dialog OpenDialog1 set up for one use: folder, filter and
+    // preset file name always; the title only when given (otherwise it keeps the title of
+    // its previous use). Returns the chosen file, or nothing when the user cancelled.
+    std::optional<std::string> askFile(const std::string& initialDir, const std::string& filter,
+                                       const std::string& fileName = "",
+                                       const std::optional<std::string>& title = std::nullopt);
+
     // Shows an error the way `fire` does, for handlers that go on after one.
     void showError(const std::exception& e);
 

@@ -10,12 +10,7 @@
 namespace quarlen {
 
 bool LocateEngine(Program& p, const std::string& title) {
-    OpenDialogState& d = p.state().OpenDialog1;
-    d.title = title;
-    d.initialDir = "\\";
-    d.filter = "mugen.exe|mugen.exe";
-    d.fileName.clear();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen = p.askFile("\\", "mugen.exe|mugen.exe", "", title);
     if (!chosen) return false;
     size_t slash = chosen->rfind('\\');
     if (slash != std::string::npos) p.state().MugenDir = chosen->substr(0, slash + 1);

@@ -14,11 +14,7 @@ std::string BaseFolder(const std::string& mugenDir, PickBase base) {
 }  // namespace
 
 std::string PickedPath(const std::string& mugenDir, PickBase base, const std::string& chosen) {
-    std::string path = UpperCase(chosen);
-    std::string prefix = BaseFolder(mugenDir, base);
-    size_t at = prefix.empty() ? std::string::npos : path.find(prefix);
-    if (at != std::string::npos) path.erase(at, prefix.size());
-    return path;
+    return RemoveFirst(UpperCase(chosen), BaseFolder(mugenDir, base));
 }
 
 void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
@@ -26,11 +22,8 @@ void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
     std::string current = BaseFolder(mugenDir, picker.base) + p.values().text(field);
     size_t slash = current.rfind('\\');
 
-    OpenDialogState& d = p.state().OpenDialog1;
-    d.initialDir = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
-    d.filter = picker.filter;
-    d.fileName.clear();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen = p.askFile(
+        slash == std::string::npos ? std::string() : current.substr(0, slash + 1), picker.filter);
     if (!chosen) return;
     p.values().setText(field, PickedPath(mugenDir, picker.base, *chosen));
 }

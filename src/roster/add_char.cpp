@@ -23,12 +23,11 @@ std::string F(const char* dialog, const char* control) {
 void PickStage(Program& p, const char* dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    OpenDialogState& d = p.state().OpenDialog1;  // keeps the title of its last use
     std::string field = v.text(F(dialog, "EditStage"));
-    d.initialDir = dir + "Stages";
-    d.filter = "*.def|*.def";
-    d.fileName = preset && !TrimAll(field).empty() ? dir + field : std::string();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    // The dialog keeps the title of its last use.
+    std::optional<std::string> chosen =
+        p.askFile(dir + "Stages", "*.def|*.def",
+                  preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
     v.setText(F(dialog, "EditStage"), LowerCase(BelowEngine(*chosen, dir)));
 }
@@ -36,12 +35,10 @@ void PickStage(Program& p, const char* dialog, bool preset) {
 void PickMusic(Program& p, const char* dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    OpenDialogState& d = p.state().OpenDialog1;
     std::string field = v.text(F(dialog, "EditMusic"));
-    d.initialDir = dir;
-    d.filter = "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod";
-    d.fileName = preset && !TrimAll(field).empty() ? dir + field : std::string();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen =
+        p.askFile(dir, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod",
+                  preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
     v.setText(F(dialog, "EditMusic"), LowerCase(BelowEngine(TrimAll(*chosen), dir)));
 }
@@ -58,12 +55,8 @@ void AddCharClick(Program& p) {
     if (s.AutoAdding) {
         s.CharDefPath = p.ext<AddingState>().currentItem;
     } else {
-        OpenDialogState& d = s.OpenDialog1;
-        d.title = "Localizar Character";
-        d.initialDir = s.MugenDir + "Chars";
-        d.filter = "*.def|*.def";
-        d.fileName.clear();
-        std::optional<std::string> chosen = p.platform().openFile(d);
+        std::optional<std::string> chosen =
+            p.askFile(s.MugenDir + "Chars", "*.def|*.def", "", "Localizar Character");
         if (!chosen) return;
         s.CharDefPath = *chosen;
     }

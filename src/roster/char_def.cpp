@@ -97,12 +97,7 @@ std::string CharRelativePath(const std::string& defPath, const std::string& muge
 }
 
 std::string BelowEngine(const std::string& path, const std::string& mugenDir) {
-    std::string upper = UpperCase(path);
-    std::string dir = UpperCase(mugenDir);
-    if (dir.empty()) return upper;
-    size_t at = upper.find(dir);
-    if (at != std::string::npos) upper.erase(at, dir.size());
-    return upper;
+    return RemoveFirst(UpperCase(path), UpperCase(mugenDir));
 }
 
 }  // namespace quarlen::roster

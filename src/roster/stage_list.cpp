@@ -19,12 +19,8 @@ constexpr const char* kRepair = "TfDlgErroStage";
 
 void AddStageClick(Program& p) {
     ProgramState& s = p.state();
-    OpenDialogState& d = s.OpenDialog1;
-    d.title = "Adicionar Stage";
-    d.initialDir = s.MugenDir + "Stages";
-    d.filter = "*.def|*.def";
-    d.fileName.clear();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen =
+        p.askFile(s.MugenDir + "Stages", "*.def|*.def", "", "Adicionar Stage");
     if (!chosen) return;
 
     StageRepair& r = p.ext<StageRepair>();

@@ -53,19 +53,12 @@ void LookDbgStageClick(Program& p) {
     FormValues& v = p.values();
     ProgramState& s = p.state();
     const std::string& stage = v.text("EDITDBGSTARTSTAGE");
-    OpenDialogState& d = s.OpenDialog1;
     size_t slash = stage.rfind('\\');
-    d.initialDir = slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1);
-    d.filter = "*.def|*.def";
-    d.fileName.clear();
-    std::optional<std::string> chosen = p.platform().openFile(d);
+    std::optional<std::string> chosen = p.askFile(
+        slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1), "*.def|*.def");
     if (!chosen) return;
-    std::string path = UpperCase(*chosen);
-    if (!s.MugenDir.empty()) {
-        size_t at = path.find(s.MugenDir);
-        if (at != std::string::npos) path.erase(at, s.MugenDir.size());
-    }
-    v.setText("EDITDBGSTARTSTAGE", path);
+    // MugenDir compared in the case in which it is held.
+    v.setText("EDITDBGSTARTSTAGE", RemoveFirst(UpperCase(*chosen), s.MugenDir));
 }
 
 void CheckImpP1JoyClick(Program& p) {

@@ -86,6 +86,13 @@ int StrToInt(std::string_view s) {
     return static_cast<int>(value);
 }
 
+std::string RemoveFirst(std::string_view text, std::string_view part) {
+    std::string out(text);
+    size_t at = part.empty() ? std::string::npos : out.find(part);
+    if (at != std::string::npos) out.erase(at, part.size());
+    return out;
+}
+
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }

@@ -18,6 +18,10 @@ std::string LowerCase(std::string_view s);
 // Whole number as the engine files write it; throws InvalidNumber otherwise.
 int StrToInt(std::string_view s);
 
+// The text without the first occurrence of `part` (exact comparison); unchanged when `part`
+// does not occur or is empty.
+std::string RemoveFirst(std::string_view text, std::string_view part);
+
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool Contains(std::string_view s, std::string_view part);
 
