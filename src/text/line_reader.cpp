@@ -3,34 +3,14 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "text/document.h"
 #include "text/text.h"
 
 namespace quarlen {
 
-namespace {
-
-// Calls `fn` with each raw line of the text, without copying it.
-template <class Fn>
-void ForEachLine(std::string_view bytes, Fn&& fn) {
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    size_t stop = bytes.find('\x1A');
-    if (stop != std::string_view::npos) bytes = bytes.substr(0, stop);
-    size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        fn(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) fn(bytes.substr(start));
-}
-
-}  // namespace
-
 std::vector<std::string> SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    ForEachLine(bytes, [&lines](std::string_view l) { lines.emplace_back(l); });
+    ForEachRawLine(bytes, [&lines](size_t, std::string_view l) { lines.emplace_back(l); });
     return lines;
 }
 
@@ -39,7 +19,8 @@ void ReadEngineText(std::string_view bytes, const ReaderSettings& settings) {
     size_t longest = 0;
     for (const HeaderRule& rule : settings.headers) longest = std::max(longest, rule.header.size());
     std::string tag;
-    ForEachLine(bytes, [&](std::string_view raw) {
+    ForEachRawLine(bytes, [&](size_t index, std::string_view raw) {
+        if (settings.lineIndex) *settings.lineIndex = index;
         std::string line = TrimAll(raw);
         if (line.empty() || line[0] == ';') {
             if (!settings.keepBlank || !settings.keepBlank(tag)) return;

@@ -26,6 +26,9 @@ struct ReaderSettings {
     std::function<bool(const std::string& tag)> keepBlank;
     // Gets each line that is not a recognised header, trimmed, with the current section tag.
     std::function<void(const std::string& tag, const std::string& line)> parser;
+    // When set, holds the index of the line being read (its index in ParseDocument's
+    // lines) while a header action or the parser runs.
+    size_t* lineIndex = nullptr;
 };
 
 // The raw lines of a text, without their line ends.

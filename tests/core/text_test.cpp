@@ -5,6 +5,7 @@
 #include "platform/collate.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "text/document.h"
 #include "text/encoding.h"
 #include "text/errors.h"
 #include "text/line_reader.h"
@@ -212,4 +213,46 @@ TEST(Encoding, RoundTripsWindows1252) {
     EXPECT_EQ(Cp1252ToUtf8(bytes), "Cenários € “q”");
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(bytes)), bytes);
     EXPECT_EQ(Utf8ToCp1252("日"), "?");
+}
+
+TEST(TextDocument, GivesBackEveryByteAndAgreesWithTheReader) {
+    const std::string cases[] = {
+        "",
+        "a",
+        "a\r\nb\r\n",
+        "\xEF\xBB\xBF[Options]\nLife = 100 ; note\r\n\r\nlast",
+        "a\rb\n\rc\r\n\n",
+        "x = 1\r\n\x1Agarbage\r\nafter",
+        "\t tabs \t\r\n;comment\r\n",
+        "\xEF\xBB\xBF",
+    };
+    for (const std::string& bytes : cases) {
+        TextDocument doc = ParseDocument(bytes);
+        EXPECT_EQ(SerializeDocument(doc), bytes) << bytes;
+        std::vector<std::string> raw = SplitLines(bytes);
+        ASSERT_EQ(raw.size(), doc.lines.size()) << bytes;
+        for (size_t i = 0; i < raw.size(); ++i) EXPECT_EQ(raw[i], doc.lines[i].text) << bytes;
+        std::vector<size_t> seen;
+        size_t index = 0;
+        ReaderSettings settings;
+        settings.keepBlank = [](const std::string&) { return true; };
+        settings.lineIndex = &index;
+        settings.parser = [&](const std::string&, const std::string&) { seen.push_back(index); };
+        ReadEngineText(bytes, settings);
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i) << bytes;
+    }
+}
+
+TEST(TextDocument, NewLinesTakeTheFilesLineEnd) {
+    TextDocument doc = ParseDocument("a\nb");
+    doc.InsertLine(2, "c");
+    EXPECT_EQ(SerializeDocument(doc), "a\nb\nc\n");
+    doc.EraseLines(2, 1);
+    EXPECT_EQ(SerializeDocument(doc), "a\nb\n");
+    TextDocument unended = ParseDocument("a\r\nb");
+    unended.EraseLines(1, 1);
+    EXPECT_EQ(SerializeDocument(unended), "a");
+    TextDocument empty = ParseDocument("");
+    empty.InsertLine(0, "[Options]");
+    EXPECT_EQ(SerializeDocument(empty), "[Options]\r\n");
 }
