@@ -35,15 +35,32 @@ CharsInstall& Install() {
     return install;
 }
 
+// The plain walk: readdir of the characters folder and of each sub-folder, the entries'
+// own types telling folders from files; optionally reading each ".def" found.
+size_t PlainWalk(bool readDefs) {
+    const std::string chars = (Install().dir / "chars").string();
+    size_t found = 0;
+    bench::PlainList(chars, [&](std::string_view sub, bool isFolder) {
+        if (!isFolder) return;
+        const std::string folder = chars + "/" + std::string(sub);
+        bench::PlainList(folder, [&](std::string_view name, bool isSubFolder) {
+            if (isSubFolder || name.size() < 4) return;
+            ++found;
+            if (readDefs) found += bench::PlainRead(folder + "/" + std::string(name)).size() > 0;
+        });
+    });
+    return found;
+}
+
 void AutoSearch_Baseline(benchmark::State& state) {
-    std::string chars = Install().mugenDir() + "chars\\";
-    for (auto _ : state) {
-        size_t files = 0;
-        for (const std::string& sub : ListFolders(chars)) files += ListFiles(chars + sub).size();
-        benchmark::DoNotOptimize(files);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(PlainWalk(false));
 }
 BENCHMARK(AutoSearch_Baseline)->Unit(benchmark::kMillisecond);
+
+void AutoSearchAdd_Baseline(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(PlainWalk(true));
+}
+BENCHMARK(AutoSearchAdd_Baseline)->Unit(benchmark::kMillisecond);
 
 void AutoSearch_Procurar(benchmark::State& state) {
     Program& p = *Install().program;
@@ -55,7 +72,7 @@ void AutoSearch_Procurar(benchmark::State& state) {
 BENCHMARK(AutoSearch_Procurar)->Unit(benchmark::kMillisecond);
 
 // "Procurar Todos" and "Adicionar" with every file marked, into an empty roster.
-void AutoSearch_SearchAndAddAll(benchmark::State& state) {
+void AutoSearchAdd_SearchAndAddAll(benchmark::State& state) {
     CharsInstall& in = Install();
     Program& p = *in.program;
     int redrawsPerBatch = 0;
@@ -74,6 +91,6 @@ void AutoSearch_SearchAndAddAll(benchmark::State& state) {
     }
     state.counters["grid_redraws"] = redrawsPerBatch;
 }
-BENCHMARK(AutoSearch_SearchAndAddAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoSearchAdd_SearchAndAddAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,12 +2,15 @@
 // Shared pieces of the benchmarks: a platform that answers nothing, a scratch engine folder
 // with a program pointed at it, and the load-and-save loops with their plain baseline.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -61,12 +64,55 @@ struct ScratchInstall {
     }
 };
 
-// The plain work a load and save is measured against: reading and writing the same bytes.
-inline void ReadWriteLoop(benchmark::State& state, const std::string& file) {
-    for (auto _ : state) {
-        std::string bytes = ReadFile(file);
-        WriteFileReplacing(file, bytes);
+// Plain POSIX reading of a whole host file, with nothing of the program's in the way.
+inline std::string PlainRead(const std::string& host) {
+    std::string bytes;
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        bytes.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    return bytes;
+}
+
+// Plain POSIX rewriting of a host file in place, flushed to the disk as the program's own
+// writer flushes it.
+inline bool PlainWrite(const std::string& host, const std::string& bytes) {
+    int fd = ::open(host.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
     }
+    bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The plain work a load and save is measured against: read() and write() + fsync() of the
+// same bytes, the host path known beforehand as a program that owns the file would know it.
+inline void ReadWriteLoop(benchmark::State& state, const std::string& file) {
+    const std::string host = HostPath(file);
+    for (auto _ : state) {
+        std::string bytes = PlainRead(host);
+        if (!PlainWrite(host, bytes)) state.SkipWithError("plain write failed");
+    }
+}
+
+// Calls fn(name, isFolder) for each entry of a host folder but "." and "..", from readdir
+// alone (the entry's type, no stat).
+template <class Fn>
+void PlainList(const std::string& host, Fn&& fn) {
+    DIR* d = ::opendir(host.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        fn(name, e->d_type == DT_DIR);
+    }
+    ::closedir(d);
 }
 
 // The page's load and its save, in turn.

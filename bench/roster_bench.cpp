@@ -2,6 +2,8 @@
 // reading and writing the same bytes, and the editing operations on a roster that size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +15,9 @@ namespace {
 
 using namespace quarlen;
 
-std::vector<std::string> BigRosterLines() {
+std::vector<std::string> BigRosterLines(int characters) {
     std::vector<std::string> lines = {"[CHARACTERS]"};
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < characters; ++i) {
         std::string n = std::to_string(i);
         lines.push_back("char" + n + "\\char" + n + ".def,stages\\s" + std::to_string(i % 1000) +
                         ".def,ORDER=" + std::to_string(1 + i % 3) + ";Character " + n);
@@ -31,42 +33,50 @@ std::vector<std::string> BigRosterLines() {
     return lines;
 }
 
-// An engine folder holding only the big roster, and a program pointed at it.
+// An engine folder holding only a roster of `characters` characters and 1,000 stages, and a
+// program pointed at it.
 struct BigInstall : bench::ScratchInstall {
-    std::string selectFile = write("data/select.def", BigRosterLines());
+    std::string selectFile;
 
-    BigInstall() : ScratchInstall("quarlen-bench") {
+    explicit BigInstall(int characters = 10000) : ScratchInstall("quarlen-bench") {
+        selectFile = write("data/select.def", BigRosterLines(characters));
         start();
         countRedraws(roster::kRosterGrid);
     }
 };
 
+// Rosters of 1,000, 10,000 and 100,000 characters: the ratio to the baseline should stay flat.
 void RosterLoadSave_Baseline(benchmark::State& state) {
-    BigInstall in;
+    BigInstall in(static_cast<int>(state.range(0)));
     bench::ReadWriteLoop(state, in.selectFile);
 }
-BENCHMARK(RosterLoadSave_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(RosterLoadSave_Baseline)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void RosterLoadSave(benchmark::State& state) {
-    BigInstall in;
+    BigInstall in(static_cast<int>(state.range(0)));
     bench::LoadSaveLoop(state, *in.program, "CarregaSelect", "WriteSelectFile");
-    if (in.program->values().grid(roster::kRosterGrid).rowCount() != 10000)
+    if (in.program->values().grid(roster::kRosterGrid).rowCount() != state.range(0))
         state.SkipWithError("roster not loaded");
 }
-BENCHMARK(RosterLoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(RosterLoadSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Sorting and inserting, on rosters of growing size: the time per row should stay flat,
-// and the grid is redrawn once per operation.
+// and the grid is redrawn once per operation. Each sort starts from the same shuffled roster.
 void RosterSort(benchmark::State& state) {
-    BigInstall in;
+    const int rows = static_cast<int>(state.range(0));
+    BigInstall in(rows);
     in.program->call("CarregaSelect");
     Program& p = *in.program;
-    const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         p.values().editGrid(roster::kRosterGrid, [rows](Grid& g) {
             g.setRowCount(rows);
-            std::swap(g.rows.front(), g.rows.back());
+            std::mt19937 shuffle(20001231);
+            std::shuffle(g.rows.begin(), g.rows.end(), shuffle);
         });
         in.redraws = 0;
         state.ResumeTiming();
@@ -75,7 +85,12 @@ void RosterSort(benchmark::State& state) {
     state.counters["redraws_per_sort"] = in.redraws;
     state.SetComplexityN(rows);
 }
-BENCHMARK(RosterSort)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(RosterSort)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void RosterInsert1000(benchmark::State& state) {
     BigInstall in;
