@@ -1,10 +1,13 @@
-// The French and English caption sets on top of the design captions. Controls outside the
-// table keep their design captions in both sets.
+// Applying a caption set, the historical French / English pairs, and the lookups of
+// phrases, language lines and locales.
 #include "app/captions.h"
+
+#include <map>
 
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "text/encoding.h"
+#include "text/text.h"
 
 namespace quarlen {
 
@@ -102,11 +105,116 @@ const std::vector<CaptionRow>& CaptionTable() {
     return kTable;
 }
 
-void ApplyCaptions(Program& p, bool english) {
+const std::string& SetTexts::in(CaptionSet set) const {
+    switch (set) {
+        case CaptionSet::English:
+            return en;
+        case CaptionSet::Portuguese:
+            return pt;
+        default:
+            return fr;
+    }
+}
+
+CaptionSet ChosenSet(const FormValues& v) {
+    switch (v.index("ComboLingua")) {
+        case 1:
+            return CaptionSet::English;
+        case 2:
+            return CaptionSet::Portuguese;
+        default:
+            return CaptionSet::French;
+    }
+}
+
+std::string Tr(const FormValues& v, std::string_view id,
+               std::initializer_list<std::string_view> args) {
+    static const std::map<std::string, const SetTexts*, std::less<>> kIndex = [] {
+        std::map<std::string, const SetTexts*, std::less<>> index;
+        for (const Phrase& ph : PhraseTable()) index.emplace(ph.id, &ph.text);
+        return index;
+    }();
+    auto it = kIndex.find(id);
+    if (it == kIndex.end()) return std::string(id);
+    const std::string& pattern = it->second->in(ChosenSet(v));
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        size_t arg = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '1') : 99;
+        if (c == '%' && arg < args.size()) {
+            out += *(args.begin() + arg);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string InChosenSet(const FormValues& v, const std::string& text) {
+    CaptionSet set = ChosenSet(v);
+    for (const Phrase& ph : PhraseTable())
+        if (ph.text.pt == text || ph.text.fr == text || ph.text.en == text ||
+            (!ph.also.empty() && ph.also == text))
+            return ph.text.in(set);
+    return text;
+}
+
+std::string LanguageCode(CaptionSet set) {
+    switch (set) {
+        case CaptionSet::English:
+            return "ING";
+        case CaptionSet::Portuguese:
+            return "PTBR";
+        default:
+            return "PORT";
+    }
+}
+
+CaptionSet SetOfLanguageCode(const std::string& line) {
+    if (line == "ING") return CaptionSet::English;
+    if (line == "PTBR") return CaptionSet::Portuguese;
+    return CaptionSet::French;
+}
+
+CaptionSet SetOfLocale(const std::string& locale) {
+    std::string lower = LowerCase(locale);
+    if (StartsWith(lower, "pt")) return CaptionSet::Portuguese;
+    if (StartsWith(lower, "fr")) return CaptionSet::French;
+    return CaptionSet::English;
+}
+
+void ApplyCaptions(Program& p, CaptionSet set) {
     FormValues& v = p.values();
-    for (const CaptionRow& row : CaptionTable())
+    static const std::map<std::string, std::string> kPortuguese = [] {
+        std::map<std::string, std::string> byFirst;
+        for (const PortugueseCaption& r : PortugueseCaptions()) byFirst[r.firstControl] = r.pt;
+        return byFirst;
+    }();
+    for (const CaptionRow& row : CaptionTable()) {
+        const std::string* text = set == CaptionSet::English ? &row.ing : &row.port;
+        if (set == CaptionSet::Portuguese) {
+            auto it = kPortuguese.find(row.controls.front());
+            if (it != kPortuguese.end()) text = &it->second;
+        }
+        for (const std::string& control : row.controls) v.setCaption(control, *text);
+    }
+    for (const SetCaptionRow& row : SetCaptionTable())
         for (const std::string& control : row.controls)
-            v.setCaption(control, english ? row.ing : row.port);
+            if (v.has(control)) v.setCaption(control, row.text.in(set));
+    for (const SetItemsRow& row : SetItemsTable()) {
+        if (!v.has(row.control)) continue;
+        std::vector<std::string> items;
+        for (const SetTexts& item : row.items) items.push_back(item.in(set));
+        // Same index, new words: the items stand for the same choices in every set.
+        v.defineCombo(row.control, std::move(items));
+        v.touch(row.control);
+    }
+    // The engine folder button says "locate" in the set while no engine is known.
+    const std::string& dirButton = v.text("btMugenDir");
+    if (InChosenSet(v, dirButton) != dirButton)
+        v.setCaption("btMugenDir", InChosenSet(v, dirButton));
 }
 
 void RegisterCaptions(Program& p) {
@@ -118,10 +226,12 @@ void RegisterCaptions(Program& p) {
         for (const std::string& control : row.controls)
             if (!v.has(control)) v.defineCaption(control, row.port);
 
-    p.defineProc("Port", [&p] { ApplyCaptions(p, false); });
-    p.defineProc("Ing", [&p] { ApplyCaptions(p, true); });
-    p.on("ComboLingua", Event::Change,
-         [&p] { p.call(p.values().index("ComboLingua") == 0 ? "Port" : "Ing"); });
+    auto apply = [&p](CaptionSet set) { return [&p, set] { ApplyCaptions(p, set); }; };
+    p.defineProc("Port", apply(CaptionSet::French));
+    p.defineProc("Ing", apply(CaptionSet::English));
+    p.defineProc("Portugues", apply(CaptionSet::Portuguese));
+    p.defineProc("ApplyChosenCaptions", [&p] { ApplyCaptions(p, ChosenSet(p.values())); });
+    p.on("ComboLingua", Event::Change, [&p] { p.call("ApplyChosenCaptions"); });
 }
 
 }  // namespace quarlen

@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "text/encoding.h"
 
 namespace quarlen {
 
@@ -36,7 +37,8 @@ void RegisterMainWindow(Program& p) {
     v.definePicture("Image1");
     v.defineCaption("Label19", "System: ");
     v.defineCaption("LabelSystem", "DATA\\SYSTEM.DEF");
-    v.defineCombo("ComboLingua", {"Francais ", "English"}, 0);
+    // In the order of CaptionSet; each language named in its own words.
+    v.defineCombo("ComboLingua", {"Francais ", "English", W("Português")}, 0);
     v.defineCaption("btPlay", "Jogar");
     v.defineCaption("btSave", "Salvar");
     v.defineCaption("btMugenDir", "Local: ");

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/captions.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
 #include "text/errors.h"
@@ -63,7 +64,7 @@ std::optional<std::string> Program::askFile(const std::string& initialDir,
                                             const std::string& filter, const std::string& fileName,
                                             const std::optional<std::string>& title) {
     OpenDialogState& d = state_.OpenDialog1;
-    if (title) d.title = *title;
+    if (title) d.title = InChosenSet(values_, *title);
     d.initialDir = initialDir;
     d.filter = filter;
     d.fileName = fileName;

@@ -1,10 +1,12 @@
 #include "app/settings_file.h"
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -28,6 +30,10 @@ void resetScratch(Program& p) {
 
 }  // namespace
 
+CaptionSet SystemCaptionSet() {
+    return SetOfLocale(SystemLocale());
+}
+
 void ReadSettingsAtStartup(Program& p) {
     std::vector<std::string> lines = ReadWholeLines(p.state().SettingsPath);
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
@@ -35,11 +41,7 @@ void ReadSettingsAtStartup(Program& p) {
 
     p.state().MugenDir = TrimAll(UpperCase(line(0)));
 
-    std::string lang = line(1);
-    if (TrimAll(lang).empty())
-        v.setIndex("ComboLingua", 0);
-    else
-        v.setIndex("ComboLingua", lang == "ING" ? 1 : 0);
+    v.setIndex("ComboLingua", static_cast<int>(SetOfLanguageCode(line(1))));
 
     std::string pages = line(2);
     size_t firstAddon = 3;
@@ -53,8 +55,11 @@ void ReadSettingsAtStartup(Program& p) {
     for (size_t i = firstAddon; i < lines.size(); ++i) appendAddon(p, lines[i]);
 }
 
-void CreateSettingsFile(Program& p) {
-    WriteFileCreating(p.state().SettingsPath, p.state().MugenDir + "\r\n");
+void CreateSettingsFile(Program& p, bool withLanguage) {
+    std::string text = p.state().MugenDir + "\r\n";
+    // The first start's file keeps the language it picked from the system.
+    if (withLanguage) text += LanguageCode(ChosenSet(p.values())) + "\r\n";
+    WriteFileCreating(p.state().SettingsPath, text);
 }
 
 void RewriteSettingsAfterLocate(Program& p) {
@@ -67,7 +72,7 @@ void WriteSettingsInFull(Program& p) {
     FormValues& v = p.values();
     std::vector<std::string> lines;
     lines.push_back(p.state().MugenDir);
-    lines.push_back(v.index("ComboLingua") == 0 ? "PORT" : "ING");
+    lines.push_back(LanguageCode(ChosenSet(v)));
     std::string pages = "PAGESOFF=";
     for (const PageSwitch& sw : PageSwitches())
         if (!v.checked(sw.check)) pages += sw.code;
@@ -90,7 +95,7 @@ void RegisterSettings(Program& p) {
                 CreateSettingsFile(p);
             } else {
                 s.EngineMissing = true;
-                p.values().setCaption("btMugenDir", "Localizar Mugen");
+                p.values().setCaption("btMugenDir", InChosenSet(p.values(), "Localizar Mugen"));
             }
         }
         if (s.EngineMissing) return;

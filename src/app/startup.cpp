@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/captions.h"
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "app/subsystems.h"
@@ -49,11 +50,13 @@ void FormShow(Program& p) {
     s.SettingsPath = CurrentFolder() + "\\rzk.cfg";
 
     if (!FileExists(s.SettingsPath)) {
+        // The very first start speaks the system's language from its first question on.
+        v.setIndex("ComboLingua", static_cast<int>(SystemCaptionSet()));
         if (LocateEngine(p, "Localiser Mugen")) {
-            CreateSettingsFile(p);
+            CreateSettingsFile(p, true);
         } else {
             s.EngineMissing = true;
-            v.setCaption("btMugenDir", "Localiser Mugen");
+            v.setCaption("btMugenDir", InChosenSet(v, "Localiser Mugen"));
         }
     }
     if (!s.EngineMissing) {
@@ -67,7 +70,7 @@ void FormShow(Program& p) {
         v.setCaption("btMugenDir", "Local: " + s.MugenDir);
     }
 
-    p.call(v.index("ComboLingua") == 0 ? "Port" : "Ing");
+    p.call("ApplyChosenCaptions");
 
     if (!s.EngineMissing) CarregaTudo(p);
 

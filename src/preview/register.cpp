@@ -142,9 +142,9 @@ void ListModelsClick(Program& p) {
     v.setVisible(kModels, false);
     const Control& list = v.get(kModels);
     if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return;
-    std::string name = TrimAll(list.items[static_cast<size_t>(list.index)]);
-    for (const LayoutTemplate& t : LayoutTemplates())
-        if (t.name == name) return ApplyTemplate(p, t);
+    // The items name the templates in their order, in whichever caption set is shown.
+    if (list.index < static_cast<int>(LayoutTemplates().size()))
+        ApplyTemplate(p, LayoutTemplates()[static_cast<size_t>(list.index)]);
 }
 
 DragTarget TargetAt(const Canvas& c, int x, int y) {

@@ -133,11 +133,11 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     EXPECT_EQ(seen.items, (std::vector<std::string>{"Kung Fu Man", "Kung Fu Man"}));
     EXPECT_EQ(seen.text, "Kung Fu Man");
     ASSERT_EQ(h.platform.dialogsShown.size(), 3u);
-    EXPECT_EQ(h.platform.dialogsShown[0].title, "Localizar Character");
+    EXPECT_EQ(h.platform.dialogsShown[0].title, "Localiser un personnage");
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, h.p().state().MugenDir + "Chars");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "*.def|*.def");
     // The stage picker sets no title of its own.
-    EXPECT_EQ(h.platform.dialogsShown[1].title, "Localizar Character");
+    EXPECT_EQ(h.platform.dialogsShown[1].title, "Localiser un personnage");
     EXPECT_EQ(h.platform.dialogsShown[1].initialDir, h.p().state().MugenDir + "Stages");
     EXPECT_EQ(h.platform.dialogsShown[2].filter, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod");
     EXPECT_EQ(h.platform.closeRequests["TfAddChar"], ModalResult::Ok);

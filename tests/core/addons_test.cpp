@@ -57,7 +57,7 @@ TEST(Addons, AddTakesThePathBelowDataUpperCased) {
     EXPECT_EQ(Entries(h.v()), std::vector<std::string>{"KOF\\SYSTEM.DEF"});
 
     const OpenDialogState& d = h.platform.dialogsShown.back();
-    EXPECT_EQ(d.title, "Adicionar Addon");
+    EXPECT_EQ(d.title, "Ajouter un addon");
     EXPECT_EQ(d.initialDir, h.p().state().MugenDir + "DATA\\");
     EXPECT_EQ(d.filter, "*.def|*.def");
     EXPECT_EQ(d.fileName, "system.def");

@@ -1,4 +1,4 @@
-// The two caption sets and the language list.
+// The caption sets, the language list and the phrases.
 #include "app/captions.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +24,6 @@ void ExpectSet(const FormValues& v, bool english) {
     for (const CaptionRow& row : CaptionTable())
         for (const std::string& c : row.controls)
             EXPECT_EQ(v.text(c), english ? row.ing : row.port) << c;
-}
-
-// Every caption outside the table, to see that no set touches it.
-std::map<std::string, std::string> OtherCaptions(const FormValues& v) {
-    std::set<std::string> inTable;
-    for (const CaptionRow& row : CaptionTable())
-        inTable.insert(row.controls.begin(), row.controls.end());
-    std::map<std::string, std::string> out;
-    for (const std::string& name : v.names())
-        if (!inTable.count(name)) out[name] = v.text(name);
-    return out;
 }
 
 void StartWithLanguage(Harness& h, const std::string& line2) {
@@ -82,10 +71,17 @@ TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
     ExpectSet(h.v(), true);
 }
 
-TEST(Captions, SwitchingBackAndForthGivesTheSameSetsAndTouchesNothingElse) {
+// Every caption, to compare one showing of a set with another.
+std::map<std::string, std::string> AllCaptions(const FormValues& v) {
+    std::map<std::string, std::string> out;
+    for (const std::string& name : v.names()) out[name] = v.text(name);
+    return out;
+}
+
+TEST(Captions, SwitchingBackAndForthGivesTheSameSets) {
     Harness h(true, false);
     StartWithLanguage(h, "ING");
-    std::map<std::string, std::string> others = OtherCaptions(h.v());
+    std::map<std::string, std::string> english = AllCaptions(h.v());
 
     h.v().setIndex("ComboLingua", 0, Origin::User);
     ExpectSet(h.v(), false);
@@ -94,14 +90,79 @@ TEST(Captions, SwitchingBackAndForthGivesTheSameSetsAndTouchesNothingElse) {
     EXPECT_EQ(h.v().text("TfDlgErroChar.Label2"),
               "Ce personnage est incompatible avec cette version   ");
     EXPECT_EQ(h.v().text("SelCharIncludeStage"), "");
+    std::map<std::string, std::string> french = AllCaptions(h.v());
 
-    h.v().setIndex("ComboLingua", 1, Origin::User);
+    h.v().setIndex("ComboLingua", 2, Origin::User);
+    EXPECT_EQ(h.v().text("btSave"), "Salvar");
+    EXPECT_EQ(h.v().text("Opcoes"), W("Opções"));
+    std::map<std::string, std::string> portuguese = AllCaptions(h.v());
+
+    for (int index : {1, 0, 2, 1}) h.v().setIndex("ComboLingua", index, Origin::User);
     ExpectSet(h.v(), true);
-    EXPECT_EQ(OtherCaptions(h.v()), others);
+    EXPECT_EQ(AllCaptions(h.v()), english);
+    h.v().setIndex("ComboLingua", 0, Origin::User);
+    EXPECT_EQ(AllCaptions(h.v()), french);
+    h.v().setIndex("ComboLingua", 2, Origin::User);
+    EXPECT_EQ(AllCaptions(h.v()), portuguese);
 
     // Only the user's choice switches; the index set by code changes no caption.
-    h.v().setIndex("ComboLingua", 0);
-    EXPECT_EQ(h.v().text("btSave"), "Save");
+    h.v().setIndex("ComboLingua", 1);
+    EXPECT_EQ(h.v().text("btSave"), "Salvar");
+}
+
+TEST(Captions, EverySetNamesRealControlsAndCoversTheHistoricalRows) {
+    Harness h(true, false);
+    std::set<std::string> firsts;
+    for (const PortugueseCaption& r : PortugueseCaptions()) firsts.insert(r.firstControl);
+    for (const CaptionRow& row : CaptionTable())
+        EXPECT_TRUE(firsts.count(row.controls.front())) << row.controls.front();
+    EXPECT_EQ(firsts.size(), CaptionTable().size());
+
+    std::set<std::string> historical;
+    for (const CaptionRow& row : CaptionTable())
+        historical.insert(row.controls.begin(), row.controls.end());
+    std::set<std::string> seen;
+    for (const SetCaptionRow& row : SetCaptionTable()) {
+        for (const std::string& c : row.controls) {
+            EXPECT_TRUE(h.v().has(c)) << c << " is no control";
+            EXPECT_FALSE(historical.count(c)) << c << " is in the historical table";
+            EXPECT_TRUE(seen.insert(c).second) << c << " is in two rows";
+        }
+    }
+    for (const SetItemsRow& row : SetItemsTable())
+        EXPECT_EQ(row.items.size(), h.v().get(row.control).items.size()) << row.control;
+}
+
+TEST(Captions, LanguageLinesAndLocales) {
+    for (CaptionSet set : {CaptionSet::French, CaptionSet::English, CaptionSet::Portuguese})
+        EXPECT_EQ(SetOfLanguageCode(LanguageCode(set)), set);
+    EXPECT_EQ(LanguageCode(CaptionSet::French), "PORT");
+    EXPECT_EQ(LanguageCode(CaptionSet::English), "ING");
+    const std::pair<const char*, CaptionSet> locales[] = {
+        {"pt_BR.UTF-8", CaptionSet::Portuguese},
+        {"PT", CaptionSet::Portuguese},
+        {"fr", CaptionSet::French},
+        {"fr_BE@euro", CaptionSet::French},
+        {"en_GB", CaptionSet::English},
+        {"C", CaptionSet::English},
+        {"", CaptionSet::English},
+    };
+    for (const auto& [locale, set] : locales) EXPECT_EQ(SetOfLocale(locale), set) << locale;
+}
+
+TEST(Captions, PhrasesTakeTheChosenSetAndTheirArguments) {
+    Harness h(true, false);
+    StartWithLanguage(h, "ING");
+    EXPECT_EQ(Tr(h.v(), "name.browse", {"Sprites"}), "Sprites, browse");
+    EXPECT_EQ(InChosenSet(h.v(), "Localiser Mugen"), "Locate Mugen");
+    EXPECT_EQ(InChosenSet(h.v(), "not a phrase"), "not a phrase");
+    EXPECT_EQ(Tr(h.v(), "no.such.id"), "no.such.id");
+    h.v().setIndex("ComboLingua", 2, Origin::User);
+    EXPECT_EQ(Tr(h.v(), "name.joy.button", {"1", "A"}), W("Jogador 1, botão do joystick A"));
+    // A file dialog asked for in Portuguese is titled in the set shown.
+    h.v().setIndex("ComboLingua", 0, Origin::User);
+    h.p().askFile("\\", "*.def|*.def", "", "Adicionar Stage");
+    EXPECT_EQ(h.platform.dialogsShown.back().title, W("Ajouter une scène"));
 }
 
 TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
+#include "text/encoding.h"
 
 namespace quarlen {
 namespace {
@@ -36,7 +37,7 @@ TEST(AddStage, QuotedNameIsAddedAtTheSelectionWithItsPathInCapitals) {
     h.platform.fileAnswers = {h.file("stages/dojo.def")};
     ASSERT_TRUE(h.p().fire("AddStage", Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
-    EXPECT_EQ(h.platform.dialogsShown[0].title, "Adicionar Stage");
+    EXPECT_EQ(h.platform.dialogsShown[0].title, W("Ajouter une scène"));
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, h.p().state().MugenDir + "Stages");
     EXPECT_TRUE(h.platform.modalsShown.empty());
     EXPECT_EQ(h.rows(), (std::vector<Row>{{"Training Room", "STAGES\\KFM.DEF"},

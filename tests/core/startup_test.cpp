@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/settings_file.h"
@@ -38,11 +40,30 @@ struct Fresh : Harness {
     void show() { p().fire("TfMain", Event::Show); }
 };
 
+// The system's language for one test.
+class SystemLanguage {
+  public:
+    explicit SystemLanguage(const char* locale) {
+        if (const char* old = std::getenv("LC_ALL")) old_ = old;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~SystemLanguage() {
+        if (old_)
+            setenv("LC_ALL", old_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
 const std::vector<std::string> kAllLoads = {"Backup", "CarregaSetup", "CarregaSystem",
                                             "CarregaFight", "CarregaSelect"};
 }  // namespace
 
 TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
+    SystemLanguage french("fr_FR.UTF-8");
     Fresh h(false);
     CopyTree(ExamplesDir() / "mugen", h.engine());
     std::string chosen = h.mugenDir() + "mugen.exe";
@@ -53,7 +74,7 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_EQ(h.platform.dialogsShown[0].title, "Localiser Mugen");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "mugen.exe|mugen.exe");
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, "\\");
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), "PORT"}));
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + UpperCase(h.mugenDir()));
     EXPECT_EQ(h.v().index("ComboLingua"), 0);
@@ -65,7 +86,41 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_TRUE(h.platform.errors.empty());
 }
 
+TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
+    struct Case {
+        const char* locale;
+        int index;
+        const char* line2;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"pt_BR.UTF-8", 2, "PTBR", "Localizar Mugen"}, {"pt_PT", 2, "PTBR", "Localizar Mugen"},
+        {"fr_CA.UTF-8", 0, "PORT", "Localiser Mugen"}, {"C.UTF-8", 1, "ING", "Locate Mugen"},
+        {"de_DE.UTF-8", 1, "ING", "Locate Mugen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        SystemLanguage language(c.locale);
+        Fresh h(false);
+        CopyTree(ExamplesDir() / "mugen", h.engine());
+        h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+        h.show();
+        ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
+        EXPECT_EQ(h.platform.dialogsShown[0].title, c.title);
+        EXPECT_EQ(h.v().index("ComboLingua"), c.index);
+        EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), c.line2}));
+    }
+    // Later starts read the file's line, whatever the system says.
+    SystemLanguage english("en_US.UTF-8");
+    Fresh h;
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PTBR"}));
+    h.show();
+    EXPECT_EQ(h.v().index("ComboLingua"), 2);
+    EXPECT_EQ(h.v().text("btSave"), "Salvar");
+}
+
 TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
+    SystemLanguage french("fr_FR");
     Fresh h(false);
     h.show();
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
@@ -229,7 +284,7 @@ TEST(Relocate, AsksAgainReadsLineOneAndReloadsEverything) {
 
     // Cancelled: MugenDir comes from line 1 again, the file stays, everything reloads.
     h.p().fire("btMugenDir", Event::Click);
-    EXPECT_EQ(h.platform.dialogsShown.back().title, "Localizar Mugen");
+    EXPECT_EQ(h.platform.dialogsShown.back().title, "Locate Mugen");  // in the English set
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
                                                      "CarregaSelect"}));

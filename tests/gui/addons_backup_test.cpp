@@ -48,7 +48,7 @@ class AddonsBackupTest : public QObject {
         h->showTab("Opcoes", 10);
         auto* group = h->find<QGroupBox>("GroupBox8");
         QVERIFY(group && group->isVisible());
-        QCOMPARE(group->title(), QString("Backup"));
+        QCOMPARE(group->title(), QString("Sauvegarde"));
         // Buttons top to bottom, each with its backup's name to its right.
         const char* order[][2] = {{"btBackupSetup", "Label47"},
                                   {"btBackupSelect", "Label48"},

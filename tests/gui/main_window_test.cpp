@@ -39,7 +39,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
         QCOMPARE(h->find<QPushButton>("btSave")->text().isEmpty(), false);
         QVERIFY(h->find<QPushButton>("btMugenDir")->text().startsWith("Local: "));
-        QCOMPARE(h->find<QComboBox>("ComboLingua")->count(), 2);
+        QCOMPARE(h->find<QComboBox>("ComboLingua")->count(), 3);
     }
 
     // Every control the program holds has its widget, named after it.

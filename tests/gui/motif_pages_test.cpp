@@ -16,6 +16,7 @@
 #include "motif/system_table.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "text/encoding.h"
 #include "window_harness.h"
 
 using namespace quarlen;
@@ -25,6 +26,11 @@ class MotifPagesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::WindowHarness> h;
+
+    // A label's caption in the caption set shown.
+    std::string shown(const std::string& label) {
+        return Cp1252ToUtf8(h->program().values().text(label));
+    }
 
     // The field sits on its tab, with its label on the same row to its left, and can be
     // scrolled into view.
@@ -66,7 +72,8 @@ class MotifPagesTest : public QObject {
     void everySystemFieldBesideItsLabel() {
         for (const SysSection& s : SystemSections()) {
             for (const SysKey& k : s.keys)
-                checkField(k.tab, k.control, FieldLabelName(k.control), k.label);
+                checkField(k.tab, k.control, FieldLabelName(k.control),
+                           shown(FieldLabelName(k.control)));
             if (s.carried()) {
                 auto* memo = h->find<QPlainTextEdit>(s.memo);
                 QVERIFY2(memo && h->find(s.tab)->isAncestorOf(memo), s.memo);
@@ -82,16 +89,17 @@ class MotifPagesTest : public QObject {
         QVERIFY(select);
         QCOMPARE(select->count(), 4);
         QCOMPARE(select->widget(3)->objectName(), QString("Preview"));
-        QCOMPARE(select->tabText(3), QString("Screen Preview"));
+        QCOMPARE(select->tabText(3), QString::fromUtf8("Aperçu de l'écran"));
     }
 
     void everyFightFieldBesideItsLabel() {
         h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Fight"));
         for (const FightKey& k : FightKeys())
-            checkField(kFightFilesTab, k.control, FightLabelName(k.control), k.label);
+            checkField(kFightFilesTab, k.control, FightLabelName(k.control),
+                       shown(FightLabelName(k.control)));
         auto* tabs = h->find<QTabWidget>("FgtPageControl");
         QCOMPARE(tabs->count(), 12);
-        QCOMPARE(tabs->tabText(11), QString("Win Icon"));
+        QCOMPARE(tabs->tabText(11), QString::fromUtf8("Icône de victoire"));
         QVERIFY(h->find<QPlainTextEdit>("MemoWin")->toPlainText().startsWith("[WinIcon]\n"));
     }
 

@@ -67,7 +67,7 @@ class PreviewPageTest : public QObject {
         QTest::mouseClick(models, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QListWidgetItem* item = list->item(5);
-        QCOMPARE(item->text(), QString("180 chars (icones pequenos)"));
+        QCOMPARE(item->text(), QString::fromUtf8("180 persos (petites icônes)"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
         QVERIFY(!list->isVisible());

@@ -42,7 +42,7 @@ class SetupPageTest : public QObject {
         for (int i = 0; i < tabs->count(); ++i) names << tabs->widget(i)->objectName();
         QCOMPARE(names, QStringList({"Options", "Rules", "Config", "Debug", "Video", "Sound",
                                      "Misc", "Arcade", "Input", "Keys"}));
-        QCOMPARE(tabs->tabText(9), QString("Keys / Joystick"));
+        QCOMPARE(tabs->tabText(9), QString("Touches / Joystick"));
         for (const CfgRow& r : CfgRows()) {
             if (r.control.empty()) continue;
             QWidget* page = h->find(r.page);

@@ -255,6 +255,14 @@ void BuildPreviewPage(PageContext& ctx) {
     list->setGeometry(models->x(), 32, 200, 6 * 18 + 6);
     list->hide();
     list->raise();
+    // The template names follow the caption set.
+    int words = p.values().addListener([&p, list](const std::string& name) {
+        if (name != "ListModels") return;
+        const auto& items = p.values().get("ListModels").items;
+        for (int i = 0; i < list->count() && i < static_cast<int>(items.size()); ++i)
+            list->item(i)->setText(toQ(items[static_cast<size_t>(i)]));
+    });
+    QObject::connect(list, &QObject::destroyed, [&p, words] { p.values().removeListener(words); });
     auto choose = [&p](QListWidgetItem* item) {
         if (!item) return;
         p.values().setIndex("ListModels", item->listWidget()->row(item), Origin::User);
