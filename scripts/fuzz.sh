@@ -26,6 +26,7 @@ seed fuzz_fight_def -iname 'fight*.def'
 seed fuzz_char_def -ipath '*chars*' -iname '*.def'
 seed fuzz_stage_def -ipath '*stages*' -iname '*.def'
 seed fuzz_rzk_cfg -iname 'rzk*.cfg'
+seed fuzz_sprite -iname '*.sff'
 printf 'C:\\MUGEN\\\r\nING\r\nPAGESOFF=SYS|ADD|\r\nKOF\\SYSTEM.DEF\r\n' > "$work/fuzz_rzk_cfg/sample"
 
 failed=0

@@ -1,0 +1,144 @@
+#include "preview/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "sprite_writer.h"
+
+using namespace quarlen;
+using namespace quarlen::sprites;
+using quarlen::test::RampPalette;
+using quarlen::test::SpriteFileBytes;
+using quarlen::test::SpriteSpec;
+
+namespace {
+
+const Palette kFirst = RampPalette({{1, {10, 20, 30}}});
+const Palette kSecond = RampPalette({{9, {1, 2, 3}}});
+
+// Own and shared palettes, odd widths (lines padded), a negative axis, runs longer than
+// one run can hold, colours that need escaping, and a link.
+std::vector<SpriteSpec> Sample() {
+    std::vector<SpriteSpec> s(5);
+    s[0] = {9000, 0, 1, 2, 3, 2, {1, 2, 3, 200, 200, 0}, kFirst};
+    s[1] = {9000, 1, -4, 5, 5, 1, {7, 7, 7, 7, 193}, std::nullopt};
+    s[2] = {150, 0, 0, 0, 1, 1, {9}, kSecond};
+    s[3] = {151, 0, 0, 0, 71, 2, std::vector<std::uint8_t>(142, 4), std::nullopt};
+    s[3].pixels[70] = 5;
+    s[4] = {9000, 2, 6, 7, 0, 0, {}, std::nullopt, 0};
+    return s;
+}
+
+SpriteArchive Open(std::string bytes) {
+    return SpriteArchive(std::make_unique<MemorySource>(std::move(bytes)));
+}
+
+// Reads every sprite of the bytes, as the fuzz harness does.
+void ReadAll(const std::string& bytes) {
+    SpriteArchive a = Open(bytes);
+    for (std::size_t i = 0; i < a.count(); ++i) (void)a.picture(i);
+}
+
+// Where the i-th sub-file header starts, following the list.
+std::size_t SubHeader(const std::string& b, int i) {
+    auto u32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<std::uint8_t>(b[at + k]);
+        return v;
+    };
+    std::size_t at = u32(24);
+    while (i-- > 0) at = u32(at);
+    return at;
+}
+
+}  // namespace
+
+TEST(SpriteFile, DecodesPicturesPalettesAndLinks) {
+    SpriteArchive a = Open(SpriteFileBytes(Sample()));
+
+    auto small = a.find(9000, 0);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width, 3);
+    EXPECT_EQ(small->height, 2);
+    EXPECT_EQ(small->pixels, (std::vector<std::uint8_t>{1, 2, 3, 200, 200, 0}));
+    EXPECT_EQ(small->axisX, 1);
+    EXPECT_EQ(small->axisY, 2);
+    EXPECT_EQ(small->palette[1], (Rgb{10, 20, 30}));
+
+    auto shared = a.find(9000, 1);  // shares the first one's colours
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->pixels, (std::vector<std::uint8_t>{7, 7, 7, 7, 193}));
+    EXPECT_EQ(shared->axisX, -4);
+    EXPECT_EQ(shared->palette, kFirst);
+
+    auto own = a.find(150, 0);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->pixels, std::vector<std::uint8_t>{9});
+    EXPECT_EQ(own->palette, kSecond);
+
+    auto wide = a.find(151, 0);  // 71 pixels a line: runs of 63 and 7, then the next line
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->width, 71);
+    EXPECT_EQ(wide->pixels, Sample()[3].pixels);
+    EXPECT_EQ(wide->palette, kSecond);
+
+    auto linked = a.find(9000, 2);  // the first picture with its own axis
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->pixels, small->pixels);
+    EXPECT_EQ(linked->width, 3);
+    EXPECT_EQ(linked->palette, kFirst);
+    EXPECT_EQ(linked->axisX, 6);
+    EXPECT_EQ(linked->axisY, 7);
+
+    EXPECT_FALSE(a.find(9000, 3));
+    EXPECT_EQ(a.count(), 5u);
+    EXPECT_EQ(Open(SpriteFileBytes({})).count(), 0u);
+}
+
+TEST(SpriteFile, EveryCutShortCopyIsAnError) {
+    const std::string whole = SpriteFileBytes(Sample());
+    ASSERT_NO_THROW(ReadAll(whole));
+    for (std::size_t n = 0; n < whole.size(); ++n)
+        EXPECT_THROW(ReadAll(whole.substr(0, n)), SpriteError) << n << " bytes";
+}
+
+TEST(SpriteFile, DamagedFilesSayWhatIsWrong) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"version 2", [](std::string& b) { b[15] = 2; }, "a version 2 sprite file"},
+        {"no version", [](std::string& b) { b[15] = 0; }, "not a sprite file"},
+        {"first sub-file outside", [](std::string& b) { b[25] = 0x7F; }, "not a sprite file"},
+        {"link to itself", [](std::string& b) { b[SubHeader(b, 4) + 16] = 4; },
+         "sprite 9000,2 is linked to sprite 5, which does not come before it"},
+        {"list goes back",
+         [](std::string& b) {
+             std::size_t at = SubHeader(b, 2);
+             b[at] = 0, b[at + 1] = 2, b[at + 2] = 0, b[at + 3] = 0;
+         },
+         "sprite 150,0 points back to byte 512"},
+        {"first sprite shares", [](std::string& b) { b[SubHeader(b, 0) + 18] = 1; },
+         "the first sprite shares the palette"},
+        {"four bits a pixel", [](std::string& b) { b[SubHeader(b, 2) + 32 + 3] = 4; },
+         "sprite 150,0 is not an 8-bit run-length encoded picture"},
+        {"lines too short", [](std::string& b) { b[SubHeader(b, 3) + 32 + 66] = 70; },
+         "sprite 151,0 has lines shorter than its width (70 bytes for 71 pixels)"},
+        {"picture larger than its runs",
+         [](std::string& b) { b[SubHeader(b, 2) + 32 + 11] = 0x40; }, "sprite 150,0 is cut short"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = SpriteFileBytes(Sample());
+        c.damage(bytes);
+        try {
+            ReadAll(bytes);
+            ADD_FAILURE() << c.what << ": read without an error";
+        } catch (const SpriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+    }
+}
