@@ -17,7 +17,12 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    if (!index.isValid()) return {};
+    if (look_ && (role == Qt::DecorationRole || role == Qt::ToolTipRole)) {
+        QVariant looks = look_(index.row(), index.column(), role);
+        if (looks.isValid()) return looks;
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     return toQ(values_.grid(name_).cell(index.column(), index.row()));
 }
 

@@ -2,6 +2,7 @@
 // A string grid of the program's values shown in a QTableView, without one item per cell.
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 namespace quarlen {
@@ -23,10 +24,16 @@ class GridModel : public QAbstractTableModel {
     void refresh();
     void setHeaders(const QStringList& headers) { headers_ = headers; }
 
+    // What a row shows beside its text (an icon, a tool tip); an invalid value leaves the
+    // cell as it is.
+    using RowLook = std::function<QVariant(int row, int column, int role)>;
+    void setRowLook(RowLook look) { look_ = std::move(look); }
+
   private:
     FormValues& values_;
     std::string name_;
     QStringList headers_;
+    RowLook look_;
 };
 
 }  // namespace quarlen::gui

@@ -14,6 +14,8 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "gui/binder.h"
+#include "gui/check_runner.h"
+#include "gui/dialogs/check_dialog.h"
 #include "gui/form_builder.h"
 #include "gui/pages/pages.h"
 #include "gui/qt_platform.h"
@@ -71,6 +73,8 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
         platform_.addDialog(name, dialog);
         binder_->bindTree(dialog, name + ".");
     }
+    // The roster check runs off this thread and marks the grids bound above.
+    new CheckRunner(program_, this, checkDialog_);
     move(1, 1);
 }
 
@@ -149,6 +153,7 @@ void MainWindow::buildPages() {
     // The dialogs in the program's order: the roster's six, then the joystick capture.
     BuildRosterDialogs(*ctx_);
     BuildJoystickDialog(*ctx_);
+    checkDialog_ = BuildCheckDialog(*ctx_);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

@@ -14,6 +14,7 @@ class Program;
 namespace quarlen::gui {
 
 class Binder;
+class CheckDialog;
 class QtPlatform;
 
 class MainWindow : public QWidget {
@@ -37,6 +38,7 @@ class MainWindow : public QWidget {
     QtPlatform& platform_;
     Binder* binder_;
     std::unique_ptr<PageContext> ctx_;
+    CheckDialog* checkDialog_ = nullptr;
     bool started_ = false;
 };
 

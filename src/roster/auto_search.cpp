@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/add_char.h"
+#include "roster/char_def.h"
 #include "roster/roster_insert.h"
 #include "text/text.h"
 
@@ -79,10 +80,13 @@ void Procurar(Program& p, bool onlyNew) {
         if (Contains(UpperCase(sub), "CHARS")) hasChars = true;
 
     if (hasChars) {
+        // A roster entry counts as the file the engine takes for it ("kfm" is kfm\kfm.def),
+        // in any letter case.
         std::unordered_set<std::string> inRoster;
         if (onlyNew) {
             const Grid& roster = v.grid(kRosterGrid);
-            for (int r = 0; r < roster.rowCount(); ++r) inRoster.insert(roster.cell(ColPath, r));
+            for (int r = 0; r < roster.rowCount(); ++r)
+                inRoster.insert(UpperCase(CharEntryFile(roster.cell(ColPath, r))));
         }
         const std::string chars = dir + "chars\\";
         for (const std::string& sub : ListFolders(chars)) {
@@ -91,7 +95,7 @@ void Procurar(Program& p, bool onlyNew) {
             for (const std::string& file : ListFiles(folder)) {
                 if (!IsDefFile(file)) continue;
                 bool first = position++ == 0;
-                if (onlyNew && inRoster.count(sub + "\\" + file)) continue;
+                if (onlyNew && inRoster.count(UpperCase(sub + "\\" + file))) continue;
                 found.push_back({folder + file, first});
             }
         }

@@ -96,6 +96,16 @@ std::string CharRelativePath(const std::string& defPath, const std::string& muge
     return defPath.substr(at + 6);
 }
 
+std::string CharEntryFile(const std::string& entry) {
+    std::string e = StrTran(TrimAll(entry), "/", "\\");
+    while (!e.empty() && e.back() == '\\') e.pop_back();
+    std::string upper = UpperCase(e);
+    if (e.empty() || upper == "RANDOMSELECT" || upper == "ESPACO") return {};
+    if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".DEF") == 0) return e;
+    size_t slash = e.rfind('\\');
+    return e + "\\" + (slash == std::string::npos ? e : e.substr(slash + 1)) + ".def";
+}
+
 std::string BelowEngine(const std::string& path, const std::string& mugenDir) {
     return RemoveFirst(UpperCase(path), UpperCase(mugenDir));
 }

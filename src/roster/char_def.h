@@ -44,6 +44,12 @@ bool InCharsFolder(const std::string& defPath);
 // "CHARS\" in its name, the part after MugenDir + "chars\" is taken, not the first match.
 std::string CharRelativePath(const std::string& defPath, const std::string& mugenDir);
 
+// The character file a roster entry names, below the characters folder, as the engine
+// finds it: an entry ending in ".def" names that file ("kfm\kfm2.def"); any other entry
+// names a folder holding a file of the folder's own name ("kfm" -> "kfm\kfm.def").
+// "/" becomes "\". Blank entries, the random-select slot and the empty slot name nothing.
+std::string CharEntryFile(const std::string& entry);
+
 // `path` upper-cased, without the first occurrence of MugenDir (matched in upper case).
 std::string BelowEngine(const std::string& path, const std::string& mugenDir);
 

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "roster/add_char.h"
+#include "roster/check_program.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "roster/select_file.h"
@@ -35,6 +36,7 @@ const std::vector<RosterButton>& RosterButtons() {
         {"AltChar", ""},
         {"DelChar", ""},
         {"SortChar", ""},
+        {"btCheck", ""},
     };
     return k;
 }
@@ -121,7 +123,11 @@ void RegisterRoster(Program& p) {
     FormValues& v = p.values();
     defineControls(v);
 
-    p.defineProc("CarregaSelect", [&p] { CarregaSelect(p); });
+    // After each load of the roster file a window checks the roster again.
+    p.defineProc("CarregaSelect", [&p] {
+        CarregaSelect(p);
+        p.call("RosterLoaded");
+    });
     p.defineProc("WriteSelectFile", [&p] { WriteSelectFile(p); });
 
     auto onGrid = [&p](const char* control, void (*op)(Grid&)) {
@@ -142,6 +148,7 @@ void RegisterRoster(Program& p) {
 
     // Adding characters and stages, the stage list and the automatic search.
     RegisterRosterAdding(p);
+    RegisterRosterCheck(p);
 }
 
 }  // namespace quarlen

@@ -62,7 +62,8 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
         Press(p, "BitBtn2");
     });
     const std::string c = h.charsDir();
-    // "kfm" in the roster names only the folder, so kfm\kfm.def is new; zeta\zeta.def is not.
+    // The roster's "kfm" is kfm\kfm.def, as the engine takes it, and zeta\zeta.def is listed
+    // as it is: neither is new.
     EXPECT_EQ(all, (std::vector<roster::FoundChar>{{c + "Bros\\luigi.def", true},
                                                    {c + "Bros\\Mario.DEF", false},
                                                    {c + "kfm\\kfm.def", true},
@@ -70,13 +71,13 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
                                                    {c + "zeta\\zeta.def", true}}));
     EXPECT_EQ(fresh, (std::vector<roster::FoundChar>{{c + "Bros\\luigi.def", true},
                                                      {c + "Bros\\Mario.DEF", false},
-                                                     {c + "kfm\\kfm.def", true},
                                                      {c + "ryo\\ryo.def", true}}));
     EXPECT_EQ(h.platform.closeRequests["TfAutoSearch"], ModalResult::Cancel);
     EXPECT_EQ(h.paths(), (std::vector<std::string>{"kfm", "zeta\\zeta.def", "RandomSelect"}));
 
-    // A skipped first file leaves the later files of its folder unmarked.
-    h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[0][ColPath] = "Bros\\luigi.def"; });
+    // A skipped first file leaves the later files of its folder unmarked; the entry matches
+    // it in another letter case and with "/".
+    h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[0][ColPath] = "BROS/LUIGI.DEF"; });
     h.run([&](Program& p) {
         Press(p, "BitBtn4");
         fresh = roster::ListItems(p.values());

@@ -113,18 +113,18 @@ class RosterDialogsTest : public QObject {
             QTest::mouseClick(in<QPushButton>("TfAutoSearch", "BitBtn4"), Qt::LeftButton);
             auto* list = in<QListWidget>("TfAutoSearch", "ListChars");
             listed = list->count();
-            // Unmark ryo: only kfm\kfm.def is added (zeta is in the roster already).
-            for (int i = 0; i < list->count(); ++i)
-                if (list->item(i)->text().contains("ryo"))
-                    list->item(i)->setCheckState(Qt::Unchecked);
+            // kfm and zeta are in the roster already ("kfm" names kfm\kfm.def): only ryo is
+            // new, and it stays marked.
+            QVERIFY(list->item(0)->text().contains("ryo"));
+            QCOMPARE(list->item(0)->checkState(), Qt::Checked);
             QTest::mouseClick(in<QPushButton>("TfAutoSearch", "BitBtn1"), Qt::LeftButton);
         });
         click("BitBtn31");
-        QCOMPARE(listed, 2);
+        QCOMPARE(listed, 1);
         QVERIFY(!h->program().state().AutoAdding);
         const Grid& g = h->program().values().grid(roster::kRosterGrid);
         QCOMPARE(g.rowCount(), 4);
-        QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("kfm\\kfm.def"));
+        QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("ryo\\ryo.def"));
     }
 };
 

@@ -1,0 +1,71 @@
+#include "app/check_command.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/captions.h"
+#include "app/program.h"
+#include "platform/files.h"
+#include "roster/check_program.h"
+#include "text/encoding.h"
+
+namespace quarlen {
+
+namespace {
+
+// Nobody to ask: every dialog is cancelled, errors go to the stream.
+class HeadlessPlatform : public Platform {
+  public:
+    explicit HeadlessPlatform(std::ostream& err) : err_(err) {}
+    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
+    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
+    void closeModal(const std::string&, ModalResult) override {}
+    void showError(const std::string& message) override { err_ << message << '\n'; }
+    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
+        return "no engine is started by a check";
+    }
+    unsigned joystickButtons() override { return 0; }
+
+  private:
+    std::ostream& err_;
+};
+
+// The folder in program form, ending in "\\".
+std::string EngineDir(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path host = std::filesystem::absolute(folder, ec).lexically_normal();
+    std::string dir = ProgramPath(ec ? folder : host.string());
+    while (!dir.empty() && dir.back() == '\\') dir.pop_back();
+    return dir + "\\";
+}
+
+}  // namespace
+
+int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ostream& err) {
+    HeadlessPlatform platform(err);
+    Program p(platform);
+    p.state().MugenDir = EngineDir(engineFolder);
+    if (engineFolder.empty() || !FolderExists(p.state().MugenDir)) {
+        err << "Not a folder: " << engineFolder << '\n';
+        return 2;
+    }
+    p.values().setIndex("ComboLingua", static_cast<int>(CaptionSet::English));
+    ApplyCaptions(p, CaptionSet::English);
+    // The four files in the order the window loads them; a file that fails to load is
+    // told and the others still load.
+    for (const char* loader : {"CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"}) {
+        try {
+            p.call(loader);
+        } catch (const std::exception& e) {
+            p.showError(e);
+        }
+    }
+    roster::CheckInput input = roster::TakeCheckInput(p);
+    roster::CheckReport report = roster::RunCheck(input);
+    for (const std::string& line : roster::ReportLines(p.values(), input, report))
+        out << Cp1252ToUtf8(line) << '\n';
+    out << Cp1252ToUtf8(roster::ReportSummary(p.values(), report)) << '\n';
+    return report.errors() > 0 ? 1 : 0;
+}
+
+}  // namespace quarlen

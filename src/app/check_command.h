@@ -1,0 +1,14 @@
+#pragma once
+// The check from the command line: loads an engine folder's files the way the window does
+// (without backups, settings file or window), checks it and prints one line per problem.
+#include <iosfwd>
+#include <string>
+
+namespace quarlen {
+
+// Exit status: 0 when nothing is broken (notes allowed), 1 when something is, 2 when the
+// folder cannot be checked at all. The report goes to `out` in the English caption set;
+// what stopped a file's load goes to `err`.
+int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ostream& err);
+
+}  // namespace quarlen

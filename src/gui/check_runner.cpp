@@ -1,0 +1,97 @@
+#include "gui/check_runner.h"
+
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+
+#include "app/program.h"
+#include "gui/dialogs/check_dialog.h"
+#include "gui/grid_model.h"
+#include "gui/qt_text.h"
+#include "roster/check_program.h"
+#include "roster/roster_insert.h"
+
+namespace quarlen::gui {
+
+CheckRunner::CheckRunner(Program& program, QWidget* window, CheckDialog* dialog)
+    : QObject(window), program_(program), dialog_(dialog) {
+    program_.defineProc("CheckRoster", [this] { start(true); });
+    program_.defineProc("RosterLoaded", [this] { schedule(); });
+    markRows(window);
+}
+
+CheckRunner::~CheckRunner() {
+    if (cancel_) *cancel_ = true;
+    for (const QPointer<QThread>& t : workers_)
+        if (t) t->wait();
+    // Without a window the button and the loads check at once again.
+    program_.defineProc("CheckRoster", [p = &program_] { roster::CheckNow(*p); });
+    program_.defineProc("RosterLoaded", [] {});
+}
+
+void CheckRunner::markRows(QWidget* window) {
+    for (const char* grid : {roster::kRosterGrid, roster::kStageGrid}) {
+        auto* view = window->findChild<QTableView*>(grid);
+        auto* model = view ? dynamic_cast<GridModel*>(view->model()) : nullptr;
+        if (!model) continue;
+        QIcon error = view->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        QIcon note = view->style()->standardIcon(QStyle::SP_MessageBoxInformation);
+        std::string name = grid;
+        model->setRowLook([this, name, error, note](int row, int column, int role) -> QVariant {
+            if (role == Qt::DecorationRole && column != 0) return {};
+            roster::RowMark mark = roster::RowProblems(program_, name, row);
+            if (mark.text.empty()) return {};
+            if (role == Qt::DecorationRole) return mark.error ? error : note;
+            return toQ(mark.text);
+        });
+    }
+}
+
+void CheckRunner::schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        start(false);
+    });
+}
+
+void CheckRunner::start(bool report) {
+    if (cancel_) *cancel_ = true;  // the older check's result would be stale
+    reportWanted_ = reportWanted_ || report;
+    unsigned generation = ++generation_;
+    auto input = std::make_shared<const roster::CheckInput>(roster::TakeCheckInput(program_));
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    cancel_ = cancel;
+    if (dialog_ && reportWanted_) {
+        dialog_->showRunning();
+        dialog_->show();
+        dialog_->raise();
+    }
+    QThread* worker = QThread::create([this, generation, input, cancel] {
+        roster::CheckReport result = roster::RunCheck(*input, cancel.get());
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, input, result = std::move(result)]() mutable {
+                finished(generation, input, std::move(result));
+            },
+            Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        std::erase_if(workers_, [worker](const QPointer<QThread>& t) { return !t || t == worker; });
+        worker->deleteLater();
+    });
+    workers_.emplace_back(worker);
+    worker->start(QThread::LowPriority);
+}
+
+void CheckRunner::finished(unsigned generation, std::shared_ptr<const roster::CheckInput> input,
+                           roster::CheckReport report) {
+    if (generation != generation_ || report.cancelled) return;
+    roster::StoreCheck(program_, std::move(input), std::move(report));
+    if (!dialog_) return;
+    if (reportWanted_ || dialog_->isVisible()) dialog_->showReport();
+    reportWanted_ = false;
+}
+
+}  // namespace quarlen::gui

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the roster check away from the window's thread: after each load of the roster file
+// and when the player presses "Verificar". A newer request cancels the check that runs;
+// the finished result marks the grids' rows and fills the report.
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "roster/check.h"
+
+class QWidget;
+
+namespace quarlen {
+class Program;
+}
+
+namespace quarlen::gui {
+
+class CheckDialog;
+
+class CheckRunner : public QObject {
+  public:
+    // `window` holds the two grids; `dialog` is the report.
+    CheckRunner(Program& program, QWidget* window, CheckDialog* dialog);
+    ~CheckRunner() override;
+
+    // Starts a check of what the pages hold now; with `report` the report shows when done.
+    void start(bool report);
+    // Starts one once the running event is over (loads nest: the last one counts).
+    void schedule();
+    bool running() const { return !workers_.empty(); }
+
+  private:
+    void finished(unsigned generation, std::shared_ptr<const roster::CheckInput> input,
+                  roster::CheckReport report);
+    void markRows(QWidget* window);
+
+    Program& program_;
+    QPointer<CheckDialog> dialog_;
+    unsigned generation_ = 0;
+    bool scheduled_ = false;
+    bool reportWanted_ = false;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::vector<QPointer<QThread>> workers_;
+};
+
+}  // namespace quarlen::gui

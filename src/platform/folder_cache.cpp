@@ -1,0 +1,99 @@
+#include "platform/folder_cache.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "text/encoding.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+std::string join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder == "/") return "/" + name;
+    return folder + "/" + name;
+}
+
+bool present(const std::string& hostPath) {
+    struct stat st;
+    return ::lstat(hostPath.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+const FolderCache::Listing& FolderCache::listing(const std::string& hostFolder) {
+    auto it = listings_.find(hostFolder);
+    if (it != listings_.end()) return it->second;
+    Listing names;
+    if (DIR* d = ::opendir(hostFolder.empty() ? "." : hostFolder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            // The first spelling in byte order wins, as the single lookups choose.
+            auto keep = [&](const std::string& key) {
+                auto [at, fresh] = names.try_emplace(key, name);
+                if (!fresh && name < at->second) at->second = name;
+            };
+            keep(UpperCase(name));
+            if (auto cp = Utf8ToCp1252Exact(name); cp && *cp != name) keep(UpperCase(*cp));
+        }
+        ::closedir(d);
+    }
+    return listings_.emplace(hostFolder, std::move(names)).first->second;
+}
+
+std::optional<std::string> FolderCache::entry(const std::string& hostFolder,
+                                              const std::string& name) {
+    std::string exact = join(hostFolder, name);
+    if (name == "." || name == ".." || present(exact)) return exact;
+    const Listing& names = listing(hostFolder);
+    auto it = names.find(UpperCase(name));
+    if (it == names.end()) return std::nullopt;
+    return join(hostFolder, it->second);
+}
+
+std::optional<std::string> FolderCache::find(const std::string& path) {
+    std::string p = path;
+    if (p.size() >= 2 && p[1] == ':') p.erase(0, 2);  // a drive letter means the root here
+    std::string host = (!p.empty() && (p[0] == '\\' || p[0] == '/')) ? "/" : "";
+    std::string key = host;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t sep = p.find_first_of("\\/", start);
+        size_t end = sep == std::string::npos ? p.size() : sep;
+        std::string part = p.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) {
+            if (sep == std::string::npos) break;
+            continue;
+        }
+        bool last =
+            sep == std::string::npos || p.find_first_not_of("\\/", start) == std::string::npos;
+        key += UpperCase(part) + "\\";
+        if (!last) {
+            auto known = folders_.find(key);
+            if (known != folders_.end()) {
+                host = known->second;
+                continue;
+            }
+        }
+        std::optional<std::string> next = entry(host, part);
+        if (!next) return std::nullopt;
+        host = *next;
+        if (!last) folders_.emplace(key, host);
+        if (last) break;
+    }
+    if (host.empty()) host = ".";
+    return host;
+}
+
+std::optional<std::string> FolderCache::findFile(const std::string& path) {
+    std::optional<std::string> host = find(path);
+    struct stat st;
+    if (!host || ::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return host;
+}
+
+}  // namespace quarlen

@@ -1,0 +1,33 @@
+#pragma once
+// Finding many files of one installation without regard to letter case. Each folder that
+// needs a case-insensitive match is listed once and remembered, so a large characters
+// folder with many misspelt or missing entries is not read again for each of them.
+// One cache serves one run of work on one thread; it does not see files created after it
+// listed a folder.
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quarlen {
+
+class FolderCache {
+  public:
+    // The host path of the program-form `path` (a file or a folder), or nothing when a
+    // part of it is not there in any letter case.
+    std::optional<std::string> find(const std::string& path);
+    // The same, only for a regular file (a link to one included).
+    std::optional<std::string> findFile(const std::string& path);
+
+  private:
+    // A folder's entries by their upper-cased names (host bytes and program form).
+    using Listing = std::unordered_map<std::string, std::string>;
+    const Listing& listing(const std::string& hostFolder);
+    std::optional<std::string> entry(const std::string& hostFolder, const std::string& name);
+
+    std::unordered_map<std::string, Listing> listings_;
+    // Folders found so far: upper-cased program-form prefix -> host path.
+    std::unordered_map<std::string, std::string> folders_;
+};
+
+}  // namespace quarlen

@@ -1,0 +1,183 @@
+#include "roster/check.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/files.h"
+#include "platform/folder_cache.h"
+#include "roster/char_def.h"
+#include "text/errors.h"
+#include "text/text.h"
+
+namespace quarlen::roster {
+
+int CheckReport::errors() const {
+    return static_cast<int>(std::count_if(problems.begin(), problems.end(),
+                                          [](const CheckProblem& p) { return !IsNote(p.kind); }));
+}
+
+int CheckReport::notes() const {
+    return static_cast<int>(problems.size()) - errors();
+}
+
+namespace {
+
+// What became of one definition file; a file named by several rows is read once.
+enum class DefState { Missing, Unreadable, Incompatible, Fine };
+
+class Checker {
+  public:
+    Checker(const CheckInput& in, const std::atomic<bool>* cancel) : in_(in), cancel_(cancel) {}
+
+    CheckReport run() {
+        bool motif = engineFile(in_.motifFile, "MOTIF", CheckPlace::Motif);
+        if (motif) {
+            if (in_.motifLoaded) resources(in_.motifFiles, in_.motifFile, CheckPlace::Motif);
+            bool fight = engineFile(in_.fightFile, "FIGHT", CheckPlace::Fight);
+            if (fight && in_.fightLoaded)
+                resources(in_.fightFiles, in_.fightFile, CheckPlace::Fight);
+        }
+        engineFile(in_.selectFile, "SELECT", CheckPlace::Select);
+        if (!roster() || !stages()) report_.cancelled = true;
+        return std::move(report_);
+    }
+
+  private:
+    void add(CheckKind kind, CheckPlace place, int row, std::string file, std::string key = {},
+             int otherRow = -1) {
+        report_.problems.push_back({kind, place, row, std::move(file), std::move(key), otherRow});
+    }
+
+    bool stopped(size_t row) const {
+        return cancel_ && row % 32 == 0 && cancel_->load(std::memory_order_relaxed);
+    }
+
+    // The host path of a file below the engine folder; nothing when it is not there or the
+    // path leaves the engine folder.
+    std::optional<std::string> locate(const std::string& relative) {
+        if (relative.empty() || !StaysInside(relative)) return std::nullopt;
+        return cache_.findFile(in_.mugenDir + relative);
+    }
+
+    bool exists(const std::string& relative) {
+        auto [it, fresh] = exists_.try_emplace(UpperCase(relative), false);
+        if (fresh) it->second = locate(relative).has_value();
+        return it->second;
+    }
+
+    // Reads a definition file and applies the character or the stage rule to it.
+    DefState definition(const std::string& relative, bool stage) {
+        auto& memo = stage ? stageDefs_ : charDefs_;
+        auto [it, fresh] = memo.try_emplace(UpperCase(relative), DefState::Missing);
+        if (!fresh) return it->second;
+        std::optional<std::string> host = locate(relative);
+        if (!host) return it->second;
+        std::string bytes;
+        try {
+            bytes = ReadFile(ProgramPath(*host));
+        } catch (const IoError&) {
+            return it->second = DefState::Unreadable;
+        }
+        bool ok = stage ? ParseStageName(bytes).compatible : ParseCharNames(bytes).compatible;
+        return it->second = ok ? DefState::Fine : DefState::Incompatible;
+    }
+
+    bool engineFile(const std::string& relative, const char* key, CheckPlace place) {
+        if (exists(relative)) return true;
+        add(CheckKind::EngineFileMissing, place, -1, relative, key);
+        return false;
+    }
+
+    // The engine looks for a file named by a motif or fight file beside that file first,
+    // then in the data folder and in its own folder; fonts also in its font folder.
+    void resources(const std::vector<NamedFile>& files, const std::string& owner,
+                   CheckPlace place) {
+        size_t slash = owner.find_last_of("\\/");
+        std::string beside = slash == std::string::npos ? "" : owner.substr(0, slash + 1);
+        for (const NamedFile& f : files) {
+            std::string value = StrTran(TrimAll(f.value), "/", "\\");
+            if (value.empty()) continue;
+            std::vector<std::string> places = {beside + value, "data\\" + value, value};
+            if (f.font) places.push_back("font\\" + value);
+            if (std::none_of(places.begin(), places.end(),
+                             [&](const std::string& p) { return exists(p); }))
+                add(CheckKind::ResourceMissing, place, -1, beside + value, f.key);
+        }
+    }
+
+    bool roster() {
+        std::unordered_map<std::string, int> firstRow;
+        for (size_t i = 0; i < in_.roster.size(); ++i) {
+            if (stopped(i)) return false;
+            const CheckRow& r = in_.roster[i];
+            int row = static_cast<int>(i);
+            std::string file = CharEntryFile(r.entry);
+            if (!file.empty()) {
+                std::string relative = "chars\\" + file;
+                switch (definition(relative, false)) {
+                    case DefState::Missing:
+                        add(CheckKind::CharMissing, CheckPlace::Roster, row, relative);
+                        break;
+                    case DefState::Unreadable:
+                        add(CheckKind::CharUnreadable, CheckPlace::Roster, row, relative);
+                        break;
+                    case DefState::Incompatible:
+                        add(CheckKind::CharIncompatible, CheckPlace::Roster, row, relative);
+                        break;
+                    case DefState::Fine:
+                        break;
+                }
+                auto [first, fresh] = firstRow.try_emplace(UpperCase(relative), row);
+                if (!fresh)
+                    add(CheckKind::CharTwice, CheckPlace::Roster, row, relative, {}, first->second);
+            }
+            std::string stage = TrimAll(r.stage);
+            std::string upper = UpperCase(stage);
+            if (!stage.empty() && upper != "RANDOM" && upper != "RANDOMSELECT" && !exists(stage))
+                add(CheckKind::StageMissing, CheckPlace::Roster, row, stage);
+            std::string music = TrimAll(r.music);
+            if (!music.empty() && !exists(music))
+                add(CheckKind::MusicMissing, CheckPlace::Roster, row, music);
+        }
+        return true;
+    }
+
+    bool stages() {
+        for (size_t i = 0; i < in_.stages.size(); ++i) {
+            if (stopped(i)) return false;
+            std::string path = TrimAll(in_.stages[i]);
+            if (path.empty()) continue;
+            int row = static_cast<int>(i);
+            switch (definition(path, true)) {
+                case DefState::Missing:
+                    add(CheckKind::ExtraStageMissing, CheckPlace::Stages, row, path);
+                    break;
+                case DefState::Unreadable:
+                    add(CheckKind::ExtraStageUnreadable, CheckPlace::Stages, row, path);
+                    break;
+                case DefState::Incompatible:
+                    add(CheckKind::ExtraStageIncompatible, CheckPlace::Stages, row, path);
+                    break;
+                case DefState::Fine:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    const CheckInput& in_;
+    const std::atomic<bool>* cancel_;
+    FolderCache cache_;
+    CheckReport report_;
+    std::unordered_map<std::string, bool> exists_;
+    std::unordered_map<std::string, DefState> charDefs_, stageDefs_;
+};
+
+}  // namespace
+
+CheckReport RunCheck(const CheckInput& in, const std::atomic<bool>* cancel) {
+    return Checker(in, cancel).run();
+}
+
+}  // namespace quarlen::roster

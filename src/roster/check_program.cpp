@@ -1,0 +1,275 @@
+#include "roster/check_program.h"
+
+#include <algorithm>
+
+#include "app/captions.h"
+#include "app/program.h"
+#include "roster/roster_insert.h"
+#include "text/encoding.h"
+#include "text/text.h"
+
+namespace quarlen::roster {
+
+namespace {
+
+constexpr const char* kDialog = "TfCheck";
+
+// The kinds' texts are the phrases "check.<name>".
+const char* const kKindNames[kCheckKinds] = {
+    "EngineFileMissing",      "CharMissing",     "CharUnreadable",    "CharIncompatible",
+    "StageMissing",           "MusicMissing",    "ExtraStageMissing", "ExtraStageUnreadable",
+    "ExtraStageIncompatible", "ResourceMissing", "CharTwice",
+};
+
+// The report's controls: name and design caption.
+const std::pair<const char*, const char*> kControls[] = {
+    {"btCheck", "Verificar"},
+    {"TfCheck", "Verificação"},
+    {"TfCheck.BitBtn1", "Fechar"},
+    {"TfCheck.None", "Nenhum problema encontrado"},
+    {"TfCheck.Running", "Verificando..."},
+};
+
+std::string rosterKey(const CheckRow& r) {
+    return r.entry + '\x1f' + r.stage + '\x1f' + r.music;
+}
+
+CheckRow rowOf(const Grid& g, int row) {
+    return {g.cell(ColPath, row), g.cell(ColStage, row), g.cell(ColMusic, row)};
+}
+
+// The key a problem's row had when it was checked, and the grid it belongs to.
+const char* gridOf(const CheckProblem& problem) {
+    if (problem.place == CheckPlace::Roster) return kRosterGrid;
+    if (problem.place == CheckPlace::Stages) return kStageGrid;
+    return nullptr;
+}
+
+std::string keyAt(const Grid& g, const char* grid, int row) {
+    if (grid == std::string(kRosterGrid)) return rosterKey(rowOf(g, row));
+    return g.cell(StageColPath, row);
+}
+
+std::string checkedKey(const CheckInput& in, const CheckProblem& problem) {
+    size_t row = static_cast<size_t>(problem.row);
+    if (problem.place == CheckPlace::Roster && row < in.roster.size())
+        return rosterKey(in.roster[row]);
+    if (problem.place == CheckPlace::Stages && row < in.stages.size()) return in.stages[row];
+    return {};
+}
+
+CheckResults& results(Program& p) {
+    return p.ext<CheckResults>();
+}
+
+std::string rowWord(const FormValues& v, int row) {
+    return Tr(v, "check.row", {std::to_string(row + 1)});
+}
+
+// The file and the place in it that names the problem's file.
+std::string where(const FormValues& v, const CheckInput& in, const CheckProblem& problem) {
+    switch (problem.place) {
+        case CheckPlace::Roster: {
+            std::string entry = static_cast<size_t>(problem.row) < in.roster.size()
+                                    ? in.roster[static_cast<size_t>(problem.row)].entry
+                                    : std::string();
+            return in.selectFile + ", [Characters] " + rowWord(v, problem.row) + " (" + entry + ")";
+        }
+        case CheckPlace::Stages:
+            return in.selectFile + ", [ExtraStages] " + rowWord(v, problem.row);
+        case CheckPlace::Select:
+            return in.motifFile + ", SELECT";
+        case CheckPlace::Motif:
+            return problem.key == "MOTIF" ? "data\\mugen.cfg, MOTIF"
+                                          : in.motifFile + ", " + problem.key;
+        case CheckPlace::Fight:
+            return problem.key == "FIGHT" ? in.motifFile + ", FIGHT"
+                                          : in.fightFile + ", " + problem.key;
+    }
+    return {};
+}
+
+}  // namespace
+
+CheckInput TakeCheckInput(Program& p) {
+    const FormValues& v = p.values();
+    auto text = [&v](const std::string& control) {
+        return v.has(control) ? TrimAll(v.text(control)) : std::string();
+    };
+    CheckInput in;
+    in.mugenDir = p.state().MugenDir;
+    in.selectFile = "data\\" + text("SysEditSelect");
+    in.motifFile = text("EditOptMotif");
+    in.fightFile = "DATA\\" + text("SysEditFight");
+    const auto& loads = p.state().completeLoad;
+    in.motifLoaded = loads.count("System") != 0;
+    in.fightLoaded = loads.count("Fight") != 0;
+
+    const Grid& chars = v.grid(kRosterGrid);
+    in.roster.reserve(static_cast<size_t>(chars.rowCount()));
+    for (int r = 0; r < chars.rowCount(); ++r) in.roster.push_back(rowOf(chars, r));
+    const Grid& stages = v.grid(kStageGrid);
+    in.stages.reserve(static_cast<size_t>(stages.rowCount()));
+    for (int r = 0; r < stages.rowCount(); ++r) in.stages.push_back(stages.cell(StageColPath, r));
+
+    auto named = [&](std::vector<NamedFile>& out, const std::string& control,
+                     const std::string& key, bool font = false) {
+        if (v.has(control)) out.push_back({key, v.text(control), font});
+    };
+    named(in.motifFiles, "SysEditSpr", "SPR");
+    named(in.motifFiles, "SysEditSnd", "SND");
+    for (int k = 1; k <= 9; ++k)
+        named(in.motifFiles, "SysEditFont" + std::to_string(k), "FONT" + std::to_string(k), true);
+    named(in.motifFiles, "SysEditTitleMusic", "TITLE.BGM");
+    named(in.motifFiles, "SysEditSelectMusic", "SELECT.BGM");
+    named(in.motifFiles, "SysEditVsMusic", "VS.BGM");
+    named(in.fightFiles, "FgtEditSff", "SFF");
+    named(in.fightFiles, "FgtEditSnd", "SND");
+    for (int k = 1; k <= 9; ++k)
+        named(in.fightFiles, "FgtEditFont" + std::to_string(k), "FONT" + std::to_string(k), true);
+    named(in.fightFiles, "FgtEditSffFx", "FIGHTFX.SFF");
+    named(in.fightFiles, "FgtEditAirFx", "FIGHTFX.AIR");
+    named(in.fightFiles, "FgtEditCommonSnd", "COMMON.SND");
+    return in;
+}
+
+const CheckResults& LastCheck(Program& p) {
+    return results(p);
+}
+
+void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport report) {
+    CheckResults& r = results(p);
+    r.input = std::move(input);
+    r.report = std::move(report);
+    r.done = true;
+    r.rosterMarks.clear();
+    r.stageMarks.clear();
+    for (size_t i = 0; i < r.report.problems.size(); ++i) {
+        const CheckProblem& problem = r.report.problems[i];
+        if (problem.place == CheckPlace::Roster)
+            r.rosterMarks[checkedKey(*r.input, problem)].push_back(i);
+        else if (problem.place == CheckPlace::Stages)
+            r.stageMarks[checkedKey(*r.input, problem)].push_back(i);
+    }
+    p.values().touch(kRosterGrid);
+    p.values().touch(kStageGrid);
+}
+
+void CheckNow(Program& p) {
+    auto input = std::make_shared<const CheckInput>(TakeCheckInput(p));
+    CheckReport report = RunCheck(*input);
+    StoreCheck(p, std::move(input), std::move(report));
+}
+
+RowMark RowProblems(Program& p, const std::string& grid, int row) {
+    const CheckResults& r = results(p);
+    RowMark mark;
+    if (!r.done) return mark;
+    bool roster = grid == kRosterGrid;
+    const auto& marks = roster ? r.rosterMarks : r.stageMarks;
+    if (marks.empty()) return mark;
+    const Grid& g = p.values().grid(grid);
+    if (row < 0 || row >= g.rowCount()) return mark;
+    auto it = marks.find(keyAt(g, roster ? kRosterGrid : kStageGrid, row));
+    if (it == marks.end()) return mark;
+    for (size_t i : it->second) {
+        const CheckProblem& problem = r.report.problems[i];
+        // A character listed twice is a note on its later rows only.
+        if (problem.kind == CheckKind::CharTwice && row == problem.otherRow) continue;
+        if (!mark.text.empty()) mark.text += "\n";
+        mark.text += ProblemText(p.values(), problem);
+        if (!IsNote(problem.kind)) mark.error = true;
+    }
+    return mark;
+}
+
+int ProblemRow(Program& p, const CheckProblem& problem) {
+    const char* grid = gridOf(problem);
+    const CheckResults& r = results(p);
+    if (!grid || !r.input) return -1;
+    const Grid& g = p.values().grid(grid);
+    std::string key = checkedKey(*r.input, problem);
+    // Its own row when it is still there, else the nearest row holding the same entry.
+    for (int d = 0; d < g.rowCount(); ++d) {
+        for (int at : {problem.row - d, problem.row + d}) {
+            if (at >= 0 && at < g.rowCount() && keyAt(g, grid, at) == key) return at;
+            if (d == 0) break;
+        }
+    }
+    return -1;
+}
+
+void SelectProblem(Program& p, const CheckProblem& problem) {
+    FormValues& v = p.values();
+    auto show = [&v](const char* control, const std::string& item) {
+        if (!v.has(control)) return;
+        const auto& items = v.get(control).items;
+        auto at = std::find(items.begin(), items.end(), item);
+        if (at != items.end()) v.setIndex(control, static_cast<int>(at - items.begin()));
+    };
+    switch (problem.place) {
+        case CheckPlace::Motif:
+            show("PageControl1", problem.key == "MOTIF" ? "Setup" : "System");
+            return;
+        case CheckPlace::Fight:
+            show("PageControl1", problem.key == "FIGHT" ? "System" : "Fight");
+            return;
+        case CheckPlace::Select:
+            show("PageControl1", "System");
+            return;
+        case CheckPlace::Roster:
+        case CheckPlace::Stages:
+            break;
+    }
+    show("PageControl1", "Select");
+    bool roster = problem.place == CheckPlace::Roster;
+    show("SelPageControl", roster ? "Characters" : "Stages");
+    int row = ProblemRow(p, problem);
+    if (row >= 0) v.setSelectedRow(roster ? kRosterGrid : kStageGrid, row);
+}
+
+std::string KindCaption(const FormValues& v, CheckKind kind) {
+    return Tr(v, std::string("check.") + kKindNames[static_cast<int>(kind)]);
+}
+
+std::string ProblemText(const FormValues& v, const CheckProblem& problem) {
+    std::string text = KindCaption(v, problem.kind) + ": " + problem.file;
+    if (problem.otherRow >= 0) text += " (" + rowWord(v, problem.otherRow) + ")";
+    return text;
+}
+
+std::vector<const CheckProblem*> GroupedProblems(const CheckReport& report) {
+    std::vector<const CheckProblem*> out;
+    out.reserve(report.problems.size());
+    for (const CheckProblem& problem : report.problems) out.push_back(&problem);
+    std::stable_sort(out.begin(), out.end(), [](const CheckProblem* a, const CheckProblem* b) {
+        return static_cast<int>(a->kind) < static_cast<int>(b->kind);
+    });
+    return out;
+}
+
+std::vector<std::string> ReportLines(const FormValues& v, const CheckInput& in,
+                                     const CheckReport& report) {
+    std::vector<std::string> lines;
+    for (const CheckProblem* problem : GroupedProblems(report)) {
+        std::string line = IsNote(problem->kind) ? Tr(v, "check.note") + ": " : "";
+        lines.push_back(line + where(v, in, *problem) + ": " + ProblemText(v, *problem));
+    }
+    return lines;
+}
+
+std::string ReportSummary(const FormValues& v, const CheckReport& report) {
+    if (report.problems.empty()) return v.text("TfCheck.None");
+    return Tr(v, "check.summary",
+              {std::to_string(report.errors()), std::to_string(report.notes())});
+}
+
+void RegisterRosterCheck(Program& p) {
+    FormValues& v = p.values();
+    for (const auto& [control, design] : kControls) v.defineCaption(control, W(design));
+    p.defineProc("CheckRoster", [&p] { CheckNow(p); });
+    p.defineProc("RosterLoaded", [] {});
+    p.on("btCheck", Event::Click, [&p] { p.call("CheckRoster"); });
+}
+
+}  // namespace quarlen::roster

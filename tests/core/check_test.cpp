@@ -1,0 +1,252 @@
+// The roster check: every kind of problem with its row and reason, a healthy installation
+// reporting nothing, marks that follow their rows, and the command-line form.
+#include "roster/check.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <sstream>
+
+#include "app/check_command.h"
+#include "app/program.h"
+#include "platform/files.h"
+#include "roster/check_program.h"
+#include "roster/roster_insert.h"
+#include "test_support.h"
+#include "text/text.h"
+
+namespace quarlen {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// A small engine folder whose every file is there: two characters (one folder-only entry
+// in another letter case than its folder and file), the random slot, an empty slot, a
+// stage with music, an extra stage, and the motif's and fight file's resources.
+struct Install {
+    test::TempDir dir;
+    fs::path root() const { return dir.path() / "mugen"; }
+    void put(const fs::path& rel, const Lines& lines) {
+        test::WriteBytes(root() / rel, test::Crlf(lines));
+    }
+
+    explicit Install(const Lines& extraChars = {}, const Lines& extraStages = {}) {
+        put("mugen.exe", {});
+        put("data/mugen.cfg", {"[Options]", "motif = data/system.def"});
+        put("data/system.def",
+            {"[Files]", "spr = system.sff", "snd = system.snd", "select = select.def",
+             "fight = fight.def", "font1 = font/f-4x6.fnt", "[Music]",
+             "title.bgm = ", "select.bgm = sound/select.mid"});
+        put("data/fight.def",
+            {"[Files]", "sff = fight.sff", "snd = fight.snd", "font1 = font/jg.fnt",
+             "fightfx.sff = fightfx.sff", "fightfx.air = fightfx.air", "common.snd = common.snd"});
+        for (const char* f :
+             {"data/system.sff", "data/system.snd", "font/f-4x6.fnt", "sound/select.mid",
+              "data/fight.sff", "data/fight.snd", "font/jg.fnt", "data/fightfx.sff",
+              "data/fightfx.air", "data/common.snd", "sound/kfm.mp3"})
+            put(f, {"x"});
+        put("chars/kfm/kfm.def", {"[Info]", "name = \"Kung Fu Man\"", "displayname = \"KFM\""});
+        put("chars/Ryo/RYO.DEF", {"[Info]", "name = \"Ryo\""});
+        put("stages/kfm.def", {"[Info]", "name = \"Training Room\""});
+        Lines select = {"[Characters]", "kfm, stages/kfm.def, music=sound/kfm.mp3;Kung Fu Man",
+                        "ryo, random", "randomselect", "ESPACO;ESPACO"};
+        select.insert(select.end(), extraChars.begin(), extraChars.end());
+        select.insert(select.end(), {"", "[ExtraStages]", "stages/kfm.def;Training Room"});
+        select.insert(select.end(), extraStages.begin(), extraStages.end());
+        select.insert(select.end(), {"", "[Options]", "arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0",
+                                     "team.maxmatches = 4,1,1,0,0,0,0,0,0,0"});
+        put("data/select.def", select);
+    }
+
+    // What `--check` prints and returns.
+    int check(Lines& out) const {
+        std::ostringstream o, e;
+        int status = RunCheckCommand(root().string(), o, e);
+        std::istringstream in(o.str());
+        out.clear();
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        EXPECT_EQ(e.str(), "");
+        return status;
+    }
+};
+
+TEST(RosterCheck, AHealthyInstallationReportsNothing) {
+    Install in;
+    Lines out;
+    EXPECT_EQ(in.check(out), 0);
+    EXPECT_EQ(out, Lines{"No problems found"});
+}
+
+TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
+    Install in(
+        {
+            "ghost;Ghost",                        // row 5
+            "bad",                                // 6: name not quoted
+            "locked/locked.def",                  // 7: cannot be read
+            "kfm, stages/gone.def",               // 8: stage missing, kfm again
+            "KFM/KFM.DEF,,music=sound/none.mp3",  // 9: music missing, kfm again
+            "../../outside/outside.def",          // 10: leaves the engine folder
+        },
+        {"stages/gone.def;Gone", "stages/plain.def;Plain", "stages/locked.def;Locked"});
+    in.put("chars/bad/bad.def", {"[Info]", "name = Bad"});
+    in.put("chars/locked/locked.def", {"[Info]", "name = \"Locked\""});
+    in.put("stages/plain.def", {"[Info]", "name = Plain"});
+    in.put("stages/locked.def", {"[Info]", "name = \"Locked\""});
+    test::WriteBytes(in.dir.path() / "outside/outside.def", test::Crlf({"[Info]", "name = \"O\""}));
+    fs::rename(in.root() / "data/common.snd", in.root() / "data/common.old");
+    in.put("data/system.def",
+           {"[Files]", "spr = system.sff", "snd = system.snd", "select = select.def",
+            "fight = fight.def", "font1 = font/f-4x6.fnt", "font2 = font/gone.fnt"});
+    SetReadFailureHook([](const std::string& path) { return Contains(UpperCase(path), "LOCKED"); });
+    Lines out;
+    int status = in.check(out);
+    SetReadFailureHook(nullptr);
+
+    EXPECT_EQ(status, 1);
+    const std::string sel = "data\\SELECT.DEF, ";
+    EXPECT_EQ(
+        out,
+        (Lines{
+            sel + "[Characters] row 5 (ghost): Character file not found: chars\\ghost\\ghost.def",
+            sel + "[Characters] row 10 (../../outside/outside.def): Character file not found: "
+                  "chars\\..\\..\\outside\\outside.def",
+            sel + "[Characters] row 7 (locked/locked.def): Character file cannot be read: "
+                  "chars\\locked\\locked.def",
+            sel + "[Characters] row 6 (bad): This Char is not compatible with Mugen 2000.07.31: "
+                  "chars\\bad\\bad.def",
+            sel + "[Characters] row 8 (kfm): Character's stage not found: stages\\gone.def",
+            sel + "[Characters] row 9 (KFM/KFM.DEF): Character's music not found: sound/none.mp3",
+            sel + "[ExtraStages] row 2: Stage file not found: STAGES\\GONE.DEF",
+            sel + "[ExtraStages] row 4: Stage file cannot be read: STAGES\\LOCKED.DEF",
+            sel + "[ExtraStages] row 3: This Stage is not compatible with Mugen 2000.07.31: "
+                  "STAGES\\PLAIN.DEF",
+            "DATA\\SYSTEM.DEF, FONT2: Resource file not found: DATA\\FONT\\GONE.FNT",
+            "DATA\\FIGHT.DEF, COMMON.SND: Resource file not found: DATA\\COMMON.SND",
+            "note: " + sel +
+                "[Characters] row 8 (kfm): Character listed twice: chars\\kfm\\kfm.def (row 1)",
+            "note: " + sel +
+                "[Characters] row 9 (KFM/KFM.DEF): Character listed twice: "
+                "chars\\KFM\\KFM.DEF (row 1)",
+            "11 problem(s), 2 note(s)",
+        }));
+}
+
+TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
+    struct Case {
+        const char* file;
+        Lines lines;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"data/mugen.cfg",
+         {"[Options]", "motif = data/none.def"},
+         "data\\mugen.cfg, MOTIF: Engine file not found: DATA\\NONE.DEF"},
+        {"data/system.def",
+         {"[Files]", "select = select.def", "fight = nofight.def"},
+         "DATA\\SYSTEM.DEF, FIGHT: Engine file not found: DATA\\NOFIGHT.DEF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Install in;
+        in.put(c.file, c.lines);
+        Lines out;
+        EXPECT_EQ(in.check(out), 1);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0], c.expected);
+    }
+    // Without its roster file the installation has nothing to check on the Select page.
+    Install in;
+    fs::remove(in.root() / "data/select.def");
+    Lines out;
+    EXPECT_EQ(in.check(out), 1);
+    EXPECT_EQ(out, (Lines{"DATA\\SYSTEM.DEF, SELECT: Engine file not found: data\\SELECT.DEF",
+                          "1 problem(s), 0 note(s)"}));
+}
+
+TEST(RosterCheck, NotAFolderIsAUsageError) {
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCheckCommand("/nonexistent/engine", o, e), 2);
+    EXPECT_NE(e.str(), "");
+}
+
+// The window's side: marks on rows, found again after the rows moved, in the caption set.
+TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
+    Install in({"ghost;Ghost", "kfm"});
+    test::WriteBytes(in.dir.path() / "rzk.cfg",
+                     test::Crlf({ProgramPath(in.root().string()) + "\\"}));
+    test::ChangeDir cwd(in.dir.path());
+    test::FakePlatform platform;
+    Program p(platform);
+    platform.program = &p;
+    p.fire("TfMain", Event::Show);
+    FormValues& v = p.values();
+    v.setIndex("ComboLingua", 1, Origin::User);  // English
+    roster::CheckNow(p);
+
+    const roster::CheckResults& r = roster::LastCheck(p);
+    ASSERT_EQ(r.report.errors(), 1);
+    EXPECT_EQ(roster::RowProblems(p, roster::kRosterGrid, 0).text, "");  // kfm, listed first
+    roster::RowMark ghost = roster::RowProblems(p, roster::kRosterGrid, 4);
+    EXPECT_TRUE(ghost.error);
+    EXPECT_EQ(ghost.text, "Character file not found: chars\\ghost\\ghost.def");
+    roster::RowMark twice = roster::RowProblems(p, roster::kRosterGrid, 5);
+    EXPECT_FALSE(twice.error);
+    EXPECT_EQ(twice.text, "Character listed twice: chars\\kfm\\kfm.def (row 1)");
+
+    // The ghost row moves up: its mark and its problem go with it.
+    v.setSelectedRow(roster::kRosterGrid, 4);
+    p.fire("CharUp", Event::Click);
+    EXPECT_TRUE(roster::RowProblems(p, roster::kRosterGrid, 3).error);
+    EXPECT_FALSE(roster::RowProblems(p, roster::kRosterGrid, 4).error);
+    v.setIndex("PageControl1", 0);
+    v.setSelectedRow(roster::kRosterGrid, 0);
+    const roster::CheckProblem* problem = roster::GroupedProblems(r.report)[0];
+    roster::SelectProblem(p, *problem);
+    EXPECT_EQ(v.grid(roster::kRosterGrid).selected, 3);
+    EXPECT_EQ(v.get("PageControl1").items[static_cast<size_t>(v.index("PageControl1"))], "Select");
+
+    // A changed row loses its mark until the next check.
+    v.editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[3][roster::ColPath] = "ryo"; });
+    EXPECT_EQ(roster::RowProblems(p, roster::kRosterGrid, 3).text, "");
+    EXPECT_EQ(roster::ProblemRow(p, *problem), -1);
+}
+
+TEST(RosterCheck, ACancelledCheckStopsBeforeTheRows) {
+    Install in({"ghost"});
+    std::ostringstream o, e;
+    roster::CheckInput input;
+    input.mugenDir = ProgramPath(in.root().string()) + "\\";
+    input.selectFile = "data\\select.def";
+    input.motifFile = "data\\system.def";
+    input.fightFile = "data\\fight.def";
+    input.roster = {{"ghost", "", ""}};
+    std::atomic<bool> cancel{true};
+    roster::CheckReport report = roster::RunCheck(input, &cancel);
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_TRUE(report.problems.empty());
+    cancel = false;
+    EXPECT_EQ(roster::RunCheck(input, &cancel).errors(), 1);
+}
+
+// Every real installation of the corpus can be checked; its report ends with the summary.
+TEST(RosterCheck, RunsOnEveryRealInstallation) {
+    std::optional<fs::path> corpus = test::CorpusDir();
+    if (!corpus) GTEST_SKIP() << "no corpus";
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(*corpus)) {
+        if (!entry.is_directory() || UpperCase(entry.path().filename().string()) != "DATA")
+            continue;
+        if (entry.path().parent_path().filename() == "data") continue;  // a motif folder
+        std::ostringstream o, e;
+        int status = RunCheckCommand(entry.path().parent_path().string(), o, e);
+        EXPECT_TRUE(status == 0 || status == 1) << entry.path();
+        EXPECT_NE(o.str(), "") << entry.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+}
+
+}  // namespace
+}  // namespace quarlen
