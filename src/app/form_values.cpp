@@ -1,6 +1,8 @@
 #include "app/form_values.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "text/text.h"
 
@@ -26,7 +28,9 @@ void Grid::setCell(int col, int row, const std::string& text) {
 
 void Grid::setRowCount(int n) {
     if (n < 1) n = 1;
+    alignSources();
     rows.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(cols)));
+    sources.resize(rows.size());
     if (fixedRows >= n) fixedRows = n - 1;
     if (selected >= n) selected = n - 1;
     if (selected < fixedRows) selected = fixedRows;
@@ -44,6 +48,65 @@ void Grid::reset(int rowCount) {
                 std::vector<std::string>(static_cast<size_t>(cols)));
     fixedRows = 0;
     selected = 0;
+    document.reset();
+    sources.assign(rows.size(), RowSource{});
+}
+
+RowSource Grid::source(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= sources.size()) return {};
+    return sources[static_cast<size_t>(row)];
+}
+
+void Grid::alignSources() {
+    sources.resize(rows.size());
+}
+
+void Grid::insertRows(int at, std::vector<std::vector<std::string>> cells) {
+    alignSources();
+    if (at < 0) at = 0;
+    if (at > rowCount()) at = rowCount();
+    const size_t n = cells.size();
+    rows.insert(rows.begin() + at, std::make_move_iterator(cells.begin()),
+                std::make_move_iterator(cells.end()));
+    sources.insert(sources.begin() + at, n, RowSource{});
+}
+
+void Grid::eraseRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    alignSources();
+    rows.erase(rows.begin() + row);
+    sources.erase(sources.begin() + row);
+}
+
+void Grid::swapRows(int a, int b) {
+    if (a < 0 || b < 0 || a >= rowCount() || b >= rowCount()) return;
+    alignSources();
+    std::swap(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
+    std::swap(sources[static_cast<size_t>(a)], sources[static_cast<size_t>(b)]);
+}
+
+void Grid::permuteRows(int first, const std::vector<size_t>& order) {
+    alignSources();
+    const size_t base = static_cast<size_t>(first);
+    std::vector<std::vector<std::string>> moved;
+    std::vector<RowSource> movedSources;
+    moved.reserve(order.size());
+    movedSources.reserve(order.size());
+    for (size_t i : order) {
+        moved.push_back(std::move(rows[base + i]));
+        movedSources.push_back(sources[base + i]);
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        rows[base + i] = std::move(moved[i]);
+        sources[base + i] = movedSources[i];
+    }
+}
+
+void Grid::replaceRow(int row, std::vector<std::string> cells, bool keepSource) {
+    if (row < 0 || row >= rowCount()) return;
+    alignSources();
+    rows[static_cast<size_t>(row)] = std::move(cells);
+    if (!keepSource) sources[static_cast<size_t>(row)] = RowSource{};
 }
 
 int FormValues::addListener(Listener l) {
@@ -183,6 +246,7 @@ void FormValues::editGrid(const std::string& name, const std::function<void(Grid
     Control& c = mut(name);
     change(c.grid);
     if (c.grid.rows.empty()) c.grid.reset(1);
+    c.grid.alignSources();
     for (auto& r : c.grid.rows)
         if (static_cast<int>(r.size()) < c.grid.cols) r.resize(static_cast<size_t>(c.grid.cols));
     if (c.grid.selected >= c.grid.rowCount()) c.grid.selected = c.grid.rowCount() - 1;

@@ -4,12 +4,16 @@
 //  - a real change of a text runs the control's Change hook, whoever made it;
 //  - a check box whose state changes runs its Click hook, whoever changed it;
 //  - an item index set by code runs nothing; a user's choice runs the Change hook.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quarlen {
+
+struct TextDocument;
 
 enum class Kind { Text, Index, Check, Lines, Grid, Caption, Picture };
 enum class Origin { Code, User };
@@ -27,20 +31,48 @@ enum class Event {
     Exit
 };
 
+// The lines of the grid's document that one row was read from: its own line and the
+// comment and blank lines above it that go with it. A row added since the load has none.
+struct RowSource {
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t first = kNone;  // the first line that goes with the row
+    uint32_t line = kNone;   // the row's own line
+    bool known() const { return line != kNone; }
+    bool operator==(const RowSource&) const = default;
+};
+
 // A string grid: rows of cells, at least one row. `fixedRows` is the header rows that
 // cannot be selected (only before the first load).
+//
+// A grid loaded from a file also holds that file's document and, in step with `rows`, each
+// row's source in it, so a save can write back the text a row was read from. The row
+// operations below keep the two in step; copies of the grid share the document.
 struct Grid {
     int cols = 1;
     std::vector<std::vector<std::string>> rows;
     int selected = 0;
     int fixedRows = 0;
+    std::shared_ptr<const TextDocument> document;
+    std::vector<RowSource> sources;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, const std::string& text);  // grows the grid to reach row
     void setRowCount(int n);                                  // at least 1
     bool isEmptyList() const;                                 // one row whose cells are all blank
-    void reset(int rowCount = 1);
+    void reset(int rowCount = 1);                             // also forgets the document
+
+    RowSource source(int row) const;
+    // Row operations that carry each row's source along. New rows have none.
+    void insertRows(int at, std::vector<std::vector<std::string>> cells);
+    void eraseRow(int row);
+    void swapRows(int a, int b);
+    // Rows [first, first + order.size()) become the rows first + order[0], first + order[1]...
+    void permuteRows(int first, const std::vector<size_t>& order);
+    // Replaces a row's cells; with `keepSource` false the row no longer has a source.
+    void replaceRow(int row, std::vector<std::string> cells, bool keepSource);
+    // Sizes `sources` to `rows` (rows set directly get no source).
+    void alignSources();
 };
 
 struct Control {

@@ -34,8 +34,7 @@ void InsertBatch(Grid& g, std::vector<Row> entries) {
     for (Row& r : entries) r.resize(static_cast<size_t>(g.cols));
     std::vector<Row> block(std::make_move_iterator(entries.rbegin()),
                            std::make_move_iterator(entries.rend() - 1));
-    g.rows.insert(g.rows.begin() + at, std::make_move_iterator(block.begin()),
-                  std::make_move_iterator(block.end()));
+    g.insertRows(at, std::move(block));
 }
 
 // The file list's mask "*.def", matched in any letter case.

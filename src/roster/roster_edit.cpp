@@ -32,23 +32,24 @@ std::vector<std::string> EmptySlot() {
 
 void MoveUp(Grid& g) {
     if (g.selected <= g.fixedRows || g.selected >= g.rowCount()) return;
-    std::swap(g.rows[at(g.selected)], g.rows[at(g.selected - 1)]);
+    g.swapRows(g.selected, g.selected - 1);
     --g.selected;
 }
 
 void MoveDown(Grid& g) {
     if (g.selected < g.fixedRows || g.selected + 1 >= g.rowCount()) return;
-    std::swap(g.rows[at(g.selected)], g.rows[at(g.selected + 1)]);
+    g.swapRows(g.selected, g.selected + 1);
     ++g.selected;
 }
 
 void DeleteSelected(Grid& g) {
     if (g.selected < g.fixedRows || g.selected >= g.rowCount()) return;
     if (g.rowCount() - g.fixedRows <= 1) {
-        for (auto& c : g.rows[at(g.selected)]) c.clear();
+        // The row is gone, with the lines it was read from; a blank row stands in for it.
+        g.replaceRow(g.selected, std::vector<std::string>(g.rows[at(g.selected)].size()), false);
         return;
     }
-    g.rows.erase(g.rows.begin() + g.selected);
+    g.eraseRow(g.selected);
     if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
 }
 
@@ -70,14 +71,9 @@ void SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return CollateLess(keys[a], keys[b]); });
-    std::vector<std::vector<std::string>> sorted;
-    sorted.reserve(n);
-    for (size_t i : order) {
-        auto& row = g.rows[first + i];
-        for (auto& c : row) c = TrimAll(c);
-        sorted.push_back(std::move(row));
-    }
-    std::move(sorted.begin(), sorted.end(), g.rows.begin() + static_cast<long>(first));
+    for (size_t i = 0; i < n; ++i)
+        for (auto& c : g.rows[first + i]) c = TrimAll(c);
+    g.permuteRows(g.fixedRows, order);
     if (sortedKeys) {
         sortedKeys->clear();
         sortedKeys->reserve(n);

@@ -28,11 +28,11 @@ void InsertEntry(Grid& g, const std::vector<std::string>& cells) {
     if (at < g.fixedRows) at = g.fixedRows;
     if (at >= g.rowCount()) at = g.rowCount() - 1;
     if (emptyList(g)) {
-        g.rows[static_cast<size_t>(at)] = fitted(g, cells);
+        g.replaceRow(at, fitted(g, cells), false);
         return;
     }
     // Moving the rows down one by one is exactly an insertion before the selected row.
-    g.rows.insert(g.rows.begin() + at, fitted(g, cells));
+    g.insertRows(at, {fitted(g, cells)});
 }
 
 void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::string>& cells) {
@@ -57,7 +57,8 @@ void SetSelectedCells(FormValues& v, const std::string& grid,
                       const std::vector<std::string>& cells) {
     v.editGrid(grid, [&](Grid& g) {
         if (g.selected < 0 || g.selected >= g.rowCount()) return;
-        g.rows[static_cast<size_t>(g.selected)] = fitted(g, cells);
+        // The row keeps the line it was read from: its fields are rewritten there.
+        g.replaceRow(g.selected, fitted(g, cells), true);
     });
 }
 

@@ -1,10 +1,14 @@
 #include "roster/select_file.h"
 
+#include <memory>
 #include <string_view>
 
 #include "app/program.h"
 #include "app/save_play.h"
+#include "platform/files.h"
 #include "roster/roster_insert.h"
+#include "roster/select_document.h"
+#include "text/document.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -19,22 +23,30 @@ std::string before(const std::string& s, char sep) {
     return s.substr(0, s.find(sep));
 }
 
-// The next field of `rest` up to `sep` (all of it when there is none); `rest` loses it.
-std::string_view nextField(std::string_view& rest, char sep, bool& last) {
-    size_t at = rest.find(sep);
-    std::string_view field = rest.substr(0, at);
-    last = at == std::string_view::npos;
-    rest = last ? std::string_view() : rest.substr(at + 1);
-    return field;
+// Fills row `at` and its source, growing the grid to reach it.
+void fillRow(Grid& g, int at, std::vector<std::string> row, RowSource source) {
+    if (at > g.rowCount()) g.setRowCount(at);
+    if (at == g.rowCount()) {
+        g.rows.push_back(std::move(row));
+        g.sources.push_back(source);
+    } else {
+        g.rows[static_cast<size_t>(at)] = std::move(row);
+        g.sources[static_cast<size_t>(at)] = source;
+    }
 }
 
-// Fills row `at`, growing the grid to reach it.
-void fillRow(Grid& g, int at, std::vector<std::string> row) {
-    if (at > g.rowCount()) g.setRowCount(at);
-    if (at == g.rowCount())
-        g.rows.push_back(std::move(row));
-    else
-        g.rows[static_cast<size_t>(at)] = std::move(row);
+// The roster file as the last complete load read it.
+struct SelectKept {
+    std::shared_ptr<SelectDocument> file;
+};
+
+CountTexts Counts(const FormValues& v) {
+    CountTexts out;
+    for (int k = 1; k <= 10; ++k) {
+        out[static_cast<size_t>(k - 1)] = v.text(MatchEdit(true, k));
+        out[static_cast<size_t>(k + 9)] = v.text(MatchEdit(false, k));
+    }
+    return out;
 }
 
 }  // namespace
@@ -43,28 +55,14 @@ void fillRow(Grid& g, int at, std::vector<std::string> row) {
 // paths holding "stage", "order" or "music" cannot invent values:
 //   entry[, stage][, KEY=value]... ;name
 std::vector<std::string> GetChar(const std::string& line) {
+    CharFields f = SplitCharLine(line);
     std::vector<std::string> row(kRosterCols);
-    std::string_view text = line;
-    size_t semi = text.find(';');
-    if (semi != std::string_view::npos) row[ColName] = TrimAll(text.substr(semi + 1));
-    std::string_view rest = text.substr(0, semi);
-    bool last = false;
-    row[ColPath] = TrimAll(nextField(rest, ',', last));
-    for (int i = 1; !last; ++i) {
-        std::string_view f = nextField(rest, ',', last);
-        size_t eq = f.find('=');
-        if (eq == std::string_view::npos) {
-            if (i == 1) row[ColStage] = StrTran(TrimAll(f), "/", "\\");
-            continue;
-        }
-        std::string key = UpperCase(TrimAll(f.substr(0, eq)));
-        if (key == "ORDER")
-            row[ColOrder] = UpperCase(TrimAll(f.substr(eq + 1)));
-        else if (key == "MUSIC")
-            row[ColMusic] = TrimAll(f.substr(eq + 1));
-        else if (key == "INCLUDESTAGE")
-            row[ColIncludeStage] = TrimAll(f.substr(eq + 1));
-    }
+    row[ColName] = f.name;
+    row[ColStage] = StrTran(f.stage, "/", "\\");
+    row[ColOrder] = UpperCase(f.order);
+    row[ColPath] = f.path;
+    row[ColMusic] = f.music;
+    row[ColIncludeStage] = f.include;
     return row;
 }
 
@@ -80,13 +78,21 @@ std::string MatchEdit(bool arcade, int k) {
     return (arcade ? "EditArcadeMax" : "EditTeamMax") + std::to_string(k);
 }
 
-void GetOrder(FormValues& v, const std::string& line) {
+int CountsLineMode(const std::string& line) {
+    // A line without "=" names no key.
     size_t eq = line.find('=');
+    if (eq == std::string::npos) return -1;
     std::string key = UpperCase(TrimAll(line.substr(0, eq)));
-    bool arcade = key == "ARCADE.MAXMATCHES";
-    if (!arcade && key != "TEAM.MAXMATCHES") return;
-    std::string value;
-    if (eq != std::string::npos) value = UpperCase(TrimAll(before(line.substr(eq + 1), ';')));
+    if (key == "ARCADE.MAXMATCHES") return 0;
+    if (key == "TEAM.MAXMATCHES") return 1;
+    return -1;
+}
+
+void GetOrder(FormValues& v, const std::string& line) {
+    int mode = CountsLineMode(line);
+    if (mode < 0) return;
+    bool arcade = mode == 0;
+    std::string value = UpperCase(TrimAll(before(line.substr(line.find('=') + 1), ';')));
     // Edits 1 to 9 take one piece each while commas remain; edit 10 takes the rest.
     for (int k = 1; k <= 9; ++k) {
         size_t comma = value.find(',');
@@ -165,6 +171,16 @@ void CarregaSelect(Program& p) {
     BeginPageLoad(p, kPage);
     std::optional<std::string> path = SelectFilePath(p);
     if (!path) return;
+    if (!FileExists(*path)) return;
+    // The file is taken in whole before a line is parsed, so a read error leaves the grids
+    // as they were.
+    const std::string bytes = ReadFile(*path);
+    p.ext<SelectKept>().file.reset();
+
+    auto kept = std::make_shared<SelectDocument>();
+    SelectDocument& file = *kept;
+    file.doc = ParseDocument(bytes);
+    std::shared_ptr<const TextDocument> document(kept, &kept->doc);
 
     // Both grids are built aside and shown once at the end: a large roster must not
     // redraw the window once per line.
@@ -174,39 +190,77 @@ void CarregaSelect(Program& p) {
     chars.reset(1);
     stages.reset(1);
 
+    // A row owns the comment and blank lines between the last line read and its own.
+    size_t index = 0;
+    size_t nextFree = 0;
+    auto header = [&](size_t& first) {
+        if (file.firstHeader == kNoLine) file.firstHeader = index;
+        if (first == kNoLine) first = index;
+        nextFree = index + 1;
+    };
+    auto owned = [&]() {
+        return RowSource{static_cast<uint32_t>(nextFree), static_cast<uint32_t>(index)};
+    };
+    size_t noHeader = kNoLine;
     ReaderSettings rs;
+    rs.lineIndex = &index;
     rs.headers = {
-        {"[CHARACTERS]", "chars", nullptr},
-        {"[EXTRASTAGES]", "stages", [&s](const std::string&) { s.LoadRow = 0; }},
-        {"[OPTIONS]", "options", nullptr},
+        {"[CHARACTERS]", "chars", [&](const std::string&) { header(file.charsHeader); }},
+        {"[EXTRASTAGES]", "stages",
+         [&](const std::string&) {
+             s.LoadRow = 0;
+             header(file.stagesHeader);
+         }},
+        {"[OPTIONS]", "options",
+         [&](const std::string&) {
+             header(noHeader);
+             file.optionsEnd = index;
+         }},
     };
     rs.parser = [&](const std::string& tag, const std::string& line) {
         if (tag == "chars") {
-            fillRow(chars, s.LoadRow++, GetChar(line));
+            fillRow(chars, s.LoadRow++, GetChar(line), owned());
         } else if (tag == "stages") {
-            fillRow(stages, s.LoadRow++, GetStages(line));
+            fillRow(stages, s.LoadRow++, GetStages(line), owned());
         } else if (tag == "options") {
+            int mode = CountsLineMode(line);
+            if (mode >= 0) file.countLine[static_cast<size_t>(mode)] = index;
             GetOrder(v, line);
+            file.optionsEnd = index;
         }
+        nextFree = index + 1;
     };
-    // The reader takes the whole file in before it parses a line, so a read error leaves
-    // the grids as they were.
-    if (!ReadEngineFile(*path, rs)) return;
+    ReadEngineText(bytes, rs);
+
+    file.charsLoaded = chars.sources;
+    file.stagesLoaded = stages.sources;
+    file.noteRows();
+    file.loadedCounts = Counts(v);
     for (auto [name, loaded] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
         Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
-        v.editGrid(name, [from](Grid& g) {
+        v.editGrid(name, [from, &document](Grid& g) {
             g.rows = std::move(from->rows);
+            g.sources = std::move(from->sources);
+            g.document = document;
             g.fixedRows = 0;
             g.selected = 0;
         });
     }
+    p.ext<SelectKept>().file = std::move(kept);
     EndPageLoad(p, kPage, *path);
 }
 
 void WriteSelectFile(Program& p) {
     std::optional<std::string> path = SelectFilePath(p);
     if (!path || !MayWritePage(p, kPage, *path)) return;
-    WriteLines(*path, SelectLines(p.values()));
+    const FormValues& v = p.values();
+    const std::shared_ptr<SelectDocument>& kept = p.ext<SelectKept>().file;
+    if (!kept) {
+        WriteLines(*path, SelectLines(v));
+        return;
+    }
+    WriteFileReplacing(*path,
+                       SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v)));
 }
 
 }  // namespace quarlen::roster

@@ -1,6 +1,8 @@
 #pragma once
 // select.def: the roster file. Its lines are parsed into the roster grid, the stage grid and
-// the twenty match-count edits, and written back from them in one fixed form.
+// the twenty match-count edits. A save over the file the page loaded keeps everything the
+// player did not change (select_document.h); the writer's own form below serves new rows
+// and a page that holds no load of the file.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ std::vector<std::string> GetChar(const std::string& line);
 std::vector<std::string> GetStages(const std::string& line);
 // One [Options] line: fills the arcade or team match counts it names.
 void GetOrder(FormValues& v, const std::string& line);
+// The counts an [Options] line names by the key before its first "=": 0 arcade, 1 team,
+// -1 none (also for a line without "=").
+int CountsLineMode(const std::string& line);
 
 // The names of the match-count edits: arcade (true) or team, k = 1..10.
 std::string MatchEdit(bool arcade, int k);
@@ -25,7 +30,7 @@ std::string MatchEdit(bool arcade, int k);
 // One written line per roster row / stage row.
 std::string CharacterLine(const std::vector<std::string>& row);
 std::string StageLine(const std::vector<std::string>& row);
-// The whole file as the writer writes it.
+// The whole file in the writer's form.
 std::vector<std::string> SelectLines(const FormValues& v);
 
 // MugenDir + "data\" + the trimmed SysEditSelect, or nothing when that name leaves the

@@ -1,12 +1,15 @@
 #include "roster/stage_list.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "app/program.h"
 #include "platform/collate.h"
+#include "platform/files.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
+#include "text/document.h"
 #include "text/encoding.h"
 #include "text/line_reader.h"
 #include "text/text.h"
@@ -15,7 +18,11 @@ namespace quarlen::roster {
 
 namespace {
 constexpr const char* kRepair = "TfDlgErroStage";
+
+std::string before(const std::string& s, char sep) {
+    return s.substr(0, s.find(sep));
 }
+}  // namespace
 
 void AddStageClick(Program& p) {
     ProgramState& s = p.state();
@@ -46,8 +53,9 @@ std::vector<std::string> RepairedStageLines(const std::vector<std::string>& line
     std::vector<std::string> out;
     out.reserve(lines.size());
     for (const std::string& line : lines) {
-        // The test looks at the line as it stands, leading blanks included.
-        if (UpperCase(line.substr(0, 4)) == "NAME")
+        // The test looks at the line as it stands, leading blanks included; a longer key
+        // that starts with the same letters ("NAMES=1") is not the name.
+        if (UpperCase(line.substr(0, 4)) == "NAME" && TrimAll(before(line, '=')).size() == 4)
             out.push_back("NAME = \"" + name + "\"");
         else
             out.push_back(line);
@@ -62,9 +70,15 @@ void BitBtn1Click(Program& p) {
     // The picked file itself: MugenDir + StageErrPath names it only when it lies inside
     // the engine folder.
     const std::string& file = r.file;
-    std::vector<std::string> lines = RepairedStageLines(ReadWholeLines(file), r.StageErrName);
+    // Only the name lines change; every other byte of the file, line ends included, stays.
+    TextDocument doc = ParseDocument(ReadFile(file));
+    std::vector<std::string> lines;
+    lines.reserve(doc.lines.size());
+    for (const TextLine& l : doc.lines) lines.push_back(l.text);
+    lines = RepairedStageLines(lines, r.StageErrName);
+    for (size_t i = 0; i < lines.size(); ++i) doc.lines[i].text = lines[i];
     p.values().setLines(std::string(kRepair) + ".Memo1", lines);
-    WriteLines(file, lines);
+    WriteFileReplacing(file, SerializeDocument(doc));
     r.RepairDone = true;
     p.platform().closeModal(kRepair, ModalResult::Ok);
 }
@@ -79,12 +93,12 @@ void BitBtn2Click(Program& p) {
 void DelStageClick(Program& p) {
     p.values().editGrid(kStageGrid, [](Grid& g) {
         if (g.rowCount() == 1) {
-            for (auto& c : g.rows[0]) c.clear();
+            g.replaceRow(0, std::vector<std::string>(g.rows[0].size()), false);
             return;
         }
         if (g.selected < 0 || g.selected >= g.rowCount()) return;
         if (g.selected < g.fixedRows) return;  // the header row of a grid never loaded
-        g.rows.erase(g.rows.begin() + g.selected);
+        g.eraseRow(g.selected);
         if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
         if (g.fixedRows >= g.rowCount()) g.fixedRows = g.rowCount() - 1;
     });
@@ -96,7 +110,7 @@ void MoveStage(Program& p, int by) {
     int to = cur.selected + by;
     if (cur.selected < cur.fixedRows || to < cur.fixedRows || to >= cur.rowCount()) return;
     p.values().editGrid(kStageGrid, [&](Grid& g) {
-        std::swap(g.rows[static_cast<size_t>(g.selected)], g.rows[static_cast<size_t>(to)]);
+        g.swapRows(g.selected, to);
         g.selected = to;
     });
 }
@@ -112,21 +126,18 @@ void StageDownClick(Program& p) {
 void SortStageClick(Program& p) {
     if (p.values().grid(kStageGrid).rowCount() == 1) return;
     p.values().editGrid(kStageGrid, [](Grid& g) {
-        using Row = std::vector<std::string>;
-        std::vector<std::pair<std::string, Row>> keyed;
-        keyed.reserve(g.rows.size());
-        for (Row& r : g.rows) {
+        std::vector<std::string> keys;
+        keys.reserve(g.rows.size());
+        for (auto& r : g.rows) {
             r.resize(kStageCols);
-            keyed.emplace_back(r[StageColName] + "  |  " + r[StageColPath], std::move(r));
-        }
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-            return CollateLess(a.first, b.first);
-        });
-        for (size_t i = 0; i < keyed.size(); ++i) {
-            Row& r = keyed[i].second;
+            keys.push_back(r[StageColName] + "  |  " + r[StageColPath]);
             for (auto& c : r) c = TrimAll(c);
-            g.rows[i] = std::move(r);
         }
+        std::vector<size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](size_t a, size_t b) { return CollateLess(keys[a], keys[b]); });
+        g.permuteRows(0, order);
     });
 }
 

@@ -24,8 +24,8 @@ void StageUpClick(Program& p);
 void StageDownClick(Program& p);
 void SortStageClick(Program& p);
 
-// The lines of a stage file with every line that begins with "NAME" (any case) replaced by
-// NAME = "<name>".
+// The lines of a stage file with every name line, one that begins with "NAME" (any case)
+// followed by "=", blanks or nothing, replaced by NAME = "<name>".
 std::vector<std::string> RepairedStageLines(const std::vector<std::string>& lines,
                                             const std::string& name);
 

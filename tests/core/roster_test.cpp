@@ -213,22 +213,23 @@ TEST(SelectFile, DemoInstallationIsInTheWritersForm) {
     EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def"), demo);
 }
 
-TEST(SelectFile, HandWrittenFileIsNormalisedOnceThenStable) {
-    RosterHarness h(test::ReadBytes(test::TestDataDir() / "roster" / "messy.def"));
-    std::string first = h.save();
-    EXPECT_EQ(first, test::ReadBytes(test::TestDataDir() / "roster" / "messy.saved.def"));
+TEST(SelectFile, HandWrittenFileIsGivenBackAsItWas) {
+    const std::string messy = test::ReadBytes(test::TestDataDir() / "roster" / "messy.def");
+    RosterHarness h(messy);
+    EXPECT_EQ(h.save(), messy);
     h.p().call("CarregaSelect");
-    EXPECT_EQ(h.save(), first);
+    EXPECT_EQ(h.save(), messy);
 }
 
 TEST(SelectFile, EmptyRosterAndOddFiles) {
-    {  // One empty row each: "[CHARACTERS]" and two empty lines; reads back the same.
-        RosterHarness h(test::Crlf({"[Characters]", "[ExtraStages]", "[Options]"}));
+    {  // Empty sections: one empty row each; an addition goes right below the header.
+        const std::string empty = test::Crlf({"[Characters]", "[ExtraStages]", "[Options]"});
+        RosterHarness h(empty);
         EXPECT_TRUE(h.v().grid(roster::kRosterGrid).isEmptyList());
-        std::string saved = h.save();
-        EXPECT_EQ(saved.substr(0, 18), "[CHARACTERS]\r\n\r\n\r\n");
-        h.p().call("CarregaSelect");
-        EXPECT_EQ(h.save(), saved);
+        EXPECT_EQ(h.save(), empty);
+        h.p().fire("AddRandom", Event::Click);
+        EXPECT_EQ(h.save(), test::Crlf({"[Characters]", "RandomSelect;RandomSelect",
+                                        "[ExtraStages]", "[Options]"}));
     }
     {  // Stages first: one row counter serves both sections.
         RosterHarness h(test::Crlf({"[ExtraStages]", "a.def;A", "[Characters]", "kfm;K"}));

@@ -123,3 +123,51 @@ TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
     std::printf("round trips checked: %d files\n", checked);
     EXPECT_GE(checked, 10);
 }
+
+// A roster file loaded and saved without an edit is given back byte for byte, whatever its
+// line ends, byte-order mark, last line, end-of-file character or spacing, and the saved
+// file reads back as the same grids.
+TEST(RoundTrip, RosterSavedWithoutAnEditKeepsEveryByte) {
+    const std::string base =
+        "; roster notes\r\n[Characters]\r\n\t; tabbed comment\r\n kfm , stages/kfm.def\t, "
+        "order=1 ;Kung Fu Man \r\n\r\nDNaruto, stages/kfm.def priority=5\r\nRandomSelect\r\n"
+        "[ExtraStages]\r\n ; under the header\r\nstages/bg.def\r\n[Options]\r\n"
+        "arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0 ;comment\r\nteam.maxmatches=4,1\r\n";
+    auto ends = [&](const std::string& end) {
+        std::string out;
+        for (char c : base)
+            if (c != '\n') out += c == '\r' ? end : std::string(1, c);
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> sources = {
+        {"CR LF", base},
+        {"LF", ends("\n")},
+        {"CR", ends("\r")},
+        {"mixed", "[Characters]\nkfm\r\nzeta\r[Options]\r\narcade.maxmatches=1"},
+        {"byte-order mark", "\xEF\xBB\xBF" + base},
+        {"no final line end", base.substr(0, base.size() - 2)},
+        {"Ctrl-Z", base + "\x1A[Characters]\r\nafter the end\r\n"},
+        {"repeated sections",
+         "[ExtraStages]\r\ns.def\r\n[Characters]\r\na\r\n[ExtraStages]\r\n"
+         "t.def\r\n[Characters]\r\nb\r\n; trailing\r\n"},
+        {"empty file", ""},
+    };
+    for (const Format& f : Formats())
+        if (std::string(f.file) == "select.def")
+            for (const fs::path& source : Sources(f))
+                sources.push_back({source.string(), ReadBytes(source)});
+
+    for (const auto& [what, bytes] : sources) {
+        SCOPED_TRACE(what);
+        Harness h;
+        fs::path target = h.engine() / "data" / "select.def";
+        WriteBytes(target, bytes);
+        h.p().call("CarregaSelect");
+        auto values = Values(h.p());
+        h.p().call("WriteSelectFile");
+        EXPECT_TRUE(ReadBytes(target) == bytes) << "the save changed the file";
+        h.p().call("CarregaSelect");
+        EXPECT_EQ(Differences(values, Values(h.p())), "");
+    }
+    EXPECT_GE(sources.size(), 20u);
+}

@@ -71,7 +71,7 @@ TEST(AddStage, NameOnlyFromTheFirstNameKeyOfTheInfoPart) {
     }
 }
 
-TEST(AddStage, RepairQuotesTheNameDropsItsCommentAndEndsEveryLineInCrLf) {
+TEST(AddStage, RepairQuotesTheNameDropsItsCommentAndKeepsTheRestOfTheFile) {
     StageHarness h;
     fs::path f = h.engine() / "stages" / "street.def";
     fs::copy_file(test::TestDataDir() / "roster_add" / "street_lf.def", f,
@@ -85,10 +85,9 @@ TEST(AddStage, RepairQuotesTheNameDropsItsCommentAndEndsEveryLineInCrLf) {
     EXPECT_EQ(r.StageErrName, "Night Street");
     EXPECT_EQ(r.StageErrPath, "STAGES\\STREET.DEF");
     EXPECT_TRUE(r.RepairDone);
-    EXPECT_EQ(
-        test::ReadBytes(f),
-        test::Crlf({"; Demo stage, LF ends, comment on the name line, no final line end.", "[Info]",
-                    "NAME = \"Night Street\"", "author = someone", "", "[Camera]", "startx = 0"}));
+    EXPECT_EQ(test::ReadBytes(f),
+              "; Demo stage, LF ends, comment on the name line, no final line end.\n[Info]\n"
+              "NAME = \"Night Street\"\nauthor = someone\n\n[Camera]\nstartx = 0");
     EXPECT_EQ(h.rows()[0], (Row{"Night Street", "STAGES\\STREET.DEF"}));
     EXPECT_EQ(h.rows().size(), 3u);
 }
@@ -127,11 +126,11 @@ TEST(AddStage, DecliningOrAFailedRepairAddsNothing) {
     }
 }
 
-TEST(RepairedStageLines, EveryLineBeginningWithNameIsReplacedWhole) {
+TEST(RepairedStageLines, EveryNameLineIsReplacedWhole) {
     std::vector<std::string> in = {"[Info]",     "name = x ; c",    "NAMES=1",
                                    "  name = y", "displayname = z", "Name"};
     EXPECT_EQ(roster::RepairedStageLines(in, "N"),
-              (std::vector<std::string>{"[Info]", "NAME = \"N\"", "NAME = \"N\"", "  name = y",
+              (std::vector<std::string>{"[Info]", "NAME = \"N\"", "NAMES=1", "  name = y",
                                         "displayname = z", "NAME = \"N\""}));
 }
 
