@@ -4,15 +4,23 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "gui/application.h"
+#include "gui/command_line.h"
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
 
 int main(int argc, char** argv) {
+    using namespace quarlen;
+    // Help and version are answered before the toolkit looks for a display.
+    const gui::CommandLine commandLine = gui::ParseCommandLine(gui::ArgumentsOf(argc, argv));
+    if (commandLine.exitNow) return gui::Report(commandLine);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarlen Mugen Config "));
-    quarlen::gui::QtPlatform platform;
-    quarlen::Program program(platform);
-    quarlen::gui::MainWindow window(program, platform);
+    gui::NameApplication();
+    gui::QtPlatform platform;
+    Program program(platform);
+    gui::ApplyCommandLine(commandLine, program.state());
+    gui::MainWindow window(program, platform);
     window.show();
     // For the start-up benchmark: leave as soon as the window is up and the start's work is
     // done, without tearing the window down (that is not part of starting).

@@ -17,6 +17,8 @@ display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
+# The program keeps its window place in the configuration folder: a scratch one.
+export XDG_CONFIG_HOME="$work/config-home"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 cp -r "$root/examples/mugen" "$work/mugen"

@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "text/errors.h"
 
 namespace quarlen {
@@ -42,7 +43,7 @@ bool Program::guard(const std::function<void()>& action) {
         action();
         return true;
     } catch (const IoError& e) {
-        platform_.showError(e.what());
+        showError(e);
     } catch (const InvalidNumber& e) {
         platform_.showError(e.what());
     }
@@ -72,6 +73,16 @@ std::optional<std::string> Program::askFile(const std::string& initialDir,
 }
 
 void Program::showError(const std::exception& e) {
+    // A file is named to the player as it is on disk, not in the program's own form.
+    if (const auto* io = dynamic_cast<const IoError*>(&e); io && !io->file().empty()) {
+        std::string message = e.what();
+        std::string quoted = "\"" + io->file() + "\"";
+        size_t at = message.rfind(quoted);
+        if (at != std::string::npos)
+            message.replace(at, quoted.size(), "\"" + DisplayPath(io->file()) + "\"");
+        platform_.showError(message);
+        return;
+    }
     platform_.showError(e.what());
 }
 

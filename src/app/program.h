@@ -25,8 +25,16 @@ struct EventArgs {
 
 // Values that live for the whole run, beside the controls.
 struct ProgramState {
-    std::string MugenDir;      // ends in "\" once located
-    std::string SettingsPath;  // current folder at start-up + "\rzk.cfg"
+    std::string MugenDir;  // ends in "\" once located
+    // Line 1 of the settings file as read (before MugenDir took its canonical form), so a
+    // save writes the player's own spelling back while the folder is unchanged.
+    std::string MugenDirAsRead;
+    std::string SettingsPath;  // where the settings file is (see ChooseSettingsPath)
+    // Named on the command line: the settings file to use, and an engine folder to open
+    // (ending in "\"). Empty when not given.
+    std::string SettingsOption;
+    std::string EngineFolderOption;
+    bool SettingsInConfigHome = false;  // its folder is made on first use
     bool EngineMissing = false;
     bool PreviewHold = false;
     bool AutoAdding = false;

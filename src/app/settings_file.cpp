@@ -7,6 +7,8 @@
 #include "app/subsystems.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "platform/places.h"
+#include "text/encoding.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -28,6 +30,17 @@ void resetScratch(Program& p) {
     p.state().LoadRow = 0;
 }
 
+// Line 1 as the program holds it: upper-cased, trimmed, in the canonical text form.
+void takeFirstLine(ProgramState& s, const std::string& line) {
+    s.MugenDirAsRead = TrimAll(UpperCase(line));
+    s.MugenDir = CanonicalText(s.MugenDirAsRead);
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
 }  // namespace
 
 CaptionSet SystemCaptionSet() {
@@ -39,7 +52,7 @@ void ReadSettingsAtStartup(Program& p) {
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     FormValues& v = p.values();
 
-    p.state().MugenDir = TrimAll(UpperCase(line(0)));
+    takeFirstLine(p.state(), line(0));
 
     v.setIndex("ComboLingua", static_cast<int>(SetOfLanguageCode(line(1))));
 
@@ -55,15 +68,39 @@ void ReadSettingsAtStartup(Program& p) {
     for (size_t i = firstAddon; i < lines.size(); ++i) appendAddon(p, lines[i]);
 }
 
+std::string ChooseSettingsPath(ProgramState& s) {
+    s.SettingsInConfigHome = false;
+    if (!s.SettingsOption.empty()) return s.SettingsOption;
+    std::string here = CurrentFolder() + "\\rzk.cfg";
+    if (FileExists(here)) return here;
+    std::string home = ConfigHome();
+    // Without a home the working folder is all there is.
+    if (home.empty()) return here;
+    s.SettingsInConfigHome = true;
+    return home + "\\quarlen-mugen-config\\rzk.cfg";
+}
+
 void CreateSettingsFile(Program& p, bool withLanguage) {
-    std::string text = p.state().MugenDir + "\r\n";
+    ProgramState& s = p.state();
+    if (s.SettingsInConfigHome) MakeFolders(folderOf(s.SettingsPath));
+    s.MugenDirAsRead.clear();
+    std::string text = s.MugenDir + "\r\n";
     // The first start's file keeps the language it picked from the system.
     if (withLanguage) text += LanguageCode(ChosenSet(p.values())) + "\r\n";
-    WriteFileCreating(p.state().SettingsPath, text);
+    WriteFileCreating(s.SettingsPath, text);
 }
 
 void RewriteSettingsAfterLocate(Program& p) {
     CreateSettingsFile(p);
+}
+
+void ReplaceSettingsFirstLine(Program& p) {
+    ProgramState& s = p.state();
+    std::vector<std::string> lines = ReadWholeLines(s.SettingsPath);
+    if (lines.empty()) lines.emplace_back();
+    lines[0] = s.MugenDir;
+    s.MugenDirAsRead.clear();
+    WriteLines(s.SettingsPath, lines);
 }
 
 void WriteSettingsInFull(Program& p) {
@@ -71,7 +108,9 @@ void WriteSettingsInFull(Program& p) {
     if (!FileExists(path)) return;
     FormValues& v = p.values();
     std::vector<std::string> lines;
-    lines.push_back(p.state().MugenDir);
+    const ProgramState& s = p.state();
+    bool unchanged = !s.MugenDirAsRead.empty() && CanonicalText(s.MugenDirAsRead) == s.MugenDir;
+    lines.push_back(unchanged ? s.MugenDirAsRead : s.MugenDir);
     lines.push_back(LanguageCode(ChosenSet(v)));
     std::string pages = "PAGESOFF=";
     for (const PageSwitch& sw : PageSwitches())
@@ -100,9 +139,9 @@ void RegisterSettings(Program& p) {
         }
         if (s.EngineMissing) return;
         std::vector<std::string> lines = ReadWholeLines(s.SettingsPath);
-        s.MugenDir = TrimAll(UpperCase(lines.empty() ? std::string() : lines[0]));
+        takeFirstLine(s, lines.empty() ? std::string() : lines[0]);
         if (LocateEngine(p, "Localizar Mugen")) RewriteSettingsAfterLocate(p);
-        p.values().setCaption("btMugenDir", "Local: " + s.MugenDir);
+        p.values().setCaption("btMugenDir", "Local: " + DisplayPath(s.MugenDir));
         CarregaTudo(p);
     });
 }

@@ -1,10 +1,14 @@
 #include "app/startup.h"
 
+#include <stdexcept>
+
+#include "app/backups.h"
 #include "app/captions.h"
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "text/errors.h"
 #include "text/text.h"
 
@@ -17,6 +21,26 @@ bool LocateEngine(Program& p, const std::string& title) {
     if (slash != std::string::npos) p.state().MugenDir = chosen->substr(0, slash + 1);
     return true;
 }
+
+namespace {
+
+// The engine folder named on the command line, taken as a locate would take it: only a
+// folder that holds mugen.exe. Returns whether it was taken.
+bool TakeEngineFolderOption(Program& p) {
+    ProgramState& s = p.state();
+    if (s.EngineFolderOption.empty()) return false;
+    std::string dir = s.EngineFolderOption;
+    s.EngineFolderOption.clear();
+    if (!FileExists(dir + "MUGEN.EXE")) {
+        p.showError(std::runtime_error("No mugen.exe was found in the folder \"" +
+                                       DisplayPath(dir) + "\"."));
+        return false;
+    }
+    s.MugenDir = dir;
+    return true;
+}
+
+}  // namespace
 
 void CarregaTudo(Program& p) {
     FormValues& v = p.values();
@@ -47,12 +71,14 @@ void FormShow(Program& p) {
     s.AutoAdding = false;
     v.editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
 
-    s.SettingsPath = CurrentFolder() + "\\rzk.cfg";
+    s.SettingsPath = ChooseSettingsPath(s);
+    bool fromCommandLine = false;
 
     if (!FileExists(s.SettingsPath)) {
         // The very first start speaks the system's language from its first question on.
         v.setIndex("ComboLingua", static_cast<int>(SystemCaptionSet()));
-        if (LocateEngine(p, "Localiser Mugen")) {
+        fromCommandLine = TakeEngineFolderOption(p);
+        if (fromCommandLine || LocateEngine(p, "Localiser Mugen")) {
             CreateSettingsFile(p, true);
         } else {
             s.EngineMissing = true;
@@ -61,23 +87,25 @@ void FormShow(Program& p) {
     }
     if (!s.EngineMissing) {
         ReadSettingsAtStartup(p);
+        // A folder named on the command line replaces line 1 only: the language, the page
+        // switches and the addons stay in the file.
+        if (!fromCommandLine && TakeEngineFolderOption(p)) ReplaceSettingsFirstLine(p);
         if (!FileExists(s.MugenDir + "MUGEN.EXE")) {
             if (LocateEngine(p, "Localiser Mugen"))
                 RewriteSettingsAfterLocate(p);
             else
                 s.EngineMissing = true;
         }
-        v.setCaption("btMugenDir", "Local: " + s.MugenDir);
+        v.setCaption("btMugenDir", "Local: " + DisplayPath(s.MugenDir));
     }
 
     p.call("ApplyChosenCaptions");
 
     if (!s.EngineMissing) CarregaTudo(p);
 
-    v.setCaption("Label47", LowerCase(s.MugenDir + "DATA\\MUGEN") + ".backuprzk");
-    v.setCaption("Label48", LowerCase(s.MugenDir + "DATA\\select") + ".backuprzk");
-    v.setCaption("Label49", LowerCase(s.MugenDir + "DATA\\system") + ".backuprzk");
-    v.setCaption("Label50", LowerCase(s.MugenDir + "DATA\\fight") + ".backuprzk");
+    // The backups where they are on disk; before the first backup, the names it will take.
+    for (const BackupPair& pair : BackupPairs())
+        v.setCaption(pair.label, DisplayPath(s.MugenDir + pair.backup));
 
     s.PreviewHold = true;
 }

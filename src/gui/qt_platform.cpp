@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/program.h"
+#include "gui/application.h"
 #include "gui/qt_text.h"
 #include "platform/engine_start.h"
 #include "platform/files.h"
@@ -72,8 +73,7 @@ void QtPlatform::closeModal(const std::string& name, ModalResult result) {
 }
 
 void QtPlatform::showError(const std::string& message) {
-    // Titled like the application itself.
-    QMessageBox::critical(window_, QStringLiteral("Quarlen Mugen Config "), toQ(message));
+    QMessageBox::critical(window_, QString::fromLatin1(kAppShortTitle), toQ(message));
 }
 
 std::string QtPlatform::startEngine(const std::string& folder,

@@ -14,6 +14,13 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // the text is not UTF-8 or holds a character the code page lacks.
 std::optional<std::string> Utf8ToCp1252Exact(std::string_view utf8);
 
+// A path or name in the program's one form, whatever encoding it came in: UTF-8 text (as a
+// Linux desktop or a script writes it) becomes Windows-1252 when every character fits;
+// anything else is kept as it is.
+inline std::string CanonicalText(std::string_view text) {
+    return Utf8ToCp1252Exact(text).value_or(std::string(text));
+}
+
 // Shorthand for writing accented captions in source: W("Cenários").
 inline std::string W(std::string_view utf8) {
     return Utf8ToCp1252(utf8);

@@ -74,9 +74,13 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_EQ(h.platform.dialogsShown[0].title, "Localiser Mugen");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "mugen.exe|mugen.exe");
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, "\\");
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), "PORT"}));
+    // No rzk.cfg in the working folder: the settings go to the user's configuration folder.
+    EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
+    EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), "PORT"}));
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
-    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + UpperCase(h.mugenDir()));
+    // The player sees the folder as it is on disk.
+    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.engine().string() + "/");
+    EXPECT_EQ(h.v().text("Label48"), (h.engine() / "data/SELECT.backupRZK").string());
     EXPECT_EQ(h.v().index("ComboLingua"), 0);
     for (const char* c : {"CheckSetup", "CheckSelect", "CheckSystem", "CheckFight", "CheckAddons"})
         EXPECT_TRUE(h.v().checked(c)) << c;
@@ -108,7 +112,7 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
         ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
         EXPECT_EQ(h.platform.dialogsShown[0].title, c.title);
         EXPECT_EQ(h.v().index("ComboLingua"), c.index);
-        EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({h.mugenDir(), c.line2}));
+        EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), c.line2}));
     }
     // Later starts read the file's line, whatever the system says.
     SystemLanguage english("en_US.UTF-8");
@@ -124,10 +128,11 @@ TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
     Fresh h(false);
     h.show();
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
+    EXPECT_FALSE(fs::exists(h.config.path()));
     EXPECT_TRUE(h.p().state().EngineMissing);
     EXPECT_EQ(h.v().text("btMugenDir"), "Localiser Mugen");
-    EXPECT_EQ(h.v().text("Label47"), "data\\mugen.backuprzk");
-    EXPECT_EQ(h.v().text("Label50"), "data\\fight.backuprzk");
+    EXPECT_EQ(h.v().text("Label47"), "DATA/MUGEN.backupRZK");
+    EXPECT_EQ(h.v().text("Label50"), "DATA/FIGHT.backupRZK");
     EXPECT_TRUE(h.log.calls.empty());
     EXPECT_TRUE(h.p().state().PreviewHold);
 }
@@ -148,7 +153,7 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         } else {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
             EXPECT_TRUE(h.log.calls.empty());
-            EXPECT_EQ(h.v().text("btMugenDir"), "Local: \\NOWHERE\\");
+            EXPECT_EQ(h.v().text("btMugenDir"), "Local: /NOWHERE/");
         }
         // The values read from the file stay on screen either way.
         EXPECT_EQ(h.v().index("ComboLingua"), 1);
@@ -242,6 +247,7 @@ TEST(SettingsFile, NoFileMeansNoWrite) {
     h.show();  // cancelled first run
     WriteSettingsInFull(h.p());
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
+    EXPECT_FALSE(fs::exists(h.config.settingsFile()));
 }
 
 TEST(SettingsFile, AnyContentLoadsWithoutACrash) {
@@ -295,7 +301,7 @@ TEST(Relocate, AsksAgainReadsLineOneAndReloadsEverything) {
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.p().fire("btMugenDir", Event::Click);
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
-    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.mugenDir());
+    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.engine().string() + "/");
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
@@ -310,7 +316,7 @@ TEST(Relocate, WithoutSettingsFileAsksTwice) {
     size_t before = h.platform.dialogsShown.size();
     h.p().fire("btMugenDir", Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.size() - before, 2u);
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+    EXPECT_EQ(ReadBytes(h.config.settingsFile()), h.mugenDir() + "\r\n");
     EXPECT_FALSE(h.p().state().EngineMissing);
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     EXPECT_EQ(h.log.calls, kAllLoads);
@@ -365,4 +371,135 @@ TEST(FormValues, HookRules) {
     EXPECT_EQ(v.grid("G").rowCount(), 4);
     EXPECT_EQ(v.cell("G", 1, 3), "z");
     EXPECT_EQ(v.cell("G", 5, 9), "");
+}
+
+namespace {
+std::string FirstLine(const fs::path& file) {
+    std::string bytes = ReadBytes(file);
+    return bytes.substr(0, bytes.find("\r\n"));
+}
+}  // namespace
+
+// Where the settings file is, for each kind of start.
+TEST(SettingsLocation, WorkingFolderConfigFolderOrCommandLine) {
+    // A working folder that cannot take a file: nothing is tried there.
+    {
+        Fresh h(false);
+        CopyTree(ExamplesDir() / "mugen", h.engine());
+        fs::create_directory(h.dir.path() / "locked");
+        fs::permissions(h.dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        ChangeDir into(h.dir.path() / "locked");
+        h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+        h.show();
+        EXPECT_TRUE(h.platform.errors.empty());
+        EXPECT_EQ(FirstLine(h.config.settingsFile()), h.mugenDir());
+        EXPECT_FALSE(fs::exists(h.dir.path() / "locked/rzk.cfg"));
+        EXPECT_EQ(h.log.calls, kAllLoads);
+        fs::permissions(h.dir.path() / "locked", fs::perms::owner_all);
+    }
+    // A settings file in the configuration folder is read at the next start, and a save
+    // writes it there.
+    {
+        Fresh h(false);
+        CopyTree(ExamplesDir() / "mugen", h.engine());
+        fs::create_directories(h.config.settingsFile().parent_path());
+        WriteBytes(h.config.settingsFile(), Crlf({h.mugenDir(), "ING", "PAGESOFF=SYS|"}));
+        h.show();
+        EXPECT_TRUE(h.platform.dialogsShown.empty());
+        EXPECT_EQ(h.v().index("ComboLingua"), 1);
+        EXPECT_FALSE(h.v().checked("CheckSystem"));
+        WriteSettingsInFull(h.p());
+        EXPECT_EQ(ReadBytes(h.config.settingsFile()),
+                  Crlf({UpperCase(h.mugenDir()), "ING", "PAGESOFF=SYS|", ""}));
+    }
+    // --settings names the file, whatever else is there.
+    {
+        Fresh h;
+        const std::string mine = ProgramPath((h.dir.path() / "mine.cfg").string());
+        h.p().state().SettingsOption = mine;
+        h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+        h.show();
+        EXPECT_EQ(h.p().state().SettingsPath, mine);
+        EXPECT_EQ(FirstLine(h.dir.path() / "mine.cfg"), h.mugenDir());
+        EXPECT_FALSE(fs::exists(h.config.path()));
+    }
+}
+
+TEST(SettingsLocation, AFolderThatCannotBeMadeIsNamedAsOnDisk) {
+    Fresh h(false);
+    CopyTree(ExamplesDir() / "mugen", h.engine());
+    WriteBytes(h.config.path(), "a file where the folder should be");
+    h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+    h.show();
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    const std::string folder = (h.config.path() / "quarlen-mugen-config").string();
+    EXPECT_NE(h.platform.errors[0].find("\"" + folder + "\""), std::string::npos)
+        << h.platform.errors[0];
+    EXPECT_TRUE(h.log.calls.empty());
+}
+
+TEST(Startup, EngineFolderFromTheCommandLine) {
+    // Taken like a locate: line 1 of the settings file changes, the rest stays.
+    {
+        Fresh h;
+        fs::create_directory(h.dir.path() / "other");
+        CopyTree(ExamplesDir() / "mugen", h.dir.path() / "other/mugen");
+        const std::string other = ProgramPath((h.dir.path() / "other/mugen").string()) + "\\";
+        WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING", "PAGESOFF=", "A"}));
+        h.p().state().EngineFolderOption = other;
+        h.show();
+        EXPECT_TRUE(h.platform.dialogsShown.empty());
+        EXPECT_EQ(h.p().state().MugenDir, other);
+        EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({other, "ING", "PAGESOFF=", "A"}));
+        EXPECT_EQ(h.v().cell("StringGrid3", 0, 0), "A");
+        EXPECT_EQ(h.log.calls, kAllLoads);
+    }
+    // On a first run it makes the settings file without asking.
+    {
+        Fresh h(false);
+        CopyTree(ExamplesDir() / "mugen", h.engine());
+        h.p().state().EngineFolderOption = h.mugenDir();
+        h.show();
+        EXPECT_TRUE(h.platform.dialogsShown.empty());
+        EXPECT_EQ(FirstLine(h.config.settingsFile()), h.mugenDir());
+    }
+    // A folder without mugen.exe is refused with its name; the start goes on as usual.
+    {
+        Fresh h;
+        const std::string before = ReadBytes(h.dir.path() / "rzk.cfg");
+        h.p().state().EngineFolderOption = ProgramPath(h.dir.path().string()) + "\\";
+        h.show();
+        ASSERT_EQ(h.platform.errors.size(), 1u);
+        EXPECT_NE(h.platform.errors[0].find("\"" + h.dir.path().string() + "/\""),
+                  std::string::npos)
+            << h.platform.errors[0];
+        EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), before);
+        EXPECT_EQ(h.log.calls, kAllLoads);
+    }
+}
+
+// An engine folder with accents, written in UTF-8 in the settings file, is the same folder
+// as the one the file dialogs return.
+TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
+    Harness h(false, false);
+    const fs::path engine = h.dir.path() / "jog\xC3\xA9" / "mugen";
+    fs::create_directories(engine.parent_path());
+    CopyTree(ExamplesDir() / "mugen", engine);
+    std::string utf8 = engine.string() + "/";
+    for (char& c : utf8)
+        if (c == '/') c = '\\';
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({utf8, "PORT", "PAGESOFF="}));
+    h.p().fire("TfMain", Event::Show);
+    ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
+    EXPECT_TRUE(h.platform.dialogsShown.empty());
+
+    const std::string shown = ProgramPath(engine.string());  // Windows-1252, as captions are
+    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + StrTran(shown, "\\", "/") + "/");
+    h.platform.fileAnswers.push_back(shown + "\\data\\kfm.sff");
+    h.p().fire("BitBtn1", Event::Click);
+    EXPECT_EQ(h.v().text("SysEditSpr"), "KFM.SFF");
+
+    // The settings file keeps the player's own spelling of the folder.
+    WriteSettingsInFull(h.p());
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg").substr(0, utf8.size()), UpperCase(utf8));
 }

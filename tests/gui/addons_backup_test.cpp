@@ -61,7 +61,8 @@ class AddonsBackupTest : public QObject {
             QVERIFY(b && l);
             QVERIFY(b->y() > lastY);
             QVERIFY(l->x() > b->x());
-            QVERIFY(l->text().endsWith("mugen.backuprzk") == (std::string(label) == "Label47"));
+            QVERIFY(l->text().endsWith("/data/MUGEN.backupRZK") ==
+                    (std::string(label) == "Label47"));
             lastY = b->y();
         }
         QVERIFY(group->findChild<QLabel*>("Label51")->y() > lastY);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -72,6 +73,17 @@ ChangeDir::ChangeDir(const fs::path& dir) : old_(fs::current_path()) {
 ChangeDir::~ChangeDir() {
     std::error_code ec;
     fs::current_path(old_, ec);
+}
+
+ScopedConfigHome::ScopedConfigHome(const fs::path& dir) : path_(dir) {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
+    ::setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+}
+ScopedConfigHome::~ScopedConfigHome() {
+    if (old_)
+        ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 std::string ReadBytes(const fs::path& p) {

@@ -73,6 +73,23 @@ class ChangeDir {
     std::filesystem::path old_;
 };
 
+// Points the user's configuration folder ($XDG_CONFIG_HOME) into a scratch folder for as
+// long as it lives, so no test ever writes into the real home.
+class ScopedConfigHome {
+  public:
+    explicit ScopedConfigHome(const std::filesystem::path& dir);
+    ~ScopedConfigHome();
+    ScopedConfigHome(const ScopedConfigHome&) = delete;
+    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // Where the program keeps its settings file there.
+    std::filesystem::path settingsFile() const { return path_ / "quarlen-mugen-config/rzk.cfg"; }
+
+  private:
+    std::filesystem::path path_;
+    std::optional<std::string> old_;
+};
+
 std::string ReadBytes(const std::filesystem::path& p);
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
 // Lines joined with CR LF after each.
@@ -89,6 +106,7 @@ std::optional<std::filesystem::path> CorpusDir();
 // installation under "mugen/" and a settings file naming it.
 struct Harness {
     TempDir dir;
+    ScopedConfigHome config{dir.path() / "config-home"};
     std::optional<ChangeDir> cwd;
     FakePlatform platform;
     std::unique_ptr<Program> program;

@@ -45,6 +45,7 @@ class WindowHarness {
   public:
     explicit WindowHarness(WindowOptions options = {}) {
         dir_ = std::make_unique<TempDir>();
+        config_ = std::make_unique<ScopedConfigHome>(dir_->path() / "config-home");
         CopyTree(ExamplesDir() / "mugen", engine());
         WriteBytes(dir_->path() / "rzk.cfg", Crlf({ProgramPath(engine().string()) + "\\"}));
         cwd_ = std::make_unique<ChangeDir>(dir_->path());
@@ -63,6 +64,7 @@ class WindowHarness {
         program_.reset();
         platform_.reset();
         cwd_.reset();
+        config_.reset();
         dir_.reset();
     }
 
@@ -110,6 +112,7 @@ class WindowHarness {
 
   private:
     std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<ScopedConfigHome> config_;
     std::unique_ptr<ChangeDir> cwd_;
     std::unique_ptr<ScriptedQtPlatform> platform_;
     std::unique_ptr<Program> program_;

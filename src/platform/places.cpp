@@ -1,0 +1,54 @@
+#include "platform/places.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files.h"
+#include "text/errors.h"
+
+namespace quarlen {
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+std::string ConfigHome() {
+    std::string base = env("XDG_CONFIG_HOME");
+    // A relative value is to be ignored, as the base directory rules say.
+    if (base.empty() || base[0] != '/') {
+        std::string home = env("HOME");
+        if (home.empty() || home[0] != '/') return "";
+        base = home + "/.config";
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return ProgramPath(base);
+}
+
+void MakeFolders(const std::string& folder) {
+    if (folder.empty() || FolderExists(folder)) return;
+    size_t slash = folder.find_last_of('\\');
+    if (slash != std::string::npos && slash > 0) MakeFolders(folder.substr(0, slash));
+    std::string host = HostPath(folder);
+    if (::mkdir(host.c_str(), 0700) != 0 && errno != EEXIST)
+        throw IoError(folder, std::string("create the folder (") + std::strerror(errno) + ")");
+}
+
+std::string DisplayPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::string shown = ProgramPath(HostPath(path));
+    for (char& c : shown)
+        if (c == '\\') c = '/';
+    char last = path.back();
+    if ((last == '\\' || last == '/') && (shown.empty() || shown.back() != '/')) shown += '/';
+    return shown;
+}
+
+}  // namespace quarlen

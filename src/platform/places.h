@@ -1,0 +1,21 @@
+#pragma once
+// Where things are on the host, and paths as the player knows them.
+#include <string>
+
+namespace quarlen {
+
+// The user's configuration folder in program form, without a trailing "\":
+// $XDG_CONFIG_HOME when it is an absolute path, otherwise $HOME/.config. Empty when
+// neither can be told.
+std::string ConfigHome();
+
+// Creates the folder and the folders above it that are missing (new ones readable by the
+// user only). Throws IoError naming the first folder that cannot be made.
+void MakeFolders(const std::string& folder);
+
+// A program-form path as it is on the host, to be shown to the player: "/" separators and
+// each existing component spelled as on disk ("\HOME\ME\JOGOS\" -> "/home/me/jogos/").
+// Names that do not exist keep their spelling; a trailing separator is kept.
+std::string DisplayPath(const std::string& path);
+
+}  // namespace quarlen
