@@ -2,9 +2,13 @@
 // installation and never replaced, and the buttons that copy a backup back.
 #include "app/backups.h"
 
+#include <optional>
+#include <string>
+
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "text/errors.h"
 
 namespace quarlen {
 
@@ -30,19 +34,31 @@ std::vector<BackupPair> RestoreButtonOrder() {
 namespace {
 
 void Backup(Program& p) {
-    const std::string& dir = p.state().MugenDir;
-    // A missing engine file or a folder without write access leaves no backup; the copy
-    // never replaces a backup that is there.
+    // A missing engine file or a folder without write access leaves no backup; a backup that
+    // is there is never replaced. Nothing is created through a link: one standing where a
+    // backup belongs means no backup, and the player is told once.
+    std::string blocked;
     for (const BackupPair& pair : BackupPairs()) {
-        if (FileExists(dir + pair.backup)) continue;
-        CopyFileTo(dir + pair.file, dir + pair.backup, false);
+        std::optional<std::string> file = p.engineFile(pair.file);
+        std::optional<std::string> backup = p.engineFile(pair.backup);
+        if (!file || !backup || FileExists(*backup) || !FileExists(*file)) continue;
+        try {
+            if (!CreateNewFile(*backup, ReadFile(*file)))
+                blocked += (blocked.empty() ? "" : ", ") + ("\"" + *backup + "\"");
+        } catch (const IoError&) {
+        }
     }
+    if (!blocked.empty())
+        p.tellOnce("backup:" + blocked,
+                   "No backup was made in the place of " + blocked +
+                       ": something that is not a file, such as a link, stands there.");
 }
 
 void Restore(Program& p, const BackupPair& pair) {
-    const std::string& dir = p.state().MugenDir;
     // Without a backup nothing is copied; the page is reloaded all the same.
-    CopyFileTo(dir + pair.backup, dir + pair.file, true);
+    std::optional<std::string> backup = p.engineFile(pair.backup);
+    std::optional<std::string> file = p.engineFile(pair.file);
+    if (backup && file) CopyFileTo(*backup, *file, true);
     if (p.values().checked(pair.check)) p.call(pair.loader);
 }
 

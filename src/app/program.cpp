@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/errors.h"
+#include "text/text.h"
 
 namespace quarlen {
 
@@ -87,8 +88,26 @@ void Program::showError(const std::exception& e) {
 }
 
 std::optional<std::string> Program::engineFile(const std::string& relative) const {
-    if (!StaysInside(relative)) return std::nullopt;
-    return state_.MugenDir + relative;
+    InsidePath r = PathInside(state_.MugenDir, relative);
+    if (!r.link.empty()) {
+        std::string why = r.link == r.refused
+                              ? "it is a link to \"" + r.target + "\""
+                              : "the folder \"" + r.link + "\" is a link to \"" + r.target + "\"";
+        tellOnce("outside:" + r.link, "\"" + r.refused + "\" is not read or written: " + why +
+                                          ", outside the engine folder.");
+    }
+    return r.path;
+}
+
+std::optional<std::string> Program::engineFile(const std::string& folder,
+                                               const std::string& value) const {
+    if (NamesRoot(value)) return std::nullopt;
+    return engineFile(folder + value);
+}
+
+void Program::tellOnce(const std::string& key, const std::string& message) const {
+    // Paths are matched without regard to letter case, as everywhere in the program.
+    if (told_.insert(UpperCase(key)).second) platform_.showError(message);
 }
 
 }  // namespace quarlen

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -92,8 +93,18 @@ class Program {
     // Shows an error the way `fire` does, for handlers that go on after one.
     void showError(const std::exception& e);
 
-    // MugenDir + relative, or nothing when the relative path would leave the engine folder.
+    // MugenDir + relative (".." applied), or nothing when the path leaves the engine folder:
+    // rooted, climbing above it, or through a link whose target lies outside. Such a link is
+    // neither read nor written, and the player is told once per link.
     std::optional<std::string> engineFile(const std::string& relative) const;
+    // MugenDir + folder + value, for a file-naming value of an engine file: a value that
+    // starts at the root ("\", "/", a drive) leaves the engine folder.
+    std::optional<std::string> engineFile(const std::string& folder,
+                                          const std::string& value) const;
+
+    // Shows a message once per key for the whole run (the same refusal met by every load and
+    // save is said once).
+    void tellOnce(const std::string& key, const std::string& message) const;
 
     // A subsystem's own state, made on first use.
     template <class T>
@@ -110,6 +121,7 @@ class Program {
     std::map<std::pair<std::string, Event>, Handler> handlers_;
     std::map<std::string, std::function<void()>> procs_;
     std::map<std::type_index, std::shared_ptr<void>> ext_;
+    mutable std::set<std::string> told_;
 };
 
 }  // namespace quarlen

@@ -32,7 +32,7 @@ std::optional<std::string> setupPath(Program& p) {
 std::optional<std::string> selectPath(Program& p) {
     auto name = textOf(p, "SysEditSelect");
     if (!name) return std::nullopt;
-    return p.engineFile("data\\" + TrimAll(*name));
+    return p.engineFile("data\\", TrimAll(*name));
 }
 std::optional<std::string> systemPath(Program& p) {
     auto name = textOf(p, "EditOptMotif");
@@ -42,7 +42,7 @@ std::optional<std::string> systemPath(Program& p) {
 std::optional<std::string> fightPath(Program& p) {
     auto name = textOf(p, "SysEditFight");
     if (!name) return std::nullopt;
-    return p.engineFile("DATA\\" + TrimAll(*name));  // as the fight file is read
+    return p.engineFile("DATA\\", TrimAll(*name));  // as the fight file is read
 }
 
 const SaveStep kSteps[] = {
@@ -60,6 +60,7 @@ void BeginPageLoad(Program& p, const std::string& page) {
 
 void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
     p.state().completeLoad[page] = HostPath(path);
+    RemoveStaleTemporaries(path);  // what a save killed part way left beside the file
 }
 
 bool MayWritePage(Program& p, const std::string& page, const std::string& path) {

@@ -35,7 +35,7 @@ const FightKey* KeyByName(const std::string& key) {
 }  // namespace
 
 std::optional<std::string> FightPath(Program& p) {
-    return p.engineFile("DATA\\" + TrimAll(p.values().text("SysEditFight")));
+    return p.engineFile("DATA\\", TrimAll(p.values().text("SysEditFight")));
 }
 
 void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line) {

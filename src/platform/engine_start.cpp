@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/files.h"
 #include "text/text.h"
@@ -20,6 +21,17 @@ extern char** environ;
 namespace quarlen {
 
 namespace {
+
+// A host path made absolute against the current folder, so it names the same file after the
+// child changes folder.
+std::string absolute(const std::string& host) {
+    if (!host.empty() && host[0] == '/') return host;
+    std::vector<char> buf(4096);
+    if (!::getcwd(buf.data(), buf.size())) return host;
+    std::string cwd = buf.data();
+    if (host.empty() || host == ".") return cwd;
+    return (cwd == "/" ? "" : cwd) + "/" + (host.compare(0, 2, "./") == 0 ? host.substr(2) : host);
+}
 
 std::string findOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -32,7 +44,7 @@ std::string findOnPath(const std::string& name) {
         std::string dir = all.substr(start, end - start);
         if (!dir.empty()) {
             std::string candidate = dir + "/" + name;
-            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+            if (::access(candidate.c_str(), X_OK) == 0) return absolute(candidate);
         }
         start = end + 1;
     }
@@ -110,10 +122,12 @@ std::string spawnDetached(const std::string& dir, const std::vector<std::string>
 }  // namespace
 
 std::string StartEngine(const std::string& folder, const std::vector<std::string>& args) {
-    std::string hostDir = HostPath(folder.empty() ? std::string(".") : folder);
+    // Everything the child runs is named by an absolute path: it changes folder before it
+    // starts the engine, and a relative name would then mean another file.
+    std::string hostDir = absolute(HostPath(folder.empty() ? std::string(".") : folder));
     std::string exePath = folder + "mugen.exe";
     if (!FileExists(exePath)) return "No mugen.exe was found in the folder \"" + folder + "\".";
-    std::string exe = HostPath(exePath);
+    std::string exe = absolute(HostPath(exePath));
     std::vector<std::string> argv;
     if (runsDirectly(exe)) {
         argv.push_back(exe);

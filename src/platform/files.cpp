@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "text/encoding.h"
 #include "text/errors.h"
@@ -49,9 +51,8 @@ bool hasDrive(const std::string& path) {
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-bool existsHost(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
+std::string joinHost(const std::string& dir, const std::string& name) {
+    return dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
 }
 
 // A host file name as the program holds it: Windows-1252, like the engine's own files, when
@@ -60,25 +61,127 @@ std::string programName(const std::string& hostName) {
     return Utf8ToCp1252Exact(hostName).value_or(hostName);
 }
 
+// One component of a host path: its spelling on disk and what stands there (mode 0: nothing).
+struct Entry {
+    std::string name;
+    mode_t mode = 0;
+};
+
 // Finds `name` in the host folder `dir`: exact spelling first, else the first entry equal
 // to it without regard to letter case, in its own bytes or in the program's form.
-std::string matchEntry(const std::string& dir, const std::string& name) {
-    std::string joined = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
-    if (name == "." || name == ".." || existsHost(joined)) return name;
+Entry matchEntry(const std::string& dir, const std::string& name) {
+    struct stat st;
+    if (::lstat(joinHost(dir, name).c_str(), &st) == 0) return {name, st.st_mode};
+    if (name == "." || name == "..") return {name, 0};
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return name;
-    std::string found = name;
+    if (!d) return {name, 0};
     std::vector<std::string> candidates;
     while (dirent* e = ::readdir(d)) {
         if (SameText(e->d_name, name) || SameText(programName(e->d_name), name))
             candidates.emplace_back(e->d_name);
     }
     ::closedir(d);
-    if (!candidates.empty()) {
-        std::sort(candidates.begin(), candidates.end());
-        found = candidates.front();
+    if (candidates.empty()) return {name, 0};
+    std::sort(candidates.begin(), candidates.end());
+    if (::lstat(joinHost(dir, candidates.front()).c_str(), &st) != 0) return {name, 0};
+    return {candidates.front(), st.st_mode};
+}
+
+std::string parentOf(const std::string& host) {
+    size_t slash = host.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+// The real path of a host path that may not exist: where the system resolves it, that;
+// otherwise a dangling link is followed by its text and a missing name is appended to the
+// real path of its folder. Empty for a loop of links.
+std::string realPathOf(const std::string& host, int depth = 0) {
+    if (char* real = ::realpath(host.empty() ? "." : host.c_str(), nullptr)) {
+        std::string out = real;
+        std::free(real);
+        return out;
     }
-    return found;
+    if (depth > 40) return "";
+    struct stat st;
+    if (::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::vector<char> buf(4096);
+        ssize_t n = ::readlink(host.c_str(), buf.data(), buf.size() - 1);
+        if (n <= 0) return "";
+        std::string target(buf.data(), static_cast<size_t>(n));
+        return realPathOf(target[0] == '/' ? target : parentOf(host) + "/" + target, depth + 1);
+    }
+    size_t slash = host.rfind('/');
+    std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
+    std::string dir = realPathOf(parentOf(host), depth + 1);
+    if (dir.empty()) return "";
+    if (name.empty() || name == ".") return dir;
+    if (name == "..") return parentOf(dir);
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+bool within(const std::string& real, const std::string& floor) {
+    if (real.empty()) return false;
+    if (floor == "/") return true;
+    return real == floor ||
+           (real.size() > floor.size() && real.compare(0, floor.size(), floor) == 0 &&
+            real[floor.size()] == '/');
+}
+
+// Where a walk of a path ended, and the link that stopped it when one led out of bounds.
+struct Walk {
+    std::string host;
+    std::string outsideLink;    // host path of that link
+    std::string outsideTarget;  // its real target
+};
+
+// The one resolution of a path: from `start` (a host path), each component in turn is
+// matched without regard to letter case. With a `floor` (a real host path), a component that
+// is a link must lead inside it; the first that does not stops the walk.
+Walk walkFrom(std::string start, const std::vector<std::string>& parts,
+              const std::string* floor = nullptr) {
+    Walk w{std::move(start), "", ""};
+    for (const std::string& part : parts) {
+        Entry e = matchEntry(w.host, part);
+        w.host = joinHost(w.host, e.name);
+        if (floor && S_ISLNK(e.mode)) {
+            std::string target = realPathOf(w.host);
+            if (!within(target, *floor)) {
+                w.outsideLink = w.host;
+                w.outsideTarget = target;
+                return w;
+            }
+        }
+    }
+    return w;
+}
+
+// A program-form path split at its separators; whether it starts at the root.
+std::vector<std::string> splitPath(const std::string& path, bool& absolute) {
+    std::string p = path;
+    absolute = false;
+    if (hasDrive(p)) {
+        p = p.substr(2);
+        absolute = true;
+    }
+    if (!p.empty() && (p[0] == '\\' || p[0] == '/')) absolute = true;
+    return components(p);
+}
+
+// The components of a relative path with "." and ".." applied to the text, as Windows
+// applies them; nothing when the text is rooted or climbs above its start.
+std::optional<std::vector<std::string>> normalRelative(const std::string& relative) {
+    if (NamesRoot(relative)) return std::nullopt;
+    std::vector<std::string> out;
+    for (std::string& part : components(relative)) {
+        if (part == "..") {
+            if (out.empty()) return std::nullopt;
+            out.pop_back();
+        } else if (part != ".") {
+            out.push_back(std::move(part));
+        }
+    }
+    return out;
 }
 
 std::string errnoText() {
@@ -99,13 +202,65 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-int folderWritable(const std::string& hostFile) {
-    std::string dir = hostFile;
-    size_t slash = dir.rfind('/');
-    dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : dir.substr(0, slash));
+// Whether we may write `host` (a file, or a folder to take a new file). Permission bits are
+// honoured even where the system would let us past them (running as root), so a folder or file
+// the player made read-only is never written; a file system mounted read-only says no as well.
+bool writable(const std::string& host) {
     struct stat st;
-    if (::stat(dir.c_str(), &st) != 0) return -1;
-    return (st.st_mode & 0222) != 0 ? 1 : 0;
+    if (::stat(host.c_str(), &st) != 0) return false;
+    int need = S_ISDIR(st.st_mode) ? W_OK | X_OK : W_OK;
+    return (st.st_mode & 0222) != 0 && ::access(host.c_str(), need) == 0;
+}
+
+// A name the program gave a temporary file of `name`: name + ".tmp" + one to six digits.
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+    if (entry.size() <= name.size() + 4 || entry.compare(0, name.size(), name) != 0 ||
+        entry.compare(name.size(), 4, ".tmp") != 0)
+        return false;
+    std::string_view digits = std::string_view(entry).substr(name.size() + 4);
+    return digits.size() <= 6 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void removeTemporariesOf(const std::string& host) {
+    size_t slash = host.rfind('/');
+    std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
+    std::string dir = parentOf(host);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(d))
+        if (isTemporaryOf(e->d_name, name)) stale.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& t : stale) {
+        std::string full = joinHost(dir, t);
+        struct stat st;
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+    }
+}
+
+// Writes the bytes over an existing file: for a file whose folder cannot take a temporary
+// file. The old bytes are read first and put back if the write fails part way.
+void rewriteInPlace(const std::string& path, const std::string& host, const std::string& bytes) {
+    std::string old = ReadFile(path);
+    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw IoError(path, "write (" + errnoText() + ")");
+    struct stat st;
+    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(fd) == 0 && ::fstat(fd, &st) == 0;
+    if (ok && st.st_size != static_cast<off_t>(bytes.size())) {
+        ok = false;
+        errno = EIO;
+    }
+    if (!ok) {
+        std::string why = errnoText();
+        if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, old) &&
+            ::ftruncate(fd, static_cast<off_t>(old.size())) == 0)
+            ::fsync(fd);
+        ::close(fd);
+        throw IoError(path, "write (" + why + ")");
+    }
+    if (::close(fd) != 0) throw IoError(path, "write (" + errnoText() + ")");
 }
 
 std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
@@ -134,25 +289,30 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantFolders
 }  // namespace
 
 std::string HostPath(const std::string& path) {
-    std::string p = path;
     bool absolute = false;
-    if (hasDrive(p)) {
-        p = p.substr(2);
-        absolute = true;
-    }
-    if (!p.empty() && (p[0] == '\\' || p[0] == '/')) absolute = true;
-    std::string result = absolute ? "/" : "";
-    for (const std::string& part : components(p)) {
-        std::string name = matchEntry(result, part);
-        if (result.empty())
-            result = name;
-        else if (result == "/")
-            result += name;
-        else
-            result += "/" + name;
-    }
+    std::vector<std::string> parts = splitPath(path, absolute);
+    std::string result = walkFrom(absolute ? "/" : "", parts).host;
     if (result.empty() && !path.empty()) result = ".";
     return result;
+}
+
+InsidePath PathInside(const std::string& folder, const std::string& relative) {
+    InsidePath out;
+    std::optional<std::vector<std::string>> parts = normalRelative(relative);
+    if (!parts) return out;
+    std::string path = folder;
+    for (size_t i = 0; i < parts->size(); ++i) path += (i ? "\\" : "") + (*parts)[i];
+    std::string base = folder.empty() ? "" : HostPath(folder);
+    std::string floor = realPathOf(base);
+    Walk w = walkFrom(base, *parts, &floor);
+    if (!w.outsideLink.empty()) {
+        out.refused = path;
+        out.link = ProgramPath(w.outsideLink);
+        out.target = w.outsideTarget;
+        return out;
+    }
+    out.path = path;
+    return out;
 }
 
 std::string ProgramPath(const std::string& hostPath) {
@@ -188,18 +348,12 @@ bool FolderExists(const std::string& path) {
     return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool NamesRoot(const std::string& path) {
+    return hasDrive(path) || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+}
+
 bool StaysInside(const std::string& relative) {
-    if (hasDrive(relative)) return false;
-    if (!relative.empty() && (relative[0] == '\\' || relative[0] == '/')) return false;
-    int depth = 0;
-    for (const std::string& part : components(relative)) {
-        if (part == "..") {
-            if (--depth < 0) return false;
-        } else if (part != ".") {
-            ++depth;
-        }
-    }
-    return true;
+    return normalRelative(relative).has_value();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -237,14 +391,24 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
     bool existed = ::stat(host.c_str(), &st) == 0;
     if (existed) {
         mode = st.st_mode & 07777;
-        // Refuse read-only files even where the user could override it (as root).
-        if ((mode & 0222) == 0) throw IoError(path, "write (the file is read-only)");
+        if (!writable(host)) throw IoError(path, "write (the file is read-only)");
     }
-    if (folderWritable(host) == 0) throw IoError(path, "write (the folder is not writable)");
+    removeTemporariesOf(host);
+    if (!writable(parentOf(host))) {
+        if (!existed) throw IoError(path, "write (the folder is not writable)");
+        rewriteInPlace(path, host, bytes);
+        return;
+    }
     std::random_device rd;
     std::string tmp = host + ".tmp" + std::to_string(rd() % 1000000);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) throw IoError(path, "write (" + errnoText() + ")");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (existed && (errno == EACCES || errno == EPERM)) {
+            rewriteInPlace(path, host, bytes);
+            return;
+        }
+        throw IoError(path, "write (" + errnoText() + ")");
+    }
     if (!writeAll(fd, bytes)) {
         std::string why = errnoText();
         ::close(fd);
@@ -268,15 +432,16 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
     }
 }
 
-void WriteFileCreating(const std::string& path, const std::string& bytes) {
-    if (FileExists(path)) {
-        WriteFileReplacing(path, bytes);
-        return;
-    }
+bool CreateNewFile(const std::string& path, const std::string& bytes) {
     std::string host = HostPath(path);
     if (writeHook() && writeHook()(path)) throw IoError(path, "create (write failed)");
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw IoError(path, "create (" + errnoText() + ")");
+    if (!writable(parentOf(host))) throw IoError(path, "create (the folder is not writable)");
+    // Never through a link, never over anything that stands there.
+    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        throw IoError(path, "create (" + errnoText() + ")");
+    }
     // A file cut short is removed: a partial backup would otherwise count as made and be
     // kept (and restored) for good.
     if (!writeAll(fd, bytes)) {
@@ -290,21 +455,34 @@ void WriteFileCreating(const std::string& path, const std::string& bytes) {
         ::unlink(host.c_str());
         throw IoError(path, "close (" + why + ")");
     }
+    return true;
+}
+
+void WriteFileCreating(const std::string& path, const std::string& bytes) {
+    if (FileExists(path)) {
+        WriteFileReplacing(path, bytes);
+        return;
+    }
+    if (!CreateNewFile(path, bytes))
+        throw IoError(path, "create (something else stands in its place)");
 }
 
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
     if (!FileExists(from)) return false;
-    if (!overwrite && (FileExists(to) || FolderExists(to))) return false;
     try {
-        std::string bytes = ReadFile(from);
-        if (FileExists(to))
-            WriteFileReplacing(to, bytes);
-        else
-            WriteFileCreating(to, bytes);
-        return true;
+        if (FileExists(to)) {
+            if (!overwrite) return false;
+            WriteFileReplacing(to, ReadFile(from));
+            return true;
+        }
+        return CreateNewFile(to, ReadFile(from));
     } catch (const IoError&) {
         return false;
     }
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    removeTemporariesOf(HostPath(path));
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {

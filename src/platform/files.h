@@ -3,6 +3,7 @@
 // ("\" separators, any letter case). Only this layer turns one into a host path, resolving
 // each component without regard to letter case where the file system is case-sensitive.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,24 +21,50 @@ std::string CurrentFolder();
 bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
 
+// Whether a path starts at a root: "\", "/" or a drive ("C:").
+bool NamesRoot(const std::string& path);
+
 // Whether `relative`, joined to the folder `base`, stays inside it: false for an absolute
 // path, a drive-qualified one, or one whose ".." climbs above `base`.
 bool StaysInside(const std::string& relative);
+
+// A path below a folder, confined to it.
+struct InsidePath {
+    std::optional<std::string> path;  // program form; nothing when the path leaves the folder
+    // When a link on the way (a folder or the file itself) leads outside: the path it would
+    // have been, the link and the link's real target (host form).
+    std::string refused, link, target;
+};
+// `folder` (program form, ending in "\") + `relative`, with "." and ".." applied to the text
+// first, as Windows applies them. A rooted or drive-qualified `relative`, one that climbs
+// above the folder, or one reached through a link whose target lies outside the folder gives
+// no path. Links that stay inside are followed.
+InsidePath PathInside(const std::string& folder, const std::string& relative);
 
 // Whole contents; throws IoError naming the file when it cannot be read.
 std::string ReadFile(const std::string& path);
 
 // Replaces the file through a temporary file in the same folder and a rename, keeping its
-// permissions. A read-only file or folder is refused. Throws IoError; the old contents
-// stay whole on any failure.
+// permissions; where the folder cannot take a new file, rewrites it in place (old bytes put
+// back on a failure). Temporary files a killed write left beside it are removed first. A
+// read-only file is refused. Throws IoError; the old contents stay whole on any failure.
 void WriteFileReplacing(const std::string& path, const std::string& bytes);
 
-// Creates the file or empties it, then writes the bytes. Throws IoError.
+// Creates a new file; never follows a link and never replaces anything: false when something
+// (a file, a folder, a link) already stands in its place. Throws IoError for other failures (a
+// folder without write access among them); a file cut short is removed.
+bool CreateNewFile(const std::string& path, const std::string& bytes);
+
+// Replaces the file when it exists, otherwise creates it as CreateNewFile does (a link in its
+// place is an error). Throws IoError.
 void WriteFileCreating(const std::string& path, const std::string& bytes);
 
 // Copies a file; returns false on any failure (or when the target exists and
-// overwrite is false).
+// overwrite is false). A new target is created as CreateNewFile does.
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
+
+// Removes the temporary files a killed write left beside the file ("<name>.tmp<digits>").
+void RemoveStaleTemporaries(const std::string& path);
 
 // Names of the sub-folders / files of a folder, in case-insensitive alphabetical order.
 // A missing or unreadable folder gives an empty list.

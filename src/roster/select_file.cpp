@@ -161,7 +161,7 @@ std::vector<std::string> SelectLines(const FormValues& v) {
 }
 
 std::optional<std::string> SelectFilePath(Program& p) {
-    return p.engineFile("data\\" + TrimAll(p.values().text("SysEditSelect")));
+    return p.engineFile("data\\", TrimAll(p.values().text("SysEditSelect")));
 }
 
 void CarregaSelect(Program& p) {

@@ -3,10 +3,13 @@
 // file on disk stays whole, the error box names it and the later steps do not run.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/files.h"
 #include "test_support.h"
@@ -89,20 +92,87 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
     }
 }
 
-TEST(SaveFailure, FolderWithoutWriteAccessKeepsEveryFile) {
-    Harness h;
-    Snapshot before(h);
+// A data folder without write access (also for root, who could write there regardless):
+// no backup is created in it, and its writable files are saved by rewriting them in place,
+// to the same bytes an ordinary save gives. A read-only file in it is still refused.
+TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
+    Harness plain;
+    changeEveryPage(plain);
+    ASSERT_TRUE(plain.p().fire("btSave", Event::Click));
+
+    Harness h(true, false);
+    ::chmod((h.engine() / "data").c_str(), 0555);
+    h.p().fire("TfMain", Event::Show);
+    auto names = [&h] {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(h.engine() / "data"))
+            out.insert(e.path().filename().string());
+        return out;
+    };
+    const std::set<std::string> engineFiles = {"mugen.cfg", "select.def", "system.def",
+                                               "fight.def"};
+    EXPECT_EQ(names(), engineFiles);  // no backup
     changeEveryPage(h);
-    fs::permissions(h.engine() / "data", fs::perms::owner_read | fs::perms::owner_exec |
-                                             fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_TRUE(h.p().fire("btSave", Event::Click));
+    EXPECT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
+    for (const char* f : {"mugen.cfg", "select.def", "system.def", "fight.def"})
+        EXPECT_EQ(current(h, f), current(plain, f)) << f;
+    EXPECT_EQ(names(), engineFiles);  // nothing left behind
+
+    ::chmod((h.engine() / "data/select.def").c_str(), 0444);
+    const std::string select = current(h, "select.def");
+    h.p().fire("AddRandom", Event::Click);
     EXPECT_FALSE(h.p().fire("btSave", Event::Click));
-    fs::permissions(h.engine() / "data", fs::perms::owner_all, fs::perm_options::add);
     ASSERT_EQ(h.platform.errors.size(), 1u);
-    EXPECT_TRUE(mentions(h.platform.errors[0], "mugen.cfg")) << h.platform.errors[0];
-    for (const auto& [name, bytes] : before.bytes) EXPECT_EQ(current(h, name), bytes) << name;
-    // No temporary file is left behind.
-    for (const auto& e : fs::directory_iterator(h.engine() / "data"))
-        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_TRUE(mentions(h.platform.errors[0], "select.def")) << h.platform.errors[0];
+    EXPECT_EQ(current(h, "select.def"), select);
+}
+
+// The in-place rewrite that fails part way puts the old bytes back and says so.
+TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
+    Harness h;
+    ::chmod((h.engine() / "data").c_str(), 0555);
+    const std::string select = current(h, "select.def");
+    for (int i = 0; i < 400; ++i) h.p().fire("AddRandom", Event::Click);
+
+    // A file-size limit stops the write part way, as a full disk would.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool saved = h.p().fire("btSave", Event::Click);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_TRUE(mentions(h.platform.errors[0], "select.def")) << h.platform.errors[0];
+    EXPECT_EQ(current(h, "select.def"), select);
+}
+
+// Temporary files that a killed save left beside the engine files go at the next start and
+// at the next save; the player's own files of a like name stay.
+TEST(StaleTemporaries, AreRemovedAtTheNextStartAndSave) {
+    Harness h(true, false);
+    fs::path data = h.engine() / "data";
+    const std::vector<std::string> stale = {"select.def.tmp123456", "mugen.cfg.tmp7",
+                                            "system.def.tmp0", "fight.def.tmp99"};
+    const std::vector<std::string> kept = {"select.def.tmpx", "select.def.tmp1234567",
+                                           "notes.tmp12", "SELECT.DEF.tmp5"};
+    for (const auto& n : stale) WriteBytes(data / n, "half a file");
+    for (const auto& n : kept) WriteBytes(data / n, "mine");
+    h.p().fire("TfMain", Event::Show);
+    for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
+    for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
+
+    for (const auto& n : stale) WriteBytes(data / n, "half a file");
+    WriteBytes(h.dir.path() / "rzk.cfg.tmp31", "half a file");
+    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
+    EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg.tmp31"));
+    for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
 }
 
 TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "platform/engine_start.h"
 #include "platform/files.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
@@ -196,6 +198,36 @@ TEST(Play, AFailedStartIsReportedNamingTheFolder) {
     ASSERT_EQ(h.platform.errors.size(), 2u);
     EXPECT_NE(h.platform.errors[1].find(dir), std::string::npos);
     EXPECT_NE(h.platform.errors[1].find("no handler"), std::string::npos);
+}
+
+// A relative engine folder and a wine found through a relative PATH entry: the checked files
+// are the ones started, though the engine runs in its own folder. Each decoy stands where the
+// relative name would lead after that change of folder.
+TEST(Play, RelativeEngineFolderAndWineNameTheFilesThatWereChecked) {
+    test::TempDir t;
+    test::ChangeDir cwd(t.path());
+    const fs::path log = t.path() / "ran.log";
+    auto script = [&](const fs::path& at, const std::string& who) {
+        test::WriteBytes(at, "#!/bin/sh\necho " + who + " >> '" + log.string() + "'\n");
+        fs::permissions(at, fs::perms::owner_all);
+    };
+    script(t.path() / "eng/mugen.exe", "engine");
+    script(t.path() / "eng/eng/mugen.exe", "decoy");
+    EXPECT_EQ(StartEngine("eng\\", {}), "");
+    EXPECT_EQ(WaitForFile(log), "engine\n");
+
+    // A Windows engine goes through wine.
+    fs::remove(log);
+    test::WriteBytes(t.path() / "eng/mugen.exe", "MZ");
+    script(t.path() / "bin/wine", "wine");
+    script(t.path() / "eng/bin/wine", "decoy-wine");
+    const char* old = std::getenv("PATH");
+    std::string saved = old ? old : "";
+    ::setenv("PATH", "bin", 1);
+    std::string started = StartEngine("eng\\", {});
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(started, "");
+    EXPECT_EQ(WaitForFile(log), "wine\n");
 }
 
 }  // namespace
