@@ -161,10 +161,15 @@ TEST(GetOrder, SplitsTheValueIntoTenEdits) {
         EXPECT_EQ(MatchTexts(p.values(), c.arcade), c.edits) << c.line;
         EXPECT_EQ(MatchTexts(p.values(), !c.arcade), Cells(10, "0")) << c.line;
     }
-    test::FakePlatform platform;
-    Program p(platform);
-    roster::GetOrder(p.values(), "arcade.ai=5");
-    EXPECT_EQ(MatchTexts(p.values(), true), Cells(10, "0"));
+    // Lines naming no count key leave the counts alone: another key, or no "=" at all (the
+    // key is the text before the first "=", none without one).
+    for (const char* other : {"arcade.ai=5", "arcade.maxmatches", "team.maxmatches ;4,1,1"}) {
+        test::FakePlatform platform;
+        Program p(platform);
+        roster::GetOrder(p.values(), other);
+        EXPECT_EQ(MatchTexts(p.values(), true), Cells(10, "0")) << other;
+        EXPECT_EQ(MatchTexts(p.values(), false), Cells(10, "0")) << other;
+    }
 }
 
 TEST(SelectWriter, CharacterAndStageLines) {
