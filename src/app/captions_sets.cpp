@@ -135,6 +135,7 @@ std::vector<SetCaptionRow> BuildSetCaptions() {
 
         // Preview.
         {T("Auto escala", "Echelle auto", "Auto Scale"), {"AutoScale"}},
+        {T("Imagens reais", "Vraies images", "Real pictures"), {"PrevRealPictures"}},
         {T("Jogador 1", "Joueur 1", "Player 1"), {"GroupBox6"}},
         {T("Jogador 2", "Joueur 2", "Player 2"), {"GroupBox7"}},
 
@@ -365,6 +366,28 @@ const std::vector<Phrase>& PhraseTable() {
         {"name.pages", T("Páginas", "Pages", "Pages")},
         {"name.folder", T("Pasta do Mugen: %1", "Dossier de Mugen : %1", "Mugen folder: %1")},
         {"name.templates", T("Modelos", "Modèles", "Templates")},
+
+        // Why the preview shows a box instead of a picture.
+        {"preview.no.file", T("%1: %2 não existe", "%1 : %2 n'existe pas", "%1: %2 is missing")},
+        {"preview.no.sprite", T("%1: %2 não tem o sprite %3", "%1 : %2 n'a pas le sprite %3",
+                                "%1: %2 has no sprite %3")},
+        {"preview.unreadable", T("%1: %2 não pode ser lido (%3)", "%1 : %2 est illisible (%3)",
+                                 "%1: %2 cannot be read (%3)")},
+        {"preview.no.sprite.named",
+         T("%1: %2 não indica um arquivo de sprites", "%1 : %2 n'indique pas de fichier de sprites",
+           "%1: %2 names no sprite file")},
+        {"preview.bad.number",
+         T("%1: '%2' não é um número de sprite", "%1 : '%2' n'est pas un numéro de sprite",
+           "%1: '%2' is not a sprite number")},
+        {"preview.no.player1",
+         T("Jogador 1: a lista não tem personagem", "Joueur 1 : la liste n'a pas de personnage",
+           "Player 1: the roster has no character")},
+        {"preview.no.player2", T("Jogador 2: a lista não tem um segundo personagem",
+                                 "Joueur 2 : la liste n'a pas de second personnage",
+                                 "Player 2: the roster has no second character")},
+        {"preview.more", T("... e mais %1", "... et %1 de plus", "... and %1 more")},
+        {"preview.reading",
+         T("Lendo as imagens...", "Lecture des images...", "Reading the pictures...")},
     };
     return kRows;
 }

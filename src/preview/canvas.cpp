@@ -7,10 +7,6 @@ namespace quarlen {
 
 namespace {
 
-std::uint32_t Pack(Rgb c) {
-    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
-
 // Typed values can be huge; beyond this the picture cannot tell the difference, and
 // the products below stay far from overflowing.
 constexpr long long kLimit = 1LL << 28;
@@ -104,6 +100,33 @@ void Canvas::text(long long x, long long y, std::string_view s, Rgb color, Rgb b
                     if (kQuestion[row][col] == 'X') put(x + col, y + kQuestionTop + row, ink);
         }
         x += GlyphWidth;
+    }
+}
+
+void Canvas::image(long long left, long long top, int width, int height,
+                   const std::uint8_t* indexes, const std::array<std::uint32_t, 256>& colours,
+                   long long drawWidth, long long drawHeight, bool mirrored) {
+    if (width <= 0 || height <= 0 || drawWidth <= 0 || drawHeight <= 0) return;
+    // Each drawn pixel takes the source pixel under its place: the surface is small, the
+    // stretch never reads outside the picture, and huge sizes only clip.
+    long long x0 = std::max(left, 0LL),
+              x1 = std::min(left + drawWidth, static_cast<long long>(Width));
+    long long y0 = std::max(top, 0LL),
+              y1 = std::min(top + drawHeight, static_cast<long long>(Height));
+    if (x0 >= x1 || y0 >= y1) return;
+    std::array<int, Width> column{};
+    for (long long x = x0; x < x1; ++x) {
+        auto c = static_cast<int>((x - left) * width / drawWidth);
+        column[static_cast<size_t>(x)] = mirrored ? width - 1 - c : c;
+    }
+    for (long long y = y0; y < y1; ++y) {
+        auto row = static_cast<long long>((y - top) * height / drawHeight);
+        const std::uint8_t* src = indexes + row * width;
+        std::uint32_t* dst = pixels_.data() + y * Width;
+        for (long long x = x0; x < x1; ++x) {
+            std::uint8_t index = src[column[static_cast<size_t>(x)]];
+            if (index != 0) dst[x] = colours[index];
+        }
     }
 }
 

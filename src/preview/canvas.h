@@ -41,11 +41,22 @@ class Canvas {
     // (x, y) is the top left corner of the first cell.
     void text(long long x, long long y, std::string_view s, Rgb color, Rgb background);
 
+    // A picture of colour indexes, `width` x `height`, stretched to `drawWidth` x
+    // `drawHeight` with its top left corner at (left, top), flipped left to right when
+    // `mirrored`. Index 0 is see-through; `colours` packs each index as data() does.
+    void image(long long left, long long top, int width, int height, const std::uint8_t* indexes,
+               const std::array<std::uint32_t, 256>& colours, long long drawWidth,
+               long long drawHeight, bool mirrored);
+
     // The colour at (x, y), or nothing outside the surface.
     std::optional<Rgb> pixel(int x, int y) const;
 
     // 0xFFRRGGBB per pixel, row by row: ready for a 32-bit RGB image.
     const std::uint32_t* data() const { return pixels_.data(); }
+
+    static std::uint32_t Pack(Rgb c) {
+        return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
 
     static constexpr int GlyphWidth = 6;    // advance of one character cell
     static constexpr int GlyphHeight = 13;  // height of one character cell

@@ -2,12 +2,16 @@
 // The select-screen preview: its fields, the drawing, the conversions between the motif's
 // scale texts and the fields' percents, and the ready-made layouts.
 #include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "preview/canvas.h"
+#include "preview/sprite_cache.h"
 
 namespace quarlen {
 
@@ -26,12 +30,49 @@ const std::vector<PreviewField>& PreviewFieldTable();  // the seventeen, in scre
 
 enum class DragTarget { None, Icons, Player1, Player2 };
 
+// A drawn rectangle: x1..x2-1 by y1..y2-1.
+struct Area {
+    long long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool contains(long long x, long long y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
+};
+
+// What the picture with real pictures shows besides the fields, found before drawing so
+// that the drawing reads no file. A picture that is missing is drawn as the box it stands
+// for.
+struct ScreenPictures {
+    const sprites::Picture* cellBg = nullptr;
+    const sprites::Picture* randomIcon = nullptr;
+    struct Cell {
+        bool character = false;  // the row names a character (not an empty slot)
+        const sprites::Picture* portrait = nullptr;
+    };
+    std::vector<Cell> cells;  // by roster row
+    const sprites::Picture* player1 = nullptr;
+    const sprites::Picture* player2 = nullptr;
+    long long portraitOffsetX = 0, portraitOffsetY = 0;
+    bool showEmptyBoxes = true;
+};
+
+// Where the two big portraits were drawn.
+struct DrawnAreas {
+    Area player1, player2;
+};
+
 // The preview's own state beside its controls.
 struct PreviewState {
     Canvas canvas;
     DragTarget DragItem = DragTarget::None;
     // Wide: a typed position near the int limits gives an offset beyond them.
     long long DragOffsetX = 0, DragOffsetY = 0;
+
+    // With real pictures: where the portraits lie, what could not be shown, and the files.
+    bool realShown = false;
+    DrawnAreas areas;
+    std::vector<std::string> problems;
+    SpriteCache sprites;
+    // How long one drawing may spend reading files (0: as long as it takes); what is left
+    // is read by the next ones, which the window asks for while the pending line is set.
+    int readBudgetMs = 0;
 };
 PreviewState& Preview(Program& p);
 
@@ -40,10 +81,36 @@ inline constexpr const char* kPreviewPicture = "Image2";
 inline constexpr const char* kPreviewActivation = "Label40";   // "off" until first shown
 inline constexpr const char* kPreviewError = "PrevDrawError";  // line under the picture
 inline constexpr const char* kPreviewRoster = "StringGrid1";
+inline constexpr const char* kPreviewReal = "PrevRealPictures";        // "Real pictures" box
+inline constexpr const char* kPreviewNotes = "PrevPictureNotes";       // what is shown as a box
+inline constexpr const char* kPreviewPending = "PrevPicturesPending";  // "1" while reading
 
 // Draws the select screen from the fields onto `canvas`. A field that is not a whole
 // number throws InvalidNumber where it is read; what was drawn before stays.
-void DrawSelectScreen(Canvas& canvas, const FormValues& v, const Grid* roster);
+// With `real`, the motif's and characters' pictures are drawn where there are some.
+void DrawSelectScreen(Canvas& canvas, const FormValues& v, const Grid* roster,
+                      const ScreenPictures* real = nullptr, DrawnAreas* areas = nullptr);
+
+// The item whose drawn rectangle holds (x, y): the big portraits on top, then any cell.
+DragTarget ItemAt(const FormValues& v, const DrawnAreas& areas, long long x, long long y);
+
+// Finds the pictures for the fields and the roster, reading files through the cache while
+// time is left. Problems are described in the chosen caption set.
+struct FoundPictures {
+    ScreenPictures screen;
+    std::vector<std::shared_ptr<const sprites::Picture>> held;  // keeps `screen`'s alive
+    std::vector<std::string> problems;
+    bool pending = false;  // some files are still to be read
+};
+FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells,
+                           std::chrono::steady_clock::time_point deadline);
+// The motif's sprite file, when the motif names one.
+std::optional<std::string> MotifSpriteFile(const Program& p);
+// A roster entry's definition file below the characters folder ("kfm" names
+// chars\kfm\kfm.def), or nothing when the entry names no file or leaves the engine folder.
+std::optional<std::string> CharacterFile(const Program& p, const std::string& entry);
+// The sprite file a character's definition names in its [Files] part, or "".
+std::string CharacterSpriteName(std::string_view defBytes);
 
 // Redraws the picture unless held or not yet activated; a bad field shows on the error
 // line instead of a message box, since this runs on every mouse move.

@@ -2,8 +2,10 @@
 // page, dragging, the layout list and the automatic icon scale.
 #include <algorithm>
 
+#include "app/captions.h"
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "platform/files.h"
 #include "preview/preview.h"
 #include "text/encoding.h"
 #include "text/errors.h"
@@ -147,7 +149,10 @@ void ListModelsClick(Program& p) {
         ApplyTemplate(p, LayoutTemplates()[static_cast<size_t>(list.index)]);
 }
 
-DragTarget TargetAt(const Canvas& c, int x, int y) {
+// The box view tells items by their colour; with real pictures, by where they were drawn.
+DragTarget TargetAt(const Program& p, const PreviewState& s, int x, int y) {
+    if (s.realShown) return ItemAt(p.values(), s.areas, x, y);
+    const Canvas& c = s.canvas;
     auto color = c.pixel(x, y);
     if (!color) return DragTarget::None;
     if (*color == colors::Gray || *color == colors::White || *color == colors::Navy)
@@ -179,7 +184,7 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
     }
     FormValues& v = p.values();
     if (s.DragItem == DragTarget::None) {
-        DragTarget grabbed = TargetAt(s.canvas, a.x, a.y);
+        DragTarget grabbed = TargetAt(p, s, a.x, a.y);
         if (grabbed == DragTarget::None) return;
         auto [fx, fy] = PositionFields(grabbed);
         try {
@@ -207,6 +212,11 @@ void PageControl5Change(Program& p) {
     if (pc.items[static_cast<size_t>(pc.index)] != kPreviewTab) return;
     if (v.text(kPreviewActivation) != "off") return;
     v.setCaption(kPreviewActivation, "on");
+    {
+        Hold hold(p);
+        auto sprites = MotifSpriteFile(p);
+        v.setChecked(kPreviewReal, sprites && FileExists(*sprites));
+    }
     btGetPrevClick(p);
 }
 
@@ -257,6 +267,9 @@ void DefineControls(FormValues& v) {
     v.defineCaption("Label37", "Linhas");
     v.defineCaption("Label38", W("Espaço"));
     v.defineCheck(kAutoScale, false).text = "Auto escala";
+    v.defineCheck(kPreviewReal, false).text = "Imagens reais";
+    v.defineCaption(kPreviewNotes, "");
+    v.defineCaption(kPreviewPending, "").visible = false;
     v.defineCaption("GroupBox6", "Player 1");
     v.defineCaption("Label16", W("Posição"));
     v.defineCaption("Label41", "Escala %");
@@ -274,18 +287,56 @@ PreviewState& Preview(Program& p) {
     return p.ext<PreviewState>();
 }
 
+namespace {
+
+long long CellCount(const FormValues& v) {
+    try {
+        long long cols = StrToInt(v.text("PrevIconCols")), rows = StrToInt(v.text("PrevIconRows"));
+        return cols > 0 && rows > 0 ? cols * rows : 0;
+    } catch (const InvalidNumber&) {
+        return 0;  // the drawing reports the field
+    }
+}
+
+// The first few reasons, each once, and how many more there are.
+std::string Notes(const FormValues& v, const std::vector<std::string>& problems, bool pending) {
+    constexpr size_t kShown = 3;
+    std::vector<std::string> unique;
+    for (const std::string& text : problems)
+        if (std::find(unique.begin(), unique.end(), text) == unique.end()) unique.push_back(text);
+    std::string out;
+    for (size_t i = 0; i < unique.size() && i < kShown; ++i) out += (i ? "\n" : "") + unique[i];
+    if (unique.size() > kShown)
+        out += "\n" + Tr(v, "preview.more", {std::to_string(unique.size() - kShown)});
+    if (pending) out += (out.empty() ? "" : "\n") + Tr(v, "preview.reading");
+    return out;
+}
+
+}  // namespace
+
 void RefreshTela(Program& p) {
     if (p.state().PreviewHold) return;
     FormValues& v = p.values();
     if (v.text(kPreviewActivation) != "on") return;
     PreviewState& s = Preview(p);
     const Grid* roster = v.has(kPreviewRoster) ? &v.grid(kPreviewRoster) : nullptr;
+    std::optional<FoundPictures> found;
+    if (v.checked(kPreviewReal)) {
+        auto deadline = std::chrono::steady_clock::time_point{};
+        if (s.readBudgetMs > 0)
+            deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(s.readBudgetMs);
+        found = FindPictures(p, s.sprites, roster, CellCount(v), deadline);
+    }
+    s.realShown = found.has_value();
     try {
-        DrawSelectScreen(s.canvas, v, roster);
+        DrawSelectScreen(s.canvas, v, roster, found ? &found->screen : nullptr, &s.areas);
         ShowDrawError(p, "");
     } catch (const InvalidNumber& e) {
         ShowDrawError(p, e.what());
     }
+    s.problems = found ? found->problems : std::vector<std::string>{};
+    v.setCaption(kPreviewNotes, found ? Notes(v, found->problems, found->pending) : "");
+    v.setCaption(kPreviewPending, found && found->pending ? "1" : "");
     v.touch(kPreviewPicture);
 }
 
@@ -314,6 +365,9 @@ void RegisterPreview(Program& p) {
     p.on(kModels, Event::Click, [&p] { ListModelsClick(p); });
     p.on(kModels, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
     p.on(kPreviewPicture, Event::MouseMove, [&p](const EventArgs& a) { Image2MouseMove(p, a); });
+    // The window asks again while pictures are still being read.
+    p.on(kPreviewPicture, Event::Timer, [&p] { RefreshTela(p); });
+    p.on(kPreviewReal, Event::Click, [&p] { RefreshTela(p); });
     p.on(kPageControl, Event::Change, [&p] { PageControl5Change(p); });
     p.defineProc("RefreshTela", [&p] { RefreshTela(p); });
 }

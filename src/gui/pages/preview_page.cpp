@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,6 +36,9 @@ class PreviewPicture : public QWidget {
         setCursor(Qt::CrossCursor);
         listener_ = p_.values().addListener([this](const std::string& name) {
             if (name == kPreviewPicture) update();
+            // Pictures still to read: the next part is read once the window has had its turn.
+            if (name == kPreviewPending && p_.values().text(kPreviewPending) == "1")
+                QTimer::singleShot(0, this, [this] { p_.fire(kPreviewPicture, Event::Timer); });
         });
     }
     ~PreviewPicture() override { p_.values().removeListener(listener_); }
@@ -194,9 +198,12 @@ void BuildPreviewPage(PageContext& ctx) {
     Program& p = ctx.program;
     const FormValues& v = p.values();
 
-    // The picture with the hint and the error line below it.
+    // A drawing reads files for a short while at most, so dragging never waits for them.
+    Preview(p).readBudgetMs = 15;
+
+    // The picture with the hint, the error line and the picture notes below it.
     auto* left = new QWidget(page);
-    left->setGeometry(4, 4, Canvas::Width, 290);
+    left->setGeometry(4, 4, Canvas::Width, 340);
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(0, 0, 0, 0);
     leftCol->setSpacing(1);
@@ -205,8 +212,13 @@ void BuildPreviewPage(PageContext& ctx) {
     auto* error = makeLabel(left, kPreviewError);
     error->setStyleSheet("color: #b00000;");
     leftCol->addWidget(error);
+    auto* notes = makeLabel(left, kPreviewNotes);
+    notes->setWordWrap(true);
+    notes->setStyleSheet("color: #805000;");
+    leftCol->addWidget(notes);
     leftCol->addStretch(1);
     makeLabel(page, kPreviewActivation)->hide();
+    makeLabel(page, kPreviewPending)->hide();
 
     const int x = Canvas::Width + 12;
     int bx = x;
@@ -247,6 +259,7 @@ void BuildPreviewPage(PageContext& ctx) {
     legendCol->addWidget(legendEntry(legend, colors::Blue, "Label44"));
     legendCol->addWidget(legendEntry(legend, colors::Red, "Label45"));
     legend->setGeometry(x2 + 4, 184, 200, 60);
+    makeCheck(page, kPreviewReal)->setGeometry(x2 + 4, 248, 200, 22);
 
     // The layout list opens just below its button, over the fields.
     auto* list = new QListWidget(page);

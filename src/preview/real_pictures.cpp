@@ -1,0 +1,211 @@
+// Finding the pictures of the select screen: the motif's cell sprites, each character's
+// small portrait and the two big portraits, through the sprite cache.
+#include "app/captions.h"
+#include "app/program.h"
+#include "preview/preview.h"
+#include "roster/char_def.h"
+#include "text/errors.h"
+#include "text/line_reader.h"
+#include "text/text.h"
+
+namespace quarlen {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using sprites::Picture;
+
+constexpr int kPortraitGroup = 9000;
+
+// A character's entry relative to the engine folder: "kfm" is chars\kfm\kfm.def.
+std::string CharacterRelative(const std::string& entry) {
+    std::string e = StrTran(TrimAll(entry), "/", "\\");
+    if (e.empty() || SameText(e, "RANDOMSELECT")) return {};
+    bool named = e.size() >= 4 && SameText(std::string_view(e).substr(e.size() - 4), ".DEF");
+    return named ? "chars\\" + e : "chars\\" + e + "\\" + e + ".def";
+}
+
+std::string FolderOf(const std::string& relative) {
+    size_t slash = relative.rfind('\\');
+    return slash == std::string::npos ? std::string() : relative.substr(0, slash + 1);
+}
+
+std::pair<int, int> SpriteNumber(const std::string& text) {
+    auto [group, number] = SplitPreviewPair(text);
+    return {StrToInt(TrimAll(group)), StrToInt(TrimAll(number))};
+}
+
+class Finder {
+  public:
+    Finder(Program& p, SpriteCache& cache, Clock::time_point deadline, FoundPictures& out)
+        : p_(p), v_(p.values()), cache_(cache), deadline_(deadline), out_(out) {}
+
+    const Picture* sprite(const std::string& subject, const std::string& path, int group,
+                          int number) {
+        SpriteCache::Sprite s = cache_.sprite(path, group, number, mayRead());
+        std::string numbers = std::to_string(group) + "," + std::to_string(number);
+        switch (s.outcome) {
+            case SpriteCache::Outcome::Found:
+                out_.held.push_back(s.picture);
+                return s.picture.get();
+            case SpriteCache::Outcome::Pending:
+                out_.pending = true;
+                break;
+            case SpriteCache::Outcome::NoFile:
+                note("preview.no.file", {subject, shown(path)});
+                break;
+            case SpriteCache::Outcome::NoSprite:
+                note("preview.no.sprite", {subject, shown(path), numbers});
+                break;
+            case SpriteCache::Outcome::Unreadable:
+                note("preview.unreadable", {subject, shown(path), s.detail});
+                break;
+        }
+        return nullptr;
+    }
+
+    // The character's portrait `number` of group 9000, from the sprite file its
+    // definition names.
+    const Picture* portrait(const std::string& subject, const std::string& relativeDef,
+                            int number) {
+        std::optional<std::string> def = p_.engineFile(relativeDef);
+        if (!def) return nullptr;
+        SpriteCache::Text t = cache_.text(*def, mayRead());
+        switch (t.outcome) {
+            case SpriteCache::Outcome::Found:
+                break;
+            case SpriteCache::Outcome::Pending:
+                out_.pending = true;
+                return nullptr;
+            case SpriteCache::Outcome::NoFile:
+            case SpriteCache::Outcome::NoSprite:
+                note("preview.no.file", {subject, relativeDef});
+                return nullptr;
+            case SpriteCache::Outcome::Unreadable:
+                note("preview.unreadable", {subject, relativeDef, t.detail});
+                return nullptr;
+        }
+        std::string name = CharacterSpriteName(*t.bytes);
+        std::optional<std::string> file;
+        if (!name.empty()) file = p_.engineFile(FolderOf(relativeDef) + name);
+        if (!file) {
+            note("preview.no.sprite.named", {subject, relativeDef});
+            return nullptr;
+        }
+        return sprite(subject, *file, kPortraitGroup, number);
+    }
+
+    void note(std::string_view id, std::initializer_list<std::string_view> args) {
+        out_.problems.push_back(Tr(v_, id, args));
+    }
+
+  private:
+    bool mayRead() const { return deadline_ == Clock::time_point{} || Clock::now() < deadline_; }
+    std::string shown(const std::string& path) const {
+        const std::string& dir = p_.state().MugenDir;
+        return StartsWith(path, dir) ? path.substr(dir.size()) : path;
+    }
+
+    Program& p_;
+    const FormValues& v_;
+    SpriteCache& cache_;
+    Clock::time_point deadline_;
+    FoundPictures& out_;
+};
+
+}  // namespace
+
+std::optional<std::string> MotifSpriteFile(const Program& p) {
+    std::string name = TrimAll(p.values().text("SysEditSpr"));
+    if (name.empty()) return std::nullopt;
+    return p.engineFile("DATA\\" + name);
+}
+
+std::optional<std::string> CharacterFile(const Program& p, const std::string& entry) {
+    std::string relative = CharacterRelative(entry);
+    if (relative.empty()) return std::nullopt;
+    return p.engineFile(relative);
+}
+
+std::string CharacterSpriteName(std::string_view defBytes) {
+    std::string section;
+    for (const std::string& raw : SplitLines(defBytes)) {
+        std::string line = TrimAll(raw);
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            section = UpperCase(TrimAll(line.substr(0, line.find(']') + 1)));
+            continue;
+        }
+        if (section != "[FILES]") continue;
+        roster::InfoKey k = roster::SplitInfoKey(line);
+        if (k.key == "SPRITE") return StrTran(k.value, "/", "\\");
+    }
+    return {};
+}
+
+FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells,
+                           Clock::time_point deadline) {
+    FoundPictures out;
+    Finder find(p, cache, deadline, out);
+    const FormValues& v = p.values();
+    ScreenPictures& screen = out.screen;
+
+    // The motif's cell sprites.
+    std::optional<std::string> motif = MotifSpriteFile(p);
+    for (auto [key, control, slot] :
+         {std::tuple{"cell.bg.spr", "SysEditCellBgSpr", &screen.cellBg},
+          std::tuple{"cell.random.spr", "SysEditCellRandSpr", &screen.randomIcon}}) {
+        if (!motif) {
+            find.note("preview.no.sprite.named", {key, "system.def"});
+            continue;
+        }
+        try {
+            auto [group, number] = SpriteNumber(v.text(control));
+            *slot = find.sprite(key, *motif, group, number);
+        } catch (const InvalidNumber&) {
+            find.note("preview.bad.number", {key, v.text(control)});
+        }
+    }
+    screen.showEmptyBoxes = v.index("SysComboShowEmpty") != 1;
+    if (!TrimAll(v.text("SysEditPortOffset")).empty()) {
+        try {
+            auto [x, y] = SpriteNumber(v.text("SysEditPortOffset"));
+            screen.portraitOffsetX = x;
+            screen.portraitOffsetY = y;
+        } catch (const InvalidNumber&) {
+            find.note("preview.bad.number", {"portrait.offset", v.text("SysEditPortOffset")});
+        }
+    }
+
+    // Each cell's character, then the first two characters as players 1 and 2.
+    int rows = roster ? roster->rowCount() : 0;
+    screen.cells.resize(static_cast<size_t>(std::clamp<long long>(cells, 0, rows)));
+    std::vector<int> players;
+    for (int i = 0; i < rows && (i < static_cast<int>(screen.cells.size()) || players.size() < 2);
+         ++i) {
+        const std::string& name = roster->cell(0, i);
+        if (SameText(name, "RANDOMSELECT") || SameText(name, "BLANK") || SameText(name, "ESPACO"))
+            continue;
+        std::string relative = CharacterRelative(roster->cell(3, i));
+        if (relative.empty()) continue;
+        if (players.size() < 2) players.push_back(i);
+        if (i >= static_cast<int>(screen.cells.size())) continue;
+        ScreenPictures::Cell& cell = screen.cells[static_cast<size_t>(i)];
+        cell.character = true;
+        cell.portrait = find.portrait(name.empty() ? roster->cell(3, i) : name, relative, 0);
+    }
+    const Picture** faces[] = {&screen.player1, &screen.player2};
+    for (size_t k = 0; k < 2; ++k) {
+        if (k >= players.size()) {
+            find.note(k == 0 ? "preview.no.player1" : "preview.no.player2", {});
+            continue;
+        }
+        int i = players[k];
+        const std::string& name = roster->cell(0, i);
+        *faces[k] = find.portrait(name.empty() ? roster->cell(3, i) : name,
+                                  CharacterRelative(roster->cell(3, i)), 1);
+    }
+    return out;
+}
+
+}  // namespace quarlen

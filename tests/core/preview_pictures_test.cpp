@@ -1,0 +1,261 @@
+// The preview with the motif's and the characters' own pictures, on a small installation
+// made in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+#include "app/program.h"
+#include "preview/preview.h"
+#include "sprite_writer.h"
+#include "test_support.h"
+
+using namespace quarlen;
+using namespace quarlen::test;
+using sprites::Palette;
+
+namespace {
+
+// Colours that appear nowhere else in the picture.
+const Palette kMotifColours =
+    RampPalette({{1, {200, 10, 10}}, {2, {10, 200, 10}}, {3, {250, 250, 0}}});
+const Palette kCharColours = RampPalette({{1, {0, 90, 160}}, {2, {255, 128, 0}}});
+
+// A 7 x 7 cell background whose axis is one pixel in: it overhangs the 5 x 5 cell.
+SpriteSpec CellBg() {
+    SpriteSpec s{150, 0, 1, 1, 7, 7, std::vector<std::uint8_t>(49, 1), kMotifColours};
+    s.pixels[24] = 0;  // a see-through middle
+    return s;
+}
+SpriteSpec RandomIcon() {
+    return {151, 0, 0, 0, 3, 3, {3, 3, 3, 3, 0, 3, 3, 3, 3}, std::nullopt};
+}
+SpriteSpec Small() {
+    return {9000, 0, 0, 0, 3, 2, {2, 2, 1, 1, 0, 2}, kCharColours};
+}
+SpriteSpec Big() {  // odd width, axis inside, sharing the palette of the small one
+    return {9000, 1, 1, 2, 5, 3, {1, 1, 1, 1, 2, 0, 2, 0, 2, 0, 1, 2, 1, 2, 1}, std::nullopt};
+}
+
+// The expected picture, painted the plain way: each source pixel fills its whole block.
+void Paint(Canvas& c, const SpriteSpec& s, const Palette& pal, long long x, long long y, int scale,
+           bool mirrored) {
+    long long left = mirrored ? x + s.axisX * scale - s.width * scale : x - s.axisX * scale;
+    long long top = y - s.axisY * scale;
+    for (int sy = 0; sy < s.height; ++sy)
+        for (int sx = 0; sx < s.width; ++sx) {
+            auto index = s.pixels[static_cast<size_t>(sy * s.width + sx)];
+            if (index == 0) continue;
+            int col = mirrored ? s.width - 1 - sx : sx;
+            Rgb colour = pal[index];
+            c.fillRect(left + col * scale, top + sy * scale, left + (col + 1) * scale,
+                       top + (sy + 1) * scale, colour);
+        }
+}
+
+class PreviewPictures : public ::testing::Test {
+  public:
+    TempDir dir;
+    FakePlatform platform;
+    Program p{platform};
+    FormValues& v = p.values();
+
+    void SetUp() override {
+        platform.program = &p;
+        p.state().MugenDir = dir.programDir();
+        write("data/system.sff", SpriteFileBytes({CellBg(), RandomIcon()}));
+        write("chars/a/a.def", "[Info]\r\nname = \"A\"\r\n[Files]\r\nsprite = a.sff ; art\r\n");
+        write("chars/a/a.sff", SpriteFileBytes({Small(), Big()}));
+        write("chars/b/b.def", "[Files]\r\nSprite=pics/b.sff\r\n");
+        SpriteSpec linked{9000, 1, 0, 0, 0, 0, {}, std::nullopt, 0};
+        write("chars/b/pics/b.sff", SpriteFileBytes({Small(), linked}));
+
+        std::map<std::string, std::string> system = {
+            {"SysEditSpr", "SYSTEM.SFF"},      {"SysEditCellBgSpr", "150,0"},
+            {"SysEditCellRandSpr", "151,0"},   {"SysEditPortOffset", "1,2"},
+            {"SysSelEditPos", "10,100"},       {"SysEditCellSpacing", "2"},
+            {"SysEditCellSize", "5,5"},        {"SysSelEditColumns", "4"},
+            {"SysSelEditRows", "1"},           {"SysEditPortScale", "1,1"},
+            {"SysEditP1FaceOffset", "20,20"},  {"SysEditP1FaceScale", "2.0,2.0"},
+            {"SysEditP2FaceOffset", "300,20"}, {"SysEditP2FaceScale", "1,1"},
+        };
+        for (const auto& [name, text] : system) v.setText(name, text);
+        v.setIndex("SysComboShowEmpty", 1);  // OFF: empty slots show nothing
+        roster({{"A", "a"}, {"RandomSelect", "RandomSelect"}, {"B", "b/b.def"}, {"blank", ""}});
+    }
+
+    void write(const std::string& relative, const std::string& bytes) {
+        std::filesystem::create_directories((dir.path() / relative).parent_path());
+        WriteBytes(dir.path() / relative, bytes);
+    }
+    void roster(const std::vector<std::pair<std::string, std::string>>& rows) {
+        v.editGrid("StringGrid1", [&](Grid& g) {
+            g.reset(static_cast<int>(rows.size()));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                g.setCell(0, static_cast<int>(i), rows[i].first);
+                g.setCell(3, static_cast<int>(i), rows[i].second);
+            }
+        });
+    }
+    void show() { v.setIndex("PageControl5", 3, Origin::User); }
+    const Canvas& canvas() { return Preview(p).canvas; }
+    std::string notes() { return v.text("PrevPictureNotes"); }
+    void move(int x, int y, bool left = true) {
+        EventArgs a;
+        a.x = x;
+        a.y = y;
+        a.leftButton = left;
+        p.fire("Image2", Event::MouseMove, a);
+    }
+
+    // What the engine shows for the layout above.
+    Canvas Expected() {
+        Canvas c;
+        for (int i = 0; i < 4; ++i) {
+            long long x = 10 + 7 * i, y = 100;
+            if (i != 3) Paint(c, CellBg(), kMotifColours, x, y, 1, false);  // "blank" is empty
+            if (i == 1) Paint(c, RandomIcon(), kMotifColours, x, y, 1, false);
+            if (i == 0 || i == 2) Paint(c, Small(), kCharColours, x + 1, y + 2, 1, false);
+        }
+        Paint(c, Big(), kCharColours, 20, 20, 2, false);
+        Paint(c, Small(), kCharColours, 300, 20, 1, true);  // B's big portrait is its small one
+        return c;
+    }
+};
+
+testing::AssertionResult SamePicture(const Canvas& got, const Canvas& want) {
+    for (int y = 0; y < Canvas::Height; ++y)
+        for (int x = 0; x < Canvas::Width; ++x)
+            if (!(*got.pixel(x, y) == *want.pixel(x, y))) {
+                Rgb g = *got.pixel(x, y), w = *want.pixel(x, y);
+                return testing::AssertionFailure()
+                       << "first difference at (" << x << "," << y << "): got " << int{g.r} << ","
+                       << int{g.g} << "," << int{g.b} << ", want " << int{w.r} << "," << int{w.g}
+                       << "," << int{w.b};
+            }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(PreviewPictures, DrawsTheEnginesPicturesPixelForPixel) {
+    show();
+    EXPECT_TRUE(v.checked("PrevRealPictures"));  // the motif's sprite file is there
+    EXPECT_EQ(v.text("PrevDrawError"), "");
+    EXPECT_EQ(notes(), "");
+    EXPECT_TRUE(SamePicture(canvas(), Expected()));
+
+    // Cleared, the picture is the boxes of before.
+    v.setChecked("PrevRealPictures", false);
+    Canvas boxes;
+    DrawSelectScreen(boxes, v, &v.grid("StringGrid1"));
+    EXPECT_TRUE(SamePicture(canvas(), boxes));
+    EXPECT_EQ(*canvas().pixel(11, 101), colors::Gray);
+    EXPECT_EQ(*canvas().pixel(20, 20), colors::Blue);
+    EXPECT_EQ(notes(), "");
+}
+
+TEST_F(PreviewPictures, WhatIsMissingIsTheBoxWithItsReason) {
+    struct Case {
+        const char* what;
+        std::function<void(PreviewPictures&)> change;
+        int x, y;  // a pixel that shows the box
+        Rgb box;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"no motif sprite file", [](PreviewPictures& t) { t.v.setText("SysEditSpr", "NONE.SFF"); },
+         11, 101, colors::Gray, "cell.bg.spr: DATA\\NONE.SFF is missing"},
+        {"no such cell sprite",
+         [](PreviewPictures& t) { t.v.setText("SysEditCellRandSpr", "151,9"); }, 18, 101,
+         colors::Navy, "cell.random.spr: DATA\\SYSTEM.SFF has no sprite 151,9"},
+        {"no character file",
+         [](PreviewPictures& t) {
+             t.roster({{"A", "gone"}, {"B", "b\\b.def"}});
+         },
+         11, 101, colors::Gray, "A: chars\\gone\\gone.def is missing"},
+        {"no portrait",
+         [](PreviewPictures& t) { t.write("chars/b/pics/b.sff", SpriteFileBytes({Small()})); }, 250,
+         30, colors::Red, "B: chars\\b\\pics\\b.sff has no sprite 9000,1"},
+        {"damaged file",
+         [](PreviewPictures& t) {
+             t.write("chars/a/a.sff", SpriteFileBytes({Small(), Big()}).substr(0, 700));
+         },
+         30, 30, colors::Blue,
+         "A: chars\\a\\a.sff cannot be read (sprite 9000,0 at byte 512 runs past"},
+        {"sprite file outside the engine",
+         [](PreviewPictures& t) {
+             t.write("chars/a/a.def", "[Files]\r\nsprite=..\\..\\..\\x.sff\r\n");
+         },
+         11, 101, colors::Gray, "A: chars\\a\\a.def names no sprite file"},
+        {"one character",
+         [](PreviewPictures& t) {
+             t.roster({{"A", "a"}});
+         },
+         250, 30, colors::Red, "Player 2: the roster has no second character"},
+    };
+    v.setIndex("ComboLingua", 1);  // English
+    for (const Case& c : cases) {
+        SetUp();
+        c.change(*this);
+        show();
+        v.setChecked("PrevRealPictures", true);
+        p.fire("btGetPrev", Event::Click);
+        EXPECT_EQ(*canvas().pixel(c.x, c.y), c.box) << c.what;
+        EXPECT_NE(notes().find(c.note), std::string::npos) << c.what << ": " << notes();
+    }
+}
+
+TEST_F(PreviewPictures, DraggingFindsTheItemByWhereItWasDrawn) {
+    show();
+    // A see-through pixel of player 1's portrait, above and left of its axis: it is still
+    // the portrait.
+    ASSERT_EQ(*canvas().pixel(18, 18), colors::Black);
+    move(18, 18);
+    EXPECT_EQ(Preview(p).DragItem, DragTarget::Player1);
+    move(28, 28);
+    EXPECT_EQ(v.text("PrevP1PosX"), "30");
+    EXPECT_EQ(v.text("PrevP1PosY"), "30");
+    move(0, 0, false);
+
+    // The character's portrait in a cell grabs the grid, whatever its colours.
+    move(12, 102);
+    EXPECT_EQ(Preview(p).DragItem, DragTarget::Icons);
+    move(13, 102);
+    EXPECT_EQ(v.text("PrevIconPosX"), "11");
+    move(0, 0, false);
+
+    move(150, 200);  // nothing drawn there
+    EXPECT_EQ(Preview(p).DragItem, DragTarget::None);
+    move(0, 0, false);
+    move(299, 20);  // player 2 extends to the left of its position
+    EXPECT_EQ(Preview(p).DragItem, DragTarget::Player2);
+}
+
+TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
+    show();
+    SpriteCache& cache = Preview(p).sprites;
+    int reads = cache.reads();
+    for (int x = 11; x < 20; ++x) v.setText("PrevIconPosX", std::to_string(x));
+    EXPECT_EQ(cache.reads(), reads);
+
+    SpriteSpec other = Small();
+    other.width = 1;
+    other.pixels = {2, 2};
+    write("chars/a/a.sff", SpriteFileBytes({other, Big()}));
+    v.setText("PrevIconPosX", "10");
+    EXPECT_GT(cache.reads(), reads);
+    EXPECT_EQ(*canvas().pixel(11, 102), kCharColours[2]);  // the new, narrower picture
+    EXPECT_EQ(*canvas().pixel(11, 103), kCharColours[2]);
+    EXPECT_EQ(*canvas().pixel(12, 103), kMotifColours[1]);
+}
+
+TEST_F(PreviewPictures, ReadingInShortTurnsEndsInTheSamePicture) {
+    Preview(p).readBudgetMs = 1;
+    show();
+    for (int turn = 0; turn < 100 && v.text("PrevPicturesPending") == "1"; ++turn)
+        p.fire("Image2", Event::Timer);
+    EXPECT_EQ(v.text("PrevPicturesPending"), "");
+    EXPECT_EQ(notes(), "");
+    EXPECT_TRUE(SamePicture(canvas(), Expected()));
+}
