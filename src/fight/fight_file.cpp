@@ -22,14 +22,47 @@ const FightSection* SectionByTag(const std::string& tag) {
     return nullptr;
 }
 
-const FightKey* KeyByName(const std::string& key) {
+// A [Files] key and its number in a kept file.
+const FightKey* KeyByName(const std::string& key, size_t* number) {
     static const auto kIndex = [] {
-        std::unordered_map<std::string, const FightKey*> index;
-        for (const FightKey& k : FightKeys()) index[k.key] = &k;
+        std::unordered_map<std::string, std::pair<const FightKey*, size_t>> index;
+        for (size_t i = 0; i < FightKeys().size(); ++i)
+            index[FightKeys()[i].key] = {&FightKeys()[i], i};
         return index;
     }();
     auto it = kIndex.find(key);
-    return it == kIndex.end() ? nullptr : it->second;
+    if (it == kIndex.end()) return nullptr;
+    *number = it->second.second;
+    return it->second.first;
+}
+
+// One line that is not a recognised header: into its section's list or onto its field
+// (with a program), noted in the kept file (when there is one).
+void FightLine(Program* p, FightLoad& load, const std::string& section, const std::string& line) {
+    if (section != load.lastSection) {
+        const FightSection* s = SectionByTag(section);
+        load.lastSection = section;
+        load.lastList = s ? &load.carried[s->memo] : nullptr;
+        load.lastSource = s && load.kept ? &load.kept->carried[s->memo] : nullptr;
+    }
+    if (load.lastList) {
+        if (p) load.lastList->push_back(line);
+        if (load.lastSource) load.lastSource->lines.push_back(*load.index);
+        return;
+    }
+    if (section != "FILES") return;  // before the first header
+    if (load.kept) load.kept->noteLine(section, *load.index);
+    KeyValue kv = SplitKeyLine(line);
+    size_t number = 0;
+    const FightKey* k = KeyByName(kv.key, &number);
+    if (!k) return;
+    if (load.kept) load.kept->noteKey(number, *load.index, true);
+    if (p) p->values().setText(k->control, StrTran(kv.value, "/", "\\"));
+}
+
+void NoteValues(const FormValues& v, KeptFile& kept) {
+    kept.loaded.clear();
+    for (const FightKey& k : FightKeys()) kept.loaded.push_back(v.text(k.control));
 }
 
 }  // namespace
@@ -39,24 +72,35 @@ std::optional<std::string> FightPath(Program& p) {
 }
 
 void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line) {
-    if (section != load.lastSection) {
-        const FightSection* s = SectionByTag(section);
-        load.lastSection = section;
-        load.lastList = s ? &load.carried[s->memo] : nullptr;
+    FightLine(&p, load, section, line);
+}
+
+ReaderSettings FightReader(Program* p, FightLoad& load, size_t& index) {
+    load.index = &index;
+    ReaderSettings rs;
+    rs.headers.push_back({"[FILES]", "FILES", [&load](const std::string&) {
+                              if (load.kept) load.kept->noteHeader("FILES", *load.index);
+                          }});
+    for (const FightSection& s : FightSections()) {
+        std::string memo = s.memo;
+        // Each list keeps its header line as the file has it.
+        rs.headers.push_back({s.prefix, s.tag, [&load, p, memo](const std::string& line) {
+                                  if (p) load.carried[memo].push_back(line);
+                                  if (load.kept) load.kept->noteCarried(memo, *load.index);
+                              }});
     }
-    if (load.lastList) {
-        load.lastList->push_back(line);
-        return;
-    }
-    if (section != "FILES") return;  // before the first header
-    KeyValue kv = SplitKeyLine(line);
-    if (const FightKey* k = KeyByName(kv.key))
-        p.values().setText(k->control, StrTran(kv.value, "/", "\\"));
+    rs.keepBlank = [](const std::string& tag) { return SectionByTag(tag) != nullptr; };
+    rs.lineIndex = &index;
+    rs.parser = [p, &load](const std::string& tag, const std::string& line) {
+        FightLine(p, load, tag, line);
+    };
+    return rs;
 }
 
 void CarregaFight(Program& p) {
     FormValues& v = p.values();
     BeginPageLoad(p, kPage);
+    p.ext<FightKept>().file.reset();
     for (const FightKey& k : FightKeys())
         if (k.font) v.setText(k.control, "");
     for (const FightSection& s : FightSections()) v.setLines(s.memo, {});
@@ -64,31 +108,26 @@ void CarregaFight(Program& p) {
     std::optional<std::string> motif = MotifReadPath(p);
     if (!motif || !FileExists(*motif)) return;
     std::optional<std::string> path = FightPath(p);
-    if (!path) return;
+    if (!path || !FileExists(*path)) return;
 
+    KeptFile kept;
     FightLoad load;
-    ReaderSettings rs;
-    rs.headers.push_back({"[FILES]", "FILES", nullptr});
-    for (const FightSection& s : FightSections()) {
-        std::string memo = s.memo;
-        // Each list keeps its header line as the file has it.
-        rs.headers.push_back({s.prefix, s.tag, [&load, memo](const std::string& line) {
-                                  load.carried[memo].push_back(line);
-                              }});
-    }
-    rs.keepBlank = [](const std::string& tag) { return SectionByTag(tag) != nullptr; };
-    rs.parser = [&p, &load](const std::string& tag, const std::string& line) {
-        GetFight(p, load, tag, line);
-    };
-    bool read = false;
+    load.kept = &kept;
+    size_t index = 0;
     try {
-        read = ReadEngineFile(*path, rs);
+        std::string bytes = ReadFile(*path);
+        ReadEngineText(bytes, FightReader(&p, load, index));
+        kept.keep(std::move(bytes));
     } catch (...) {
         load.flush(v);
         throw;
     }
     load.flush(v);
-    if (read) EndPageLoad(p, kPage, *path);
+    p.ext<FightKept>().touched.clear();
+    kept.path = HostPath(*path);
+    NoteValues(v, kept);
+    p.ext<FightKept>().file = std::move(kept);
+    EndPageLoad(p, kPage, *path);
 }
 
 namespace {
@@ -127,9 +166,54 @@ void WriteFightFile(Program& p) {
     if (!p.values().checked("CheckFight")) return;
     std::optional<std::string> path = FightPath(p);
     if (!path || !MayWritePage(p, kPage, *path)) return;
-    LineSink out;
-    WriteFight(p.values(), out);
-    WriteFileReplacing(*path, out.bytes);
+    const FormValues& v = p.values();
+    FightKept& state = p.ext<FightKept>();
+    std::optional<KeptFile>& kept = state.file;
+    if (!kept || kept->path != HostPath(*path)) {
+        LineSink out;
+        WriteFight(v, out);
+        WriteFileReplacing(*path, out.bytes);
+        return;
+    }
+
+    std::vector<KeyChange> changes;
+    const auto& keys = FightKeys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string& text = v.text(keys[i].control);
+        if (i < kept->loaded.size() && kept->loaded[i] == text) continue;
+        std::optional<std::string> value;
+        if (!keys[i].font || !TrimAll(text).empty()) value = text;  // a blank font has no line
+        changes.push_back(
+            {i, "FILES", "[FILES]", std::string(keys[i].key) + "=" + text, std::move(value)});
+    }
+    std::vector<const char*> lists;  // the lists the player changed
+    for (const FightSection& s : FightSections())
+        if (state.touched.count(s.memo) && !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
+            lists.push_back(s.memo);
+    if (changes.empty() && lists.empty()) {
+        WriteFileReplacing(*path, kept->bytes);
+        state.touched.clear();
+        return;
+    }
+    TextDocument doc = kept->document();
+    DocumentEdit edit(doc);
+    // Keys first: a key added at the end of [Files] goes before a section that follows.
+    PlanKeyChanges(*kept, edit, changes, false);
+    for (const char* memo : lists) PlanCarried(*kept, edit, memo, v.lines(memo));
+    std::string bytes = SerializeDocument(edit.apply());
+    WriteFileReplacing(*path, bytes);
+
+    // The file now holds the page: note it as a load of it would.
+    KeptFile saved;
+    saved.path = kept->path;
+    FightLoad notes;
+    notes.kept = &saved;
+    size_t index = 0;
+    ReadEngineText(bytes, FightReader(nullptr, notes, index));
+    saved.keep(std::move(bytes));
+    NoteValues(v, saved);
+    kept = std::move(saved);
+    state.touched.clear();
 }
 
 }  // namespace quarlen

@@ -22,6 +22,12 @@ void RegisterFight(Program& p) {
     }
     v.defineCombo("FgtPageControl", tabs, 0);
 
+    // A save compares only the lists set since the load with the file.
+    v.addListener([&p](const std::string& name) {
+        for (const auto& s : FightSections())
+            if (name == s.memo) p.ext<FightKept>().touched.insert(name);
+    });
+
     p.defineProc("CarregaFight", [&p] { CarregaFight(p); });
     p.defineProc("WriteFightFile", [&p] { WriteFightFile(p); });
 }

@@ -54,6 +54,12 @@ void RegisterMotif(Program& p) {
         }
     }
 
+    // A save compares only the lists set since the load with the file.
+    v.addListener([&p](const std::string& name) {
+        for (const auto& s : SystemSections())
+            if (s.carried() && name == s.memo) p.ext<SystemKept>().touched.insert(name);
+    });
+
     p.defineProc("CarregaSystem", [&p] { CarregaSystem(p); });
     p.defineProc("WriteSystemFile", [&p] { WriteSystemFile(p); });
     p.on("SysEditSelect", Event::Change, [&p] { p.call("CarregaSelect"); });

@@ -15,13 +15,29 @@ namespace {
 
 const char* const kPage = "System";
 
+// Every key of the key sections in table order; a key's place is its number in a kept file.
+struct NumberedKey {
+    const SysKey* key;
+    size_t number;
+};
+
+const std::vector<std::pair<const SysSection*, const SysKey*>>& AllKeys() {
+    static const auto kAll = [] {
+        std::vector<std::pair<const SysSection*, const SysKey*>> all;
+        for (const SysSection& s : SystemSections())
+            for (const SysKey& k : s.keys) all.push_back({&s, &k});
+        return all;
+    }();
+    return kAll;
+}
+
 // Per key section, its keys by name: the same key name means another field in another
 // section ("CANCEL.SND").
-const std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>>& KeyIndex() {
+const std::unordered_map<std::string, std::unordered_map<std::string, NumberedKey>>& KeyIndex() {
     static const auto kIndex = [] {
-        std::unordered_map<std::string, std::unordered_map<std::string, const SysKey*>> index;
-        for (const SysSection& s : SystemSections())
-            for (const SysKey& k : s.keys) index[s.tag][k.key] = &k;
+        std::unordered_map<std::string, std::unordered_map<std::string, NumberedKey>> index;
+        size_t n = 0;
+        for (const auto& [s, k] : AllKeys()) index[s->tag][k->key] = {k, n++};
         return index;
     }();
     return kIndex;
@@ -69,24 +85,37 @@ std::optional<std::string> MotifWritePath(Program& p) {
     return p.engineFile(p.values().text("EditOptMotif"));
 }
 
-void GetSystem(Program& p, SystemLoad& load, const std::string& section, const std::string& line) {
+namespace {
+
+// One line that is not a recognised header: into its carried list or onto its field (with
+// a program), noted in the kept file (when there is one).
+void SystemLine(Program* p, SystemLoad& load, const std::string& section, const std::string& line) {
     // Carried sections are most of a large file: look their list up once per section.
     if (section != load.lastSection) {
         const SysSection* carried = CarriedByTag(section);
         load.lastSection = section;
         load.lastList = carried ? &load.carried[carried->memo] : nullptr;
+        load.lastSource = carried && load.kept ? &load.kept->carried[carried->memo] : nullptr;
     }
     if (load.lastList) {
-        load.lastList->push_back(line);
+        if (p) load.lastList->push_back(line);
+        if (load.lastSource) load.lastSource->lines.push_back(*load.index);
         return;
     }
     auto sec = KeyIndex().find(section);
     if (sec == KeyIndex().end()) return;  // before the first header
+    if (load.kept) load.kept->noteLine(section, *load.index);
     KeyValue kv = SplitKeyLine(line);
     auto it = sec->second.find(kv.key);
     if (it == sec->second.end()) return;
-    const SysKey& k = *it->second;
-    FormValues& v = p.values();
+    const SysKey& k = *it->second.key;
+    if (load.kept) {
+        // A switch keeps its choice for a value other than "1" and "0".
+        bool taken = k.value != SysValue::Switch || kv.value == "1" || kv.value == "0";
+        load.kept->noteKey(it->second.number, *load.index, taken);
+    }
+    if (!p) return;
+    FormValues& v = p->values();
     switch (k.value) {
         case SysValue::Text:
             v.setText(k.control, kv.value);
@@ -105,9 +134,54 @@ void GetSystem(Program& p, SystemLoad& load, const std::string& section, const s
     }
 }
 
+// What the page holds for a key, as a save compares it with the load.
+std::string KeyState(const FormValues& v, const SysKey& k) {
+    return k.value == SysValue::Switch ? std::to_string(v.index(k.control)) : v.text(k.control);
+}
+
+void NoteValues(const FormValues& v, KeptFile& kept) {
+    kept.loaded.clear();
+    for (const auto& [s, k] : AllKeys()) kept.loaded.push_back(KeyState(v, *k));
+}
+
+}  // namespace
+
+void GetSystem(Program& p, SystemLoad& load, const std::string& section, const std::string& line) {
+    SystemLine(&p, load, section, line);
+}
+
+ReaderSettings SystemReader(Program* p, SystemLoad& load, size_t& index) {
+    load.index = &index;
+    ReaderSettings rs;
+    for (const SysSection& s : SystemSections()) {
+        HeaderRule rule{s.prefix, s.tag, nullptr};
+        std::string tag = s.tag;
+        if (s.carried()) {
+            std::string memo = s.memo;
+            const char* canonical = s.canonical;
+            rule.action = [&load, p, memo, canonical](const std::string&) {
+                if (p) load.carried[memo].push_back(canonical);
+                if (load.kept) load.kept->noteCarried(memo, *load.index, canonical);
+            };
+        } else {
+            rule.action = [&load, tag](const std::string&) {
+                if (load.kept) load.kept->noteHeader(tag, *load.index);
+            };
+        }
+        rs.headers.push_back(std::move(rule));
+    }
+    rs.keepBlank = [](const std::string& tag) { return CarriedByTag(tag) != nullptr; };
+    rs.lineIndex = &index;
+    rs.parser = [p, &load](const std::string& tag, const std::string& line) {
+        SystemLine(p, load, tag, line);
+    };
+    return rs;
+}
+
 void CarregaSystem(Program& p) {
     FormValues& v = p.values();
     BeginPageLoad(p, kPage);
+    p.ext<SystemKept>().file.reset();
     for (const SysSection& s : SystemSections()) {
         if (s.carried()) v.setLines(s.memo, {});
         for (const SysKey& k : s.keys)
@@ -115,33 +189,26 @@ void CarregaSystem(Program& p) {
                 v.setText(k.control, "");
     }
     std::optional<std::string> path = MotifReadPath(p);
-    if (!path) return;
+    if (!path || !FileExists(*path)) return;
 
+    KeptFile kept;
     SystemLoad load;
-    ReaderSettings rs;
-    for (const SysSection& s : SystemSections()) {
-        HeaderRule rule{s.prefix, s.tag, nullptr};
-        if (s.carried()) {
-            std::string memo = s.memo, canonical = s.canonical;
-            rule.action = [&load, memo, canonical](const std::string&) {
-                load.carried[memo].push_back(canonical);
-            };
-        }
-        rs.headers.push_back(std::move(rule));
-    }
-    rs.keepBlank = [](const std::string& tag) { return CarriedByTag(tag) != nullptr; };
-    rs.parser = [&p, &load](const std::string& tag, const std::string& line) {
-        GetSystem(p, load, tag, line);
-    };
-    bool read = false;
+    load.kept = &kept;
+    size_t index = 0;
     try {
-        read = ReadEngineFile(*path, rs);
+        std::string bytes = ReadFile(*path);
+        ReadEngineText(bytes, SystemReader(&p, load, index));
+        kept.keep(std::move(bytes));
     } catch (...) {
         load.flush(v);  // what was read before the error stays
         throw;
     }
     load.flush(v);
-    if (read) EndPageLoad(p, kPage, *path);
+    p.ext<SystemKept>().touched.clear();
+    kept.path = HostPath(*path);
+    NoteValues(v, kept);
+    p.ext<SystemKept>().file = std::move(kept);
+    EndPageLoad(p, kPage, *path);
 }
 
 void LineSink::carried(const std::vector<std::string>& lines) {
@@ -192,9 +259,58 @@ void WriteSystemFile(Program& p) {
     if (!p.values().checked("CheckSystem")) return;
     std::optional<std::string> path = MotifWritePath(p);
     if (!path || !MayWritePage(p, kPage, *path)) return;
-    LineSink out;
-    WriteSystem(p.values(), out);
-    WriteFileReplacing(*path, out.bytes);
+    const FormValues& v = p.values();
+    SystemKept& state = p.ext<SystemKept>();
+    std::optional<KeptFile>& kept = state.file;
+    if (!kept || kept->path != HostPath(*path)) {
+        LineSink out;
+        WriteSystem(v, out);
+        WriteFileReplacing(*path, out.bytes);
+        return;
+    }
+
+    std::vector<KeyChange> changes;
+    const auto& all = AllKeys();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto& [s, k] = all[i];
+        if (i < kept->loaded.size() && kept->loaded[i] == KeyState(v, *k)) continue;
+        std::optional<std::string> value;
+        if (k->value == SysValue::Switch)
+            value = v.index(k->control) == 0 ? "1" : "0";
+        else if (k->value != SysValue::Font || !TrimAll(v.text(k->control)).empty())
+            value = v.text(k->control);  // a blank font has no line
+        std::string line = std::string(k->key) + "=" + value.value_or("");
+        changes.push_back({i, s->tag, s->header, std::move(line), std::move(value)});
+    }
+    std::vector<const char*> lists;  // the lists the player changed
+    for (const SysSection& s : SystemSections())
+        if (s.carried() && state.touched.count(s.memo) &&
+            !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
+            lists.push_back(s.memo);
+    if (changes.empty() && lists.empty()) {
+        WriteFileReplacing(*path, kept->bytes);
+        state.touched.clear();
+        return;
+    }
+    TextDocument doc = kept->document();
+    DocumentEdit edit(doc);
+    // Keys first: a key added at the end of its section goes before a list that follows.
+    PlanKeyChanges(*kept, edit, changes, false);
+    for (const char* memo : lists) PlanCarried(*kept, edit, memo, v.lines(memo));
+    std::string bytes = SerializeDocument(edit.apply());
+    WriteFileReplacing(*path, bytes);
+
+    // The file now holds the page: note it as a load of it would.
+    KeptFile saved;
+    saved.path = kept->path;
+    SystemLoad notes;
+    notes.kept = &saved;
+    size_t index = 0;
+    ReadEngineText(bytes, SystemReader(nullptr, notes, index));
+    saved.keep(std::move(bytes));
+    NoteValues(v, saved);
+    kept = std::move(saved);
+    state.touched.clear();
 }
 
 }  // namespace quarlen

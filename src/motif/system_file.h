@@ -4,7 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
+
+#include "text/kept_file.h"
+#include "text/line_reader.h"
 
 namespace quarlen {
 
@@ -19,9 +23,20 @@ struct CarriedLoad {
     // The list of the current section, while it is a carried one.
     std::string lastSection;
     std::vector<std::string>* lastList = nullptr;
+    // Where the lines come from, for the save: the file kept and the line being read.
+    KeptFile* kept = nullptr;
+    const size_t* index = nullptr;
+    CarriedSource* lastSource = nullptr;  // the current carried section's, in `kept`
     void flush(FormValues& v);
 };
 using SystemLoad = CarriedLoad;
+
+// The motif as the last complete load read it, kept for the save, and the carried lists
+// set since that load or the last save (only those can differ from the file).
+struct SystemKept {
+    std::optional<KeptFile> file;
+    std::unordered_set<std::string> touched;
+};
 
 // The key and value of a key line: the key is the trimmed, upper-cased text before the
 // first "="; the value the trimmed, upper-cased text after it, up to the first ";".
@@ -41,10 +56,16 @@ void CarregaSystem(Program& p);
 // Applies one line that is not a recognised header, for the current section.
 void GetSystem(Program& p, SystemLoad& load, const std::string& section, const std::string& line);
 
-// The whole file as the writer writes it, line by line.
+// The reader's settings for system.def over `load`; with a program the lines fill its page,
+// without one they are only noted in load.kept (which must be set then).
+ReaderSettings SystemReader(Program* p, SystemLoad& load, size_t& index);
+
+// The whole file in the program's own form, line by line: what a motif the page did not
+// load is written as.
 std::vector<std::string> SystemLines(const FormValues& v);
 // The save step: writes the motif file when the System page is switched on, the file is
-// there and the page holds a complete load of it.
+// there and the page holds a complete load of it. The file goes back as it was read, with
+// the values and lists the player changed put in.
 void WriteSystemFile(Program& p);
 
 // Builds a file's lines straight into its bytes, each ended by CR LF, so that a large

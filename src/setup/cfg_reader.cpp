@@ -2,25 +2,39 @@
 
 #include "app/program.h"
 #include "app/save_play.h"
+#include "platform/files.h"
 #include "setup/cfg_table.h"
 #include "setup/cfg_writer.h"
-#include "text/line_reader.h"
 #include "text/text.h"
 
 namespace quarlen {
 
-void GetSetup(Program& p, const std::string& section, const std::string& line) {
-    if (section.empty()) return;
+namespace {
+
+// A key line: the row it names (nothing when none) and its value.
+struct CfgLine {
+    const CfgRow* row = nullptr;
+    std::string value;
+};
+
+CfgLine ParseLine(const std::string& section, const std::string& line) {
+    CfgLine out;
+    if (section.empty()) return out;
     size_t eq = line.find('=');
-    if (eq == std::string::npos) return;
+    if (eq == std::string::npos) return out;
     std::string key = UpperCase(TrimAll(line.substr(0, eq)));
     std::string rest = line.substr(eq + 1);
     size_t semi = rest.find(';');
     if (semi != std::string::npos) rest.resize(semi);
-    std::string value = UpperCase(TrimAll(rest));
+    out.value = UpperCase(TrimAll(rest));
+    out.row = FindCfgRow(section, key);
+    return out;
+}
 
-    const CfgRow* r = FindCfgRow(section, key);
+void Apply(Program& p, const std::string& section, const CfgLine& l) {
+    const CfgRow* r = l.row;
     if (!r) return;
+    const std::string& value = l.value;
     FormValues& v = p.values();
     switch (r->kind) {
         case CfgKind::Text:
@@ -55,17 +69,55 @@ void GetSetup(Program& p, const std::string& section, const std::string& line) {
     }
 }
 
+// Notes the line of a key the writer writes; a code the list does not know leaves the
+// list as it was, so its value was not taken from that line.
+void Note(KeptFile& kept, const std::string& section, const CfgLine& l, size_t index) {
+    kept.noteLine(section, index);
+    const CfgRow* r = l.row;
+    if (!r || !r->written || r->kind == CfgKind::Preset) return;
+    bool taken = r->kind != CfgKind::Coded || r->codes->find(l.value) >= 0;
+    kept.noteKey(static_cast<size_t>(r - CfgRows().data()), index, taken);
+}
+
+}  // namespace
+
+void GetSetup(Program& p, const std::string& section, const std::string& line) {
+    Apply(p, section, ParseLine(section, line));
+}
+
+ReaderSettings SetupReader(KeptFile& kept, size_t& index, Program* p) {
+    ReaderSettings rs;
+    for (const CfgSection& s : CfgSections()) {
+        std::string tag = s.tag;
+        rs.headers.push_back({s.header, s.tag, [&kept, &index, tag](const std::string&) {
+                                  kept.noteHeader(tag, index);
+                              }});
+    }
+    rs.cutComments = true;
+    rs.lineIndex = &index;
+    rs.parser = [&kept, &index, p](const std::string& tag, const std::string& line) {
+        CfgLine l = ParseLine(tag, line);
+        if (p) Apply(*p, tag, l);
+        Note(kept, tag, l, index);
+    };
+    return rs;
+}
+
 void CarregaSetup(Program& p) {
     BeginPageLoad(p, "Setup");
+    p.ext<SetupKept>().file.reset();
     std::string path = SetupFilePath(p);
-
-    ReaderSettings rs;
-    for (const CfgSection& s : CfgSections()) rs.headers.push_back({s.header, s.tag, nullptr});
-    rs.cutComments = true;
-    rs.parser = [&p](const std::string& tag, const std::string& line) { GetSetup(p, tag, line); };
+    if (!FileExists(path)) return;
     // The file is read whole before any line is applied, so an error on a line leaves it
     // closed and free for a later save.
-    if (!ReadEngineFile(path, rs)) return;
+    std::string bytes = ReadFile(path);
+    KeptFile kept;
+    size_t index = 0;
+    ReadEngineText(bytes, SetupReader(kept, index, &p));
+    kept.keep(std::move(bytes));
+    kept.path = HostPath(path);
+    NoteSetupValues(p, kept);
+    p.ext<SetupKept>().file = std::move(kept);
     EndPageLoad(p, "Setup", path);
 }
 

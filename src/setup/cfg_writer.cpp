@@ -3,7 +3,9 @@
 #include "app/program.h"
 #include "app/save_play.h"
 #include "platform/files.h"
+#include "setup/cfg_reader.h"
 #include "setup/cfg_table.h"
+#include "text/kept_file.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -44,7 +46,46 @@ std::optional<std::string> RowValue(Program& p, const CfgRow& r) {
     return std::nullopt;
 }
 
+// What the page holds for a row, as a save compares it with the load: the control itself,
+// not what it writes (a list with nothing selected and one on its "none" item write alike).
+std::string RowState(Program& p, const CfgRow& r) {
+    const FormValues& v = p.values();
+    switch (r.kind) {
+        case CfgKind::Text:
+        case CfgKind::Path:
+        case CfgKind::Button:
+            return v.text(r.control);
+        case CfgKind::Coded:
+        case CfgKind::Count:
+            return std::to_string(v.index(r.control));
+        case CfgKind::UseFlag:
+            return v.checked(r.control) ? "1" : "0";
+        case CfgKind::KeyText:
+        case CfgKind::Preset:
+            break;
+    }
+    return RowValue(p, r).value_or("");
+}
+
+bool Saved(const CfgRow& r) {
+    return r.written && r.kind != CfgKind::Preset && !r.section.empty();
+}
+
+const std::string& HeaderOf(const std::string& tag) {
+    for (const CfgSection& s : CfgSections())
+        if (s.tag == tag) return s.header;
+    static const std::string kNone;
+    return kNone;
+}
+
 }  // namespace
+
+void NoteSetupValues(Program& p, KeptFile& kept) {
+    const auto& rows = CfgRows();
+    kept.loaded.assign(rows.size(), std::string());
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (Saved(rows[i])) kept.loaded[i] = RowState(p, rows[i]);
+}
 
 std::vector<std::string> SetupLines(Program& p) {
     std::vector<std::string> lines;
@@ -65,7 +106,39 @@ void WriteSetupFile(Program& p) {
     std::string path = SetupFilePath(p);
     if (!FileExists(path)) return;
     if (!MayWritePage(p, "Setup", path)) return;
-    WriteLines(path, SetupLines(p));
+    std::optional<KeptFile>& kept = p.ext<SetupKept>().file;
+    if (!kept || kept->path != HostPath(path)) {
+        WriteLines(path, SetupLines(p));
+        return;
+    }
+    const auto& rows = CfgRows();
+    std::vector<KeyChange> changes;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CfgRow& r = rows[i];
+        if (!Saved(r) || (i < kept->loaded.size() && kept->loaded[i] == RowState(p, r))) continue;
+        // A list set back to nothing, where nothing writes no line, leaves the file's line.
+        std::optional<std::string> value = RowValue(p, r);
+        if (!value) continue;
+        changes.push_back({i, r.section, HeaderOf(r.section), r.key + "=" + *value, *value});
+    }
+    if (changes.empty()) {
+        WriteFileReplacing(path, kept->bytes);
+        return;
+    }
+    TextDocument doc = kept->document();
+    DocumentEdit edit(doc);
+    PlanKeyChanges(*kept, edit, changes, true);
+    std::string bytes = SerializeDocument(edit.apply());
+    WriteFileReplacing(path, bytes);
+
+    // The file now holds the page's values: what a load of it would note.
+    KeptFile saved;
+    saved.path = kept->path;
+    size_t index = 0;
+    ReadEngineText(bytes, SetupReader(saved, index, nullptr));
+    saved.keep(std::move(bytes));
+    NoteSetupValues(p, saved);
+    kept = std::move(saved);
 }
 
 }  // namespace quarlen

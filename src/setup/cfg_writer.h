@@ -1,21 +1,27 @@
 #pragma once
-// Writing mugen.cfg: the file is rebuilt wholly from the Setup page, so whatever the page
-// does not hold (comments, unknown keys and sections, the old order and spacing) is
-// dropped. Thirteen sections in a fixed order, each followed by an empty line except the
-// last; codes for the lists; a list with nothing selected writes its "none" code, or no
-// line where the list has none.
+// Writing mugen.cfg. A file the page loaded completely is written back as it was read,
+// with only the values the player changed put in: the value part of the line each came
+// from, or a new line at the end of its section (a new section at the end of the file)
+// for a key the file lacks. Without such a load the file is rebuilt from the page in the
+// program's own form: thirteen sections in a fixed order, each followed by an empty line
+// except the last; codes for the lists; a list with nothing selected writes its "none"
+// code, or no line where the list has none.
 #include <string>
 #include <vector>
 
 namespace quarlen {
 
 class Program;
+struct KeptFile;
 
 // MugenDir + "data\mugen.cfg".
 std::string SetupFilePath(Program& p);
 
-// The lines of the file for the page as it stands.
+// The lines of the file in the program's own form, for the page as it stands.
 std::vector<std::string> SetupLines(Program& p);
+
+// Notes in `kept` what the page holds for each written key, as a save compares it.
+void NoteSetupValues(Program& p, KeptFile& kept);
 
 // The save step: writes only when CheckSetup is set, the file exists and the page holds a
 // complete load of that same file. Throws IoError when the file cannot be written.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 
 #include "app/program.h"
@@ -52,9 +54,10 @@ TEST(FightFile, DemoFileIsInTheWritersForm) {
     EXPECT_EQ(SaveFight(h), before);
 }
 
-TEST(FightFile, PartialFileIsWrittenInTableOrderAndNeverGrows) {
+TEST(FightFile, PartialFileKeepsItsOrderAndEachListStartsWithItsOwnHeader) {
     Harness h;
-    LoadFight(h, ReadBytes(TestDataDir() / "motif" / "fight_partial.def"));
+    const std::string original = ReadBytes(TestDataDir() / "motif" / "fight_partial.def");
+    LoadFight(h, original);
     FormValues& v = h.v();
     EXPECT_EQ(v.lines("MemoLifeBar").at(0), "[LifeBar] ; the bars");  // as the file has it
     EXPECT_EQ(
@@ -63,19 +66,66 @@ TEST(FightFile, PartialFileIsWrittenInTableOrderAndNeverGrows) {
     EXPECT_EQ(v.lines("MemoWin"), (std::vector<std::string>{"[WinIcon]", "p1.pos = 140,24",
                                                             "[Extra Section]", "x = 1"}));
     EXPECT_TRUE(v.lines("MemoRound").empty());
+    EXPECT_EQ(SaveFight(h), original);
+}
 
-    std::string expected = WithFiles(
-        {"[LifeBar] ; the bars", "p1.pos = 140,12", "", "",  // two blanks kept
-         "[Name]", "p1.pos = 20,9", "", "[Team Name]", "; names of the partners", "",
-         "p1.pos = 20,9", "", "[WinIcon]", "p1.pos = 140,24", "[Extra Section]", "x = 1"});
-    EXPECT_EQ(SaveFight(h), expected);
-    for (int i = 0; i < 3; ++i) {
+// One change on the page, one change in the file: the value part of the line it came from,
+// a line added at the end of [Files], or the lines of an edited list.
+TEST(FightFile, AnEditChangesOnlyItsOwnLines) {
+    struct Case {
+        const char* what;
+        std::function<void(FormValues&)> edit;
+        std::string from, to;  // the text replaced in the file; from empty: `to` is appended
+    };
+    const std::vector<Case> cases = {
+        {"a file field", [](FormValues& v) { v.setText("FgtEditSff", "NEW.SFF"); },
+         "sff = fight.sff", "sff = NEW.SFF"},
+        {"cleared font", [](FormValues& v) { v.setText("FgtEditFont1", ""); },
+         "font1 = font/jg.fnt\r\n", ""},
+        {"font the file lacks", [](FormValues& v) { v.setText("FgtEditFont2", "FONT\\B.FNT"); },
+         "common.snd = common.snd\r\n", "common.snd = common.snd\r\nFONT2=FONT\\B.FNT\r\n"},
+        {"one list line",
+         [](FormValues& v) {
+             v.setLines("MemoName", {"[Name]", "p1.pos = 1,1", ""});
+         },
+         "[Name]\r\np1.pos = 20,9", "[Name]\r\np1.pos = 1,1"},
+        {"a list the file lacks",
+         [](FormValues& v) {
+             v.setLines("MemoRound", {"[Round]", "x = 2"});
+         },
+         "", "[Round]\r\nx = 2\r\n"},
+        {"a list emptied", [](FormValues& v) { v.setLines("MemoLifeBar", {}); },
+         "[LifeBar] ; the bars\r\np1.pos = 140,12\r\n\r\n\r\n", ""},
+    };
+    const std::string original = ReadBytes(TestDataDir() / "motif" / "fight_partial.def");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        LoadFight(h, original);
+        c.edit(h.v());
+        std::string expected = original;
+        if (c.from.empty()) {
+            expected += c.to;
+        } else {
+            size_t at = expected.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            expected.replace(at, c.from.size(), c.to);
+        }
+        EXPECT_EQ(SaveFight(h), expected);
+        EXPECT_EQ(SaveFight(h), expected);
+        std::map<std::string, Control> shown;
+        for (const std::string& name : h.v().names()) shown[name] = h.v().get(name);
         h.p().call("CarregaFight");
-        EXPECT_EQ(SaveFight(h), expected) << i;
+        for (const auto& [name, was] : shown) {
+            const Control& now = h.v().get(name);
+            EXPECT_TRUE(now.text == was.text && now.lines == was.lines) << name;
+        }
     }
 }
 
-TEST(FightFile, ListsThatWriteNothingLeaveNoBlankLines) {
+// The program's own form, for a fight file the page did not load: a list that writes
+// nothing leaves no blank line either.
+TEST(FightFile, OwnFormListsThatWriteNothingLeaveNoBlankLines) {
     struct Case {
         std::vector<std::string> life, round;
         std::string expected;
@@ -91,9 +141,7 @@ TEST(FightFile, ListsThatWriteNothingLeaveNoBlankLines) {
         LoadFight(h, WithFiles({}));
         h.v().setLines("MemoLifeBar", c.life);
         h.v().setLines("MemoRound", c.round);
-        EXPECT_EQ(SaveFight(h), c.expected);
-        h.p().call("CarregaFight");
-        EXPECT_EQ(SaveFight(h), c.expected);
+        EXPECT_EQ(Crlf(FightLines(h.v())), c.expected);
     }
 }
 
@@ -101,9 +149,11 @@ TEST(FightFile, FilesKeysAreReadInAnyCaseWithCommentsAndSlashes) {
     Harness h;
     FormValues& v = h.v();
     v.setText("FgtEditCommonSnd", "KEPT.SND");
-    LoadFight(h, Crlf({"sff = before.sff", "[files] ; comment", "SFF = fight/a.sff ; sprites",
-                       "Font2=font/b.fnt", "FIGHTFX.AIR=", "unknown = 1", "[Unknown]",
-                       "snd = u.snd", "[Round]", "[Files]", "font5 = c.fnt"}));
+    const std::string file =
+        Crlf({"sff = before.sff", "[files] ; comment", "SFF = fight/a.sff ; sprites",
+              "Font2=font/b.fnt", "FIGHTFX.AIR=", "unknown = 1", "[Unknown]", "snd = u.snd",
+              "[Round]", "[Files]", "font5 = c.fnt"});
+    LoadFight(h, file);
     EXPECT_EQ(v.text("FgtEditSff"), "FIGHT\\A.SFF");
     EXPECT_EQ(v.text("FgtEditSnd"), "U.SND");  // an unknown header in [Files] changes nothing
     EXPECT_EQ(v.text("FgtEditFont1"), "");
@@ -112,11 +162,7 @@ TEST(FightFile, FilesKeysAreReadInAnyCaseWithCommentsAndSlashes) {
     EXPECT_EQ(v.text("FgtEditAirFx"), "");
     EXPECT_EQ(v.text("FgtEditCommonSnd"), "KEPT.SND");
     EXPECT_EQ(v.lines("MemoRound"), std::vector<std::string>{"[Round]"});
-
-    std::string saved = SaveFight(h);
-    EXPECT_EQ(saved, Crlf({"[FILES]", "SFF=FIGHT\\A.SFF", "SND=U.SND", "FONT2=FONT\\B.FNT",
-                           "FONT5=C.FNT", "", "FIGHTFX.SFF=FIGHTFX.SFF",
-                           "FIGHTFX.AIR=", "COMMON.SND=KEPT.SND", "", "[Round]"}));
+    EXPECT_EQ(SaveFight(h), file);
 }
 
 TEST(FightFile, MissingFightFileEmptiesFontsAndListsAndIsNotWritten) {
@@ -157,18 +203,17 @@ TEST(FightFile, WriterNeedsItsSwitch) {
     EXPECT_EQ(SaveFight(h).find("[Round]"), std::string::npos);
 }
 
-TEST(FightFile, CorpusFightFilesComeBackTheSameAfterASecondSave) {
+TEST(FightFile, CorpusFightFilesComeBackByteForByte) {
     auto corpus = CorpusDir();
     if (!corpus) GTEST_SKIP() << "no corpus";
     int seen = 0;
     for (const auto& entry : fs::recursive_directory_iterator(*corpus)) {
         if (!entry.is_regular_file() || entry.path().filename() != "fight.def") continue;
         Harness h;
-        LoadFight(h, ReadBytes(entry.path()));
+        std::string original = ReadBytes(entry.path());
+        LoadFight(h, original);
         EXPECT_FALSE(h.v().lines("MemoLifeBar").empty()) << entry.path();
-        std::string first = SaveFight(h);
-        h.p().call("CarregaFight");
-        EXPECT_EQ(SaveFight(h), first) << entry.path();
+        EXPECT_TRUE(SaveFight(h) == original) << entry.path();
         ++seen;
     }
     EXPECT_GT(seen, 3);

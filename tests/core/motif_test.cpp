@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -13,6 +15,7 @@
 #include "platform/files.h"
 #include "test_support.h"
 #include "text/errors.h"
+#include "text/line_reader.h"
 #include "text/text.h"
 
 namespace fs = std::filesystem;
@@ -118,24 +121,76 @@ TEST(SystemFile, WriterForm) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[SELECT INFO]"), 1);
 }
 
-TEST(SystemFile, BlankLinesAfterCarriedSectionsKeepTheirCountOverSaves) {
+// One change on the page, one change in the file: the value part of the line it came from,
+// a line added where its section ends, or the lines of an edited list, whose unchanged
+// lines keep their bytes.
+TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
+    using Lines = std::vector<std::string>;
     struct Case {
-        std::vector<std::string> tail;  // blank lines after the section's last line
-        int expected;                   // blank lines before the next header, once saved
+        const char* what;
+        std::function<void(FormValues&)> edit;
+        std::string from, to;  // the text replaced in the file; from empty: `to` is appended
     };
-    for (const Case& c : {Case{{}, 1}, Case{{""}, 1}, Case{{"", ""}, 2}, Case{{"", "", ""}, 3}}) {
+    const std::vector<Case> cases = {
+        {"comment kept", [](FormValues& v) { v.setText("SysEditSpr", "NEW.SFF"); },
+         "spr = sprites/system.sff ;the sprites", "spr = NEW.SFF ;the sprites"},
+        {"cleared font", [](FormValues& v) { v.setText("SysEditFont3", ""); },
+         "font3=font/jg.fnt\r\n", ""},
+        {"font the file lacks, in its last [Files]",
+         [](FormValues& v) { v.setText("SysEditFont2", "FONT\\B.FNT"); }, "",
+         "FONT2=FONT\\B.FNT\r\n"},
+        {"switch whose value was no choice (the demo's OFF stayed)",
+         [](FormValues& v) { v.setIndex("SysComboWrapping", 0, Origin::User); }, "wrapping = 2",
+         "wrapping = 1"},
+        {"key the section lacks, before the list that follows",
+         [](FormValues& v) { v.setText("SysEditTitleOffset", "1,1"); }, "cell.size = 25,25\r\n",
+         "cell.size = 25,25\r\nTITLE.OFFSET=1,1\r\n"},
+        {"one list line",
+         [](FormValues& v) {
+             Lines l = v.lines("MemoTitleBG");
+             l[1] = "bgclearcolor = 9,9,9";
+             v.setLines("MemoTitleBG", l);
+         },
+         "   bgclearcolor = 0,0,0   \r\n", "bgclearcolor = 9,9,9\r\n"},
+        {"a line added to the last list",
+         [](FormValues& v) {
+             Lines l = v.lines("MemoOptionBG");
+             l.push_back("x = 1");
+             v.setLines("MemoOptionBG", l);
+         },
+         "type = normal\r\n\r\n", "type = normal\r\n\r\nx = 1\r\n"},
+        {"a list the file lacks",
+         [](FormValues& v) {
+             v.setLines("MemoVersusBG", {"[VersusBGdef]", "a = 1"});
+         },
+         "", "[VersusBGdef]\r\na = 1\r\n"},
+        {"a list emptied", [](FormValues& v) { v.setLines("MemoSelectBG", {}); },
+         "[SelectBGdef]\r\n; kept here\r\nbgclearcolor = 1,2,3\r\n", ""},
+    };
+    const std::string original = ReadBytes(TestDataDir() / "motif" / "system_edges.def");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Harness h;
-        std::vector<std::string> file = {"[Title Info]", "[TitleBGdef]", "a=1"};
-        file.insert(file.end(), c.tail.begin(), c.tail.end());
-        file.push_back("[Select Info]");
-        LoadSystem(h, Crlf(file));
-        std::string first = SaveSystem(h);
-        std::string expected =
-            "\r\na=1\r\n" + Crlf(std::vector<std::string>(c.expected, "")) + "[SELECT INFO]\r\n";
-        EXPECT_NE(first.find(expected), std::string::npos) << c.tail.size();
-        for (int i = 0; i < 2; ++i) {
-            h.p().call("CarregaSystem");
-            EXPECT_EQ(SaveSystem(h), first) << c.tail.size();
+        LoadSystem(h, original);
+        ASSERT_EQ(SaveSystem(h), original);
+        c.edit(h.v());
+        std::string expected = original;
+        if (c.from.empty()) {
+            expected += c.to;
+        } else {
+            size_t at = expected.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            expected.replace(at, c.from.size(), c.to);
+        }
+        EXPECT_EQ(SaveSystem(h), expected);
+        EXPECT_EQ(SaveSystem(h), expected);  // a second save follows the page too
+        std::map<std::string, Control> shown;
+        for (const std::string& name : h.v().names()) shown[name] = h.v().get(name);
+        h.p().call("CarregaSystem");
+        for (const auto& [name, was] : shown) {
+            const Control& now = h.v().get(name);
+            EXPECT_TRUE(now.text == was.text && now.index == was.index && now.lines == was.lines)
+                << name;
         }
     }
 }
@@ -178,9 +233,7 @@ TEST(SystemFile, ReaderEdgeCases) {
     EXPECT_EQ(v.text("SysEditWinText"), "\"CONGRATS");
     EXPECT_EQ(v.lines("MemoOptionBG"),
               (std::vector<std::string>{"[OptionBGdef]", "[OptionBG 0]", "type = normal", ""}));
-    std::string saved = SaveSystem(h);
-    EXPECT_EQ(saved.find("; dropped"), std::string::npos);
-    EXPECT_EQ(saved.substr(saved.size() - 15), "type = normal\r\n");
+    EXPECT_EQ(SaveSystem(h), ReadBytes(TestDataDir() / "motif" / "system_edges.def"));
 }
 
 TEST(SystemFile, SecondMotifStartsItsFontsMusicAndListsEmptyButKeepsOtherFields) {
@@ -324,7 +377,7 @@ TEST(SystemFile, AnyBytesLoadWithoutACrash) {
     }
 }
 
-TEST(SystemFile, CorpusMotifsComeBackTheSameAfterASecondSave) {
+TEST(SystemFile, CorpusMotifsComeBackByteForByteAndOneEditChangesOneLine) {
     auto corpus = CorpusDir();
     if (!corpus) GTEST_SKIP() << "no corpus";
     int seen = 0;
@@ -332,20 +385,25 @@ TEST(SystemFile, CorpusMotifsComeBackTheSameAfterASecondSave) {
         if (!entry.is_regular_file()) continue;
         std::string name = entry.path().filename().string();
         if (name != "system.def") continue;
+        SCOPED_TRACE(entry.path().string());
         Harness h;
-        LoadSystem(h, ReadBytes(entry.path()));
-        std::string first = SaveSystem(h);
-        EXPECT_NE(first.find("[SELECT INFO]\r\nROWS="), std::string::npos) << entry.path();
-        // Each round trip drops one blank line at the very end, and nothing else.
-        std::string last = first;
-        for (int round = 0; round < 8; ++round) {
-            h.p().call("CarregaSystem");
-            std::string again = SaveSystem(h);
-            if (again == last) break;
-            EXPECT_EQ(again + "\r\n", last) << entry.path();
-            last = again;
-        }
-        EXPECT_EQ(SaveSystem(h), last);
+        std::string original = ReadBytes(entry.path());
+        LoadSystem(h, original);
+        EXPECT_TRUE(SaveSystem(h) == original);
+        // A new cell size and one changed line of the select background.
+        h.v().setText("SysEditCellSize", "31,31", Origin::User);
+        std::vector<std::string> bg = h.v().lines("MemoSelectBG");
+        ASSERT_GT(bg.size(), 1u);
+        bg[1] = "; changed";
+        h.v().setLines("MemoSelectBG", bg);
+        std::vector<std::string> before = SplitLines(original), after = SplitLines(SaveSystem(h));
+        ASSERT_EQ(after.size(), before.size());
+        int changed = 0;
+        for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+        EXPECT_EQ(changed, 2);
+        h.p().call("CarregaSystem");
+        EXPECT_EQ(h.v().text("SysEditCellSize"), "31,31");
+        EXPECT_EQ(h.v().lines("MemoSelectBG"), bg);
         ++seen;
     }
     EXPECT_GT(seen, 3);

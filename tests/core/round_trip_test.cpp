@@ -1,10 +1,13 @@
 // Every fixture, demo and real-installation file of the four engine formats: loaded and
 // saved, then loaded and saved again, gives the same bytes the second time, and loading it
-// once more gives the same page values. (Real files with blank lines at their very end
+// once more gives the same page values. A format that keeps the player's bytes gives the
+// file back unchanged at the first save already, whatever its line ends, byte-order mark,
+// end-of-file character or last line. (Real rosters with blank lines at their very end
 // settle after those are gone.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -22,6 +25,7 @@ struct Format {
     const char* load;
     const char* save;
     std::vector<std::string> fixtures;  // below tests/data
+    bool lossless = false;              // a save without an edit gives every byte back
 };
 
 const std::vector<Format>& Formats() {
@@ -29,13 +33,15 @@ const std::vector<Format>& Formats() {
         {"mugen.cfg",
          "CarregaSetup",
          "WriteSetupFile",
-         {"setup/hand_edited.cfg", "setup/hand_edited_saved.cfg", "setup/design_saved.cfg"}},
+         {"setup/hand_edited.cfg", "setup/hand_edited_saved.cfg", "setup/design_saved.cfg"},
+         true},
         {"select.def",
          "CarregaSelect",
          "WriteSelectFile",
-         {"roster/messy.def", "roster/messy.saved.def"}},
-        {"system.def", "CarregaSystem", "WriteSystemFile", {"motif/system_edges.def"}},
-        {"fight.def", "CarregaFight", "WriteFightFile", {"motif/fight_partial.def"}},
+         {"roster/messy.def", "roster/messy.saved.def"},
+         true},
+        {"system.def", "CarregaSystem", "WriteSystemFile", {"motif/system_edges.def"}, true},
+        {"fight.def", "CarregaFight", "WriteFightFile", {"motif/fight_partial.def"}, true},
     };
     return kFormats;
 }
@@ -69,16 +75,50 @@ std::string Differences(const std::map<std::string, std::string>& a,
     return out;
 }
 
-// The sources to try for one format: fixtures, the demo file and the corpus files.
-std::vector<fs::path> Sources(const Format& f) {
-    std::vector<fs::path> out;
-    for (const auto& rel : f.fixtures) out.push_back(TestDataDir() / rel);
-    out.push_back(ExamplesDir() / "mugen" / "data" / f.file);
+// The same text with other line ends, a byte-order mark, no end on its last line, an
+// end-of-file character with bytes after it, or tabs around its keys.
+std::vector<std::pair<std::string, std::string>> Variants(const std::string& bytes) {
+    std::string lf, cr, tabs;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes.compare(i, 2, "\r\n") == 0) {
+            lf += '\n';
+            cr += '\r';
+            tabs += "\t\r\n";
+            ++i;
+            continue;
+        }
+        lf += bytes[i];
+        cr += bytes[i];
+        tabs += bytes[i] == '=' ? std::string("\t=\t") : std::string(1, bytes[i]);
+    }
+    std::string unended = bytes;
+    while (!unended.empty() && (unended.back() == '\n' || unended.back() == '\r'))
+        unended.pop_back();
+    return {{"LF", lf},
+            {"CR", cr},
+            {"BOM", "\xEF\xBB\xBF" + bytes},
+            {"no final line end", unended},
+            {"Ctrl-Z", bytes + "\x1A" + "[OPTIONS]\r\nLIFE=1\r\n\x1A"},
+            {"tabs", tabs}};
+}
+
+// The sources to try for one format: fixtures (and, for a lossless format, their variants),
+// the demo file and the corpus files.
+std::vector<std::pair<std::string, std::string>> Sources(const Format& f) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto add = [&](const fs::path& file, bool vary) {
+        std::string bytes = ReadBytes(file);
+        out.push_back({file.string(), bytes});
+        if (vary && f.lossless)
+            for (auto& [what, variant] : Variants(bytes))
+                out.push_back({file.string() + " (" + what + ")", std::move(variant)});
+    };
+    for (const auto& rel : f.fixtures) add(TestDataDir() / rel, true);
+    add(ExamplesDir() / "mugen" / "data" / f.file, true);
     if (auto corpus = CorpusDir()) {
-        std::string stem = fs::path(f.file).stem().string();
         for (const auto& e : fs::recursive_directory_iterator(*corpus)) {
             std::string name = LowerCase(e.path().filename().string());
-            if (e.is_regular_file() && name == f.file) out.push_back(e.path());
+            if (e.is_regular_file() && name == f.file) add(e.path(), false);
         }
     }
     return out;
@@ -89,11 +129,11 @@ std::vector<fs::path> Sources(const Format& f) {
 TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
     int checked = 0;
     for (const Format& f : Formats()) {
-        for (const fs::path& source : Sources(f)) {
-            SCOPED_TRACE(source.string());
+        for (const auto& [source, bytes] : Sources(f)) {
+            SCOPED_TRACE(source);
             Harness h;
             fs::path target = h.engine() / "data" / f.file;
-            WriteBytes(target, ReadBytes(source));
+            WriteBytes(target, bytes);
             auto loadAndSave = [&] {
                 h.p().fire("RoundTrip", Event::Click);
                 return ReadBytes(target);
@@ -103,11 +143,13 @@ TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
                 h.p().call(f.save);
             });
             std::string first = loadAndSave();
+            if (f.lossless) {
+                EXPECT_TRUE(first == bytes) << "a save without an edit changed the file";
+            }
             std::string second = loadAndSave();
-            // A real motif with several blank lines at its very end loses one per save until
-            // none is left over (the writer drops the last blank line of the last section);
-            // nothing else may change.
-            bool fromCorpus = source.string().find("corpus") != std::string::npos;
+            // A real roster with several blank lines at its very end loses one per save until
+            // none is left over; nothing else may change.
+            bool fromCorpus = source.find("corpus") != std::string::npos;
             for (int round = 0; fromCorpus && second != first && round < 8; ++round) {
                 EXPECT_EQ(TrimAll(second), TrimAll(first));
                 first = second;
@@ -154,8 +196,7 @@ TEST(RoundTrip, RosterSavedWithoutAnEditKeepsEveryByte) {
     };
     for (const Format& f : Formats())
         if (std::string(f.file) == "select.def")
-            for (const fs::path& source : Sources(f))
-                sources.push_back({source.string(), ReadBytes(source)});
+            for (auto& source : Sources(f)) sources.push_back(std::move(source));
 
     for (const auto& [what, bytes] : sources) {
         SCOPED_TRACE(what);
@@ -170,4 +211,52 @@ TEST(RoundTrip, RosterSavedWithoutAnEditKeepsEveryByte) {
         EXPECT_EQ(Differences(values, Values(h.p())), "");
     }
     EXPECT_GE(sources.size(), 20u);
+}
+
+// Lines with the same key twice, a code the list does not know, keys before any header and
+// an unknown header: all kept, and a value changed on the page goes to the line it was
+// read from.
+TEST(RoundTrip, RepeatedKeysKeepTheirLinesAndAnEditGoesWhereTheValueCameFrom) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::function<void(FormValues&)> edit;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"mugen.cfg", "life=1\r\n[Options]\r\nLife = 5\r\nLIFE\t=\t6\t; last wins\r\n",
+         [](FormValues& v) { v.setText("EditOptLife", "7", Origin::User); },
+         "life=1\r\n[Options]\r\nLife = 5\r\nLIFE\t=\t7\t; last wins\r\n"},
+        // "9" is no depth: the value stayed the one of the first line.
+        {"mugen.cfg", "[Video]\r\nDepth = 16\r\n[Video Win]\r\nDepth = 9\r\n",
+         [](FormValues& v) { v.setIndex("ComboVidDepth", 3, Origin::User); },
+         "[Video]\r\nDepth = 32\r\n[Video Win]\r\nDepth = 9\r\n"},
+        {"system.def", "[Select Info]\nrows = 2\nRows = 3 ;x\n[Select Info]\nwrapping = 2\n",
+         [](FormValues& v) {
+             v.setText("SysSelEditRows", "4", Origin::User);
+             v.setIndex("SysComboWrapping", 0, Origin::User);
+         },
+         "[Select Info]\nrows = 2\nRows = 4 ;x\n[Select Info]\nwrapping = 1\n"},
+        {"fight.def", "[Files]\rsff = a.sff\rSFF = b.sff\r[Lifebar]\rx = 1",
+         [](FormValues& v) { v.setText("FgtEditSff", "C.SFF"); },
+         "[Files]\rsff = a.sff\rSFF = C.SFF\r[Lifebar]\rx = 1"},
+    };
+    for (const Format& f : Formats()) {
+        for (const Case& c : cases) {
+            if (c.file != std::string(f.file)) continue;
+            SCOPED_TRACE(c.bytes);
+            Harness h;
+            fs::path target = h.engine() / "data" / f.file;
+            WriteBytes(target, c.bytes);
+            h.p().call(f.load);
+            h.p().call(f.save);
+            EXPECT_EQ(ReadBytes(target), c.bytes);
+            c.edit(h.v());
+            h.p().call(f.save);
+            EXPECT_EQ(ReadBytes(target), c.expected);
+            auto values = Values(h.p());
+            h.p().call(f.load);
+            EXPECT_EQ(Differences(values, Values(h.p())), "");
+        }
+    }
 }

@@ -195,19 +195,68 @@ TEST(SetupWriter, CarriesKeyTextsAndShowsButNeverWritesOptionsMp3Volume) {
 
 // ---------------------------------------------------------------- reading
 
-TEST(SetupReader, HandEditedFileComesBackInTheFixedFormAfterOneLoadAndSave) {
+TEST(SetupReader, HandEditedFileReadsItsValuesInUpperCaseWithTheMotifsBackslashes) {
     CfgHarness t(Fixture("hand_edited.cfg"));
     t.load();
     EXPECT_EQ(t.v().text("EditOptMotif"), "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(t.v().text("EditRlsGame"), "VS");
     EXPECT_EQ(t.v().index("ComboVidRes"), 3);  // 800 x 600 followed the edits
-    WriteSetupFile(t.p());
-    EXPECT_EQ(ReadBytes(t.cfgFile()), Fixture("hand_edited_saved.cfg"));
+}
 
-    // A second round changes nothing.
-    t.load();
-    WriteSetupFile(t.p());
-    EXPECT_EQ(ReadBytes(t.cfgFile()), Fixture("hand_edited_saved.cfg"));
+// One change on the page, one change in the hand-edited file: the value part of the line it
+// was read from, or a line added where its section ends (a new section at the end).
+TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
+    struct Case {
+        const char* what;
+        std::function<void(FormValues&)> edit;
+        std::string from, to;  // the text replaced in the file; from empty: `to` is appended
+        const char* control;   // reads back as the page showed it
+    };
+    const std::vector<Case> cases = {
+        {"blanks and case kept", [](FormValues& v) { v.setText("EditOptLife", "55"); },
+         " Life = 80 \r\n", " Life = 55 \r\n", "EditOptLife"},
+        {"comment kept", [](FormValues& v) { v.setText("EditOptTime", "61"); }, "time=60;a comment",
+         "time=61;a comment", "EditOptTime"},
+        {"under an unknown header", [](FormValues& v) { v.setText("EditSndWavVol", "60"); },
+         "WavVolume = 50", "WavVolume = 60", "EditSndWavVol"},
+        {"a list", [](FormValues& v) { v.setIndex("ComboSndWavDevice", 1, Origin::User); },
+         "WavDevice = sb16", "WavDevice = AUTO", "ComboSndWavDevice"},
+        {"key the section lacks", [](FormValues& v) { v.setText("EditOptSpeed", "3"); },
+         "Team.1vs2Life= 120\r\n", "Team.1vs2Life= 120\r\nGAMESPEED=3\r\n", "EditOptSpeed"},
+        {"section the file lacks",
+         [](FormValues& v) { v.setIndex("ComboArcAICheat", 0, Origin::User); }, "",
+         "\r\n[ARCADE]\r\nAI.CHEAT=1\r\n", "ComboArcAICheat"},
+        {"one joystick player: the other line follows",
+         [](FormValues& v) { v.setChecked("CheckImpP1Joy", true, Origin::User); },
+         "P2.UseJoystick = 1", "P2.UseJoystick = 0", "CheckImpP2Joy"},
+    };
+    const std::string original = Fixture("hand_edited.cfg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CfgHarness t(original);
+        t.load();
+        WriteSetupFile(t.p());
+        ASSERT_EQ(ReadBytes(t.cfgFile()), original);
+        c.edit(t.v());
+        std::string expected = original;
+        if (c.from.empty()) {
+            expected += c.to;
+        } else {
+            size_t at = expected.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            expected.replace(at, c.from.size(), c.to);
+        }
+        WriteSetupFile(t.p());
+        EXPECT_EQ(ReadBytes(t.cfgFile()), expected);
+        // Saving again, or after setting the value back, follows the page.
+        WriteSetupFile(t.p());
+        EXPECT_EQ(ReadBytes(t.cfgFile()), expected);
+        const Control shown = t.v().get(c.control);
+        t.load();
+        EXPECT_EQ(t.v().get(c.control).text, shown.text);
+        EXPECT_EQ(t.v().get(c.control).index, shown.index);
+        EXPECT_EQ(t.v().get(c.control).checked, shown.checked);
+    }
 }
 
 TEST(SetupReader, DemoInstallationIsAlreadyInTheWrittenForm) {
@@ -416,9 +465,9 @@ TEST(SetupSave, WritesOnlyWithThePageSwitchTheFileAndACompleteLoadOfIt) {
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
     t.load();
+    t.v().setText("EditOptLife", "71");
     WriteSetupFile(t.p());
-    EXPECT_TRUE(HasLine(Lines(ReadBytes(t.cfgFile())), "LIFE=70"));
-    EXPECT_TRUE(HasLine(Lines(ReadBytes(t.cfgFile())), "[P2 JOYSTICK]"));
+    EXPECT_EQ(ReadBytes(t.cfgFile()), Crlf({"[OPTIONS]", "LIFE=71"}));
 
     fs::remove(t.cfgFile());
     WriteSetupFile(t.p());
@@ -435,7 +484,7 @@ TEST(SetupSave, AFailedWriteIsReportedAndKeepsTheFile) {
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 }
 
-TEST(SetupSave, CorpusFilesLoadAndSaveInTheFixedFormOrStayUntouched) {
+TEST(SetupSave, CorpusFilesComeBackByteForByteAndANewLifeChangesOneLine) {
     auto corpus = CorpusDir();
     if (!corpus) GTEST_SKIP() << "no corpus";
     int seen = 0;
@@ -443,24 +492,26 @@ TEST(SetupSave, CorpusFilesLoadAndSaveInTheFixedFormOrStayUntouched) {
         if (!entry.is_regular_file() || LowerCase(entry.path().filename().string()) != "mugen.cfg")
             continue;
         ++seen;
+        SCOPED_TRACE(entry.path().string());
         CfgHarness t(ReadBytes(entry.path()));
         std::string original = ReadBytes(t.cfgFile());
-        bool invalid = false;
-        try {
-            t.load();
-        } catch (const InvalidNumber&) {
-            invalid = true;
-        } catch (const IoError&) {
-            // a file named by the motif that cannot be read belongs to another page
-        }
+        t.load();
         WriteSetupFile(t.p());
-        std::string after = ReadBytes(t.cfgFile());
-        if (invalid) {
-            EXPECT_EQ(after, original) << entry.path();
-        } else {
-            EXPECT_EQ(after, JoinLines(SetupLines(t.p()))) << entry.path();
-            EXPECT_TRUE(StartsWith(after, "[OPTIONS]\r\n")) << entry.path();
+        EXPECT_TRUE(ReadBytes(t.cfgFile()) == original);
+
+        t.v().setText("EditOptLife", "77", Origin::User);
+        WriteSetupFile(t.p());
+        std::vector<std::string> before = Lines(original), after = Lines(ReadBytes(t.cfgFile()));
+        ASSERT_EQ(after.size(), before.size());
+        int changed = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (before[i] == after[i]) continue;
+            ++changed;
+            EXPECT_EQ(UpperCase(TrimAll(after[i].substr(0, after[i].find('=')))), "LIFE");
         }
+        EXPECT_EQ(changed, 1);
+        t.load();
+        EXPECT_EQ(t.v().text("EditOptLife"), "77");
     }
     EXPECT_GT(seen, 0);
 }
