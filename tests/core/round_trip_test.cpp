@@ -1,9 +1,7 @@
 // Every fixture, demo and real-installation file of the four engine formats: loaded and
 // saved, then loaded and saved again, gives the same bytes the second time, and loading it
-// once more gives the same page values. A format that keeps the player's bytes gives the
-// file back unchanged at the first save already, whatever its line ends, byte-order mark,
-// end-of-file character or last line. (Real rosters with blank lines at their very end
-// settle after those are gone.)
+// once more gives the same page values. The first save already gives the file back
+// unchanged, whatever its line ends, byte-order mark, end-of-file character or last line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +23,6 @@ struct Format {
     const char* load;
     const char* save;
     std::vector<std::string> fixtures;  // below tests/data
-    bool lossless = false;              // a save without an edit gives every byte back
 };
 
 const std::vector<Format>& Formats() {
@@ -33,15 +30,13 @@ const std::vector<Format>& Formats() {
         {"mugen.cfg",
          "CarregaSetup",
          "WriteSetupFile",
-         {"setup/hand_edited.cfg", "setup/hand_edited_saved.cfg", "setup/design_saved.cfg"},
-         true},
+         {"setup/hand_edited.cfg", "setup/hand_edited_saved.cfg", "setup/design_saved.cfg"}},
         {"select.def",
          "CarregaSelect",
          "WriteSelectFile",
-         {"roster/messy.def", "roster/messy.saved.def"},
-         true},
-        {"system.def", "CarregaSystem", "WriteSystemFile", {"motif/system_edges.def"}, true},
-        {"fight.def", "CarregaFight", "WriteFightFile", {"motif/fight_partial.def"}, true},
+         {"roster/messy.def", "roster/messy.saved.def"}},
+        {"system.def", "CarregaSystem", "WriteSystemFile", {"motif/system_edges.def"}},
+        {"fight.def", "CarregaFight", "WriteFightFile", {"motif/fight_partial.def"}},
     };
     return kFormats;
 }
@@ -102,14 +97,14 @@ std::vector<std::pair<std::string, std::string>> Variants(const std::string& byt
             {"tabs", tabs}};
 }
 
-// The sources to try for one format: fixtures (and, for a lossless format, their variants),
-// the demo file and the corpus files.
+// The sources to try for one format: fixtures and the demo file with their variants, and
+// the corpus files.
 std::vector<std::pair<std::string, std::string>> Sources(const Format& f) {
     std::vector<std::pair<std::string, std::string>> out;
     auto add = [&](const fs::path& file, bool vary) {
         std::string bytes = ReadBytes(file);
         out.push_back({file.string(), bytes});
-        if (vary && f.lossless)
+        if (vary)
             for (auto& [what, variant] : Variants(bytes))
                 out.push_back({file.string() + " (" + what + ")", std::move(variant)});
     };
@@ -143,18 +138,8 @@ TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
                 h.p().call(f.save);
             });
             std::string first = loadAndSave();
-            if (f.lossless) {
-                EXPECT_TRUE(first == bytes) << "a save without an edit changed the file";
-            }
+            EXPECT_TRUE(first == bytes) << "a save without an edit changed the file";
             std::string second = loadAndSave();
-            // A real roster with several blank lines at its very end loses one per save until
-            // none is left over; nothing else may change.
-            bool fromCorpus = source.find("corpus") != std::string::npos;
-            for (int round = 0; fromCorpus && second != first && round < 8; ++round) {
-                EXPECT_EQ(TrimAll(second), TrimAll(first));
-                first = second;
-                second = loadAndSave();
-            }
             auto values = Values(h.p());
             EXPECT_TRUE(second == first) << "the second save changed the file";
             h.p().call(f.load);
