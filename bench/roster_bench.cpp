@@ -75,8 +75,11 @@ void RosterSort(benchmark::State& state) {
         state.PauseTiming();
         p.values().editGrid(roster::kRosterGrid, [rows](Grid& g) {
             g.setRowCount(rows);
+            std::vector<size_t> order(g.rows.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
             std::mt19937 shuffle(20001231);
-            std::shuffle(g.rows.begin(), g.rows.end(), shuffle);
+            std::shuffle(order.begin(), order.end(), shuffle);
+            g.permuteRows(0, order);
         });
         in.redraws = 0;
         state.ResumeTiming();

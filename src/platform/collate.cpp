@@ -1,6 +1,7 @@
 #include "platform/collate.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace quarlen {
 
@@ -71,8 +72,53 @@ int CollateCompare(const std::string& a, const std::string& b) {
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
+namespace {
+// The letters' weights ranked into one byte each, from 1: every byte value's folded weight
+// has its place, so a primary key compares as CollateCompare's first level does, and the
+// zero that ends a key puts a text before any longer one it begins.
+struct PrimaryRanks {
+    unsigned char rank[256];
+    PrimaryRanks() {
+        bool used[512] = {};
+        for (int c = 0; c < 256; ++c) used[weight(base(static_cast<unsigned char>(c)))] = true;
+        unsigned char next = 1;
+        unsigned char byWeight[512] = {};
+        for (int w = 0; w < 512; ++w)
+            if (used[w]) byWeight[w] = next++;
+        for (int c = 0; c < 256; ++c)
+            rank[c] = byWeight[weight(base(static_cast<unsigned char>(c)))];
+    }
+};
+
+std::string PrimaryKey(std::string_view text) {
+    static const PrimaryRanks ranks;
+    std::string key(text.size() + 1, '\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        key[i] = static_cast<char>(ranks.rank[static_cast<unsigned char>(text[i])]);
+    return key;
+}
+}  // namespace
+
+// Each text's primary key is made once; only texts whose letters are the same need the
+// full comparison.
+std::vector<size_t> CollateOrder(const std::vector<std::string>& texts) {
+    std::vector<std::string> keys;
+    keys.reserve(texts.size());
+    for (const std::string& t : texts) keys.push_back(PrimaryKey(t));
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : CollateCompare(texts[a], texts[b]) < 0;
+    });
+    return order;
+}
+
 void CollateSort(std::vector<std::string>& items) {
-    std::stable_sort(items.begin(), items.end(), CollateLess);
+    std::vector<std::string> sorted;
+    sorted.reserve(items.size());
+    for (size_t i : CollateOrder(items)) sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 }  // namespace quarlen

@@ -1,8 +1,5 @@
 #include "roster/roster_edit.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "platform/collate.h"
 #include "roster/roster_insert.h"
 #include "text/text.h"
@@ -67,10 +64,7 @@ void SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     }
     // Rows are ordered through their keys but moved whole, so a cell holding "|" stays
     // in its own cell.
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return CollateLess(keys[a], keys[b]); });
+    std::vector<size_t> order = CollateOrder(keys);
     for (size_t i = 0; i < n; ++i)
         for (auto& c : g.rows[first + i]) c = TrimAll(c);
     g.permuteRows(g.fixedRows, order);

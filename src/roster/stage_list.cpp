@@ -1,7 +1,5 @@
 #include "roster/stage_list.h"
 
-#include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "app/program.h"
@@ -133,11 +131,7 @@ void SortStageClick(Program& p) {
             keys.push_back(r[StageColName] + "  |  " + r[StageColPath]);
             for (auto& c : r) c = TrimAll(c);
         }
-        std::vector<size_t> order(keys.size());
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&keys](size_t a, size_t b) { return CollateLess(keys[a], keys[b]); });
-        g.permuteRows(0, order);
+        g.permuteRows(0, CollateOrder(keys));
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/collate.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -198,6 +201,47 @@ TEST(Collate, IgnoresCaseAndAccentsFirst) {
     V items = {"zeta", W("Élan"), "alpha", "Beta", "elan", "ALPHA"};
     CollateSort(items);
     EXPECT_EQ(items, (V{"alpha", "ALPHA", "Beta", "elan", W("Élan"), "zeta"}));
+}
+
+TEST(Collate, OrderIsTheStableOrderOfTheComparison) {
+    // Prefixes, case, accents, punctuation against letters, control and high bytes, repeats.
+    V texts = {"",
+               "a",
+               "A",
+               "ab",
+               "aB",
+               "a b",
+               "a\x01",
+               "a\x7F",
+               "\xE9",
+               "\xC9",
+               "e",
+               "E",
+               "\xE9"
+               "a",
+               "ea",
+               "z",
+               "1",
+               "|",
+               "kfm",
+               "KFM",
+               "kfm\\a",
+               "kfm|",
+               "\xFF",
+               "\x80",
+               std::string("a\0b", 3),
+               "kfm",
+               "A",
+               "\xE9"};
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        std::mt19937 shuffle(seed);
+        std::shuffle(texts.begin(), texts.end(), shuffle);
+        V expected = texts;
+        std::stable_sort(expected.begin(), expected.end(), CollateLess);
+        V got;
+        for (size_t i : CollateOrder(texts)) got.push_back(texts[i]);
+        EXPECT_EQ(got, expected) << seed;
+    }
 }
 
 TEST(Encoding, ExactConversionOnlyWhenEveryCharacterFits) {
