@@ -18,6 +18,9 @@ struct SaveStep {
     const char* page;
     const char* writer;  // proc that writes the page's file
     std::optional<std::string> (*path)(Program&);
+    // No other page may write this page's file: mugen.cfg is the Setup page's, the motif
+    // named in mugen.cfg the System page's.
+    bool owns = false;
 };
 
 // The text of a control another subsystem defines, or nothing while it is not there.
@@ -46,9 +49,9 @@ std::optional<std::string> fightPath(Program& p) {
 }
 
 const SaveStep kSteps[] = {
-    {"CheckSetup", "Setup", "WriteSetupFile", setupPath},
+    {"CheckSetup", "Setup", "WriteSetupFile", setupPath, true},
     {"CheckSelect", "Select", "WriteSelectFile", selectPath},
-    {"CheckSystem", "System", "WriteSystemFile", systemPath},
+    {"CheckSystem", "System", "WriteSystemFile", systemPath, true},
     {"CheckFight", "Fight", "WriteFightFile", fightPath},
 };
 
@@ -71,19 +74,57 @@ bool MayWritePage(Program& p, const std::string& page, const std::string& path) 
     return HostPath(it->second) == HostPath(path);
 }
 
+namespace {
+
+// The page that alone writes this file when another page names it too; nothing for a file
+// that belongs to no page.
+const char* OwnerOf(Program& p, const std::string& host) {
+    for (const SaveStep& step : kSteps) {
+        if (!step.owns) continue;
+        std::optional<std::string> path = step.path(p);
+        if (path && HostPath(*path) == host) return step.page;
+    }
+    return nullptr;
+}
+
+std::string WhyNotSaved(const SaveStep& step, const std::string& path, const char* owner,
+                        bool owned) {
+    std::string what = std::string(owner) == "Setup" ? "the engine's settings file mugen.cfg"
+                       : std::string(owner) == "System"
+                           ? "the motif file"
+                           : "the file of the " + std::string(owner) + " page";
+    return std::string("The ") + step.page + " page was not saved: its file \"" + path + "\" is " +
+           what + ", which " +
+           (owned ? "only the " + std::string(owner) + " page saves." : "was saved already.") +
+           " Give the " + step.page + " page a file of its own.";
+}
+
+}  // namespace
+
 void btSaveClick(Program& p) {
     FormValues& v = p.values();
-    // A motif whose SELECT or FIGHT names another page's file (its own system.def, or
-    // mugen.cfg) would have a later page written over the earlier one: each file is written
-    // once, by the first page that holds it.
-    std::vector<std::string> written;
+    // A motif whose SELECT or FIGHT names another page's file (the motif itself, or
+    // mugen.cfg) must not have that file written over by the other page: the page the file
+    // belongs to writes it, and the player is told why the other one did not. Any other file
+    // named twice is written once, by the first page.
+    std::vector<std::pair<std::string, const char*>> written;  // host path, page
     for (const SaveStep& step : kSteps) {
         if (!v.has(step.check) || !v.checked(step.check)) continue;
         std::optional<std::string> path = step.path(p);
         if (!path || !MayWritePage(p, step.page, *path)) continue;
         std::string host = HostPath(*path);
-        if (std::find(written.begin(), written.end(), host) != written.end()) continue;
-        written.push_back(host);
+        const char* owner = OwnerOf(p, host);
+        bool owned = owner != nullptr;
+        if (!owner || std::string(owner) == step.page) {
+            owner = nullptr;
+            for (const auto& [file, page] : written)
+                if (file == host) owner = page;
+        }
+        if (owner && std::string(owner) != step.page) {
+            p.platform().showError(WhyNotSaved(step, *path, owner, owned));
+            continue;
+        }
+        written.push_back({host, step.page});
         p.call(step.writer);
     }
     p.call("WriteSettingsFile");

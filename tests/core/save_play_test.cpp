@@ -139,18 +139,22 @@ std::string WaitForFile(const fs::path& p) {
     return test::ReadBytes(p);
 }
 
-// A motif whose FIGHT or SELECT names another page's own file must not have that file
-// overwritten by the later page.
-TEST(Save, AFileNamedByTwoPagesIsWrittenOnceByTheFirst) {
+// A motif whose FIGHT or SELECT names another page's own file (the motif itself or
+// mugen.cfg): the file is written by the page it belongs to, never by the other page, and
+// the player is told which page was not saved and why.
+TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
     struct Case {
         const char* key;    // the motif line changed
         const char* value;  // the file it now names
-        const char* file;   // below data, the file that must keep its own form
-        const char* mark;   // a line only that form has
+        const char* file;   // below data
+        const char* page;   // the page whose save is left out
+        const char* owner;  // what the message says the file is
     };
-    for (const Case& c : {Case{"FIGHT=", "SYSTEM.DEF", "system.def", "[SELECT INFO]"},
-                          Case{"SELECT=", "MUGEN.CFG", "mugen.cfg", "[P2 JOYSTICK]"}}) {
-        SCOPED_TRACE(c.key);
+    for (const Case& c : {Case{"FIGHT=", "SYSTEM.DEF", "system.def", "Fight", "the motif file"},
+                          Case{"SELECT=", "SYSTEM.DEF", "system.def", "Select", "the motif file"},
+                          Case{"SELECT=", "MUGEN.CFG", "mugen.cfg", "Select", "mugen.cfg"},
+                          Case{"FIGHT=", "MUGEN.CFG", "mugen.cfg", "Fight", "mugen.cfg"}}) {
+        SCOPED_TRACE(std::string(c.key) + c.value);
         Harness h(true, false);
         fs::path motif = h.engine() / "data" / "system.def";
         std::string text = test::ReadBytes(motif);
@@ -160,10 +164,22 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnceByTheFirst) {
         text.replace(at + 2, end - at - 2, std::string(c.key) + c.value);
         test::WriteBytes(motif, text);
         h.p().fire("TfMain", Event::Show);
+        ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
+        const fs::path file = h.engine() / "data" / c.file;
+        const std::string before = test::ReadBytes(file);
+        // The other page has something to write.
+        if (std::string(c.page) == "Select")
+            h.p().fire("AddRandom", Event::Click);
+        else
+            h.v().setLines("MemoRound", {"[Round]", "x = 1"});
+
         ASSERT_TRUE(h.p().fire("btSave", Event::Click));
-        std::string after = test::ReadBytes(h.engine() / "data" / c.file);
-        EXPECT_NE(after.find(std::string(c.mark) + "\r\n"), std::string::npos)
-            << after.substr(0, 200);
+        EXPECT_EQ(test::ReadBytes(file), before);
+        ASSERT_EQ(h.platform.errors.size(), 1u);
+        const std::string& told = h.platform.errors[0];
+        EXPECT_EQ(told.find(std::string("The ") + c.page + " page was not saved"), 0u) << told;
+        EXPECT_NE(told.find(c.owner), std::string::npos) << told;
+        EXPECT_NE(UpperCase(told).find(c.value), std::string::npos) << told;
     }
 }
 
