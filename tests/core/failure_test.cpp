@@ -109,8 +109,8 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
             out.insert(e.path().filename().string());
         return out;
     };
-    const std::set<std::string> engineFiles = {"mugen.cfg", "select.def", "system.def",
-                                               "fight.def"};
+    const std::set<std::string> engineFiles = {"mugen.cfg", "select.def", "system.def", "fight.def",
+                                               "system.sff"};
     EXPECT_EQ(names(), engineFiles);  // no backup
     changeEveryPage(h);
     EXPECT_TRUE(h.p().fire("btSave", Event::Click));

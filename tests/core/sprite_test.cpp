@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "demo_sprites.h"
 #include "sprite_writer.h"
+#include "test_support.h"
 
 using namespace quarlen;
 using namespace quarlen::sprites;
@@ -140,5 +142,15 @@ TEST(SpriteFile, DamagedFilesSayWhatIsWrong) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
                 << c.what << ": " << e.what();
         }
+    }
+}
+
+// The demo installation's sprite files are the ones the generator draws, and they read.
+TEST(SpriteFile, TheDemoFilesAreTheGeneratorsDrawing) {
+    for (const auto& [relative, bytes] : quarlen::test::demo::Files()) {
+        EXPECT_EQ(quarlen::test::ReadBytes(quarlen::test::ExamplesDir() / "mugen" / relative),
+                  bytes)
+            << relative << ": run make_demo_sprites examples/mugen";
+        EXPECT_NO_THROW(ReadAll(bytes)) << relative;
     }
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QtTest>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "test_support.h"
@@ -46,6 +47,10 @@ class PreviewPageTest : public QObject {
         QCOMPARE(pixel(100, 175), QColor(0, 0, 0));  // not shown yet: nothing drawn
         openPreview();
         QCOMPARE(h->find<QLineEdit>("PrevIconPosX")->text(), QString("90"));
+        // The demo motif has its sprite file: real pictures first; cleared, the boxes.
+        auto* real = h->find<QCheckBox>("PrevRealPictures");
+        QVERIFY(real->isChecked());
+        real->click();
         QCOMPARE(pixel(100, 175), QColor(128, 128, 128));
         QCOMPARE(pixel(20, 20), QColor(0, 0, 255));
         QVERIFY(h->find<QLabel>("PrevDrawError")->text().isEmpty());
@@ -62,6 +67,7 @@ class PreviewPageTest : public QObject {
 
     void templateDragApplyAndSave() {
         openPreview();
+        h->find<QCheckBox>("PrevRealPictures")->click();  // the boxes, told by their colour
         auto* models = h->find<QPushButton>("btPrevModels");
         auto* list = h->find<QListWidget>("ListModels");
         QTest::mouseClick(models, Qt::LeftButton);
@@ -97,6 +103,28 @@ class PreviewPageTest : public QObject {
         QVERIFY(file.find("POS=8,110\r\n") != std::string::npos);
         QVERIFY(file.find("CELL.SPACING=1\r\n") != std::string::npos);
         QVERIFY(file.find("PORTRAIT.SCALE=.59,.59\r\n") != std::string::npos);
+    }
+
+    // The demo's own pictures: Kung Fu Man in the first cell and as player 1, Zeta as player
+    // 2 facing the other way, the motif's random icon and cell background.
+    void realPicturesOfTheDemo() {
+        openPreview();
+        QVERIFY(h->find<QCheckBox>("PrevRealPictures")->isChecked());
+        QCOMPARE(pixel(92, 172), QColor(150, 40, 36));               // kfm's backdrop, in cell 1
+        QCOMPARE(pixel(78, 73), QColor(232, 184, 136));              // kfm's face, player 1
+        QCOMPARE(pixel(240, 73), QColor(210, 200, 236));             // zeta's face, player 2
+        QCOMPARE(pixel(301 - 1 - 66, 13 + 54), QColor(20, 16, 16));  // an eye, mirrored
+        QCOMPARE(pixel(90 + 2 * 29 + 1, 171), QColor(64, 86, 156));  // the random cell's frame
+        QCOMPARE(pixel(90 + 4 * 29 + 2, 172), QColor(18, 22, 58));   // an empty cell
+        QVERIFY(h->find<QLabel>("PrevPictureNotes")->text().isEmpty());
+
+        // A character without its sprite file is its box, and the reason is shown.
+        std::filesystem::remove(h->engine() / "chars" / "kfm" / "kfm.sff");
+        QTest::mouseClick(h->find<QPushButton>("btGetPrev"), Qt::LeftButton);
+        QCOMPARE(pixel(92, 172), QColor(128, 128, 128));
+        QCOMPARE(pixel(78, 73), QColor(0, 0, 255));
+        QVERIFY2(h->find<QLabel>("PrevPictureNotes")->text().contains("kfm.sff"),
+                 qPrintable(h->find<QLabel>("PrevPictureNotes")->text()));
     }
 
     void autoScaleDisablesTheIconScale() {
