@@ -8,6 +8,7 @@
 #include "gui/command_line.h"
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
+#include "gui/window_place.h"
 
 int main(int argc, char** argv) {
     using namespace quarlen;
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     Program program(platform);
     gui::ApplyCommandLine(commandLine, program.state());
     gui::MainWindow window(program, platform);
+    gui::RememberPlace(window);
     window.show();
     // For the start-up benchmark: leave as soon as the window is up and the start's work is
     // done, without tearing the window down (that is not part of starting).

@@ -66,4 +66,14 @@ mkdir -p "$shots"
 QT_QPA_PLATFORM=xcb QUARLEN_ARTIFACTS="$shots" \
   "${BUILD_DIR:-$root/build-test}/tests/typical_run_test" -silent
 echo "typical run in the X window passed; screenshots in $shots"
+
+# A 1920 x 1080 screen at scale 2 (960 x 540 for the program): the window fits it, and the
+# last control of every page and the save button can be reached.
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "${BUILD_DIR:-$root/build-test}/tests/window_size_test" -silent
+echo "scale 2 on 1920 x 1080: every page reachable"
 echo "window test passed"

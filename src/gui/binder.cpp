@@ -17,6 +17,7 @@
 
 #include "app/program.h"
 #include "gui/grid_model.h"
+#include "gui/path_button.h"
 #include "gui/qt_text.h"
 
 namespace quarlen::gui {
@@ -196,6 +197,8 @@ void Binder::refreshWidget(QWidget* w, const std::string& control) {
     } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
         ch->setChecked(c.checked);
         if (!c.text.empty()) ch->setText(captionToQ(c.text));
+    } else if (auto* pb = qobject_cast<PathButton*>(w)) {
+        pb->setCaption(captionToQ(c.text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setText(captionToQ(c.text));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {

@@ -7,18 +7,25 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "gui/about.h"
+#include "gui/application.h"
 #include "gui/binder.h"
 #include "gui/check_runner.h"
 #include "gui/dialogs/check_dialog.h"
 #include "gui/form_builder.h"
+#include "gui/page_scroll.h"
 #include "gui/pages/pages.h"
+#include "gui/path_button.h"
 #include "gui/qt_platform.h"
+#include "gui/window_place.h"
 
 namespace quarlen::gui {
 
@@ -62,7 +69,22 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
       binder_(new Binder(program, this)),
       ctx_(std::make_unique<PageContext>(PageContext{program, this, {}, {}})) {
     setObjectName("TfMain");
-    setFixedSize(794, 549);
+    // The design size; it can be made larger, and smaller down to what a small or scaled
+    // screen has room for, the content scrolling where it does not fit.
+    resize(FittingSize(screen(), kDesignSize, kSmallestSize));
+    setMinimumSize(kSmallestSize);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("WindowScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    body_ = new QWidget(scroll);
+    column_ = new QVBoxLayout(body_);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(2);
+    scroll->setWidget(body_);
+    outer->addWidget(scroll);
     setWindowIcon(QIcon(logo(64, 64)));
     platform_.setWindow(this);
     platform_.setProgram(&program_);
@@ -81,9 +103,11 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildHeader() {
-    auto* panel = new QFrame(this);
+    auto* panel = new QFrame(body_);
     panel->setObjectName("Panel1");
-    panel->setGeometry(0, 0, 794, 129);
+    panel->setFixedHeight(129);
+    panel->setMinimumWidth(kDesignSize.width());
+    column_->addWidget(panel);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -96,7 +120,14 @@ void MainWindow::buildHeader() {
 
     auto* image = makeLabel(panel, "Image1");
     image->setPixmap(logo(110, 80));
-    image->setGeometry(672, 4, 110, 80);
+    image->setGeometry(650, 4, 110, 80);
+    auto* about = new QToolButton(panel);
+    about->setObjectName("btAbout");
+    about->setText(QStringLiteral("?"));
+    about->setToolTip(QStringLiteral("About %1").arg(QString::fromLatin1(kAppTitle)));
+    about->setAccessibleName(about->toolTip());
+    about->setGeometry(766, 4, 24, 24);
+    connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this); });
 
     headerLabel(panel, "Label19", QColor(200, 200, 200), 9, QRect(14, 100, 60, 20));
     headerLabel(panel, "LabelSystem", QColor(255, 255, 255), 9, QRect(74, 100, 330, 20));
@@ -113,15 +144,23 @@ void MainWindow::buildHeader() {
     play->setFont(big);
     save->setFont(big);
 
-    auto* dirButton = makeButton(this, "btMugenDir");
-    dirButton->setGeometry(394, 131, 398, 22);
+    // "Local: <engine folder>" over the right half, just above the pages.
+    auto* dirButton = new PathButton(body_);
+    dirButton->setObjectName("btMugenDir");
+    dirButton->setAutoDefault(false);
+    dirButton->setFixedHeight(22);
     dirButton->setStyleSheet("text-align: right; padding-right: 6px;");
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 2, 0);
+    row->addStretch(1);
+    row->addWidget(dirButton, 1);
+    column_->addLayout(row);
 }
 
 void MainWindow::buildPages() {
-    auto* pages = new QTabWidget(this);
+    auto* pages = new QTabWidget(body_);
     pages->setObjectName("PageControl1");
-    pages->setGeometry(0, 155, 794, 394);
+    column_->addWidget(pages, 1);
     for (const auto& [name, caption] : MainTabs()) {
         auto* page = new QWidget(pages);
         page->setObjectName(QString::fromStdString(name));
@@ -154,6 +193,7 @@ void MainWindow::buildPages() {
     BuildRosterDialogs(*ctx_);
     BuildJoystickDialog(*ctx_);
     checkDialog_ = BuildCheckDialog(*ctx_);
+    ScrollEveryPage(pages);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

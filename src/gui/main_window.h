@@ -1,5 +1,7 @@
 #pragma once
 // The main window TfMain: header panel, btMugenDir and PageControl1 with every page.
+#include <QSize>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -19,6 +21,11 @@ class QtPlatform;
 
 class MainWindow : public QWidget {
   public:
+    static constexpr QSize kDesignSize{794, 549};
+    // Fits a 1280 x 720 screen at scale 1 and a 1920 x 1080 one at scale 2 with room for
+    // the window's frame and a desktop panel.
+    static constexpr QSize kSmallestSize{640, 400};
+
     MainWindow(Program& program, QtPlatform& platform);
     ~MainWindow() override;
 
@@ -37,6 +44,8 @@ class MainWindow : public QWidget {
     Program& program_;
     QtPlatform& platform_;
     Binder* binder_;
+    QWidget* body_ = nullptr;  // everything, inside the window's scroll area
+    QVBoxLayout* column_ = nullptr;
     std::unique_ptr<PageContext> ctx_;
     CheckDialog* checkDialog_ = nullptr;
     bool started_ = false;

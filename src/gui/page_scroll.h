@@ -1,0 +1,13 @@
+#pragma once
+// Pages that scroll: on a screen with less room than the design, each page's content
+// scrolls on its own, so the page controls and the header stay in sight.
+class QWidget;
+
+namespace quarlen::gui {
+
+// Puts the content of every page under `root` that holds no page control of its own and
+// does not scroll yet into a scroll area. The content keeps the room it needs (controls
+// placed by hand included) and grows with the page when there is more.
+void ScrollEveryPage(QWidget* root);
+
+}  // namespace quarlen::gui
