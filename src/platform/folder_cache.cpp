@@ -90,10 +90,56 @@ std::optional<std::string> FolderCache::find(const std::string& path) {
 }
 
 std::optional<std::string> FolderCache::findFile(const std::string& path) {
-    std::optional<std::string> host = find(path);
-    struct stat st;
-    if (!host || ::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return host;
+    // The folder through the cache, the file itself with one stat when it is spelt as on
+    // disk.
+    size_t sep = path.find_last_of("\\/");
+    std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    auto regular = [](const std::string& p) {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    };
+    // First the longest folder found before, with the rest as spelt: one stat for a file
+    // whose name is written as on disk.
+    std::string p = path;
+    if (p.size() >= 2 && p[1] == ':') p.erase(0, 2);
+    bool absolute = !p.empty() && (p[0] == '\\' || p[0] == '/');
+    std::string key = absolute ? "/" : "";
+    std::string known;
+    size_t rest = std::string::npos;
+    for (size_t at = 0; at < p.size();) {
+        size_t next = p.find_first_of("\\/", at);
+        if (next == std::string::npos) break;
+        if (next > at) {
+            key += UpperCase(std::string_view(p).substr(at, next - at)) + "\\";
+            auto hit = folders_.find(key);
+            if (hit != folders_.end()) {
+                known = hit->second;
+                rest = next + 1;
+            }
+        }
+        at = next + 1;
+    }
+    if (rest != std::string::npos) {
+        std::string tail = p.substr(rest);
+        for (char& c : tail)
+            if (c == '\\') c = '/';
+        if (regular(join(known, tail))) return join(known, tail);
+    }
+    std::string host;
+    if (sep != std::string::npos) {
+        std::optional<std::string> folder = find(path.substr(0, sep + 1));
+        if (!folder) return std::nullopt;
+        host = *folder;
+    }
+    std::string exact = join(host, name);
+    if (regular(exact)) return exact;
+    const Listing& names = listing(host);
+    auto it = names.find(UpperCase(name));
+    if (it == names.end() || it->second == name) return std::nullopt;
+    std::string other = join(host, it->second);
+    if (!regular(other)) return std::nullopt;
+    return other;
 }
 
 }  // namespace quarlen

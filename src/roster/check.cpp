@@ -75,7 +75,7 @@ class Checker {
         if (!host) return it->second;
         std::string bytes;
         try {
-            bytes = ReadFile(ProgramPath(*host));
+            bytes = ReadHostFile(*host, relative);
         } catch (const IoError&) {
             return it->second = DefState::Unreadable;
         }

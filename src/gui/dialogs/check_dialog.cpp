@@ -41,6 +41,7 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
         list->setObjectName(QString("List%1").arg(k));
         list->setUniformItemSizes(true);
         rows->addWidget(list);
+        // A double click, or Enter on the keyboard.
         connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
             const roster::CheckResults& r = roster::LastCheck(program_);
             size_t at = item->data(Qt::UserRole).toULongLong();
@@ -49,7 +50,6 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
                 program_.guard([&] { roster::SelectProblem(program_, problem); });
             }
         });
-        connect(list, &QListWidget::itemDoubleClicked, list, &QListWidget::itemActivated);
         box->hide();
         groups->addWidget(box);
         groups_.push_back(box);

@@ -1,0 +1,84 @@
+// The roster check in the real window, offscreen: it runs by itself after the roster loads,
+// marks the broken row with an icon and the reason, and the report's double click selects
+// that row on its page.
+#include <QDialog>
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QtTest>
+
+#include "gui/dialogs/check_dialog.h"
+#include "roster/check_program.h"
+#include "roster/roster_insert.h"
+#include "roster/select_page.h"
+#include "test_support.h"
+#include "window_harness.h"
+
+using namespace quarlen;
+
+class RosterCheckTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowHarness> h;
+
+  private slots:
+    void init() {
+        h = std::make_unique<test::WindowHarness>(test::WindowOptions{false});
+        // The demo roster with a fourth entry whose character is not there.
+        test::WriteBytes(
+            h->engine() / "data" / "select.def",
+            test::Crlf({"[Characters]", "kfm,stages\\kfm.def,ORDER=1;Kung Fu Man",
+                        "zeta\\zeta.def,stages\\dojo.def;Zeta", "RandomSelect;RandomSelect",
+                        "ghost;Ghost", "", "[ExtraStages]", "STAGES\\KFM.DEF;Training Room", "",
+                        "[Options]", "ARCADE.MAXMATCHES=6,1,1,0,0,0,0,0,0,0",
+                        "TEAM.MAXMATCHES=4,1,1,0,0,0,0,0,0,0"}));
+        h->window().show();
+        h->window().start();
+    }
+    void cleanup() { h.reset(); }
+
+    void theLoadedRosterIsCheckedAndItsBrokenRowMarked() {
+        QTRY_VERIFY(roster::LastCheck(h->program()).done);
+        auto* grid = h->find<QTableView>(roster::kRosterGrid);
+        QAbstractItemModel* m = grid->model();
+        QVERIFY(m->index(3, 0).data(Qt::DecorationRole).value<QIcon>().isNull() == false);
+        QVERIFY(
+            m->index(3, 0).data(Qt::ToolTipRole).toString().contains("chars\\ghost\\ghost.def"));
+        QVERIFY(!m->index(3, 1).data(Qt::DecorationRole).isValid());  // the icon is on the name
+        QVERIFY(!m->index(0, 0).data(Qt::DecorationRole).isValid());  // kfm is fine
+        // The tool tip follows the chosen caption set.
+        h->program().values().setIndex("ComboLingua", 1, Origin::User);
+        QCOMPARE(m->index(3, 0).data(Qt::ToolTipRole).toString(),
+                 QString("Character file not found: chars\\ghost\\ghost.def"));
+    }
+
+    void theReportsDoubleClickSelectsTheRow() {
+        QTRY_VERIFY(roster::LastCheck(h->program()).done);
+        h->program().values().setSelectedRow(roster::kRosterGrid, 0);
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Opcoes"));
+        auto* report = static_cast<gui::CheckDialog*>(h->platform().dialog("TfCheck"));
+        QVERIFY(report && !report->isVisible());
+        h->showTab("Select");
+        QTest::mouseClick(h->find<QPushButton>("btCheck"), Qt::LeftButton);
+        QVERIFY(report->isVisible());
+        QListWidget* missing = report->list(static_cast<int>(roster::CheckKind::CharMissing));
+        QTRY_COMPARE(missing->count(), 1);
+        QVERIFY(missing->isVisibleTo(report));
+        QVERIFY(missing->item(0)->text().contains("ghost"));
+
+        h->showTab("Stages");
+        QRect at = missing->visualItemRect(missing->item(0));
+        QTest::mouseClick(missing->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::mouseDClick(missing->viewport(), Qt::LeftButton, {}, at.center());
+        QCOMPARE(h->program().values().grid(roster::kRosterGrid).selected, 3);
+        QCOMPARE(h->find<QTableView>(roster::kRosterGrid)->currentIndex().row(), 3);
+        QCOMPARE(h->find<QTabWidget>("PageControl1")->currentWidget(), h->find("Select"));
+        QCOMPARE(h->find<QTabWidget>(roster::kSelectPages)->currentWidget(), h->find("Characters"));
+    }
+};
+
+QTEST_MAIN(RosterCheckTest)
+#include "roster_check_test.moc"
