@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <iostream>
 
+#include "app/check_command.h"
 #include "app/program.h"
 #include "gui/application.h"
 #include "gui/command_line.h"
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     // Help and version are answered before the toolkit looks for a display.
     const gui::CommandLine commandLine = gui::ParseCommandLine(gui::ArgumentsOf(argc, argv));
     if (commandLine.exitNow) return gui::Report(commandLine);
+    // The check prints its report and ends, without a window or a display.
+    if (!commandLine.checkFolder.isEmpty())
+        return RunCheckCommand(commandLine.checkFolder.toLocal8Bit().toStdString(), std::cout,
+                               std::cerr);
 
     QApplication app(argc, argv);
     gui::NameApplication();

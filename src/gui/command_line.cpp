@@ -72,9 +72,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Keeps the program's settings in FILE instead of rzk.cfg in the "
                        "working folder or in the user's configuration folder."),
         QStringLiteral("FILE"));
+    QCommandLineOption check(
+        "check",
+        QStringLiteral("Checks the roster, the stages, the motif and the fight file of "
+                       "ENGINE_FOLDER without opening a window, prints one line per problem "
+                       "and ends: 1 when something is broken, 0 otherwise."),
+        QStringLiteral("ENGINE_FOLDER"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(settings);
+    parser.addOption(check);
     parser.addPositionalArgument(
         QStringLiteral("engine-folder"),
         QStringLiteral("Opens this engine folder (the one holding mugen.exe)."),
@@ -111,6 +118,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return fail(QStringLiteral("--settings needs a file name."));
     }
     if (!rest.isEmpty()) out.engineFolder = rest.front();
+    if (parser.isSet(check)) {
+        out.checkFolder = parser.value(check);
+        if (out.checkFolder.isEmpty()) return fail(QStringLiteral("--check needs a folder."));
+        if (!rest.isEmpty())
+            return fail(QStringLiteral("--check names its own folder: ") + rest.join(' '));
+    }
     return out;
 }
 

@@ -20,6 +20,7 @@ struct CommandLine {
 
     QString settingsFile;  // --settings FILE, as given
     QString engineFolder;  // the engine folder named on the command line, as given
+    QString checkFolder;   // --check ENGINE_FOLDER: check it, print the report and end
 };
 
 // The program's name and version as --version prints them.

@@ -357,10 +357,7 @@ bool StaysInside(const std::string& relative) {
 }
 
 std::string ReadFile(const std::string& path) {
-    return ReadHostFile(HostPath(path), path);
-}
-
-std::string ReadHostFile(const std::string& host, const std::string& path) {
+    std::string host = HostPath(path);
     if (readHook() && readHook()(path)) throw IoError(path, "read (read failed)");
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw IoError(path, "open for reading (" + errnoText() + ")");

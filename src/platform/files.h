@@ -43,8 +43,6 @@ InsidePath PathInside(const std::string& folder, const std::string& relative);
 
 // Whole contents; throws IoError naming the file when it cannot be read.
 std::string ReadFile(const std::string& path);
-// The same for a file whose host path is known already; `path` names it in the error.
-std::string ReadHostFile(const std::string& hostPath, const std::string& path);
 
 // Replaces the file through a temporary file in the same folder and a rename, keeping its
 // permissions; where the folder cannot take a new file, rewrites it in place (old bytes put

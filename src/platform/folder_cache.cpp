@@ -1,7 +1,13 @@
 #include "platform/folder_cache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "text/encoding.h"
 #include "text/text.h"
@@ -140,6 +146,62 @@ std::optional<std::string> FolderCache::findFile(const std::string& path) {
     std::string other = join(host, it->second);
     if (!regular(other)) return std::nullopt;
     return other;
+}
+
+namespace {
+
+// The real path of an open file: its descriptor's name where the system gives one,
+// otherwise realpath of the path it was opened by.
+std::optional<std::string> realPath(int fd, const std::string& host) {
+    char buf[PATH_MAX];
+    std::string link = "/proc/self/fd/" + std::to_string(fd);
+    ssize_t n = ::readlink(link.c_str(), buf, sizeof buf);
+    if (n > 0 && static_cast<size_t>(n) < sizeof buf)
+        return std::string(buf, static_cast<size_t>(n));
+    if (char* real = ::realpath(host.c_str(), nullptr)) {
+        std::string out = real;
+        std::free(real);
+        return out;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FolderCache::Read FolderCache::readInside(const std::string& hostPath, const std::string& root,
+                                          std::string& bytes) {
+    auto [it, fresh] = roots_.try_emplace(root);
+    if (fresh) {
+        std::optional<std::string> host = find(root);
+        char* real = host ? ::realpath(host->c_str(), nullptr) : nullptr;
+        if (real) {
+            it->second = real;
+            std::free(real);
+            if (it->second.back() != '/') it->second += '/';
+        }
+    }
+    // Not blocking on a pipe that took a file's place since it was found.
+    int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Read::Failed;
+    std::optional<std::string> real = realPath(fd, hostPath);
+    if (it->second.empty() || !real || real->compare(0, it->second.size(), it->second) != 0) {
+        ::close(fd);
+        return Read::Outside;
+    }
+    bytes.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return Read::Failed;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return Read::Done;
 }
 
 }  // namespace quarlen

@@ -18,6 +18,10 @@ class FolderCache {
     std::optional<std::string> find(const std::string& path);
     // The same, only for a regular file (a link to one included).
     std::optional<std::string> findFile(const std::string& path);
+    // Reads a file found by findFile, unless it lies (links followed) outside the
+    // program-form folder `root`: nothing is read from there.
+    enum class Read { Done, Outside, Failed };
+    Read readInside(const std::string& hostPath, const std::string& root, std::string& bytes);
 
   private:
     // A folder's entries by their upper-cased names (host bytes and program form).
@@ -28,6 +32,8 @@ class FolderCache {
     std::unordered_map<std::string, Listing> listings_;
     // Folders found so far: upper-cased program-form prefix -> host path.
     std::unordered_map<std::string, std::string> folders_;
+    // Real host paths of the roots asked about, with a trailing "/".
+    std::unordered_map<std::string, std::string> roots_;
 };
 
 }  // namespace quarlen

@@ -7,7 +7,6 @@
 #include "platform/files.h"
 #include "platform/folder_cache.h"
 #include "roster/char_def.h"
-#include "text/errors.h"
 #include "text/text.h"
 
 namespace quarlen::roster {
@@ -73,12 +72,10 @@ class Checker {
         if (!fresh) return it->second;
         std::optional<std::string> host = locate(relative);
         if (!host) return it->second;
+        // A link leading out of the engine folder is not followed for reading.
         std::string bytes;
-        try {
-            bytes = ReadHostFile(*host, relative);
-        } catch (const IoError&) {
+        if (cache_.readInside(*host, in_.mugenDir, bytes) != FolderCache::Read::Done)
             return it->second = DefState::Unreadable;
-        }
         bool ok = stage ? ParseStageName(bytes).compatible : ParseCharNames(bytes).compatible;
         return it->second = ok ? DefState::Fine : DefState::Incompatible;
     }
@@ -98,11 +95,15 @@ class Checker {
         for (const NamedFile& f : files) {
             std::string value = StrTran(TrimAll(f.value), "/", "\\");
             if (value.empty()) continue;
+            // Fonts and music are named from the engine folder, the others from the file
+            // that names them; the report names the file that way.
+            bool fromEngine = f.font || f.music;
             std::vector<std::string> places = {beside + value, "data\\" + value, value};
             if (f.font) places.push_back("font\\" + value);
             if (std::none_of(places.begin(), places.end(),
                              [&](const std::string& p) { return exists(p); }))
-                add(CheckKind::ResourceMissing, place, -1, beside + value, f.key);
+                add(CheckKind::ResourceMissing, place, -1, fromEngine ? value : beside + value,
+                    f.key);
         }
     }
 

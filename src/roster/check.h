@@ -50,7 +50,8 @@ struct CheckRow {
 struct NamedFile {
     std::string key;
     std::string value;
-    bool font = false;
+    bool font = false;   // also looked for in the engine's font folder
+    bool music = false;  // like fonts, named from the engine folder
 };
 
 // Everything the check looks at. Paths are below MugenDir, as the program builds them.

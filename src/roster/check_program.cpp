@@ -112,21 +112,22 @@ CheckInput TakeCheckInput(Program& p) {
     in.stages.reserve(static_cast<size_t>(stages.rowCount()));
     for (int r = 0; r < stages.rowCount(); ++r) in.stages.push_back(stages.cell(StageColPath, r));
 
+    enum { Other, Font, Music };
     auto named = [&](std::vector<NamedFile>& out, const std::string& control,
-                     const std::string& key, bool font = false) {
-        if (v.has(control)) out.push_back({key, v.text(control), font});
+                     const std::string& key, int kind = Other) {
+        if (v.has(control)) out.push_back({key, v.text(control), kind == Font, kind == Music});
     };
     named(in.motifFiles, "SysEditSpr", "SPR");
     named(in.motifFiles, "SysEditSnd", "SND");
     for (int k = 1; k <= 9; ++k)
-        named(in.motifFiles, "SysEditFont" + std::to_string(k), "FONT" + std::to_string(k), true);
-    named(in.motifFiles, "SysEditTitleMusic", "TITLE.BGM");
-    named(in.motifFiles, "SysEditSelectMusic", "SELECT.BGM");
-    named(in.motifFiles, "SysEditVsMusic", "VS.BGM");
+        named(in.motifFiles, "SysEditFont" + std::to_string(k), "FONT" + std::to_string(k), Font);
+    named(in.motifFiles, "SysEditTitleMusic", "TITLE.BGM", Music);
+    named(in.motifFiles, "SysEditSelectMusic", "SELECT.BGM", Music);
+    named(in.motifFiles, "SysEditVsMusic", "VS.BGM", Music);
     named(in.fightFiles, "FgtEditSff", "SFF");
     named(in.fightFiles, "FgtEditSnd", "SND");
     for (int k = 1; k <= 9; ++k)
-        named(in.fightFiles, "FgtEditFont" + std::to_string(k), "FONT" + std::to_string(k), true);
+        named(in.fightFiles, "FgtEditFont" + std::to_string(k), "FONT" + std::to_string(k), Font);
     named(in.fightFiles, "FgtEditSffFx", "FIGHTFX.SFF");
     named(in.fightFiles, "FgtEditAirFx", "FIGHTFX.AIR");
     named(in.fightFiles, "FgtEditCommonSnd", "COMMON.SND");

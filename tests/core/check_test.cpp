@@ -84,25 +84,26 @@ TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
         {
             "ghost;Ghost",                        // row 5
             "bad",                                // 6: name not quoted
-            "locked/locked.def",                  // 7: cannot be read
+            "locked/locked.def",                  // 7: through a link out of the folder
             "kfm, stages/gone.def",               // 8: stage missing, kfm again
             "KFM/KFM.DEF,,music=sound/none.mp3",  // 9: music missing, kfm again
             "../../outside/outside.def",          // 10: leaves the engine folder
         },
         {"stages/gone.def;Gone", "stages/plain.def;Plain", "stages/locked.def;Locked"});
     in.put("chars/bad/bad.def", {"[Info]", "name = Bad"});
-    in.put("chars/locked/locked.def", {"[Info]", "name = \"Locked\""});
+    // Links that lead out of the engine folder: the check does not read through them.
+    test::WriteBytes(in.dir.path() / "elsewhere/locked.def",
+                     test::Crlf({"[Info]", "name = \"L\""}));
+    fs::create_directory_symlink(in.dir.path() / "elsewhere", in.root() / "chars/locked");
+    fs::create_symlink(in.dir.path() / "elsewhere/locked.def", in.root() / "stages/locked.def");
     in.put("stages/plain.def", {"[Info]", "name = Plain"});
-    in.put("stages/locked.def", {"[Info]", "name = \"Locked\""});
     test::WriteBytes(in.dir.path() / "outside/outside.def", test::Crlf({"[Info]", "name = \"O\""}));
     fs::rename(in.root() / "data/common.snd", in.root() / "data/common.old");
     in.put("data/system.def",
            {"[Files]", "spr = system.sff", "snd = system.snd", "select = select.def",
             "fight = fight.def", "font1 = font/f-4x6.fnt", "font2 = font/gone.fnt"});
-    SetReadFailureHook([](const std::string& path) { return Contains(UpperCase(path), "LOCKED"); });
     Lines out;
     int status = in.check(out);
-    SetReadFailureHook(nullptr);
 
     EXPECT_EQ(status, 1);
     const std::string sel = "data\\SELECT.DEF, ";
@@ -122,7 +123,7 @@ TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
             sel + "[ExtraStages] row 4: Stage file cannot be read: STAGES\\LOCKED.DEF",
             sel + "[ExtraStages] row 3: This Stage is not compatible with Mugen 2000.07.31: "
                   "STAGES\\PLAIN.DEF",
-            "DATA\\SYSTEM.DEF, FONT2: Resource file not found: DATA\\FONT\\GONE.FNT",
+            "DATA\\SYSTEM.DEF, FONT2: Resource file not found: FONT\\GONE.FNT",
             "DATA\\FIGHT.DEF, COMMON.SND: Resource file not found: DATA\\COMMON.SND",
             "note: " + sel +
                 "[Characters] row 8 (kfm): Character listed twice: chars\\kfm\\kfm.def (row 1)",

@@ -26,6 +26,8 @@ class CommandLineTest : public QObject {
         QTest::newRow("unknown") << QStringList{"--frobnicate"} << 2 << "frobnicate";
         QTest::newRow("two folders") << QStringList{"a", "b"} << 2 << "a b";
         QTest::newRow("settings without file") << QStringList{"--settings"} << 2 << "settings";
+        QTest::newRow("check without folder") << QStringList{"--check"} << 2 << "check";
+        QTest::newRow("check and a folder") << QStringList{"--check", "a", "b"} << 2 << "b";
     }
     void answersWithoutAWindow() {
         QFETCH(QStringList, args);
@@ -52,6 +54,13 @@ class CommandLineTest : public QObject {
         QCOMPARE(cl.engineFolder, QString("/games/mugen"));
         QCOMPARE(gui::WithoutToolkitOptions({"prog", "--", "-style"}),
                  QStringList({"prog", "--", "-style"}));
+    }
+
+    void checkNamesItsFolder() {
+        gui::CommandLine cl = gui::ParseCommandLine({"prog", "--check", "/games/mugen"});
+        QVERIFY(!cl.exitNow);
+        QCOMPARE(cl.checkFolder, QString("/games/mugen"));
+        QVERIFY(cl.engineFolder.isEmpty());
     }
 
     void settingsAndEngineFolderReachTheProgram() {
