@@ -147,6 +147,7 @@ void DrawCells(Canvas& c, const FormValues& v, const Grid* roster, const ScreenP
     long long w = Field(v, "PrevIconSizeX"), h = Field(v, "PrevIconSizeY");
     long long cols = Field(v, "PrevIconCols"), rows = Field(v, "PrevIconRows");
     std::optional<RealCells> pictures;
+    long long spriteArea = 0;  // what a cell's sprites may cover, for the pixel budget
     if (real)
         pictures.emplace(RealCells{*real, Field(v, "PrevIconScaleX"), Field(v, "PrevIconScaleY")});
     if (cols <= 0 || rows <= 0) return;
@@ -164,6 +165,7 @@ void DrawCells(Canvas& c, const FormValues& v, const Grid* roster, const ScreenP
         reach += std::max(std::llabs(real->portraitOffsetX), std::llabs(real->portraitOffsetY));
         reach = std::min(reach, 1LL << 40);
         loX -= reach, loY -= reach, hiX += reach, hiY += reach;
+        spriteArea = std::min(reach, 320LL) * std::min(reach, 240LL);
     }
     auto [r0, r1] = Visible(posY, stepY, rows, loY, hiY, Canvas::Height);
     auto [c0, c1] = Visible(posX, stepX, cols, loX, hiX, Canvas::Width);
@@ -188,7 +190,7 @@ void DrawCells(Canvas& c, const FormValues& v, const Grid* roster, const ScreenP
                 DrawCell(c, x, y, w, h, KindOf(roster, i));
             }
             long long area = std::min(std::llabs(w), 320LL) * std::min(std::llabs(h), 240LL);
-            if ((budget -= area + 1) < 0) return;
+            if ((budget -= area + spriteArea + 1) < 0) return;
         }
     }
 }

@@ -68,7 +68,7 @@ class Finder {
     // definition names.
     const Picture* portrait(const std::string& subject, const std::string& relativeDef,
                             int number) {
-        std::optional<std::string> def = p_.engineFile(relativeDef);
+        std::optional<std::string> def = engineFile(relativeDef);
         if (!def) return nullptr;
         SpriteCache::Text t = cache_.text(*def, mayRead());
         switch (t.outcome) {
@@ -87,7 +87,7 @@ class Finder {
         }
         std::string name = CharacterSpriteName(*t.bytes);
         std::optional<std::string> file;
-        if (!name.empty()) file = p_.engineFile(FolderOf(relativeDef) + name);
+        if (!name.empty()) file = engineFile(FolderOf(relativeDef) + name);
         if (!file) {
             note("preview.no.sprite.named", {subject, relativeDef});
             return nullptr;
@@ -97,6 +97,11 @@ class Finder {
 
     void note(std::string_view id, std::initializer_list<std::string_view> args) {
         out_.problems.push_back(Tr(v_, id, args));
+    }
+
+    std::optional<std::string> engineFile(const std::string& relative) {
+        return cache_.path(p_.state().MugenDir + "\n" + relative,
+                           [&] { return p_.engineFile(relative); });
     }
 
   private:
@@ -151,7 +156,9 @@ FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, l
     ScreenPictures& screen = out.screen;
 
     // The motif's cell sprites.
-    std::optional<std::string> motif = MotifSpriteFile(p);
+    std::string sprName = TrimAll(v.text("SysEditSpr"));
+    std::optional<std::string> motif;
+    if (!sprName.empty()) motif = find.engineFile("DATA\\" + sprName);
     for (auto [key, control, slot] :
          {std::tuple{"cell.bg.spr", "SysEditCellBgSpr", &screen.cellBg},
           std::tuple{"cell.random.spr", "SysEditCellRandSpr", &screen.randomIcon}}) {

@@ -26,6 +26,14 @@ bool SpriteCache::Refresh(const std::string& path, Watched& w, FileStamp& conten
     return good;
 }
 
+std::optional<std::string> SpriteCache::path(
+    const std::string& name, const std::function<std::optional<std::string>()>& find) {
+    auto now = std::chrono::steady_clock::now();
+    auto [it, added] = paths_.try_emplace(name);
+    if (added || now - it->second.when >= std::chrono::seconds(1)) it->second = {find(), now};
+    return it->second.path;
+}
+
 SpriteCache::Sprite SpriteCache::sprite(const std::string& path, int group, int number,
                                         bool mayRead) {
     SpriteFile& f = sprites_[path];

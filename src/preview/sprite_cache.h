@@ -4,8 +4,10 @@
 // at the file's size and time of change, so an edited file is read again; a missing file is
 // looked for again after a second, so a file that appears is found without a stat storm.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,6 +35,11 @@ class SpriteCache {
     // is Pending and nothing is read.
     Sprite sprite(const std::string& path, int group, int number, bool mayRead);
     Text text(const std::string& path, bool mayRead);
+
+    // A path found for a name by `find` (the engine folder's checks look at every folder on
+    // the way), kept for a second, as a missing file is.
+    std::optional<std::string> path(const std::string& name,
+                                    const std::function<std::optional<std::string>()>& find);
 
     // How many files were read since the cache was made (for tests and benchmarks).
     int reads() const { return reads_; }
@@ -62,6 +69,11 @@ class SpriteCache {
     };
     std::map<std::string, SpriteFile> sprites_;
     std::map<std::string, TextFile> texts_;
+    struct FoundPath {
+        std::optional<std::string> path;
+        std::chrono::steady_clock::time_point when;
+    };
+    std::map<std::string, FoundPath> paths_;
     int reads_ = 0;
 };
 

@@ -259,3 +259,25 @@ TEST_F(PreviewPictures, ReadingInShortTurnsEndsInTheSamePicture) {
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(SamePicture(canvas(), Expected()));
 }
+
+// Typed values far beyond any screen still draw and stop (a hang would be stopped by the
+// test time limit).
+TEST_F(PreviewPictures, AbsurdTypedValuesStillDraw) {
+    show();
+    for (auto [field, text] :
+         std::vector<std::pair<const char*, const char*>>{{"PrevIconCols", "2000000000"},
+                                                          {"PrevIconRows", "2000000000"},
+                                                          {"PrevIconSizeX", "1"},
+                                                          {"PrevIconEsp", "0"},
+                                                          {"PrevIconScaleX", "2000000000"},
+                                                          {"PrevIconScaleY", "-5"},
+                                                          {"PrevP1ScaleX", "2147483647"},
+                                                          {"PrevP1PosX", "-2147483648"},
+                                                          {"PrevP2ScaleY", "0"}}) {
+        v.setText(field, text);
+        EXPECT_EQ(v.text("PrevDrawError"), "") << field;
+    }
+    v.setText("SysEditPortOffset", "2147483647,-2147483648");
+    p.fire("btGetPrev", Event::Click);
+    EXPECT_EQ(v.text("PrevDrawError"), "");
+}
