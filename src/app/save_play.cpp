@@ -102,6 +102,7 @@ std::string WhyNotSaved(const SaveStep& step, const std::string& path, const cha
 }  // namespace
 
 void btSaveClick(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     // A motif whose SELECT or FIGHT names another page's file (the motif itself, or
     // mugen.cfg) must not have that file written over by the other page: the page the file

@@ -43,6 +43,7 @@ bool TakeEngineFolderOption(Program& p) {
 }  // namespace
 
 void CarregaTudo(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     p.call("Backup");
     const std::pair<const char*, const char*> loads[] = {

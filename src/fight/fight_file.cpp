@@ -98,6 +98,7 @@ ReaderSettings FightReader(Program* p, FightLoad& load, size_t& index) {
 }
 
 void CarregaFight(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     BeginPageLoad(p, kPage);
     p.ext<FightKept>().file.reset();

@@ -179,6 +179,7 @@ ReaderSettings SystemReader(Program* p, SystemLoad& load, size_t& index) {
 }
 
 void CarregaSystem(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     BeginPageLoad(p, kPage);
     p.ext<SystemKept>().file.reset();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <unordered_map>
 
 #include "text/encoding.h"
 #include "text/errors.h"
@@ -67,9 +68,91 @@ struct Entry {
     mode_t mode = 0;
 };
 
+// What the program remembers of the folders it looked at while a ResolutionScope is open:
+// each folder's entries with their types (from readdir, no stat each), by exact name and by
+// upper-cased name, and the paths already resolved. Any write of the program's forgets it.
+struct Listing {
+    bool opened = false;
+    std::unordered_map<std::string, unsigned char> types;  // host name -> d_type
+    std::unordered_map<std::string, std::string> folded;   // upper-cased name -> host name
+};
+struct Resolved {
+    std::string host;
+    mode_t mode = 0;     // of the last component, as matchEntry gives it (0: not there)
+    bool typed = false;  // false for a path without components: the root or the current folder
+};
+struct Remembered {
+    int depth = 0;
+    std::unordered_map<std::string, Listing> listings;  // by host folder
+    std::unordered_map<std::string, Resolved> paths;    // by program-form path
+};
+thread_local Remembered remembered;
+
+void forgetFolders() {
+    remembered.listings.clear();
+    remembered.paths.clear();
+}
+
+const Listing& listingOf(const std::string& dir) {
+    auto it = remembered.listings.find(dir);
+    if (it != remembered.listings.end()) return it->second;
+    Listing l;
+    if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
+        l.opened = true;
+        while (dirent* e = ::readdir(d)) {
+            std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            // The first spelling in byte order wins, as a single lookup chooses it.
+            auto keep = [&](const std::string& key) {
+                auto [at, fresh] = l.folded.try_emplace(key, name);
+                if (!fresh && name < at->second) at->second = name;
+            };
+            keep(UpperCase(name));
+            if (std::string cp = programName(name); cp != name) keep(UpperCase(cp));
+            l.types.emplace(std::move(name), e->d_type);
+        }
+        ::closedir(d);
+    }
+    return remembered.listings.emplace(dir, std::move(l)).first->second;
+}
+
+mode_t modeOf(unsigned char type, const std::string& full) {
+    switch (type) {
+        case DT_DIR:
+            return S_IFDIR;
+        case DT_REG:
+            return S_IFREG;
+        case DT_LNK:
+            return S_IFLNK;
+        default:
+            break;
+    }
+    struct stat st;
+    return ::lstat(full.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
 // Finds `name` in the host folder `dir`: exact spelling first, else the first entry equal
 // to it without regard to letter case, in its own bytes or in the program's form.
 Entry matchEntry(const std::string& dir, const std::string& name) {
+    if (remembered.depth > 0 && name != "." && name != "..") {
+        // A folder not listed yet is only listed when the exact spelling misses: one lstat
+        // is cheaper than reading a folder for the one name it holds.
+        auto listed = remembered.listings.find(dir);
+        if (listed == remembered.listings.end()) {
+            struct stat st;
+            if (::lstat(joinHost(dir, name).c_str(), &st) == 0) return {name, st.st_mode};
+        }
+        const Listing& l = listed != remembered.listings.end() ? listed->second : listingOf(dir);
+        if (l.opened) {
+            auto exact = l.types.find(name);
+            if (exact != l.types.end()) return {name, modeOf(exact->second, joinHost(dir, name))};
+            auto folded = l.folded.find(UpperCase(name));
+            if (folded == l.folded.end()) return {name, 0};
+            return {folded->second,
+                    modeOf(l.types.at(folded->second), joinHost(dir, folded->second))};
+        }
+        // A folder that may be passed through but not listed: looked up name by name.
+    }
     struct stat st;
     if (::lstat(joinHost(dir, name).c_str(), &st) == 0) return {name, st.st_mode};
     if (name == "." || name == "..") return {name, 0};
@@ -131,6 +214,7 @@ bool within(const std::string& real, const std::string& floor) {
 // Where a walk of a path ended, and the link that stopped it when one led out of bounds.
 struct Walk {
     std::string host;
+    mode_t mode = 0;            // of the last component (0: nothing there, or no component)
     std::string outsideLink;    // host path of that link
     std::string outsideTarget;  // its real target
 };
@@ -140,10 +224,11 @@ struct Walk {
 // is a link must lead inside it; the first that does not stops the walk.
 Walk walkFrom(std::string start, const std::vector<std::string>& parts,
               const std::string* floor = nullptr) {
-    Walk w{std::move(start), "", ""};
+    Walk w{std::move(start), 0, "", ""};
     for (const std::string& part : parts) {
         Entry e = matchEntry(w.host, part);
         w.host = joinHost(w.host, e.name);
+        w.mode = e.mode;
         if (floor && S_ISLNK(e.mode)) {
             std::string target = realPathOf(w.host);
             if (!within(target, *floor)) {
@@ -264,36 +349,94 @@ void rewriteInPlace(const std::string& path, const std::string& host, const std:
 }
 
 std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
-    std::vector<std::string> names;
     std::string host = HostPath(folder);
-    DIR* d = ::opendir(host.empty() ? "." : host.c_str());
-    if (!d) return names;
-    while (dirent* e = ::readdir(d)) {
-        std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        struct stat st;
-        std::string full = (host.empty() ? std::string(".") : host) + "/" + name;
-        if (::stat(full.c_str(), &st) != 0) continue;
-        bool isFolder = S_ISDIR(st.st_mode);
-        if (isFolder == wantFolders && (isFolder || S_ISREG(st.st_mode)))
-            names.push_back(programName(name));
+    std::string dir = host.empty() ? std::string(".") : host;
+    std::vector<std::pair<std::string, unsigned char>> entries;
+    if (remembered.depth > 0) {
+        const Listing& l = listingOf(host);
+        entries.assign(l.types.begin(), l.types.end());
+    } else if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string_view name = e->d_name;
+            if (name != "." && name != "..") entries.emplace_back(name, e->d_type);
+        }
+        ::closedir(d);
     }
-    ::closedir(d);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string ua = UpperCase(a), ub = UpperCase(b);
-        return ua != ub ? ua < ub : a < b;
-    });
-    return names;
+    // Keys made once: upper-cased name, then the exact bytes.
+    std::vector<std::pair<std::string, std::string>> names;
+    for (auto& [name, type] : entries) {
+        mode_t mode = type == DT_LNK ? 0 : modeOf(type, dir + "/" + name);
+        if (type == DT_LNK || S_ISLNK(mode)) {
+            struct stat st;
+            mode = ::stat((dir + "/" + name).c_str(), &st) == 0 ? st.st_mode : 0;
+        }
+        bool isFolder = S_ISDIR(mode);
+        if (isFolder == wantFolders && (isFolder || S_ISREG(mode))) {
+            std::string shown = programName(name);
+            std::string key = UpperCase(shown);
+            names.emplace_back(std::move(key), std::move(shown));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (auto& n : names) out.push_back(std::move(n.second));
+    return out;
 }
 
 }  // namespace
 
-std::string HostPath(const std::string& path) {
+namespace {
+Resolved resolveWhole(const std::string& path) {
     bool absolute = false;
     std::vector<std::string> parts = splitPath(path, absolute);
-    std::string result = walkFrom(absolute ? "/" : "", parts).host;
-    if (result.empty() && !path.empty()) result = ".";
-    return result;
+    Walk w = walkFrom(absolute ? "/" : "", parts);
+    Resolved r{std::move(w.host), w.mode, !parts.empty()};
+    if (r.host.empty() && !path.empty()) r.host = ".";
+    return r;
+}
+
+// In a scope, a path is its folder's resolution (remembered) plus one lookup in that
+// folder's listing, so the many files of one folder cost one walk of it.
+Resolved resolve(const std::string& path) {
+    if (remembered.depth == 0) return resolveWhole(path);
+    auto known = remembered.paths.find(path);
+    if (known != remembered.paths.end()) return known->second;
+    Resolved r;
+    size_t end = path.find_last_not_of("\\/");
+    if (end == std::string::npos || (hasDrive(path) && end < 2)) {
+        r = resolveWhole(path);
+    } else {
+        size_t sep = path.find_last_of("\\/", end);
+        size_t start = sep == std::string::npos ? (hasDrive(path) ? 2 : 0) : sep + 1;
+        std::string folder = path.substr(0, start);
+        Resolved parent = resolve(folder);
+        const std::string& host = parent.host;
+        Entry e = matchEntry(host, path.substr(start, end + 1 - start));
+        r = {joinHost(host, e.name), e.mode, true};
+    }
+    remembered.paths.emplace(path, r);
+    return r;
+}
+
+// Whether what stands at a resolved path is of the kind asked for, a link followed.
+bool isKind(const Resolved& r, mode_t kind) {
+    if (r.typed && r.mode == 0) return false;
+    if (r.typed && !S_ISLNK(r.mode)) return (r.mode & S_IFMT) == kind;
+    struct stat st;
+    return ::stat(r.host.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+}  // namespace
+
+ResolutionScope::ResolutionScope() {
+    if (remembered.depth++ == 0) forgetFolders();
+}
+ResolutionScope::~ResolutionScope() {
+    if (--remembered.depth == 0) forgetFolders();
+}
+
+std::string HostPath(const std::string& path) {
+    return resolve(path).host;
 }
 
 InsidePath PathInside(const std::string& folder, const std::string& relative) {
@@ -339,13 +482,11 @@ std::string CurrentFolder() {
 
 bool FileExists(const std::string& path) {
     if (path.empty()) return false;
-    struct stat st;
-    return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return isKind(resolve(path), S_IFREG);
 }
 
 bool FolderExists(const std::string& path) {
-    struct stat st;
-    return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return isKind(resolve(path), S_IFDIR);
 }
 
 bool NamesRoot(const std::string& path) {
@@ -380,6 +521,7 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFileReplacing(const std::string& path, const std::string& bytes) {
     std::string host = HostPath(path);
+    forgetFolders();
     if (writeHook() && writeHook()(path)) throw IoError(path, "write (write failed)");
     // A link is followed: the file it names is replaced, and the link stays a link.
     if (char* real = ::realpath(host.c_str(), nullptr)) {
@@ -434,6 +576,7 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
 
 bool CreateNewFile(const std::string& path, const std::string& bytes) {
     std::string host = HostPath(path);
+    forgetFolders();
     if (writeHook() && writeHook()(path)) throw IoError(path, "create (write failed)");
     if (!writable(parentOf(host))) throw IoError(path, "create (the folder is not writable)");
     // Never through a link, never over anything that stands there.
@@ -483,6 +626,7 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) 
 
 void RemoveStaleTemporaries(const std::string& path) {
     removeTemporariesOf(HostPath(path));
+    forgetFolders();
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {

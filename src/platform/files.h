@@ -9,6 +9,17 @@
 
 namespace quarlen {
 
+// While one is open on a thread (a load, a save, a search), each folder is listed once and
+// each path resolved once; the program's own writes forget what was learnt. Without one,
+// every lookup asks the file system.
+class ResolutionScope {
+  public:
+    ResolutionScope();
+    ~ResolutionScope();
+    ResolutionScope(const ResolutionScope&) = delete;
+    ResolutionScope& operator=(const ResolutionScope&) = delete;
+};
+
 // The host path for a program-form path ("\HOME\ME\X.DEF" -> "/home/me/x.def" when that
 // file exists under that spelling). Components that match nothing keep their spelling.
 std::string HostPath(const std::string& path);

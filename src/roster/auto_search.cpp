@@ -69,6 +69,7 @@ void BitBtn31Click(Program& p) {
 }
 
 void Procurar(Program& p, bool onlyNew) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
     v.setEnabled(kListChars, false);
@@ -139,6 +140,7 @@ void FormHide(Program& p) {
 }
 
 void BitBtn1Click(Program& p) {
+    ResolutionScope folders;
     FormValues& v = p.values();
     AddingState& a = p.ext<AddingState>();
     std::vector<FoundChar> items = ListItems(v);

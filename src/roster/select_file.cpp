@@ -165,6 +165,7 @@ std::optional<std::string> SelectFilePath(Program& p) {
 }
 
 void CarregaSelect(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     ProgramState& s = p.state();
     FormValues& v = p.values();
     s.LoadRow = 0;

@@ -104,6 +104,7 @@ ReaderSettings SetupReader(KeptFile& kept, size_t& index, Program* p) {
 }
 
 void CarregaSetup(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
     BeginPageLoad(p, "Setup");
     p.ext<SetupKept>().file.reset();
     std::string path = SetupFilePath(p);

@@ -197,6 +197,60 @@ TEST(Files, ListingsAreCaseInsensitiveAlphabetical) {
     EXPECT_EQ(ListFolders(t.programDir() + "missing"), V{});
 }
 
+// Inside a resolution scope, lookups come from one listing per folder: they must answer as
+// the file system does, and see the program's own writes at once.
+TEST(Files, ScopedLookupsAnswerAsTheFileSystemAndSeeOwnWrites) {
+    TempDir t;
+    namespace fs = std::filesystem;
+    WriteBytes(t.path() / "Mugen" / "Data" / "select.def", "x");
+    WriteBytes(t.path() / "Mugen" / "Data" / "SELECT.DEF", "y");
+    WriteBytes(t.path() / "Mugen" / "chars" / "Andr\xC3\xA9" / "a.def", "z");
+    fs::create_directories(t.path() / "Mugen" / "empty");
+    fs::create_symlink(t.path() / "Mugen" / "Data" / "select.def", t.path() / "Mugen" / "link.def");
+    fs::create_symlink(t.path() / "Mugen" / "chars", t.path() / "Mugen" / "LinkedChars");
+    fs::create_symlink(t.path() / "Mugen" / "gone", t.path() / "Mugen" / "dangling.def");
+    const std::string m = t.programDir() + "mugen\\";
+    const V paths = {"data\\select.def",
+                     "DATA\\Select.Def",
+                     "data\\SELECT.DEF",
+                     "data",
+                     "data\\missing.def",
+                     "missing\\x.def",
+                     "chars\\ANDR\xE9\\A.DEF",
+                     "link.def",
+                     "LINKEDCHARS\\andr\xE9\\a.def",
+                     "linkedchars",
+                     "dangling.def",
+                     "empty",
+                     "EMPTY\\",
+                     ""};
+    struct Answer {
+        std::string host;
+        bool file, folder;
+        bool operator==(const Answer&) const = default;
+    };
+    auto ask = [&](const std::string& rel) {
+        return Answer{HostPath(m + rel), FileExists(m + rel), FolderExists(m + rel)};
+    };
+    std::vector<Answer> plain;
+    for (const std::string& rel : paths) plain.push_back(ask(rel));
+    V plainFolders = ListFolders(m), plainFiles = ListFiles(m);
+    {
+        ResolutionScope scope;
+        for (int round = 0; round < 2; ++round)
+            for (size_t i = 0; i < paths.size(); ++i)
+                EXPECT_EQ(ask(paths[i]), plain[i]) << paths[i];
+        EXPECT_EQ(ListFolders(m), plainFolders);
+        EXPECT_EQ(ListFiles(m), plainFiles);
+
+        EXPECT_FALSE(FileExists(m + "data\\new.def"));
+        WriteFileCreating(m + "data\\new.def", "n");
+        EXPECT_TRUE(FileExists(m + "DATA\\NEW.DEF"));
+        EXPECT_EQ(ListFiles(m + "data"), (V{"new.def", "SELECT.DEF", "select.def"}));
+    }
+    EXPECT_TRUE(FileExists(m + "data\\new.def"));
+}
+
 TEST(Collate, IgnoresCaseAndAccentsFirst) {
     V items = {"zeta", W("Élan"), "alpha", "Beta", "elan", "ALPHA"};
     CollateSort(items);
