@@ -300,7 +300,7 @@ long long CellCount(const FormValues& v) {
 
 // The first few reasons, each once, and how many more there are.
 std::string Notes(const FormValues& v, const std::vector<std::string>& problems, bool pending) {
-    constexpr size_t kShown = 3;
+    constexpr size_t kShown = 2;
     std::vector<std::string> unique;
     for (const std::string& text : problems)
         if (std::find(unique.begin(), unique.end(), text) == unique.end()) unique.push_back(text);

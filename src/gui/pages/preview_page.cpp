@@ -64,6 +64,25 @@ class PreviewPicture : public QWidget {
     int listener_ = 0;
 };
 
+// Every reason, not only the first few, in the notes' tool tip.
+class NotesTip : public QObject {
+  public:
+    NotesTip(Program& p, QLabel* notes) : QObject(notes), p_(p) {
+        listener_ = p_.values().addListener([this, notes](const std::string& name) {
+            if (name != kPreviewNotes) return;
+            QStringList all;
+            for (const std::string& text : Preview(p_).problems) all << toQ(text);
+            all.removeDuplicates();
+            notes->setToolTip(all.join('\n'));
+        });
+    }
+    ~NotesTip() override { p_.values().removeListener(listener_); }
+
+  private:
+    Program& p_;
+    int listener_ = 0;
+};
+
 // An edit whose arrow keys work its up-down, as the arrows beside it do.
 class StepEdit : public QLineEdit {
   public:
@@ -201,21 +220,24 @@ void BuildPreviewPage(PageContext& ctx) {
     // A drawing reads files for a short while at most, so dragging never waits for them.
     Preview(p).readBudgetMs = 15;
 
-    // The picture with the hint, the error line and the picture notes below it.
+    // The picture with the picture notes, the hint and the error line below it.
     auto* left = new QWidget(page);
-    left->setGeometry(4, 4, Canvas::Width, 340);
+    left->setGeometry(4, 4, Canvas::Width, 400);
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(0, 0, 0, 0);
     leftCol->setSpacing(1);
     leftCol->addWidget(new PreviewPicture(p, left));
+    // What is shown as a box, and why, right under the picture where it is seen.
+    auto* notes = makeLabel(left, kPreviewNotes);
+    notes->setWordWrap(true);
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    new NotesTip(p, notes);
+    notes->setStyleSheet("color: #805000;");
+    leftCol->addWidget(notes);
     leftCol->addWidget(makeLabel(left, "Label46"));
     auto* error = makeLabel(left, kPreviewError);
     error->setStyleSheet("color: #b00000;");
     leftCol->addWidget(error);
-    auto* notes = makeLabel(left, kPreviewNotes);
-    notes->setWordWrap(true);
-    notes->setStyleSheet("color: #805000;");
-    leftCol->addWidget(notes);
     leftCol->addStretch(1);
     makeLabel(page, kPreviewActivation)->hide();
     makeLabel(page, kPreviewPending)->hide();
