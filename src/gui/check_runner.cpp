@@ -37,6 +37,7 @@ void CheckRunner::markRows(QWidget* window) {
         QIcon error = view->style()->standardIcon(QStyle::SP_MessageBoxWarning);
         QIcon note = view->style()->standardIcon(QStyle::SP_MessageBoxInformation);
         std::string name = grid;
+        models_.emplace_back(model);
         model->setRowLook([this, name, error, note](int row, int column, int role) -> QVariant {
             if (role == Qt::DecorationRole && column != 0) return {};
             roster::RowMark mark = roster::RowProblems(program_, name, row);
@@ -89,6 +90,8 @@ void CheckRunner::finished(unsigned generation, std::shared_ptr<const roster::Ch
                            roster::CheckReport report) {
     if (generation != generation_ || report.cancelled) return;
     roster::StoreCheck(program_, std::move(input), std::move(report));
+    for (const QPointer<GridModel>& m : models_)
+        if (m) m->refreshLooks();
     if (!dialog_) return;
     if (reportWanted_ || dialog_->isVisible()) dialog_->showReport();
     reportWanted_ = false;

@@ -20,6 +20,7 @@ class Program;
 namespace quarlen::gui {
 
 class CheckDialog;
+class GridModel;
 
 class CheckRunner : public QObject {
   public:
@@ -45,6 +46,7 @@ class CheckRunner : public QObject {
     bool reportWanted_ = false;
     std::shared_ptr<std::atomic<bool>> cancel_;
     std::vector<QPointer<QThread>> workers_;
+    std::vector<QPointer<GridModel>> models_;  // the two grids' models, for their marks
 };
 
 }  // namespace quarlen::gui

@@ -37,4 +37,11 @@ void GridModel::refresh() {
     endResetModel();
 }
 
+void GridModel::refreshLooks() {
+    int rows = rowCount(), cols = columnCount();
+    if (rows > 0 && cols > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, cols - 1),
+                         {Qt::DecorationRole, Qt::ToolTipRole});
+}
+
 }  // namespace quarlen::gui

@@ -28,6 +28,8 @@ class GridModel : public QAbstractTableModel {
     // cell as it is.
     using RowLook = std::function<QVariant(int row, int column, int role)>;
     void setRowLook(RowLook look) { look_ = std::move(look); }
+    // The rows' looks changed, their texts did not: repaints without moving the view.
+    void refreshLooks();
 
   private:
     FormValues& values_;

@@ -152,8 +152,6 @@ void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport
         else if (problem.place == CheckPlace::Stages)
             r.stageMarks[checkedKey(*r.input, problem)].push_back(i);
     }
-    p.values().touch(kRosterGrid);
-    p.values().touch(kStageGrid);
 }
 
 void CheckNow(Program& p) {

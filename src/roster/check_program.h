@@ -28,7 +28,7 @@ struct CheckResults {
     std::unordered_map<std::string, std::vector<size_t>> rosterMarks, stageMarks;
 };
 const CheckResults& LastCheck(Program& p);
-// Keeps a finished check's result and redraws both grids.
+// Keeps a finished check's result (a window then repaints the grids' marks).
 void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport report);
 // Runs the check at once and keeps its result (what "CheckRoster" does without a window).
 void CheckNow(Program& p);
