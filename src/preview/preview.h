@@ -70,9 +70,11 @@ struct PreviewState {
     DrawnAreas areas;
     std::vector<std::string> problems;
     SpriteCache sprites;
-    // How long one drawing may spend reading files (0: as long as it takes); what is left
-    // is read by the next ones, which the window asks for while the pending line is set.
+    // How long one drawing may spend reading files, and how many it may read (0: no
+    // limit); what is left is read by the next drawings, which the window asks for while the
+    // pending line is set. A drawing always reads at least one file, so each one gets on.
     int readBudgetMs = 0;
+    int readLimit = 0;
 };
 PreviewState& Preview(Program& p);
 
@@ -102,8 +104,12 @@ struct FoundPictures {
     std::vector<std::string> problems;
     bool pending = false;  // some files are still to be read
 };
+struct ReadAllowance {
+    std::chrono::steady_clock::time_point deadline{};  // none: no time limit
+    int files = 0;                                     // 0: no limit
+};
 FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells,
-                           std::chrono::steady_clock::time_point deadline);
+                           ReadAllowance allowance);
 // The motif's sprite file, when the motif names one.
 std::optional<std::string> MotifSpriteFile(const Program& p);
 // A roster entry's definition file below the characters folder ("kfm" names

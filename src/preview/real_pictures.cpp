@@ -37,8 +37,13 @@ std::pair<int, int> SpriteNumber(const std::string& text) {
 
 class Finder {
   public:
-    Finder(Program& p, SpriteCache& cache, Clock::time_point deadline, FoundPictures& out)
-        : p_(p), v_(p.values()), cache_(cache), deadline_(deadline), out_(out) {}
+    Finder(Program& p, SpriteCache& cache, ReadAllowance allowance, FoundPictures& out)
+        : p_(p),
+          v_(p.values()),
+          cache_(cache),
+          allowance_(allowance),
+          readsBefore_(cache.reads()),
+          out_(out) {}
 
     const Picture* sprite(const std::string& subject, const std::string& path, int group,
                           int number) {
@@ -105,7 +110,12 @@ class Finder {
     }
 
   private:
-    bool mayRead() const { return deadline_ == Clock::time_point{} || Clock::now() < deadline_; }
+    bool mayRead() const {
+        int done = cache_.reads() - readsBefore_;
+        if (done == 0) return true;
+        if (allowance_.files > 0 && done >= allowance_.files) return false;
+        return allowance_.deadline == Clock::time_point{} || Clock::now() < allowance_.deadline;
+    }
     std::string shown(const std::string& path) const {
         const std::string& dir = p_.state().MugenDir;
         return StartsWith(path, dir) ? path.substr(dir.size()) : path;
@@ -114,7 +124,8 @@ class Finder {
     Program& p_;
     const FormValues& v_;
     SpriteCache& cache_;
-    Clock::time_point deadline_;
+    ReadAllowance allowance_;
+    int readsBefore_;
     FoundPictures& out_;
 };
 
@@ -149,9 +160,9 @@ std::string CharacterSpriteName(std::string_view defBytes) {
 }
 
 FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells,
-                           Clock::time_point deadline) {
+                           ReadAllowance allowance) {
     FoundPictures out;
-    Finder find(p, cache, deadline, out);
+    Finder find(p, cache, allowance, out);
     const FormValues& v = p.values();
     ScreenPictures& screen = out.screen;
 

@@ -322,10 +322,12 @@ void RefreshTela(Program& p) {
     const Grid* roster = v.has(kPreviewRoster) ? &v.grid(kPreviewRoster) : nullptr;
     std::optional<FoundPictures> found;
     if (v.checked(kPreviewReal)) {
-        auto deadline = std::chrono::steady_clock::time_point{};
+        ReadAllowance allowance;
+        allowance.files = s.readLimit;
         if (s.readBudgetMs > 0)
-            deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(s.readBudgetMs);
-        found = FindPictures(p, s.sprites, roster, CellCount(v), deadline);
+            allowance.deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(s.readBudgetMs);
+        found = FindPictures(p, s.sprites, roster, CellCount(v), allowance);
     }
     s.realShown = found.has_value();
     try {

@@ -251,8 +251,10 @@ TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
 }
 
 TEST_F(PreviewPictures, ReadingInShortTurnsEndsInTheSamePicture) {
-    Preview(p).readBudgetMs = 1;
+    Preview(p).readLimit = 1;
     show();
+    EXPECT_EQ(v.text("PrevPicturesPending"), "1");
+    EXPECT_NE(notes().find("..."), std::string::npos) << notes();
     for (int turn = 0; turn < 100 && v.text("PrevPicturesPending") == "1"; ++turn)
         p.fire("Image2", Event::Timer);
     EXPECT_EQ(v.text("PrevPicturesPending"), "");

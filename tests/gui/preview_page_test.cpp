@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "preview/preview.h"
 #include "test_support.h"
 #include "window_harness.h"
 
@@ -108,8 +109,10 @@ class PreviewPageTest : public QObject {
     // The demo's own pictures: Kung Fu Man in the first cell and as player 1, Zeta as player
     // 2 facing the other way, the motif's random icon and cell background.
     void realPicturesOfTheDemo() {
+        Preview(h->program()).readLimit = 1;  // one file a drawing: the window reads on
         openPreview();
         QVERIFY(h->find<QCheckBox>("PrevRealPictures")->isChecked());
+        QTRY_COMPARE(h->program().values().text("PrevPicturesPending"), std::string());
         QCOMPARE(pixel(92, 172), QColor(150, 40, 36));               // kfm's backdrop, in cell 1
         QCOMPARE(pixel(78, 73), QColor(232, 184, 136));              // kfm's face, player 1
         QCOMPARE(pixel(240, 73), QColor(210, 200, 236));             // zeta's face, player 2

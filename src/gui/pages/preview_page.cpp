@@ -35,10 +35,16 @@ class PreviewPicture : public QWidget {
         setMouseTracking(true);
         setCursor(Qt::CrossCursor);
         listener_ = p_.values().addListener([this](const std::string& name) {
-            if (name == kPreviewPicture) update();
+            if (name != kPreviewPicture) return;
+            update();
             // Pictures still to read: the next part is read once the window has had its turn.
-            if (name == kPreviewPending && p_.values().text(kPreviewPending) == "1")
-                QTimer::singleShot(0, this, [this] { p_.fire(kPreviewPicture, Event::Timer); });
+            if (p_.values().text(kPreviewPending) == "1" && !asked_) {
+                asked_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    asked_ = false;
+                    p_.fire(kPreviewPicture, Event::Timer);
+                });
+            }
         });
     }
     ~PreviewPicture() override { p_.values().removeListener(listener_); }
@@ -62,6 +68,7 @@ class PreviewPicture : public QWidget {
   private:
     Program& p_;
     int listener_ = 0;
+    bool asked_ = false;
 };
 
 // Every reason, not only the first few, in the notes' tool tip.
