@@ -33,11 +33,12 @@ class CheckRunner : public QObject {
     // Starts one once the running event is over (loads nest: the last one counts).
     void schedule();
     bool running() const { return !workers_.empty(); }
+    // Gives the grids below `root` the rows' marks (for a page made after the check ran).
+    void markRows(QWidget* root);
 
   private:
     void finished(unsigned generation, std::shared_ptr<const roster::CheckInput> input,
                   roster::CheckReport report);
-    void markRows(QWidget* window);
 
     Program& program_;
     QPointer<CheckDialog> dialog_;

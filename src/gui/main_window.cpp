@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -91,12 +92,11 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
     buildHeader();
     buildPages();
     binder_->bindTree(this);
-    for (const auto& [name, dialog] : ctx_->dialogs) {
-        platform_.addDialog(name, dialog);
-        binder_->bindTree(dialog, name + ".");
-    }
+    bindDialogs();
+    // The dialogs the program asks for by name are made the first time one is asked for.
+    platform_.setDialogBuilder([this] { buildDialogs(); });
     // The roster check runs off this thread and marks the grids bound above.
-    new CheckRunner(program_, this, checkDialog_);
+    checkRunner_ = new CheckRunner(program_, this, checkDialog_);
     move(1, 1);
 }
 
@@ -168,7 +168,31 @@ void MainWindow::buildPages() {
         ctx_->tabs[name] = page;
     }
 
-    // "Autres": the backup group (its own builder) and the page switches.
+    // Each page's content is made when the page first shows, so the window opens after
+    // building only the page it opens on. The preview is a page of the System page.
+    pendingPages_ = {
+        {"Setup", [this] { BuildSetupPage(*ctx_); }},
+        {"Select", [this] { BuildSelectPage(*ctx_); }},
+        {"System",
+         [this] {
+             BuildSystemPage(*ctx_);
+             BuildPreviewPage(*ctx_);
+         }},
+        {"Fight", [this] { BuildFightPage(*ctx_); }},
+        {"Addons", [this] { BuildAddonsPage(*ctx_); }},
+        {"Opcoes", [this] { buildOptionsPage(); }},
+    };
+    // The page control's own signal is quiet while the program sets its page; its stack of
+    // pages tells every change.
+    auto* stack = pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    connect(stack, &QStackedWidget::currentChanged, this, [this, stack](int index) {
+        if (QWidget* page = stack->widget(index)) buildPage(page->objectName().toStdString());
+    });
+    checkDialog_ = BuildCheckDialog(*ctx_);
+}
+
+// "Autres": the backup group (its own builder) and the page switches.
+void MainWindow::buildOptionsPage() {
     QWidget* options = ctx_->tabs["Opcoes"];
     auto* row = new QHBoxLayout(options);
     auto* switches = new QGroupBox(options);
@@ -181,19 +205,41 @@ void MainWindow::buildPages() {
     row->addStretch(1);
     row->addWidget(switches);
     row->setAlignment(switches, Qt::AlignTop);
-
-    BuildSetupPage(*ctx_);
-    BuildSelectPage(*ctx_);
-    BuildSystemPage(*ctx_);
-    BuildPreviewPage(*ctx_);
-    BuildFightPage(*ctx_);
-    BuildAddonsPage(*ctx_);
     BuildBackupGroup(*ctx_);
-    // The dialogs in the program's order: the roster's six, then the joystick capture.
+}
+
+void MainWindow::buildPage(const std::string& name) {
+    auto it = pendingPages_.find(name);
+    if (it == pendingPages_.end()) return;
+    std::function<void()> build = std::move(it->second);
+    pendingPages_.erase(it);
+    QWidget* page = ctx_->tabs[name];
+    build();
+    binder_->bindTree(page);
+    ScrollPage(page);
+    if (checkRunner_) checkRunner_->markRows(page);
+}
+
+void MainWindow::buildDialogs() {
+    if (dialogsBuilt_) return;
+    dialogsBuilt_ = true;
+    // In the program's order: the roster's six, then the joystick capture.
     BuildRosterDialogs(*ctx_);
     BuildJoystickDialog(*ctx_);
-    checkDialog_ = BuildCheckDialog(*ctx_);
-    ScrollEveryPage(pages);
+    bindDialogs();
+}
+
+void MainWindow::bindDialogs() {
+    for (const auto& [name, dialog] : ctx_->dialogs) {
+        if (!boundDialogs_.insert(name).second) continue;
+        platform_.addDialog(name, dialog);
+        binder_->bindTree(dialog, name + ".");
+    }
+}
+
+void MainWindow::buildEverything() {
+    for (const auto& [name, caption] : MainTabs()) buildPage(name);
+    buildDialogs();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

@@ -3,8 +3,10 @@
 #include <QSize>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "gui/page_context.h"
@@ -17,6 +19,7 @@ namespace quarlen::gui {
 
 class Binder;
 class CheckDialog;
+class CheckRunner;
 class QtPlatform;
 
 class MainWindow : public QWidget {
@@ -31,6 +34,9 @@ class MainWindow : public QWidget {
 
     // The first showing's work (FormShow); runs once, after the window is on screen.
     void start();
+    // Pages and dialogs are made when they first show; this makes all of them now (for
+    // tests and anything that walks every control).
+    void buildEverything();
     Binder& binder() { return *binder_; }
     PageContext& context() { return *ctx_; }
 
@@ -40,6 +46,10 @@ class MainWindow : public QWidget {
   private:
     void buildHeader();
     void buildPages();
+    void buildOptionsPage();
+    void buildPage(const std::string& name);
+    void buildDialogs();
+    void bindDialogs();
 
     Program& program_;
     QtPlatform& platform_;
@@ -48,6 +58,10 @@ class MainWindow : public QWidget {
     QVBoxLayout* column_ = nullptr;
     std::unique_ptr<PageContext> ctx_;
     CheckDialog* checkDialog_ = nullptr;
+    CheckRunner* checkRunner_ = nullptr;
+    std::map<std::string, std::function<void()>> pendingPages_;
+    bool dialogsBuilt_ = false;
+    std::set<std::string> boundDialogs_;
     bool started_ = false;
 };
 

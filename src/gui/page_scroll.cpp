@@ -54,4 +54,9 @@ void ScrollEveryPage(QWidget* root) {
     }
 }
 
+void ScrollPage(QWidget* page) {
+    ScrollEveryPage(page);
+    if (page->findChildren<QTabWidget*>().isEmpty() && !scrollsAlready(page)) wrap(page);
+}
+
 }  // namespace quarlen::gui

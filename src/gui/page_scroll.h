@@ -9,5 +9,7 @@ namespace quarlen::gui {
 // does not scroll yet into a scroll area. The content keeps the room it needs (controls
 // placed by hand included) and grows with the page when there is more.
 void ScrollEveryPage(QWidget* root);
+// The same for one page of the window's page control and the pages inside it.
+void ScrollPage(QWidget* page);
 
 }  // namespace quarlen::gui

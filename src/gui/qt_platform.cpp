@@ -18,8 +18,14 @@ constexpr int kResultBase = 100;  // QDialog::done codes for our results; 0 is t
 
 QtPlatform::QtPlatform() = default;
 
-QDialog* QtPlatform::dialog(const std::string& name) const {
+QDialog* QtPlatform::dialog(const std::string& name) {
     auto it = dialogs_.find(name);
+    if (it == dialogs_.end() && dialogBuilder_) {
+        std::function<void()> build = std::move(dialogBuilder_);
+        dialogBuilder_ = nullptr;
+        build();
+        it = dialogs_.find(name);
+    }
     return it == dialogs_.end() ? nullptr : it->second.data();
 }
 

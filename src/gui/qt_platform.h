@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,7 +23,9 @@ class QtPlatform : public Platform {
     void setWindow(QWidget* window) { window_ = window; }
     void setProgram(Program* program) { program_ = program; }
     void addDialog(const std::string& name, QDialog* dialog) { dialogs_[name] = dialog; }
-    QDialog* dialog(const std::string& name) const;
+    // Makes the dialogs the first time one that is not there yet is asked for.
+    void setDialogBuilder(std::function<void()> builder) { dialogBuilder_ = std::move(builder); }
+    QDialog* dialog(const std::string& name);
 
     std::optional<std::string> openFile(const OpenDialogState& dialog) override;
     ModalResult showModal(const std::string& dialog) override;
@@ -39,6 +42,7 @@ class QtPlatform : public Platform {
     QPointer<QWidget> window_;
     Program* program_ = nullptr;
     std::map<std::string, QPointer<QDialog>> dialogs_;
+    std::function<void()> dialogBuilder_;
     JoystickReader joystick_;
 };
 

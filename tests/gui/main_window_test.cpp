@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QtTest>
 #include <filesystem>
@@ -60,6 +62,28 @@ class MainWindowTest : public QObject {
         }
         if (!missing.isEmpty()) qWarning() << "controls without a widget:" << missing;
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    // The program opens having made only the page it shows; another page is made, bound to
+    // the values already loaded, when it first shows, and the dialogs when first asked for.
+    void pagesAndDialogsAreMadeWhenTheyFirstShow() {
+        h.reset();
+        h = std::make_unique<test::WindowHarness>(test::WindowOptions{true, false});
+        auto* pages = h->find<QTabWidget>("PageControl1");
+        QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
+        QVERIFY(h->window().findChild<QTableView*>("StringGrid1"));
+        QVERIFY(!h->window().findChild<QLineEdit*>("EditOptLife"));
+        const std::string life = h->program().values().text("EditOptLife");
+        QVERIFY(!life.empty());
+        pages->setCurrentWidget(h->find("Setup"));
+        auto* edit = h->window().findChild<QLineEdit*>("EditOptLife");
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QString::fromStdString(life));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(h->program().values().text("EditOptLife"), life.substr(0, life.size() - 1));
+        QDialog* add = h->platform().dialog("TfAddChar");
+        QVERIFY(add && add->findChild<QLineEdit*>("EditStage"));
     }
 
     void pageSwitchClickHidesAndShowsItsTab() {

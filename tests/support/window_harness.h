@@ -39,6 +39,9 @@ struct WindowOptions {
     // Show the window and run its start-up at once. Off: the test shows the window itself
     // (it starts on its first showing).
     bool showAndStart = true;
+    // Make every page and dialog at once, as most tests look at them all. Off: each is made
+    // when it first shows, as in the program.
+    bool buildEverything = true;
 };
 
 class WindowHarness {
@@ -52,6 +55,7 @@ class WindowHarness {
         platform_ = std::make_unique<ScriptedQtPlatform>();
         program_ = std::make_unique<Program>(*platform_);
         window_ = std::make_unique<gui::MainWindow>(*program_, *platform_);
+        if (options.buildEverything) window_->buildEverything();
         if (options.showAndStart) {
             window_->show();
             window_->start();
