@@ -13,8 +13,9 @@
 
 namespace quarlen::gui {
 
-CheckRunner::CheckRunner(Program& program, QWidget* window, CheckDialog* dialog)
-    : QObject(window), program_(program), dialog_(dialog) {
+CheckRunner::CheckRunner(Program& program, QWidget* window,
+                         std::function<CheckDialog*()> makeDialog)
+    : QObject(window), program_(program), makeDialog_(std::move(makeDialog)) {
     program_.defineProc("CheckRoster", [this] { start(true); });
     program_.defineProc("RosterLoaded", [this] { schedule(); });
     markRows(window);
@@ -64,6 +65,7 @@ void CheckRunner::start(bool report) {
     auto input = std::make_shared<const roster::CheckInput>(roster::TakeCheckInput(program_));
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     cancel_ = cancel;
+    if (reportWanted_ && !dialog_ && makeDialog_) dialog_ = makeDialog_();
     if (dialog_ && reportWanted_) {
         dialog_->showRunning();
         dialog_->show();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,8 @@ class GridModel;
 
 class CheckRunner : public QObject {
   public:
-    // `window` holds the two grids; `dialog` is the report.
-    CheckRunner(Program& program, QWidget* window, CheckDialog* dialog);
+    // `window` holds the two grids; `makeDialog` gives the report, made when first shown.
+    CheckRunner(Program& program, QWidget* window, std::function<CheckDialog*()> makeDialog);
     ~CheckRunner() override;
 
     // Starts a check of what the pages hold now; with `report` the report shows when done.
@@ -41,6 +42,7 @@ class CheckRunner : public QObject {
                   roster::CheckReport report);
 
     Program& program_;
+    std::function<CheckDialog*()> makeDialog_;
     QPointer<CheckDialog> dialog_;
     unsigned generation_ = 0;
     bool scheduled_ = false;

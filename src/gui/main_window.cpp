@@ -96,7 +96,10 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
     // The dialogs the program asks for by name are made the first time one is asked for.
     platform_.setDialogBuilder([this] { buildDialogs(); });
     // The roster check runs off this thread and marks the grids bound above.
-    checkRunner_ = new CheckRunner(program_, this, checkDialog_);
+    checkRunner_ = new CheckRunner(program_, this, [this] {
+        buildDialogs();
+        return checkDialog_;
+    });
     move(1, 1);
 }
 
@@ -188,7 +191,6 @@ void MainWindow::buildPages() {
     connect(stack, &QStackedWidget::currentChanged, this, [this, stack](int index) {
         if (QWidget* page = stack->widget(index)) buildPage(page->objectName().toStdString());
     });
-    checkDialog_ = BuildCheckDialog(*ctx_);
 }
 
 // "Autres": the backup group (its own builder) and the page switches.
@@ -226,6 +228,7 @@ void MainWindow::buildDialogs() {
     // In the program's order: the roster's six, then the joystick capture.
     BuildRosterDialogs(*ctx_);
     BuildJoystickDialog(*ctx_);
+    checkDialog_ = BuildCheckDialog(*ctx_);
     bindDialogs();
 }
 
