@@ -28,6 +28,7 @@ std::vector<SetCaptionRow> BuildSetCaptions() {
         {T("Geral", "Général", "General"), {"Geral", "SysSelInfo"}},
         {T("Opções", "Autres", "Options"), {"Opcoes"}},
         {T("Páginas", "Pages", "Pages"), {"GroupBox9"}},
+        {T("Idioma", "Langue", "Language"), {"LabelLingua"}},
         {T("Backup", "Sauvegarde", "Backup"), {"GroupBox8"}},
 
         // The roster check and its report.
@@ -207,7 +208,7 @@ const std::vector<PortugueseCaption>& PortugueseCaptions() {
             {"Label13", "DATA\\KOF\\"},
             {"Label20", "Para voltar a configuração original carregue o"},
             {"Label12", "DATA\\SYSTEM.DEF"},
-            {"Panel6", "Configuração p/ Keyboard ainda não disponivel"},
+            {"Panel6", "Configuração do teclado ainda não disponível"},
             {"Label55", "soco fraco"},
             {"Label56", "soco médio"},
             {"Label57", "soco forte"},
@@ -355,7 +356,8 @@ const std::vector<Phrase>& PhraseTable() {
         {"name.down", T("baixo", "bas", "down")},
         {"name.left", T("esquerda", "gauche", "left")},
         {"name.right", T("direita", "droite", "right")},
-        {"name.steps", T("%1, setas", "%1, flèches", "%1, arrows")},
+        {"name.group.field", T("%1, %2", "%1, %2", "%1, %2")},
+        {"name.axis", T("%1, %2 %3", "%1, %2 %3", "%1, %2 %3")},
         {"name.language", T("Idioma", "Langue", "Language")},
         {"name.roster", T("Lista de personagens", "Liste des personnages", "Character list")},
         {"name.stages", T("Lista de cenários", "Liste des scènes", "Stage list")},

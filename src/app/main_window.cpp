@@ -39,6 +39,7 @@ void RegisterMainWindow(Program& p) {
     v.defineCaption("LabelSystem", "DATA\\SYSTEM.DEF");
     // In the order of CaptionSet; each language named in its own words.
     v.defineCombo("ComboLingua", {"Francais ", "English", W("Português")}, 0);
+    v.defineCaption("LabelLingua", "Idioma");
     v.defineCaption("btPlay", "Jogar");
     v.defineCaption("btSave", "Salvar");
     v.defineCaption("btMugenDir", "Local: ");

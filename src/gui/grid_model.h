@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quarlen {
 class FormValues;
@@ -14,6 +15,7 @@ namespace quarlen::gui {
 class GridModel : public QAbstractTableModel {
   public:
     GridModel(FormValues& values, std::string name, QObject* parent = nullptr);
+    ~GridModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -23,6 +25,8 @@ class GridModel : public QAbstractTableModel {
     // The grid changed in the program: redraw it once.
     void refresh();
     void setHeaders(const QStringList& headers) { headers_ = headers; }
+    // Column headers captioned by these controls, following their captions.
+    void setHeaderControls(std::vector<std::string> controls);
 
     // What a row shows beside its text (an icon, a tool tip); an invalid value leaves the
     // cell as it is.
@@ -36,6 +40,8 @@ class GridModel : public QAbstractTableModel {
     std::string name_;
     QStringList headers_;
     RowLook look_;
+    std::vector<std::string> headerControls_;
+    int listener_ = 0;
 };
 
 }  // namespace quarlen::gui

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,11 +19,13 @@
 #include "app/program.h"
 #include "gui/about.h"
 #include "gui/application.h"
+#include "gui/access.h"
 #include "gui/binder.h"
 #include "gui/check_runner.h"
 #include "gui/dialogs/check_dialog.h"
 #include "gui/form_builder.h"
 #include "gui/page_scroll.h"
+#include "gui/keyboard.h"
 #include "gui/pages/pages.h"
 #include "gui/path_button.h"
 #include "gui/qt_platform.h"
@@ -60,6 +63,14 @@ QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size, Q
     return l;
 }
 
+void shadowed(QLabel* l) {
+    auto* shadow = new QGraphicsDropShadowEffect(l);
+    shadow->setOffset(1, 1);
+    shadow->setBlurRadius(0);
+    shadow->setColor(QColor(128, 128, 128));
+    l->setGraphicsEffect(shadow);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Program& program, QtPlatform& platform)
@@ -92,6 +103,8 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
     buildHeader();
     buildPages();
     binder_->bindTree(this);
+    access_ = new Accessibility(program_, this);
+    keyboard_ = new Keyboard(program_, this);
     bindDialogs();
     // The dialogs the program asks for by name are made the first time one is asked for.
     platform_.setDialogBuilder([this] { buildDialogs(); });
@@ -100,6 +113,7 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
         buildDialogs();
         return checkDialog_;
     });
+    access_->refresh();
     move(1, 1);
 }
 
@@ -116,10 +130,12 @@ void MainWindow::buildHeader() {
     pal.setColor(QPalette::Window, Qt::black);
     panel->setPalette(pal);
 
-    headerLabel(panel, "Label98", QColor(128, 128, 128), 22, QRect(13, 13, 520, 40));
-    headerLabel(panel, "Label91", QColor(128, 0, 0), 22, QRect(12, 12, 520, 40));
-    headerLabel(panel, "LabelCompat2", QColor(128, 128, 128), 10, QRect(15, 55, 300, 20));
-    headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10, QRect(14, 54, 300, 20));
+    // The grey copies of the title and the compatibility line only drew their shadows: a
+    // drop shadow draws the same, so the copies stay hidden and each text is read once.
+    headerLabel(panel, "Label98", QColor(128, 128, 128), 22, QRect(13, 13, 520, 40))->hide();
+    shadowed(headerLabel(panel, "Label91", QColor(128, 0, 0), 22, QRect(12, 12, 520, 40)));
+    headerLabel(panel, "LabelCompat2", QColor(128, 128, 128), 10, QRect(15, 55, 300, 20))->hide();
+    shadowed(headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10, QRect(14, 54, 300, 20)));
 
     auto* image = makeLabel(panel, "Image1");
     image->setPixmap(logo(110, 80));
@@ -137,6 +153,8 @@ void MainWindow::buildHeader() {
 
     auto* lingua = makeCombo(panel, "ComboLingua");
     lingua->setGeometry(420, 97, 110, 24);
+    headerLabel(panel, "LabelLingua", QColor(200, 200, 200), 8, QRect(421, 79, 110, 16))
+        ->setBuddy(lingua);
     auto* play = makeButton(panel, "btPlay");
     play->setGeometry(545, 92, 110, 32);
     auto* save = makeButton(panel, "btSave");
@@ -219,6 +237,8 @@ void MainWindow::buildPage(const std::string& name) {
     build();
     binder_->bindTree(page);
     ScrollPage(page);
+    keyboard_->watchGrids(page);
+    access_->refresh();
     if (checkRunner_) checkRunner_->markRows(page);
 }
 
@@ -237,7 +257,10 @@ void MainWindow::bindDialogs() {
         if (!boundDialogs_.insert(name).second) continue;
         platform_.addDialog(name, dialog);
         binder_->bindTree(dialog, name + ".");
+        access_->addWindow(dialog);
+        keyboard_->addWindow(dialog);
     }
+    access_->refresh();
 }
 
 void MainWindow::buildEverything() {

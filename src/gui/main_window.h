@@ -17,9 +17,11 @@ class Program;
 
 namespace quarlen::gui {
 
+class Accessibility;
 class Binder;
 class CheckDialog;
 class CheckRunner;
+class Keyboard;
 class QtPlatform;
 
 class MainWindow : public QWidget {
@@ -56,6 +58,8 @@ class MainWindow : public QWidget {
     Binder* binder_;
     QWidget* body_ = nullptr;  // everything, inside the window's scroll area
     QVBoxLayout* column_ = nullptr;
+    Accessibility* access_ = nullptr;
+    Keyboard* keyboard_ = nullptr;
     std::unique_ptr<PageContext> ctx_;
     CheckDialog* checkDialog_ = nullptr;
     CheckRunner* checkRunner_ = nullptr;

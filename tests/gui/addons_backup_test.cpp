@@ -29,17 +29,18 @@ class AddonsBackupTest : public QObject {
 
     void languageSwitchChangesTheCaptions() {
         auto* lingua = h->find<QComboBox>("ComboLingua");
-        QCOMPARE(h->find<QPushButton>("btSave")->text(), QString("Sauver"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("btSave")->text()), QString("Sauver"));
         lingua->setCurrentIndex(1);
         emit lingua->activated(1);
-        QCOMPARE(h->find<QPushButton>("btSave")->text(), QString("Save"));
-        QCOMPARE(h->find<QPushButton>("btBackupSetup")->text(), QString("Restore Mugen.cfg"));
-        QCOMPARE(h->find<QPushButton>("Button3")->text(), QString("Play"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("btSave")->text()), QString("Save"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("btBackupSetup")->text()),
+                 QString("Restore Mugen.cfg"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("Button3")->text()), QString("Play"));
         if (auto* include = h->window().findChild<QLabel*>("SelCharIncludeStage"))
-            QCOMPARE(include->text(), QString("Include\nStage"));
+            QCOMPARE(test::Plain(include->text()), QString("Include\nStage"));
         lingua->setCurrentIndex(0);
         emit lingua->activated(0);
-        QCOMPARE(h->find<QPushButton>("btSave")->text(), QString("Sauver"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("btSave")->text()), QString("Sauver"));
         QCOMPARE(h->find<QLabel>("Label51")->text(),
                  QString::fromUtf8("Attention! Un clic et les fichiers sont réstaurés!!! "));
     }

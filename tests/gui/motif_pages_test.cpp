@@ -89,7 +89,7 @@ class MotifPagesTest : public QObject {
         QVERIFY(select);
         QCOMPARE(select->count(), 4);
         QCOMPARE(select->widget(3)->objectName(), QString("Preview"));
-        QCOMPARE(select->tabText(3), QString::fromUtf8("Aperçu de l'écran"));
+        QCOMPARE(test::Plain(select->tabText(3)), QString::fromUtf8("Aperçu de l'écran"));
     }
 
     void everyFightFieldBesideItsLabel() {
@@ -99,7 +99,7 @@ class MotifPagesTest : public QObject {
                        shown(FightLabelName(k.control)));
         auto* tabs = h->find<QTabWidget>("FgtPageControl");
         QCOMPARE(tabs->count(), 12);
-        QCOMPARE(tabs->tabText(11), QString::fromUtf8("Icône de victoire"));
+        QCOMPARE(test::Plain(tabs->tabText(11)), QString::fromUtf8("Icône de victoire"));
         QVERIFY(h->find<QPlainTextEdit>("MemoWin")->toPlainText().startsWith("[WinIcon]\n"));
     }
 

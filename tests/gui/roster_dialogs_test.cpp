@@ -58,7 +58,8 @@ class RosterDialogsTest : public QObject {
         QVERIFY(in<QComboBox>("TfAddChar", "EditComboNome")->isEditable());
         QVERIFY(in<QLineEdit>("TfAddChar", "EditStage")->isReadOnly());
         QVERIFY(in<QLineEdit>("TfAltChar", "EditNome"));
-        QCOMPARE(in<QPushButton>("TfDlgErroStage", "BitBtn1")->text(), QString("Atualizar"));
+        QCOMPARE(test::Plain(in<QPushButton>("TfDlgErroStage", "BitBtn1")->text()),
+                 QString("Atualizar"));
     }
 
     void screenshotOfEveryDialog() {

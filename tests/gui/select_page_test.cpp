@@ -1,6 +1,7 @@
 // The Select page in the real window, offscreen: the grids show the roster with their
 // column widths, the buttons edit it and "Salvar" writes it.
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,8 +32,18 @@ class SelectPageTest : public QObject {
         QVERIFY(roster && stages && roster->model() && stages->model());
         QCOMPARE(roster->model()->rowCount(), 3);
         QCOMPARE(roster->model()->index(1, 3).data().toString(), QString("zeta\\zeta.def"));
+        // The given widths, widened where the header would be cut.
         const int widths[] = {114, 148, 18, 186, 144, 19};
-        for (int c = 0; c < 6; ++c) QCOMPARE(roster->columnWidth(c), widths[c]);
+        QHeaderView* header = roster->horizontalHeader();
+        QVERIFY(header->isVisible());
+        for (int c = 0; c < 6; ++c) {
+            QVERIFY(roster->columnWidth(c) >= widths[c]);
+            QString caption = roster->model()->headerData(c, Qt::Horizontal).toString();
+            for (const QString& line : caption.split('\n'))
+                QVERIFY2(header->fontMetrics().horizontalAdvance(line) < roster->columnWidth(c),
+                         qPrintable(line));
+        }
+        QCOMPARE(roster->columnWidth(0), 114);
         QCOMPARE(stages->columnWidth(0), 250);
         QCOMPARE(stages->columnWidth(1), 250);
         QCOMPARE(roster->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -42,7 +42,7 @@ class SetupPageTest : public QObject {
         for (int i = 0; i < tabs->count(); ++i) names << tabs->widget(i)->objectName();
         QCOMPARE(names, QStringList({"Options", "Rules", "Config", "Debug", "Video", "Sound",
                                      "Misc", "Arcade", "Input", "Keys"}));
-        QCOMPARE(tabs->tabText(9), QString("Touches / Joystick"));
+        QCOMPARE(test::Plain(tabs->tabText(9)), QString("Touches / Joystick"));
         for (const CfgRow& r : CfgRows()) {
             if (r.control.empty()) continue;
             QWidget* page = h->find(r.page);
@@ -57,7 +57,7 @@ class SetupPageTest : public QObject {
         QCOMPARE(h->find<QLineEdit>("EditOptLife")->text(), QString("100"));
         QCOMPARE(h->find<QComboBox>("ComboVidRes")->currentText(), QString("640x480"));
         QVERIFY(h->find<QLineEdit>("EditOptMotif")->isReadOnly());
-        QCOMPARE(h->find<QPushButton>("P1JOYSTART")->text(), QString("13"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("P1JOYSTART")->text()), QString("13"));
     }
 
     void changedValuesAreSavedAndReadBack() {
@@ -94,13 +94,13 @@ class SetupPageTest : public QObject {
             QTest::mouseClick(dlg->findChild<QPushButton*>("Button6"), Qt::LeftButton);
         });
         QTest::mouseClick(h->find<QPushButton>("P2JOYC"), Qt::LeftButton);
-        QCOMPARE(h->find<QPushButton>("P2JOYC")->text(), QString("10"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("P2JOYC")->text()), QString("10"));
         QVERIFY(!dlg->isVisible());
 
         // Closed by its close box: the caption stays.
         QTimer::singleShot(30, dlg, [dlg] { dlg->reject(); });
         QTest::mouseClick(h->find<QPushButton>("P2JOYB"), Qt::LeftButton);
-        QCOMPARE(h->find<QPushButton>("P2JOYB")->text(), QString("6"));
+        QCOMPARE(test::Plain(h->find<QPushButton>("P2JOYB")->text()), QString("6"));
     }
 
     void screenshotOfEverySubPage() {

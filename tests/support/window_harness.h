@@ -44,6 +44,16 @@ struct WindowOptions {
     bool buildEverything = true;
 };
 
+// A button's or tab's text as read, without its mnemonic mark.
+inline QString Plain(QString text) {
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 class WindowHarness {
   public:
     explicit WindowHarness(WindowOptions options = {}) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "gui/access.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
@@ -165,8 +166,21 @@ QGroupBox* makeGroup(Program& p, QWidget* parent, const char* name,
     int r = 0;
     for (const auto& row : rows) {
         grid->addWidget(makeLabel(group, row[0]), r, 0);
-        grid->addWidget(makeField(p, group, fieldNamed(row[1])), r, 1);
-        if (row[2]) grid->addWidget(makeField(p, group, fieldNamed(row[2])), r, 2);
+        const QString groupCaption = QStringLiteral("#") + name;
+        const QString label = QStringLiteral("#") + row[0];
+        QWidget* first = makeField(p, group, fieldNamed(row[1]));
+        grid->addWidget(first, r, 1);
+        if (row[2]) {
+            QWidget* second = makeField(p, group, fieldNamed(row[2]));
+            grid->addWidget(second, r, 2);
+            setAccessPhrase(first->findChild<QLineEdit*>(), "name.axis",
+                            {groupCaption, label, "X"});
+            setAccessPhrase(second->findChild<QLineEdit*>(), "name.axis",
+                            {groupCaption, label, "Y"});
+        } else {
+            setAccessPhrase(first->findChild<QLineEdit*>(), "name.group.field",
+                            {groupCaption, label});
+        }
         ++r;
     }
     return group;

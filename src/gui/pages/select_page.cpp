@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/program.h"
+#include "gui/access.h"
 #include "gui/form_builder.h"
+#include "gui/grid_model.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
 #include "roster/roster_insert.h"
@@ -20,16 +22,27 @@ namespace quarlen::gui {
 
 namespace {
 
-// A grid view whose columns keep their given widths, also after every reload of the model
-// (which is bound later, by the binder). Rows have one fixed height, so the view never
-// measures its contents and stays fast with large rosters.
+// A grid view with its own column headers, captioned by the header label controls. The
+// columns start at their given widths, widened to show their header, can be resized, and
+// keep their widths after every reload of the model (which is bound later, by the binder).
+// Rows have one fixed height, so the view never measures its contents and stays fast with
+// large rosters.
 class FixedColumnsView : public QTableView {
   public:
     FixedColumnsView(QWidget* parent, const std::vector<roster::GridColumn>& columns)
         : QTableView(parent) {
-        for (const roster::GridColumn& c : columns) widths_.push_back(c.width);
-        horizontalHeader()->setVisible(false);
+        for (const roster::GridColumn& c : columns) {
+            widths_.push_back(c.width);
+            headers_.emplace_back(c.header);
+        }
         horizontalHeader()->setMinimumSectionSize(1);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int column, int, int width) {
+                    if (!applying_ && column < static_cast<int>(widths_.size()))
+                        widths_[static_cast<size_t>(column)] = width;
+                });
         verticalHeader()->setVisible(false);
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setDefaultSectionSize(roster::kGridRowHeight);
@@ -42,15 +55,34 @@ class FixedColumnsView : public QTableView {
     void setModel(QAbstractItemModel* model) override {
         QTableView::setModel(model);
         if (!model) return;
+        if (auto* grid = dynamic_cast<GridModel*>(model)) grid->setHeaderControls(headers_);
         connect(model, &QAbstractItemModel::modelReset, this, &FixedColumnsView::applyWidths);
-        applyWidths();
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &FixedColumnsView::fitHeaders);
+        fitHeaders();
     }
 
   private:
+    // A header caption wider than its column widens the column, so it is never cut.
+    void fitHeaders() {
+        const QFontMetrics fm = horizontalHeader()->fontMetrics();
+        for (size_t c = 0; c < widths_.size(); ++c) {
+            QString caption = model()->headerData(static_cast<int>(c), Qt::Horizontal).toString();
+            int needed = 0;
+            for (const QString& line : caption.split('\n'))
+                needed = std::max(needed, fm.horizontalAdvance(line));
+            if (needed > 0) widths_[c] = std::max(widths_[c], needed + 12);
+        }
+        applyWidths();
+    }
+
     void applyWidths() {
+        applying_ = true;
         for (int c = 0; c < static_cast<int>(widths_.size()); ++c) setColumnWidth(c, widths_[c]);
+        applying_ = false;
     }
     std::vector<int> widths_;
+    std::vector<std::string> headers_;
+    bool applying_ = false;
 };
 
 QWidget* addTab(PageContext& ctx, QTabWidget* owner, const std::string& name) {
@@ -61,24 +93,15 @@ QWidget* addTab(PageContext& ctx, QTabWidget* owner, const std::string& name) {
     return tab;
 }
 
-// A grid under a row of header labels, one per column and as wide as it.
+// A grid with its column headers. The header label controls stay as hidden labels: their
+// captions follow the caption set and the grid's own header shows them.
 QWidget* gridWithHeaders(QWidget* parent, const std::string& grid,
                          const std::vector<roster::GridColumn>& columns) {
     auto* box = new QWidget(parent);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(1);
-    auto* headers = new QHBoxLayout();
-    headers->setContentsMargins(2, 0, 0, 0);
-    headers->setSpacing(0);
-    for (const roster::GridColumn& c : columns) {
-        QLabel* l = makeLabel(box, c.header);
-        l->setFixedWidth(c.width);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        headers->addWidget(l);
-    }
-    headers->addStretch(1);
-    col->addLayout(headers);
+    for (const roster::GridColumn& c : columns) makeLabel(box, c.header)->hide();
 
     auto* view = new FixedColumnsView(box, columns);
     view->setObjectName(QString::fromStdString(grid));
@@ -86,10 +109,13 @@ QWidget* gridWithHeaders(QWidget* parent, const std::string& grid,
     return box;
 }
 
-QPushButton* arrowButton(QWidget* parent, const char* name, QStyle::StandardPixmap arrow) {
+QPushButton* arrowButton(QWidget* parent, const char* name, QStyle::StandardPixmap arrow,
+                         const char* label) {
     QPushButton* b = makeButton(parent, name);
     b->setIcon(parent->style()->standardIcon(arrow));
     b->setFixedWidth(36);
+    setAccessPhrase(b, arrow == QStyle::SP_ArrowUp ? "name.move.up" : "name.move.down",
+                    {QStringLiteral("#") + label});
     return b;
 }
 
@@ -98,8 +124,8 @@ QHBoxLayout* moveRow(QWidget* parent, const char* label, const char* up, const c
     auto* row = new QHBoxLayout();
     row->addWidget(makeLabel(parent, label));
     row->addStretch(1);
-    row->addWidget(arrowButton(parent, up, QStyle::SP_ArrowUp));
-    row->addWidget(arrowButton(parent, down, QStyle::SP_ArrowDown));
+    row->addWidget(arrowButton(parent, up, QStyle::SP_ArrowUp, label));
+    row->addWidget(arrowButton(parent, down, QStyle::SP_ArrowDown, label));
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/access.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
@@ -92,6 +93,20 @@ void buildInputPage(QWidget* tab) {
     rest->setColumnStretch(2, 1);
 }
 
+// "1" for the buttons of player 1 ("P1KEYA", "P1JOYSTART"), "2" for player 2.
+QString keyPlayer(const std::string& control) {
+    return QString(QChar(control.size() > 1 ? control[1] : '1'));
+}
+
+// What a key pad button stands for: its letter, or the direction of an arrow.
+QString keyName(const KeyPadButton& b) {
+    if (!b.label.empty()) return QString::fromStdString(b.label);
+    std::string dir = b.name.substr(2);
+    if (dir == "UP") return "@name.up";
+    if (dir == "DOWN") return "@name.down";
+    return dir == "LEFT" ? "@name.left" : "@name.right";
+}
+
 // "Keys / Joystick": the keyboard groups above (their buttons do nothing, a banner says
 // so), the joystick groups below.
 void buildKeysPage(QWidget* tab) {
@@ -116,6 +131,7 @@ void buildKeysPage(QWidget* tab) {
         if (!b.labelName.empty()) col->addWidget(makeLabel(cell, b.labelName), 0, Qt::AlignHCenter);
         auto* button = makeButton(cell, b.name);
         button->setFixedSize(25, 25);
+        setAccessPhrase(button, "name.key", {keyPlayer(b.name), keyName(b)});
         col->addWidget(button, 0, Qt::AlignHCenter);
         box->addWidget(cell, b.gridRow, b.gridCol);
     }
@@ -141,6 +157,8 @@ void buildKeysPage(QWidget* tab) {
         box->addWidget(makeLabel(parent, r.labelName), r.gridRow, col);
         auto* button = makeButton(parent, r.control);
         button->setFixedSize(36, 22);
+        setAccessPhrase(button, "name.joy.button",
+                        {keyPlayer(r.control), QString::fromStdString(r.label)});
         box->addWidget(button, r.gridRow, col + 1);
         if (!r.hintName.empty()) box->addWidget(makeLabel(parent, r.hintName), r.gridRow, col + 2);
     }

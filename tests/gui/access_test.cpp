@@ -1,0 +1,395 @@
+// The window as a screen reader and a keyboard user meet it, in each caption set: every
+// page and dialog is walked; every control that shows has a name that says what it is, no
+// text of another set is left, buttons and tabs have mnemonics that never clash, Tab
+// leaves the grids, and Enter and Escape answer in every dialog.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "app/captions.h"
+#include "test_support.h"
+#include "window_harness.h"
+
+using namespace quarlen;
+
+namespace {
+
+struct SetCase {
+    int index;
+    const char* name;
+    // Texts of the other sets that must not show in this one (whole words).
+    QStringList foreign;
+};
+
+const std::vector<SetCase>& Sets() {
+    static const std::vector<SetCase> kSets = {
+        {0,
+         "French",
+         {"Adicionar",
+          "Deletar",
+          "Jogar",
+          "Salvar",
+          "Organizar",
+          "Alterar",
+          "Botão",
+          "Cancel",
+          "Cancelar",
+          "soco",
+          "chute",
+          "Controle Player 1",
+          "Auto escala",
+          "Procurar Todos",
+          "Marcar Todos",
+          "Restaurar",
+          "Para refazer",
+          "Cenários",
+          "Estágio",
+          "Caminho",
+          "Screen Preview",
+          "Keys / Joystick",
+          "Player 1 KeyBoard Config",
+          "Geral",
+          "padrão",
+          "Tupe 3",
+          "Adicionar Character",
+          "Auto Search",
+          "Include"}},
+        {1, "English", {"Autres",      "Geral",     "Controle Player 1",
+                        "Auto escala", "Botão 1",   "Adicionar",
+                        "Deletar",     "Jogar",     "Salvar",
+                        "soco",        "chute",     "Cancelar",
+                        "Sauver",      "Jouer",     "Annuler",
+                        "Mode Arcade", "Modifier",  "Tupe 3",
+                        "Fonte 1",     "Police 1",  "padrão",
+                        "persos",      "Procurar",  "Personnages",
+                        "Icones",      "Posição",   "Modelos",
+                        "Carregar",    "Aplicar",   "Erro",
+                        "Atualizar",   "Importante"}},
+        {2, "Portuguese", {"Play",        "Save",        "Jouer",          "Sauver",
+                           "Personnages", "Characters",  "Ajouter",        "Detruit",
+                           "Organiser",   "Annuler",     "Cancel",         "Autres",
+                           "Keyboard",    "Clavier",     "Screen Preview", "Auto Search",
+                           "Include",     "Mode Arcade", "Tupe 3",         "Police 1",
+                           "persos",      "Restaurer",   "Restore",        "INCOMPATIBILITE!",
+                           "Erreur",      "Modifier",    "Touche",         "punch",
+                           "Stages",      "Décors",      "Bouge",          "Move"}},
+    };
+    return kSets;
+}
+
+// What a screen reader reads for the widget: its name, or for a combo box (named by its
+// value on some platforms) the label it is labelled by.
+QString spokenName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a) return {};
+    if (qobject_cast<QComboBox*>(w)) {
+        auto labels = a->relations(QAccessible::Label);
+        if (!labels.isEmpty() && labels.front().first) {
+            QString label = labels.front().first->text(QAccessible::Name);
+            return w->accessibleName().startsWith(label) ? w->accessibleName() : label;
+        }
+        return w->accessibleName();
+    }
+    return a->text(QAccessible::Name);
+}
+
+bool isControl(QWidget* w) {
+    if (qobject_cast<QTabBar*>(w) || qobject_cast<QHeaderView*>(w)) return false;
+    if (qobject_cast<QAbstractItemView*>(w) && qobject_cast<QAbstractItemView*>(w->parentWidget()))
+        return false;                                     // an item view's own parts
+    if (w->objectName().startsWith("qt_")) return false;  // parts of a Qt widget
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTabWidget*>(w) ||
+           w->objectName() == "Image2";
+}
+
+// A name that says nothing about the control.
+bool meaningless(QWidget* w, const QString& name) {
+    static const QRegularExpression kNoWord(QStringLiteral("^[\\s\\d.,:;%X&-]*$"));
+    if (kNoWord.match(name).hasMatch()) return true;
+    if (auto* c = qobject_cast<QComboBox*>(w)) return name == c->currentText();
+    return false;
+}
+
+// Every text a player sees on the widget.
+QStringList shownTexts(QWidget* w) {
+    QStringList out;
+    if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) out << test::Plain(b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) out << g->title();
+    if (auto* t = qobject_cast<QTabBar*>(w))
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i)) out << test::Plain(t->tabText(i));
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->objectName() != "ComboLingua")
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    if (auto* l = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    if (auto* v = qobject_cast<QTableView*>(w);
+        v && v->model() && v->horizontalHeader()->isVisible())
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            out << v->model()->headerData(c, Qt::Horizontal).toString();
+    if (w->isWindow()) out << w->windowTitle();
+    return out;
+}
+
+// The mnemonic letter of a caption, or a null character.
+QChar mnemonic(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+bool hasWord(const QString& plain) {
+    if (plain == "X") return false;
+    for (QChar c : plain)
+        if (c.isLetter() && c.unicode() < 128) return true;
+    return false;
+}
+
+}  // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowHarness> h;
+    QStringList problems;
+
+    void choose(int set) {
+        h->program().guard(
+            [&] { h->program().values().setIndex("ComboLingua", set, Origin::User); });
+        QApplication::processEvents();
+    }
+
+    // Checks what shows of `window` now: names, foreign texts and mnemonics. Controls side
+    // by side (one page's buttons, one tab bar's tabs) never share a mnemonic.
+    void checkShowing(QWidget* window, const SetCase& set, const QString& where) {
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        std::map<std::pair<QWidget*, QChar>, QString> letters;
+        for (QWidget* w : widgets) {
+            if (w->window() != window || !w->isVisible()) continue;
+            QString id = where + "/" + w->objectName() + " (" + w->metaObject()->className() + ")";
+            if (isControl(w) && meaningless(w, spokenName(w)))
+                problems << id + " is named \"" + spokenName(w) + "\"";
+            for (const QString& text : shownTexts(w)) {
+                for (const QString& bad : set.foreign) {
+                    QRegularExpression word("(^|\\W)" + QRegularExpression::escape(bad) + "($|\\W)",
+                                            QRegularExpression::UseUnicodePropertiesOption);
+                    if (word.match(text).hasMatch())
+                        problems << id + " shows \"" + text + "\" (" + bad + ")";
+                }
+            }
+            auto letter = [&](const QString& caption, const QString& who, QWidget* side) {
+                if (!hasWord(test::Plain(caption))) return;
+                QChar m = mnemonic(caption);
+                auto key = std::make_pair(side, m);
+                if (m.isNull())
+                    problems << who + " \"" + caption + "\" has no mnemonic";
+                else if (letters.count(key))
+                    problems << who + " shares Alt+" + m + " with " + letters[key];
+                else
+                    letters[key] = who;
+            };
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w))
+                letter(b->text(), id, pageOf(b));
+            if (auto* t = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->isTabVisible(i))
+                        letter(t->tabText(i), id + " tab " + QString::number(i), t);
+        }
+    }
+
+    // Shows every page in turn, the pages inside pages too, and checks each.
+    void walkPages(QTabWidget* tabs, const SetCase& set, const QString& where) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            QWidget* page = tabs->widget(i);
+            h->showTab(page);
+            QString here = where + "/" + page->objectName();
+            checkShowing(&h->window(), set, here);
+            for (QTabWidget* inner : page->findChildren<QTabWidget*>())
+                if (inner->parentWidget() && tabsOf(inner) == tabs) walkPages(inner, set, here);
+        }
+    }
+
+    // The tab page `w` sits on nearest above it, or nothing at the window's level.
+    static QWidget* pageOf(QWidget* w) {
+        for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+            QWidget* stack = p->parentWidget();
+            if (stack && qobject_cast<QTabWidget*>(stack->parentWidget())) return p;
+        }
+        return nullptr;
+    }
+
+    // The QTabWidget whose page holds `inner` nearest above it.
+    static QTabWidget* tabsOf(QWidget* inner) {
+        for (QWidget* p = inner->parentWidget(); p; p = p->parentWidget())
+            if (auto* t = qobject_cast<QTabWidget*>(p)) return t;
+        return nullptr;
+    }
+
+    void report() {
+        problems.removeDuplicates();
+        if (!problems.isEmpty()) qWarning().noquote() << problems.join("\n");
+        QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems"));
+    }
+
+  private slots:
+    void init() { h = std::make_unique<test::WindowHarness>(); }
+    void cleanup() {
+        h.reset();
+        problems.clear();
+    }
+
+    void everyPageAndDialogInEachSet() {
+        const char* dialogs[] = {"TfAddChar",      "TfAltChar",      "TfDlgErroChar",
+                                 "TfDlgErroStage", "TfDlgErroPasta", "TfAutoSearch",
+                                 "TfJoystick"};
+        for (const SetCase& set : Sets()) {
+            choose(set.index);
+            walkPages(h->find<QTabWidget>("PageControl1"), set, set.name);
+            for (const char* name : dialogs) {
+                QDialog* d = h->platform().dialog(name);
+                QVERIFY2(d, name);
+                d->show();
+                QApplication::processEvents();
+                checkShowing(d, set, QString(set.name) + "/" + name);
+                d->hide();
+            }
+        }
+        report();
+    }
+
+    void namesSayWhatTheControlIs() {
+        choose(1);
+        h->showTab("Options");
+        QCOMPARE(spokenName(h->find("EditOptLife")), QString("Life"));
+        h->showTab("Files");
+        QCOMPARE(spokenName(h->find("BitBtn1")), QString("Sprites, browse"));
+        QCOMPARE(spokenName(h->find("Button5")), QString("Font 1, clear"));
+        h->showTab("Keys");
+        QCOMPARE(spokenName(h->find("P1JOYA")), QString("Player 1 joystick button A"));
+        h->showTab("Sound");
+        QCOMPARE(spokenName(h->find("ComboSndWavChannels")), QString("WavChannels"));
+        h->showTab("Characters");
+        QCOMPARE(spokenName(h->find("CharUp")), QString("Move, up"));
+        // The grid reads its column names; the header labels above it are not read twice.
+        auto* roster = h->find<QTableView>("StringGrid1");
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(roster);
+        QVERIFY(grid && grid->tableInterface());
+        QCOMPARE(grid->text(QAccessible::Name), QString("Character list"));
+        QAccessibleInterface* header = grid->tableInterface()->columnCount() > 0
+                                           ? grid->tableInterface()->cellAt(0, 0)
+                                           : nullptr;
+        QVERIFY(header);
+        QCOMPARE(roster->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
+        QVERIFY(!h->find("SelCharLabel4")->isVisible());
+        // The title is read once: its shadow copy is hidden.
+        QVERIFY(h->find("Label91")->isVisible());
+        QVERIFY(!h->find("Label98")->isVisible());
+        QVERIFY(!h->find("LabelCompat2")->isVisible());
+
+        choose(2);
+        h->showTab("Keys");
+        QCOMPARE(spokenName(h->find("P2JOYSTART")),
+                 QString::fromUtf8("Jogador 2, botão do joystick Start"));
+    }
+
+    void tabLeavesEachGridAndArrowsMoveInside() {
+        h->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h->window()));
+        for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3"}) {
+            auto* grid = h->find<QTableView>(name);
+            h->showTab(grid->parentWidget()->parentWidget());
+            h->showTab(grid->parentWidget());
+            for (Qt::KeyboardModifiers mods :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                grid->setFocus();
+                QApplication::processEvents();
+                QCOMPARE(QApplication::focusWidget(), grid);
+                QTest::keyClick(grid, Qt::Key_Tab, mods);
+                QVERIFY2(QApplication::focusWidget() != grid, name);
+            }
+        }
+        auto* roster = h->find<QTableView>("StringGrid1");
+        h->showTab("Characters");
+        roster->setFocus();
+        roster->setCurrentIndex(roster->model()->index(0, 0));
+        QTest::keyClick(roster, Qt::Key_Down);
+        QCOMPARE(roster->currentIndex().row(), 1);
+        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
+
+        // Enter on the roster opens the row's modify dialog, as a double click does; Escape
+        // closes it.
+        bool shown = false;
+        QTimer::singleShot(50, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            shown = modal && modal->objectName() == "TfAltChar";
+            if (modal) QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::keyClick(roster, Qt::Key_Return);
+        QVERIFY(shown);
+    }
+
+    void enterAndEscapeAnswerEveryDialog() {
+        h->window().activateWindow();
+        // Escape everywhere; Enter where the default button needs nothing filled in first.
+        const std::set<std::string> enterToo = {"TfAltChar", "TfDlgErroChar", "TfDlgErroPasta",
+                                                "TfAutoSearch"};
+        for (const char* name : {"TfAddChar", "TfAltChar", "TfDlgErroChar", "TfDlgErroStage",
+                                 "TfDlgErroPasta", "TfAutoSearch", "TfJoystick"}) {
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                if (key == Qt::Key_Return && !enterToo.count(name)) continue;
+                QDialog* d = h->platform().dialog(name);
+                bool answered = false;
+                QTimer::singleShot(50, this, [&] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    if (modal != d) return;
+                    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+                    QTest::keyClick(target, key);
+                    answered = true;
+                });
+                // Still open after the key: closed here so the test goes on, and reported.
+                QTimer::singleShot(400, this, [&] {
+                    if (d->isVisible()) {
+                        problems << QString(name) + " stays open after " +
+                                        (key == Qt::Key_Escape ? "Escape" : "Enter");
+                        d->reject();
+                    }
+                });
+                h->platform().showModal(name);
+                QTest::qWait(450);
+                QVERIFY2(answered, name);
+            }
+        }
+        report();
+    }
+};
+
+QTEST_MAIN(AccessTest)
+#include "access_test.moc"
