@@ -21,6 +21,7 @@
 
 #include "app/captions.h"
 #include "app/program.h"
+#include "gui/path_button.h"
 #include "gui/qt_text.h"
 
 namespace quarlen::gui {
@@ -288,6 +289,7 @@ void Accessibility::nameControls(QWidget* window) {
         } else {
             auto* button = qobject_cast<QAbstractButton*>(w);
             QString own = button ? plain(button->text()) : QString();
+            if (auto* path = qobject_cast<PathButton*>(w)) own = path->caption().simplified();
             if (own == "..." || own == "X") {
                 QString label = rowLabel(w);
                 if (!label.isEmpty())
@@ -331,7 +333,9 @@ void Accessibility::giveMnemonics(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window) continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (qobject_cast<QToolButton*>(b) || b->isHidden()) continue;
+            // A path shows as it is: no letter of it is a mnemonic.
+            if (qobject_cast<QToolButton*>(b) || qobject_cast<PathButton*>(b) || b->isHidden())
+                continue;
             if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
             byScope[pageOf(b)].push_back({b, nullptr, -1, captionOf(b, b->text())});
         } else if (auto* tw = qobject_cast<QTabWidget*>(w)) {

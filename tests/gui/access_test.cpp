@@ -215,7 +215,8 @@ class AccessTest : public QObject {
                 else
                     letters[key] = who;
             };
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w))
+            if (auto* b = qobject_cast<QAbstractButton*>(w);
+                b && !qobject_cast<QToolButton*>(w) && b->objectName() != "btMugenDir")
                 letter(b->text(), id, pageOf(b));
             if (auto* t = qobject_cast<QTabBar*>(w))
                 for (int i = 0; i < t->count(); ++i)
