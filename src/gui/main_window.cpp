@@ -237,8 +237,9 @@ void MainWindow::buildPage(const std::string& name) {
     build();
     binder_->bindTree(page);
     ScrollPage(page);
-    keyboard_->watchGrids(page);
-    access_->refresh();
+    // The first page is built with the window, before these exist; they then take it in.
+    if (keyboard_) keyboard_->watchGrids(page);
+    if (access_) access_->refresh();
     if (checkRunner_) checkRunner_->markRows(page);
 }
 
@@ -257,10 +258,10 @@ void MainWindow::bindDialogs() {
         if (!boundDialogs_.insert(name).second) continue;
         platform_.addDialog(name, dialog);
         binder_->bindTree(dialog, name + ".");
-        access_->addWindow(dialog);
-        keyboard_->addWindow(dialog);
+        if (access_) access_->addWindow(dialog);
+        if (keyboard_) keyboard_->addWindow(dialog);
     }
-    access_->refresh();
+    if (access_) access_->refresh();
 }
 
 void MainWindow::buildEverything() {
