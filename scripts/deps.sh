@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, if it is missing.
+# Installs what is missing on Debian 12:
+#   scripts/deps.sh run     what building and running the program needs
+#   scripts/deps.sh test    that, and what the tests, benchmarks and fuzzers need (default)
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev clang-format)
+run_packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang
+               libclang-rt-14-dev clang-format appstream desktop-file-utils)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # installation (the repository's copy is never changed).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" run
 BUILD_TARGET=quarlen-mugen-config "$root/scripts/build.sh"
 
 scratch="$root/scratch/demo-$(date +%Y%m%d-%H%M%S)"

@@ -36,6 +36,9 @@ done
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"
 echo "window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+# The desktop matches the window to its menu entry by the window class.
+xdotool search --class '^quarlen-mugen-config$' | grep -qx "$win" \
+  || { echo "the window's class is not quarlen-mugen-config"; exit 1; }
 [ "$WIDTH" = 794 ] && [ "$HEIGHT" = 549 ] || { echo "unexpected window size"; exit 1; }
 
 # No question was asked: the only window is ours, and no file dialog is open.

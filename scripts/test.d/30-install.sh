@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
-# cmake --install puts the program, its menu entry and its icon in the usual places.
+# cmake --install puts the program, its menu entry, its software-centre description and its
+# icon in the usual places, and the desktop's own checkers accept the entry and the
+# description.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "${BUILD_DIR:-$root/build-test}" --prefix "$prefix" >/dev/null
-for f in bin/quarlen-mugen-config share/applications/quarlen-mugen-config.desktop \
+entry=share/applications/quarlen-mugen-config.desktop
+metainfo=share/metainfo/io.github.quarlen.mugen_config.metainfo.xml
+for f in bin/quarlen-mugen-config "$entry" "$metainfo" \
          share/icons/hicolor/scalable/apps/quarlen-mugen-config.svg; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
   echo "installed: $f"
 done
+
+# Any hint counts: an entry the menus would show twice is a fault too.
+out=$(desktop-file-validate "$prefix/$entry" 2>&1) || { echo "$out"; exit 1; }
+[ -z "$out" ] || { echo "$out"; exit 1; }
+echo "desktop-file-validate: $entry is valid"
+appstreamcli validate --no-net --pedantic "$prefix/$metainfo"
+grep -qx 'StartupWMClass=quarlen-mugen-config' "$prefix/$entry"
+
+# The installed program answers on the command line without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/quarlen-mugen-config" --version)
+echo "$version" | grep -Eqx 'quarlen-mugen-config [0-9]+\.[0-9]+\.[0-9]+' || { echo "$version"; exit 1; }
+grep -q "version=\"${version#quarlen-mugen-config }\"" "$prefix/$metainfo" \
+  || { echo "the description's release is not $version"; exit 1; }
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/quarlen-mugen-config" --help \
+  | grep -q -- '--settings'
+echo "command line: $version; --help answers without a display"
+
 # The installed program checks an engine folder without a window or a display: one line per
 # problem and a summary; 1 when something is broken, 0 otherwise, 2 for no folder at all.
 set +e

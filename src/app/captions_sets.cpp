@@ -78,6 +78,8 @@ std::vector<SetCaptionRow> BuildSetCaptions() {
         {T("Botão 4", "Bouton 4", "Button 4"), {"TfJoystick.Button4"}},
         {T("Esquerda", "Gauche", "Left"), {"TfJoystick.Button5"}},
         {T("Direita", "Droite", "Right"), {"TfJoystick.Button6"}},
+        {T("Nenhum joystick encontrado", "Aucun joystick trouvé", "No joystick found"),
+         {"TfJoystick.NoJoystick"}},
 
         // Select page.
         {T("Aleatório", "Aléatoire", "Random"), {"AddRandom"}},

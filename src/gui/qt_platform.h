@@ -34,6 +34,7 @@ class QtPlatform : public Platform {
     std::string startEngine(const std::string& folder,
                             const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick_.buttons(); }
+    bool joystickPresent() override { return joystick_.present(); }
 
     // Qt's filter text for a filter of "shown text|pattern|..." pairs.
     static QString qtFilter(const std::string& filter);
@@ -43,7 +44,7 @@ class QtPlatform : public Platform {
     Program* program_ = nullptr;
     std::map<std::string, QPointer<QDialog>> dialogs_;
     std::function<void()> dialogBuilder_;
-    JoystickReader joystick_;
+    Joysticks joystick_;
 };
 
 }  // namespace quarlen::gui

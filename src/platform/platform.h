@@ -41,8 +41,10 @@ class Platform {
     virtual std::string startEngine(const std::string& folder,
                                     const std::vector<std::string>& args) = 0;
 
-    // Buttons held on the first joystick, bit 0 for button 1.
+    // Buttons held on a joystick (the first that holds any), bit 0 for button 1.
     virtual unsigned joystickButtons() = 0;
+    // Whether a joystick is there to be read.
+    virtual bool joystickPresent() { return true; }
 };
 
 }  // namespace quarlen

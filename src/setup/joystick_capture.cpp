@@ -11,7 +11,16 @@ namespace {
 // Whether the showing dialog has captured a code yet.
 struct CaptureState {
     bool captured = false;
+    int ticks = 0;  // since the dialog was shown
 };
+
+// Polls run every millisecond; whether a joystick is there is asked less often (a joystick
+// plugged in while the dialog is open is seen within a quarter of a second or so).
+constexpr int kPresenceEvery = 250;
+
+void ShowPresence(Program& p) {
+    p.values().setVisible(kJoyMissing, !p.platform().joystickPresent());
+}
 
 bool TimerRunning(Program& p) {
     return p.values().get(kJoyTimer).enabled;
@@ -30,6 +39,7 @@ void Captured(Program& p, int code) {
 
 void Timer1Timer(Program& p) {
     if (!TimerRunning(p)) return;
+    if (++p.ext<CaptureState>().ticks % kPresenceEvery == 0) ShowPresence(p);
     unsigned m = p.platform().joystickButtons();
     if (int code = JoyCodeForButtons(m)) Captured(p, code);
     if (m != 0) CloseDialog(p);
@@ -86,7 +96,13 @@ void RegisterJoystickCapture(Program& p) {
             CloseDialog(p);
         });
     }
-    p.on(kJoyDialog, Event::Show, [&p] { p.values().setEnabled(kJoyTimer, true); });
+    // Said in the dialog when no joystick can be read: only its own buttons then give a code.
+    v.defineCaption(kJoyMissing, W("Nenhum joystick encontrado")).visible = false;
+    p.on(kJoyDialog, Event::Show, [&p] {
+        p.ext<CaptureState>().ticks = 0;
+        ShowPresence(p);
+        p.values().setEnabled(kJoyTimer, true);
+    });
     p.on(kJoyDialog, Event::Close, [&p] { p.values().setEnabled(kJoyTimer, false); });
     p.on(kJoyTimer, Event::Timer, [&p] { Timer1Timer(p); });
 

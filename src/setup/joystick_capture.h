@@ -13,6 +13,7 @@ class Program;
 
 inline constexpr const char* kJoyDialog = "TfJoystick";
 inline constexpr const char* kJoyTimer = "TfJoystick.Timer1";
+inline constexpr const char* kJoyMissing = "TfJoystick.NoJoystick";  // "no joystick" line
 inline constexpr int kJoyTimerMs = 1;
 inline constexpr int kJoyDialogWidth = 193, kJoyDialogHeight = 207;
 

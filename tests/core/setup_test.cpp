@@ -704,6 +704,42 @@ TEST(JoystickDevice, CaptureThroughTheDevice) {
     ::close(fd);
 }
 
+// Every js device of the folder is read; the first that holds a button gives it. Other
+// names are no joysticks.
+TEST(JoystickDevice, EveryDeviceIsReadAndTheFirstHoldingAButtonWins) {
+    TempDir dir;
+    Joysticks none(dir.path().string());
+    EXPECT_FALSE(none.present());
+    EXPECT_EQ(none.buttons(), 0u);
+
+    WriteBytes(dir.path() / "event3", Record(kButton, 0, 1));
+    WriteBytes(dir.path() / "jsx", Record(kButton, 0, 1));
+    WriteBytes(dir.path() / "js0", Record(kInit | kButton, 0, 0));
+    WriteBytes(dir.path() / "js10", Record(kButton, 3, 1));
+    WriteBytes(dir.path() / "js2", Record(kButton, 2, 1));
+    Joysticks sticks(dir.path().string());
+    EXPECT_TRUE(sticks.present());
+    EXPECT_EQ(sticks.buttons(), 4u);  // js2 before js10 (by number), js0 holds nothing
+}
+
+TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
+    for (bool present : {false, true}) {
+        Harness h(false, false);
+        h.platform.hasJoystick = present;
+        h.platform.modalScripts[kJoyDialog] = [&](Program& p) {
+            EXPECT_EQ(p.values().get(kJoyMissing).visible, !present);
+            p.fire("TfJoystick.Button7", Event::Click);  // its own buttons still work
+            return ModalResult::Ok;
+        };
+        h.p().fire("P1JOYA", Event::Click);
+        EXPECT_EQ(h.v().text("P1JOYA"), "13");
+    }
+    // In the caption set the player chose.
+    Harness h(false, false);
+    h.v().setIndex("ComboLingua", 1, Origin::User);
+    EXPECT_EQ(h.v().text(kJoyMissing), "No joystick found");
+}
+
 // ---------------------------------------------------------------- page helpers
 
 TEST(SetupHelpers, ResolutionPresetsFollowTheEdits) {

@@ -46,6 +46,8 @@ class FakePlatform : public Platform {
     std::string startEngine(const std::string& folder,
                             const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick; }
+    bool hasJoystick = true;
+    bool joystickPresent() override { return hasJoystick; }
 };
 
 // A temporary folder, removed at the end of the test.

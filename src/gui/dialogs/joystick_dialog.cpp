@@ -2,6 +2,7 @@
 // the dialog is shown. What a tick or a click does is the core's.
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -29,6 +30,11 @@ class JoystickDialog : public QDialog {
             auto* button = makeButton(this, own);
             button->setGeometry(b.x, b.y, b.width, b.height);
         }
+        const std::string missingName = kJoyMissing;
+        auto* missing = makeLabel(this, missingName.substr(missingName.find('.') + 1));
+        missing->setGeometry(4, 183, kJoyDialogWidth - 8, 22);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
         timer_->setObjectName("Timer1");
         timer_->setInterval(kJoyTimerMs);
         connect(timer_, &QTimer::timeout, this, [this] {
