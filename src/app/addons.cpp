@@ -2,6 +2,7 @@
 // motifs below DATA that can be made current or played directly.
 #include "app/addons.h"
 
+#include "app/captions.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "text/encoding.h"
@@ -94,7 +95,7 @@ void Button3Click(Program& p) {
     if (failure.empty()) return;
     // Said the way the header's play button says it.
     if (!Contains(failure, dir) || dir.empty())
-        failure = "The engine could not be started in the folder \"" + dir + "\": " + failure;
+        failure = Tr(p.values(), "error.engine", {"\"" + dir + "\"", failure});
     p.platform().showError(failure);
 }
 

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/captions.h"
+#include "app/error_text.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -46,7 +47,7 @@ bool Program::guard(const std::function<void()>& action) {
     } catch (const IoError& e) {
         showError(e);
     } catch (const InvalidNumber& e) {
-        platform_.showError(e.what());
+        showError(e);
     }
     return false;
 }
@@ -74,17 +75,7 @@ std::optional<std::string> Program::askFile(const std::string& initialDir,
 }
 
 void Program::showError(const std::exception& e) {
-    // A file is named to the player as it is on disk, not in the program's own form.
-    if (const auto* io = dynamic_cast<const IoError*>(&e); io && !io->file().empty()) {
-        std::string message = e.what();
-        std::string quoted = "\"" + io->file() + "\"";
-        size_t at = message.rfind(quoted);
-        if (at != std::string::npos)
-            message.replace(at, quoted.size(), "\"" + DisplayPath(io->file()) + "\"");
-        platform_.showError(message);
-        return;
-    }
-    platform_.showError(e.what());
+    platform_.showError(ErrorText(*this, e));
 }
 
 std::optional<std::string> Program::engineFile(const std::string& relative) const {

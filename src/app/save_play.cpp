@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/captions.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
@@ -137,7 +138,7 @@ void btPlayClick(Program& p) {
     std::string failure = p.platform().startEngine(dir, {});
     if (failure.empty()) return;
     if (!Contains(failure, dir) || dir.empty())
-        failure = "The engine could not be started in the folder \"" + dir + "\": " + failure;
+        failure = Tr(p.values(), "error.engine", {"\"" + dir + "\"", failure});
     p.platform().showError(failure);
 }
 

@@ -117,7 +117,7 @@ void CarregaFight(Program& p) {
     size_t index = 0;
     try {
         std::string bytes = ReadFile(*path);
-        ReadEngineText(bytes, FightReader(&p, load, index));
+        ReadEngineText(bytes, FightReader(&p, load, index), *path);
         kept.keep(std::move(bytes));
     } catch (...) {
         load.flush(v);

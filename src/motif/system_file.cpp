@@ -198,7 +198,7 @@ void CarregaSystem(Program& p) {
     size_t index = 0;
     try {
         std::string bytes = ReadFile(*path);
-        ReadEngineText(bytes, SystemReader(&p, load, index));
+        ReadEngineText(bytes, SystemReader(&p, load, index), *path);
         kept.keep(std::move(bytes));
     } catch (...) {
         load.flush(v);  // what was read before the error stays

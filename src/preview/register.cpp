@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/captions.h"
+#include "app/error_text.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
@@ -111,7 +112,7 @@ void SizeChange(Program& p, const char* size, const char* scale) {
         try {
             SetAutoScale(p.values(), size, scale);
         } catch (const InvalidNumber& e) {
-            ShowDrawError(p, e.what());
+            ShowDrawError(p, ErrorText(p, e));
         }
     }
     RefreshTela(p);
@@ -191,7 +192,7 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
             s.DragOffsetX = a.x - static_cast<long long>(StrToInt(v.text(fx)));
             s.DragOffsetY = a.y - static_cast<long long>(StrToInt(v.text(fy)));
         } catch (const InvalidNumber& e) {
-            ShowDrawError(p, e.what());
+            ShowDrawError(p, ErrorText(p, e));
             return;
         }
         s.DragItem = grabbed;
@@ -334,7 +335,7 @@ void RefreshTela(Program& p) {
         DrawSelectScreen(s.canvas, v, roster, found ? &found->screen : nullptr, &s.areas);
         ShowDrawError(p, "");
     } catch (const InvalidNumber& e) {
-        ShowDrawError(p, e.what());
+        ShowDrawError(p, ErrorText(p, e));
     }
     s.problems = found ? found->problems : std::vector<std::string>{};
     v.setCaption(kPreviewNotes, found ? Notes(v, found->problems, found->pending) : "");

@@ -231,7 +231,7 @@ void CarregaSelect(Program& p) {
         }
         nextFree = index + 1;
     };
-    ReadEngineText(bytes, rs);
+    ReadEngineText(bytes, rs, *path);
 
     file.charsLoaded = chars.sources;
     file.stagesLoaded = stages.sources;

@@ -114,7 +114,7 @@ void CarregaSetup(Program& p) {
     std::string bytes = ReadFile(path);
     KeptFile kept;
     size_t index = 0;
-    ReadEngineText(bytes, SetupReader(kept, index, &p));
+    ReadEngineText(bytes, SetupReader(kept, index, &p), path);
     kept.keep(std::move(bytes));
     kept.path = HostPath(path);
     NoteSetupValues(p, kept);

@@ -1,5 +1,6 @@
 #pragma once
 // The two failures a handler can raise; Program::fire catches them and shows the message once.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -8,19 +9,62 @@ namespace quarlen {
 // A file could not be opened, read, written or closed. The message names the file.
 class IoError : public std::runtime_error {
   public:
+    // `what` is the action, with the reason in brackets when one is known: "write (the
+    // file is read-only)".
     IoError(const std::string& file, const std::string& what)
-        : std::runtime_error("Cannot " + what + " \"" + file + "\""), file_(file) {}
+        : std::runtime_error("Cannot " + what + " \"" + file + "\""), file_(file) {
+        size_t open = what.find(" (");
+        action_ = what.substr(0, open);
+        if (open != std::string::npos && what.back() == ')')
+            reason_ = what.substr(open + 2, what.size() - open - 3);
+    }
     const std::string& file() const { return file_; }
+    const std::string& action() const { return action_; }  // "open for reading", "write"
+    const std::string& reason() const { return reason_; }  // empty when none is known
 
   private:
     std::string file_;
+    std::string action_;
+    std::string reason_;
 };
 
-// A text that should hold a whole number does not.
+// A text that should hold a whole number does not. Once a reader knows where the text came
+// from, the error says it: the file, the section, the key and the value as written there.
 class InvalidNumber : public std::runtime_error {
   public:
+    struct Place {
+        std::string file;     // program-form path; empty while not known
+        std::string section;  // the section's header line as written ("[Sound]")
+        std::string key;      // as written ("WavChannels")
+        std::string value;    // as written ("twelve")
+    };
+
     explicit InvalidNumber(const std::string& text)
-        : std::runtime_error("'" + text + "' is not a valid integer value") {}
+        : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text) {}
+    InvalidNumber(const std::string& text, Place place)
+        : std::runtime_error(Describe(place)), text_(text), place_(std::move(place)) {}
+
+    const std::string& text() const { return text_; }
+    const std::optional<Place>& place() const { return place_; }
+
+    // The same error said at a place; a place already known is kept, only its file is
+    // filled in when it was not known yet.
+    InvalidNumber at(Place where) const {
+        if (!place_) return InvalidNumber(text_, std::move(where));
+        Place known = *place_;
+        if (known.file.empty()) known.file = where.file;
+        return InvalidNumber(text_, std::move(known));
+    }
+
+  private:
+    static std::string Describe(const Place& p) {
+        if (p.key.empty()) return p.file + ": '" + p.value + "' is not a whole number";
+        return (p.file.empty() ? std::string() : p.file + ", ") + p.section + " " + p.key + " = " +
+               p.value + ": not a whole number";
+    }
+
+    std::string text_;
+    std::optional<Place> place_;
 };
 
 }  // namespace quarlen

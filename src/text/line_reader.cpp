@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "text/document.h"
+#include "text/errors.h"
 #include "text/text.h"
 
 namespace quarlen {
@@ -14,11 +15,23 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-void ReadEngineText(std::string_view bytes, const ReaderSettings& settings) {
+void ReadEngineText(std::string_view bytes, const ReaderSettings& settings,
+                    const std::string& file) {
     // Headers are compared over their own length: no more of a line needs upper-casing.
     size_t longest = 0;
     for (const HeaderRule& rule : settings.headers) longest = std::max(longest, rule.header.size());
     std::string tag;
+    std::string header;  // the last section header as written, for messages
+    // A value that is not a number is reported with its section and key.
+    auto placed = [&header, &file](const InvalidNumber& e, const std::string& line) {
+        size_t eq = line.find('=');
+        InvalidNumber::Place where;
+        where.file = file;
+        where.section = header;
+        where.key = TrimAll(line.substr(0, eq));
+        where.value = eq == std::string::npos ? e.text() : TrimAll(line.substr(eq + 1));
+        return e.at(std::move(where));
+    };
     ForEachRawLine(bytes, [&](size_t index, std::string_view raw) {
         if (settings.lineIndex) *settings.lineIndex = index;
         std::string line = TrimAll(raw);
@@ -39,17 +52,26 @@ void ReadEngineText(std::string_view bytes, const ReaderSettings& settings) {
         }
         if (hit) {
             tag = hit->tag;
-            if (hit->action) hit->action(line);
+            header = line;
+            try {
+                if (hit->action) hit->action(line);
+            } catch (const InvalidNumber& e) {
+                throw placed(e, line);
+            }
             return;
         }
-        if (settings.parser) settings.parser(tag, line);
+        try {
+            if (settings.parser) settings.parser(tag, line);
+        } catch (const InvalidNumber& e) {
+            throw placed(e, line);
+        }
     });
 }
 
 bool ReadEngineFile(const std::string& path, const ReaderSettings& settings) {
     if (!FileExists(path)) return false;
     std::string bytes = ReadFile(path);
-    ReadEngineText(bytes, settings);
+    ReadEngineText(bytes, settings, path);
     return true;
 }
 

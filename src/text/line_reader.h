@@ -34,8 +34,10 @@ struct ReaderSettings {
 // The raw lines of a text, without their line ends.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Runs the reader over text already in memory.
-void ReadEngineText(std::string_view bytes, const ReaderSettings& settings);
+// Runs the reader over text already in memory. A value that is not a number ends the read
+// with an InvalidNumber that names `file` (when given), the section, the key and the value.
+void ReadEngineText(std::string_view bytes, const ReaderSettings& settings,
+                    const std::string& file = "");
 
 // Runs the reader over a file (program-form path). Returns false, doing nothing, when no
 // file is there; throws IoError when it cannot be read.

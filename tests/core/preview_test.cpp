@@ -279,7 +279,7 @@ TEST_F(Preview_, ABadFieldStopsTheDrawingOnTheErrorLineNotInABox) {
     show();
     EXPECT_EQ(v.text("PrevIconPosX"), "");
     EXPECT_EQ(v.text("PrevIconPosY"), "90");
-    EXPECT_EQ(error(), "'' is not a valid integer value");
+    EXPECT_EQ(error(), "'' n'est pas un nombre entier");
     EXPECT_EQ(at(100, 175), colors::Black);
     EXPECT_EQ(at(20, 20), colors::Black);  // stopped before the portraits
     EXPECT_TRUE(platform.errors.empty());
@@ -290,7 +290,7 @@ TEST_F(Preview_, ABadFieldStopsTheDrawingOnTheErrorLineNotInABox) {
 
     // A bad portrait field keeps the cells drawn before it.
     v.setText("PrevP2ScaleY", "1x", Origin::User);
-    EXPECT_EQ(error(), "'1x' is not a valid integer value");
+    EXPECT_EQ(error(), "'1x' n'est pas un nombre entier");
     EXPECT_EQ(at(150, 95), colors::Gray);
     EXPECT_EQ(at(20, 20), colors::Blue);
     EXPECT_EQ(at(250, 20), colors::Black);
@@ -388,7 +388,7 @@ TEST_F(Preview_, DraggingAGridTypedNearTheIntLimitsKeepsTheSign) {
     ASSERT_EQ(Preview(p).DragItem, DragTarget::Icons);
     move(90, 180);  // ten to the left: past the lowest int, never wrapped to the far right
     EXPECT_EQ(v.text("PrevIconPosX"), "-2147483658");
-    EXPECT_EQ(error(), "'-2147483658' is not a valid integer value");
+    EXPECT_EQ(error(), "'-2147483658' n'est pas un nombre entier");
     move(110, 180);
     EXPECT_EQ(v.text("PrevIconPosX"), "-2147483638");
     EXPECT_EQ(error(), "");
@@ -456,7 +456,7 @@ TEST_F(Preview_, ApplyStopsOnceAtABadPercent) {
     v.setText("SysEditP2FaceOffset", "old");
     EXPECT_FALSE(p.fire("Button29", Event::Click));
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0], "'big' is not a valid integer value");
+    EXPECT_EQ(platform.errors[0], "'big' n'est pas un nombre entier");
     EXPECT_EQ(v.text("SysSelEditPos"), "7,170");  // before the bad one: new
     EXPECT_EQ(v.text("SysSelEditRows"), "4");
     EXPECT_EQ(v.text("SysEditP1FaceOffset"), "18,13");
@@ -479,7 +479,7 @@ TEST_F(Preview_, AutoScaleFollowsTheCellSizeWhileChecked) {
     EXPECT_EQ(v.text("PrevIconScaleX"), "59");
     EXPECT_EQ(v.text("PrevIconScaleY"), "93");
     v.setText("PrevIconSizeY", "", Origin::User);  // bad: shown under the picture
-    EXPECT_EQ(error(), "'' is not a valid integer value");
+    EXPECT_EQ(error(), "'' n'est pas un nombre entier");
     EXPECT_EQ(v.text("PrevIconScaleY"), "93");
     EXPECT_TRUE(platform.errors.empty());
 

@@ -424,7 +424,8 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
 
     h.p().fire("TfMain", Event::Show);
     ASSERT_EQ(h.platform.errors.size(), 1u);
-    EXPECT_EQ(h.platform.errors[0], "'12A' is not a valid integer value");
+    EXPECT_EQ(h.platform.errors[0],
+              "data\\mugen.cfg, [SOUND] WAVCHANNELS = 12a : pas un nombre entier");
     EXPECT_EQ(h.v().text("EditSndWavVol"), "100");  // before the bad line
     EXPECT_EQ(h.v().text("EditSndMidiVol"), "0");   // after it
     EXPECT_TRUE(h.p().state().PreviewHold);         // start-up went on to its end

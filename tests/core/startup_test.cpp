@@ -333,14 +333,14 @@ TEST(Program, FireShowsAnErrorOnceAndEndsOnlyThatHandler) {
     EXPECT_FALSE(h.p().fire("X", Event::Click));
     EXPECT_EQ(after, 0);
     ASSERT_EQ(h.platform.errors.size(), 1u);
-    EXPECT_EQ(h.platform.errors[0], "'abc' is not a valid integer value");
+    EXPECT_EQ(h.platform.errors[0], "'abc' n'est pas un nombre entier");
 
     // A user's typing runs its change hook guarded the same way.
     h.v().defineText("Typed");
     h.p().on("Typed", Event::Change, [] { throw IoError("x.def", "read"); });
     EXPECT_FALSE(h.p().guard([&] { h.v().setText("Typed", "1", Origin::User); }));
     ASSERT_EQ(h.platform.errors.size(), 2u);
-    EXPECT_EQ(h.platform.errors[1], "Cannot read \"x.def\"");
+    EXPECT_EQ(h.platform.errors[1], "Impossible de lire \"x.def\"");
 }
 
 TEST(FormValues, HookRules) {

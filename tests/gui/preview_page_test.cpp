@@ -63,7 +63,7 @@ class PreviewPageTest : public QObject {
         QTest::keyClick(h->find<QLineEdit>("PrevIconPosX"), Qt::Key_Backspace);
         QTest::keyClick(h->find<QLineEdit>("PrevIconPosX"), Qt::Key_Backspace);
         QCOMPARE(h->find<QLabel>("PrevDrawError")->text(),
-                 QString("'' is not a valid integer value"));
+                 QString("'' n'est pas un nombre entier"));
     }
 
     void templateDragApplyAndSave() {
