@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "text/errors.h"
 
 namespace quarlen {
@@ -44,7 +45,7 @@ void Backup(Program& p) {
         if (!file || !backup || FileExists(*backup) || !FileExists(*file)) continue;
         try {
             if (!CreateNewFile(*backup, ReadFile(*file)))
-                blocked += (blocked.empty() ? "" : ", ") + ("\"" + *backup + "\"");
+                blocked += (blocked.empty() ? "" : ", ") + ("\"" + DisplayPath(*backup) + "\"");
         } catch (const IoError&) {
         }
     }

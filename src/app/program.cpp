@@ -81,10 +81,11 @@ void Program::showError(const std::exception& e) {
 std::optional<std::string> Program::engineFile(const std::string& relative) const {
     InsidePath r = PathInside(state_.MugenDir, relative);
     if (!r.link.empty()) {
-        std::string why = r.link == r.refused
-                              ? "it is a link to \"" + r.target + "\""
-                              : "the folder \"" + r.link + "\" is a link to \"" + r.target + "\"";
-        tellOnce("outside:" + r.link, "\"" + r.refused + "\" is not read or written: " + why +
+        std::string why = r.link == r.refused ? "it is a link to \"" + r.target + "\""
+                                              : "the folder \"" + DisplayPath(r.link) +
+                                                    "\" is a link to \"" + r.target + "\"";
+        tellOnce("outside:" + r.link, "\"" + DisplayPath(r.refused) +
+                                          "\" is not read or written: " + why +
                                           ", outside the engine folder.");
     }
     return r.path;

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "text/text.h"
 
 namespace quarlen {
@@ -94,8 +95,8 @@ std::string WhyNotSaved(const SaveStep& step, const std::string& path, const cha
                        : std::string(owner) == "System"
                            ? "the motif file"
                            : "the file of the " + std::string(owner) + " page";
-    return std::string("The ") + step.page + " page was not saved: its file \"" + path + "\" is " +
-           what + ", which " +
+    return std::string("The ") + step.page + " page was not saved: its file \"" +
+           DisplayPath(path) + "\" is " + what + ", which " +
            (owned ? "only the " + std::string(owner) + " page saves." : "was saved already.") +
            " Give the " + step.page + " page a file of its own.";
 }
@@ -137,8 +138,9 @@ void btPlayClick(Program& p) {
     const std::string& dir = p.state().MugenDir;
     std::string failure = p.platform().startEngine(dir, {});
     if (failure.empty()) return;
-    if (!Contains(failure, dir) || dir.empty())
-        failure = Tr(p.values(), "error.engine", {"\"" + dir + "\"", failure});
+    const std::string shown = DisplayPath(dir);
+    if (!Contains(failure, shown) || dir.empty())
+        failure = Tr(p.values(), "error.engine", {"\"" + shown + "\"", failure});
     p.platform().showError(failure);
 }
 

@@ -16,6 +16,7 @@
 #include <QTableView>
 
 #include "app/program.h"
+#include "gui/form_builder.h"
 #include "gui/grid_model.h"
 #include "gui/path_button.h"
 #include "gui/qt_text.h"
@@ -200,7 +201,9 @@ void Binder::refreshWidget(QWidget* w, const std::string& control) {
     } else if (auto* pb = qobject_cast<PathButton*>(w)) {
         pb->setCaption(captionToQ(c.text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(captionToQ(c.text));
+        QString text = captionToQ(c.text);
+        if (b->property(kLiteralCaption).toBool()) text.replace(QChar('&'), QStringLiteral("&&"));
+        b->setText(text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         if (c.kind != Kind::Picture) l->setText(captionToQ(c.text));
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {

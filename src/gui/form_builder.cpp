@@ -58,6 +58,11 @@ QTableView* makeGrid(QWidget* parent, const std::string& name) {
     return t;
 }
 
+void ShowLiterally(QWidget* w) {
+    w->setProperty(kLiteralCaption, true);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setTextFormat(Qt::PlainText);
+}
+
 FormPage::FormPage(QWidget* tab, int columns) : columns_(columns < 1 ? 1 : columns) {
     auto* outer = tab->layout() ? qobject_cast<QVBoxLayout*>(tab->layout()) : nullptr;
     if (!outer) {

@@ -26,6 +26,11 @@ QPushButton* makeButton(QWidget* parent, const std::string& name,
 QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name);
 QTableView* makeGrid(QWidget* parent, const std::string& name);
 
+// The widget's caption carries a path or text read from a file: it is shown as it is, an
+// "&" as an "&" (no keyboard mnemonic) and a "<" as a "<" (no rich text).
+inline constexpr const char* kLiteralCaption = "quarlenLiteralCaption";
+void ShowLiterally(QWidget* w);
+
 // A page laid out as rows of label + field (+ extra widgets) in `columns` column groups,
 // inside a scroll area that fills `tab`.
 class FormPage {

@@ -149,7 +149,9 @@ void MainWindow::buildHeader() {
     connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this); });
 
     headerLabel(panel, "Label19", QColor(200, 200, 200), 9, QRect(14, 100, 60, 20));
-    headerLabel(panel, "LabelSystem", QColor(255, 255, 255), 9, QRect(74, 100, 330, 20));
+    // The motif's path, as mugen.cfg names it.
+    ShowLiterally(
+        headerLabel(panel, "LabelSystem", QColor(255, 255, 255), 9, QRect(74, 100, 330, 20)));
 
     auto* lingua = makeCombo(panel, "ComboLingua");
     lingua->setGeometry(420, 97, 110, 24);

@@ -200,7 +200,8 @@ TEST(Play, SavesThenStartsTheEngineInItsFolderWithoutParameters) {
 
 TEST(Play, AFailedStartIsReportedNamingTheFolder) {
     Harness h;
-    const std::string dir = h.p().state().MugenDir;
+    // Named as it is on disk.
+    const std::string dir = h.engine().string() + "/";
     fs::remove(h.engine() / "mugen.exe");
     h.platform.reallyStart = true;
     EXPECT_TRUE(h.p().fire("btPlay", Event::Click));

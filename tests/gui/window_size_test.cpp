@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -149,6 +151,22 @@ class WindowSizeTest : public QObject {
         button->setCaption("Local: /games/; & |/");
         QCOMPARE(button->shownText(), QString("Local: /games/; & |/"));
         QCOMPARE(button->text(), QString("Local: /games/; && |/"));
+        QVERIFY(QKeySequence::mnemonic(button->text()).isEmpty());
+    }
+
+    // Other captions that carry a path or a file's text: no mnemonic, no rich text.
+    void fileTextCaptionsAreShownLiterally() {
+        test::WindowHarness h;
+        FormValues& v = h.program().values();
+        v.setCaption("LabelSystem", "DATA\\<b>A&B</b>.DEF");
+        auto* motif = h.find<QLabel>("LabelSystem");
+        QCOMPARE(motif->textFormat(), Qt::PlainText);
+        QCOMPARE(motif->text(), QString("DATA\\<b>A&B</b>.DEF"));
+        QCOMPARE(h.find<QLabel>("Label47")->textFormat(), Qt::PlainText);
+        v.setCaption("P1JOYA", "&5");
+        auto* joy = h.find<QPushButton>("P1JOYA");
+        QCOMPARE(joy->text(), QString("&&5"));
+        QVERIFY(QKeySequence::mnemonic(joy->text()).isEmpty());
     }
 };
 

@@ -21,7 +21,9 @@ void BuildBackupGroup(PageContext& ctx) {
         QPushButton* button = makeButton(group, pair.button);
         button->setMinimumWidth(150);
         grid->addWidget(button, r, 0);
-        grid->addWidget(makeLabel(group, pair.label), r, 1);
+        QLabel* name = makeLabel(group, pair.label);
+        ShowLiterally(name);  // the backup's path
+        grid->addWidget(name, r, 1);
         ++r;
     }
     QLabel* hint = makeLabel(group, "Label51");

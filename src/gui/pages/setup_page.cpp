@@ -157,6 +157,7 @@ void buildKeysPage(QWidget* tab) {
         box->addWidget(makeLabel(parent, r.labelName), r.gridRow, col);
         auto* button = makeButton(parent, r.control);
         button->setFixedSize(36, 22);
+        ShowLiterally(button);  // the value read from mugen.cfg
         setAccessPhrase(button, "name.joy.button",
                         {keyPlayer(r.control), QString::fromStdString(r.label)});
         box->addWidget(button, r.gridRow, col + 1);
