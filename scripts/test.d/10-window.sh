@@ -70,6 +70,10 @@ QT_QPA_PLATFORM=xcb QUARLEN_ARTIFACTS="$shots" \
   "${BUILD_DIR:-$root/build-test}/tests/typical_run_test" -silent
 echo "typical run in the X window passed; screenshots in $shots"
 
+# Only keys, in the real X window: pages by their letters, a random slot, Ctrl+S.
+QT_QPA_PLATFORM=xcb "${BUILD_DIR:-$root/build-test}/tests/keys_only_test" -silent
+echo "keys only in the X window: pages, a random slot and Ctrl+S"
+
 # A 1920 x 1080 screen at scale 2 (960 x 540 for the program): the window fits it, and the
 # last control of every page and the save button can be reached.
 kill "$xvfb" 2>/dev/null || true
