@@ -117,6 +117,22 @@ class WindowSizeTest : public QObject {
         QTest::qWait(50);
         QVERIFY2(grid->width() > before.width() && grid->height() > before.height(),
                  qPrintable(QString("%1x%2").arg(grid->width()).arg(grid->height())));
+
+        // The preview is drawn larger, whole pixels at a time, the fields moving beside it.
+        h.showTab("Preview");
+        QWidget* picture = h.find("Image2");
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(320, 240));
+        QWidget* fields = h.find("GroupBox5");
+        const int fieldsX = fields->x();
+        h.window().resize(1400, 900);
+        QTest::qWait(50);
+        QCOMPARE(picture->size(), QSize(640, 480));
+        QCOMPARE(fields->x(), fieldsX + 320);
+        QVERIFY(reachable(h.window(), fields));
+        h.window().resize(h.window().minimumSize());
+        QTest::qWait(50);
+        QCOMPARE(picture->size(), QSize(320, 240));
     }
 
     void placeIsKeptForTheNextStart() {

@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "gui/access.h"
@@ -50,18 +53,27 @@ class PreviewPicture : public QWidget {
     }
     ~PreviewPicture() override { p_.values().removeListener(listener_); }
 
+    // Shown k times as large (whole pixels, as the engine scales its screen); the mouse is
+    // still told in the picture's own 320 x 240 pixels.
+    void setZoom(int k) {
+        zoom_ = k < 1 ? 1 : k;
+        setFixedSize(Canvas::Width * zoom_, Canvas::Height * zoom_);
+        update();
+    }
+    int zoom() const { return zoom_; }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         const Canvas& c = Preview(p_).canvas;
         QImage image(reinterpret_cast<const uchar*>(c.data()), Canvas::Width, Canvas::Height,
                      Canvas::Width * 4, QImage::Format_RGB32);
-        QPainter(this).drawImage(0, 0, image);
+        QPainter(this).drawImage(rect(), image);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         EventArgs a;
         QPoint at = e->position().toPoint();
-        a.x = at.x();
-        a.y = at.y();
+        a.x = at.x() / zoom_;
+        a.y = at.y() / zoom_;
         a.leftButton = (e->buttons() & Qt::LeftButton) != 0;
         p_.fire(kPreviewPicture, Event::MouseMove, a);
     }
@@ -70,6 +82,46 @@ class PreviewPicture : public QWidget {
     Program& p_;
     int listener_ = 0;
     bool asked_ = false;
+    int zoom_ = 1;
+};
+
+// Where the page has room for it, the picture is shown larger and the fields beside it
+// move along to its right.
+class PreviewZoom : public QObject {
+  public:
+    PreviewZoom(QWidget* page, PreviewPicture* picture, QWidget* column)
+        : QObject(page), picture_(picture), column_(column), columnHeight_(column->height()) {
+        for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != column && w->x() >= Canvas::Width) placed_.push_back({w, w->pos()});
+        for (const auto& [w, at] : placed_)
+            rightEdge_ = std::max(rightEdge_, at.x() + w->width() - Canvas::Width);
+        page->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize) fit(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+  private:
+    void fit(QSize room) {
+        int k = 1;
+        while (k < 4 && Canvas::Width * (k + 1) + rightEdge_ + 8 <= room.width() &&
+               columnHeight_ + Canvas::Height * k + 8 <= room.height())
+            ++k;
+        if (k == picture_->zoom()) return;
+        picture_->setZoom(k);
+        const int extra = Canvas::Width * (k - 1);
+        column_->resize(Canvas::Width * k, columnHeight_ + Canvas::Height * (k - 1));
+        for (const auto& [w, at] : placed_) w->move(at.x() + extra, at.y());
+    }
+
+    PreviewPicture* picture_;
+    QWidget* column_;
+    int columnHeight_;
+    int rightEdge_ = 0;
+    std::vector<std::pair<QWidget*, QPoint>> placed_;
 };
 
 // Every reason, not only the first few, in the notes' tool tip.
@@ -247,7 +299,8 @@ void BuildPreviewPage(PageContext& ctx) {
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(0, 0, 0, 0);
     leftCol->setSpacing(1);
-    leftCol->addWidget(new PreviewPicture(p, left));
+    auto* picture = new PreviewPicture(p, left);
+    leftCol->addWidget(picture);
     // What is shown as a box, and why, right under the picture where it is seen.
     auto* notes = makeLabel(left, kPreviewNotes);
     notes->setWordWrap(true);
@@ -327,6 +380,7 @@ void BuildPreviewPage(PageContext& ctx) {
     QObject::connect(list, &QListWidget::itemClicked, list, choose);
     QObject::connect(list, &QListWidget::itemActivated, list, choose);
     new FocusWatch(p, models, list);
+    new PreviewZoom(page, picture, left);
 }
 
 }  // namespace quarlen::gui
