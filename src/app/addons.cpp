@@ -110,14 +110,8 @@ void Button4Click(Program& p) {
 
 void RegisterAddons(Program& p) {
     FormValues& v = p.values();
-    Control& motif = v.defineText("EditOptMotif", "DATA\\SYSTEM.DEF");
-    motif.upperCase = true;
-    motif.readOnly = true;
-    v.defineCaption("OptLabel8", "System.def");
-    v.defineCaption("LookSystem", "...");
-    v.defineCaption("LabelSystem", "DATA\\SYSTEM.DEF");
-
-    v.defineGrid(kAddonGrid, 1, 1);
+    // The motif's edit and its "..." button belong to the Setup page, the label naming it
+    // to the main window, the addon grid to the settings file it is kept in.
     v.defineCaption("Panel2", "");
     v.defineCaption("Panel3", "");
     v.defineCaption("Button1", "Adicionar");

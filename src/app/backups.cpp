@@ -67,10 +67,9 @@ void Restore(Program& p, const BackupPair& pair) {
 
 void RegisterBackups(Program& p) {
     FormValues& v = p.values();
-    v.defineCaption("GroupBox8", "Backup");
+    // The group box and the backup labels stand on the main window's page switches.
     for (const BackupPair& pair : BackupPairs()) {
         v.defineCaption(pair.button, pair.caption);
-        v.defineCaption(pair.label, "");
         p.on(pair.button, Event::Click, [&p, &pair] { Restore(p, pair); });
     }
     v.defineCaption("Label51", "Para refazer o backup basta deletar os arquivos acima");

@@ -208,7 +208,7 @@ void ApplyCaptions(Program& p, CaptionSet set) {
         std::vector<std::string> items;
         for (const SetTexts& item : row.items) items.push_back(item.in(set));
         // Same index, new words: the items stand for the same choices in every set.
-        v.defineCombo(row.control, std::move(items));
+        v.setItems(row.control, std::move(items));
         v.touch(row.control);
     }
     // The engine folder button says "locate" in the set while no engine is known.

@@ -120,40 +120,37 @@ void FormValues::removeListener(int id) {
 }
 
 Control& FormValues::define(const std::string& name, Kind kind) {
-    // The first definition fixes the kind: a later subsystem naming the same control (a
-    // caption table, say) must not turn a check box into a label.
+    // Each control has one owner; a second definition would silently take over the first
+    // one's kind, value or items.
     auto [it, added] = controls_.try_emplace(name);
-    if (added) it->second.kind = kind;
+    if (!added) throw std::logic_error("control defined twice: " + name);
+    it->second.kind = kind;
     return it->second;
 }
 
 Control& FormValues::defineText(const std::string& name, const std::string& text) {
-    bool existed = has(name);
     Control& c = define(name, Kind::Text);
-    if (!existed) c.text = text;
+    c.text = text;
     return c;
 }
 
 Control& FormValues::defineCaption(const std::string& name, const std::string& caption) {
-    bool existed = has(name);
     Control& c = define(name, Kind::Caption);
-    if (!existed) c.text = caption;
+    c.text = caption;
     return c;
 }
 
 Control& FormValues::defineCombo(const std::string& name, std::vector<std::string> items,
                                  int index) {
-    bool existed = has(name);
     Control& c = define(name, Kind::Index);
     c.items = std::move(items);
-    if (!existed) c.index = index;
+    c.index = index;
     return c;
 }
 
 Control& FormValues::defineCheck(const std::string& name, bool checked) {
-    bool existed = has(name);
     Control& c = define(name, Kind::Check);
-    if (!existed) c.checked = checked;
+    c.checked = checked;
     return c;
 }
 
@@ -162,19 +159,20 @@ Control& FormValues::defineLines(const std::string& name) {
 }
 
 Control& FormValues::defineGrid(const std::string& name, int cols, int rows, int fixedRows) {
-    bool existed = has(name);
     Control& c = define(name, Kind::Grid);
-    if (!existed) {
-        c.grid.cols = cols;
-        c.grid.reset(rows);
-        c.grid.fixedRows = fixedRows;
-        c.grid.selected = fixedRows;
-    }
+    c.grid.cols = cols;
+    c.grid.reset(rows);
+    c.grid.fixedRows = fixedRows;
+    c.grid.selected = fixedRows;
     return c;
 }
 
 Control& FormValues::definePicture(const std::string& name) {
     return define(name, Kind::Picture);
+}
+
+void FormValues::setItems(const std::string& name, std::vector<std::string> items) {
+    mut(name).items = std::move(items);
 }
 
 const Control& FormValues::get(const std::string& name) const {

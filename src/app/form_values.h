@@ -101,7 +101,8 @@ class FormValues {
     int addListener(Listener l);
     void removeListener(int id);
 
-    // Defining a control that exists keeps its value and its kind.
+    // Each control is defined once, by the part that owns it; a second definition of the
+    // same name throws std::logic_error.
     Control& defineText(const std::string& name, const std::string& text = "");
     Control& defineCaption(const std::string& name, const std::string& caption);
     Control& defineCombo(const std::string& name, std::vector<std::string> items, int index = -1);
@@ -120,6 +121,8 @@ class FormValues {
     void setCaption(const std::string& name, const std::string& caption) { setText(name, caption); }
 
     int index(const std::string& name) const { return get(name).index; }
+    // New items for a drop-down list; the index stays. Listeners hear of it through `touch`.
+    void setItems(const std::string& name, std::vector<std::string> items);
     void setIndex(const std::string& name, int index, Origin origin = Origin::Code);
 
     bool checked(const std::string& name) const { return get(name).checked; }

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <stdexcept>
+
 #include "app/captions.h"
 #include "app/error_text.h"
 #include "app/subsystems.h"
@@ -15,12 +17,50 @@ Program::Program(Platform& platform) : platform_(platform) {
     RegisterAll(*this);
 }
 
+namespace {
+const char* EventName(Event ev) {
+    switch (ev) {
+        case Event::Click:
+            return "Click";
+        case Event::Change:
+            return "Change";
+        case Event::DblClick:
+            return "DblClick";
+        case Event::MouseMove:
+            return "MouseMove";
+        case Event::MouseDown:
+            return "MouseDown";
+        case Event::MouseUp:
+            return "MouseUp";
+        case Event::Show:
+            return "Show";
+        case Event::Close:
+            return "Close";
+        case Event::Timer:
+            return "Timer";
+        case Event::Exit:
+            return "Exit";
+    }
+    return "?";
+}
+}  // namespace
+
 void Program::on(const std::string& control, Event ev, Handler handler) {
-    handlers_[{control, ev}] = std::move(handler);
+    // One handler per control and event: a second one would silently replace the first.
+    if (!handlers_.try_emplace({control, ev}, std::move(handler)).second)
+        throw std::logic_error("second handler for " + control + " " + EventName(ev));
 }
 
 void Program::on(const std::string& control, Event ev, std::function<void()> handler) {
-    handlers_[{control, ev}] = [h = std::move(handler)](const EventArgs&) { h(); };
+    on(control, ev, [h = std::move(handler)](const EventArgs&) { h(); });
+}
+
+void Program::replace(const std::string& control, Event ev, std::function<void()> handler) {
+    auto it = handlers_.find({control, ev});
+    if (it == handlers_.end())
+        throw std::logic_error(std::string("no handler to replace for ") + control + " " +
+                               EventName(ev));
+    it->second = [h = std::move(handler)](const EventArgs&) { h(); };
 }
 
 bool Program::handles(const std::string& control, Event ev) const {
@@ -53,7 +93,14 @@ bool Program::guard(const std::function<void()>& action) {
 }
 
 void Program::defineProc(const std::string& name, std::function<void()> proc) {
-    procs_[name] = std::move(proc);
+    if (!procs_.try_emplace(name, std::move(proc)).second)
+        throw std::logic_error("procedure defined twice: " + name);
+}
+
+void Program::replaceProc(const std::string& name, std::function<void()> proc) {
+    auto it = procs_.find(name);
+    if (it == procs_.end()) throw std::logic_error("no procedure to replace: " + name);
+    it->second = std::move(proc);
 }
 
 void Program::call(const std::string& name) {

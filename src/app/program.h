@@ -67,6 +67,9 @@ class Program {
 
     void on(const std::string& control, Event ev, Handler handler);
     void on(const std::string& control, Event ev, std::function<void()> handler);
+    // Registering a second handler for the same control and event throws
+    // std::logic_error; `replace` swaps an existing one on purpose (a test's stand-in).
+    void replace(const std::string& control, Event ev, std::function<void()> handler);
     bool handles(const std::string& control, Event ev) const;
 
     // What the window (or a test) does: runs the handler; an error it raises ends it and
@@ -79,7 +82,10 @@ class Program {
     void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
 
     // Named procedures shared between subsystems (loaders such as "CarregaSetup").
+    // A name is defined once (a second definition throws std::logic_error); `replaceProc`
+    // swaps an existing procedure on purpose.
     void defineProc(const std::string& name, std::function<void()> proc);
+    void replaceProc(const std::string& name, std::function<void()> proc);
     bool hasProc(const std::string& name) const { return procs_.count(name) != 0; }
     void call(const std::string& name);  // does nothing when no subsystem defines it
 

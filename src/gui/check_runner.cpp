@@ -16,8 +16,8 @@ namespace quarlen::gui {
 CheckRunner::CheckRunner(Program& program, QWidget* window,
                          std::function<CheckDialog*()> makeDialog)
     : QObject(window), program_(program), makeDialog_(std::move(makeDialog)) {
-    program_.defineProc("CheckRoster", [this] { start(true); });
-    program_.defineProc("RosterLoaded", [this] { schedule(); });
+    program_.replaceProc("CheckRoster", [this] { start(true); });
+    program_.replaceProc("RosterLoaded", [this] { schedule(); });
     markRows(window);
 }
 
@@ -26,8 +26,8 @@ CheckRunner::~CheckRunner() {
     for (const QPointer<QThread>& t : workers_)
         if (t) t->wait();
     // Without a window the button and the loads check at once again.
-    program_.defineProc("CheckRoster", [p = &program_] { roster::CheckNow(*p); });
-    program_.defineProc("RosterLoaded", [] {});
+    program_.replaceProc("CheckRoster", [p = &program_] { roster::CheckNow(*p); });
+    program_.replaceProc("RosterLoaded", [] {});
 }
 
 void CheckRunner::markRows(QWidget* window) {

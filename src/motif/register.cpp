@@ -25,11 +25,6 @@ void RegisterMotif(Program& p) {
     FormValues& v = p.values();
     DefineTabs(v);
 
-    // Owned by the Setup page; defined here too so the motif loads without it.
-    Control& motif = v.defineText("EditOptMotif", "DATA\\SYSTEM.DEF");
-    motif.upperCase = true;
-    motif.readOnly = true;
-
     for (const SysSection& s : SystemSections()) {
         if (s.carried()) {
             v.defineLines(s.memo);
@@ -64,13 +59,6 @@ void RegisterMotif(Program& p) {
     p.defineProc("WriteSystemFile", [&p] { WriteSystemFile(p); });
     p.on("SysEditSelect", Event::Change, [&p] { p.call("CarregaSelect"); });
     p.on("SysEditFight", Event::Change, [&p] { p.call("CarregaFight"); });
-
-    // Until the motif selection registers its own hook (which replaces this one), a new
-    // motif value still loads its system.def.
-    p.on("EditOptMotif", Event::Change, [&p] {
-        p.call("CarregaSystem");
-        p.values().setCaption("LabelSystem", p.values().text("EditOptMotif"));
-    });
 }
 
 }  // namespace quarlen

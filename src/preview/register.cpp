@@ -22,13 +22,6 @@ constexpr const char* kAutoScale = "AutoScale";
 constexpr const char* kModels = "ListModels";
 constexpr const char* kModelsButton = "btPrevModels";
 
-// The System page's [Select Info] fields the preview reads and writes.
-constexpr const char* kSystemFields[] = {
-    "SysSelEditPos",       "SysEditCellSpacing", "SysEditCellSize",     "SysSelEditColumns",
-    "SysSelEditRows",      "SysEditPortScale",   "SysEditP1FaceOffset", "SysEditP1FaceScale",
-    "SysEditP2FaceOffset", "SysEditP2FaceScale",
-};
-
 // Fields whose change redraws the picture (the two icon scales are not drawn).
 constexpr const char* kDrawnFields[] = {
     "PrevIconPosX", "PrevIconPosY", "PrevIconEsp",  "PrevP1PosX", "PrevP1PosY",
@@ -244,10 +237,8 @@ void DefineControls(FormValues& v) {
         ud.minimum = f.minimum;
         ud.maximum = f.maximum;
     }
-    for (const char* name : kSystemFields) v.defineText(name);
-    v.defineCombo(kPageControl, {"SysSelInfo", "SysPlayer", "SysSelBG", kPreviewTab}, 0);
-    v.defineCaption(kPreviewTab, "Screen Preview");
-    v.defineGrid(kPreviewRoster, 6, 2, 1);
+    // The [Select Info] fields it reads and writes, the page control it sits in and the
+    // roster grid belong to the System and Select pages.
 
     v.definePicture(kPreviewPicture);
     v.defineCaption(kPreviewError, "");

@@ -64,7 +64,7 @@ void AddCharClick(Program& p) {
     // Folder rule.
     s.CharRelPath = CharRelativePath(s.CharDefPath, s.MugenDir);
     const std::string nameBox = F(kAdd, "EditComboNome");
-    v.defineCombo(nameBox, {});
+    v.setItems(nameBox, {});
     v.setText(nameBox, "");
     v.touch(nameBox);
     if (!InCharsFolder(s.CharDefPath)) {
@@ -74,7 +74,7 @@ void AddCharClick(Program& p) {
     }
 
     CharNames read = ReadCharNames(s.CharDefPath);
-    v.defineCombo(nameBox, read.names);
+    v.setItems(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());
     v.touch(nameBox);
 
@@ -205,8 +205,6 @@ void Check(FormValues& v, const std::string& name, const char* caption, bool che
 
 void RegisterCharDialogs(Program& p) {
     FormValues& v = p.values();
-    if (!v.has(kRosterGrid)) v.defineGrid(kRosterGrid, kRosterCols, 2, 1);
-
     DefineCharDialog(v, kAdd, "Adicionar Character");
     v.defineCombo(F(kAdd, "EditComboNome"), {});
     Check(v, F(kAdd, "CheckBox1"), "Include", true);

@@ -199,7 +199,6 @@ void Button1Click(Program& p) {
 
 void RegisterAutoSearch(Program& p) {
     FormValues& v = p.values();
-    if (!v.has("BitBtn31")) v.defineCaption("BitBtn31", "Automatico");
     v.defineCaption(kDialog, "Auto Search");
     v.defineCaption(F("BitBtn1"), "Adicionar");
     v.defineCaption(F("BitBtn2"), "Cancel");

@@ -108,8 +108,6 @@ void defineControls(FormValues& v) {
             ++k;
         }
     }
-    // The roster file's name is the motif's SELECT value; the motif page owns the edit.
-    v.defineText("SysEditSelect", "SELECT.DEF").upperCase = true;
 }
 
 }  // namespace

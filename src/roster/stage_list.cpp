@@ -137,7 +137,6 @@ void SortStageClick(Program& p) {
 
 void RegisterStageList(Program& p) {
     FormValues& v = p.values();
-    if (!v.has(kStageGrid)) v.defineGrid(kStageGrid, kStageCols, 2, 1);
     v.defineCaption("StageUp", "");
     v.defineCaption("StageDown", "");
     v.defineCaption("AddStage", "Adicionar");

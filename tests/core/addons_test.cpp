@@ -38,7 +38,7 @@ std::vector<std::string>& RecordLoads(Program& p) {
     calls.clear();
     for (const char* loader : {"CarregaSetup", "CarregaSelect", "CarregaSystem", "CarregaFight"}) {
         std::string name = loader;
-        p.defineProc(name, [name] { calls.push_back(name); });
+        p.replaceProc(name, [name] { calls.push_back(name); });
     }
     return calls;
 }
@@ -148,7 +148,7 @@ TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
 TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
     Harness h;
     std::vector<std::string> order;
-    h.p().on("btSave", Event::Click, [&] { order.push_back("save"); });
+    h.p().replace("btSave", Event::Click, [&] { order.push_back("save"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "", "KOF 2\\$(touch hacked)"}, 0);
 
     struct Case {
@@ -203,7 +203,7 @@ TEST(Addons, PlayReallyStartsTheDemoEngineInItsFolder) {
 
 TEST(Addons, FailedSaveStartsNothing) {
     Harness h;
-    h.p().on("btSave", Event::Click, [] { throw IoError("rzk.cfg", "disk full"); });
+    h.p().replace("btSave", Event::Click, [] { throw IoError("rzk.cfg", "disk full"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
     EXPECT_FALSE(h.p().fire("Button3", Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());

@@ -39,7 +39,7 @@ struct LoadLog {
 void RecordLoads(Harness& h, LoadLog& log) {
     for (const Pair& pair : kPairs) {
         std::string name = pair.loader;
-        h.p().defineProc(name, [&h, &log, name] {
+        h.p().replaceProc(name, [&h, &log, name] {
             log.calls.push_back(name);
             bool all = true;
             for (const Pair& q : kPairs) all = all && fs::exists(h.engine() / q.backup);

@@ -348,8 +348,9 @@ TEST(SetupReader, MotifHookRunsOncePerRealChange) {
     CfgHarness t(Crlf({"[OPTIONS]", "MOTIF=data/kof/system.def", "MOTIF=DATA\\KOF\\SYSTEM.DEF",
                        "[RULES]", "GAMETYPE=TEAM"}));
     std::vector<std::string> seen;
-    t.p().on("EditOptMotif", Event::Change,
-             [&] { seen.push_back(t.v().text("EditOptMotif") + "/" + t.v().text("EditRlsGame")); });
+    t.p().replace("EditOptMotif", Event::Change, [&] {
+        seen.push_back(t.v().text("EditOptMotif") + "/" + t.v().text("EditRlsGame"));
+    });
     t.load();
     // Ran at once, before the later lines were read.
     EXPECT_EQ(seen, std::vector<std::string>{"DATA\\KOF\\SYSTEM.DEF/VS"});

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "app/main_window.h"
 #include "app/settings_file.h"
@@ -30,7 +32,7 @@ struct LoadLog {
 void countLoads(Program& p, LoadLog& log) {
     for (const char* name :
          {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"})
-        p.defineProc(name, [&log, name] { log.calls.push_back(name); });
+        p.replaceProc(name, [&log, name] { log.calls.push_back(name); });
 }
 
 // A harness whose engine is ready but whose program has not been shown yet.
@@ -320,6 +322,37 @@ TEST(Relocate, WithoutSettingsFileAsksTwice) {
     EXPECT_FALSE(h.p().state().EngineMissing);
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     EXPECT_EQ(h.log.calls, kAllLoads);
+}
+
+TEST(Program, EachControlHandlerAndProcedureHasOneDefinition) {
+    // Building the whole program throws at the first name two parts define.
+    FakePlatform platform;
+    std::optional<Program> built;
+    ASSERT_NO_THROW(built.emplace(platform));
+    Program& p = *built;
+
+    auto message = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { p.values().defineCheck("EditOptMotif"); }),
+              "control defined twice: EditOptMotif");
+    EXPECT_EQ(p.values().get("EditOptMotif").kind, Kind::Text);
+    EXPECT_EQ(message([&] { p.on("EditOptMotif", Event::Change, [] {}); }),
+              "second handler for EditOptMotif Change");
+    EXPECT_EQ(message([&] { p.defineProc("Backup", [] {}); }), "procedure defined twice: Backup");
+
+    // A stand-in replaces on purpose, and only what exists.
+    int ran = 0;
+    p.replace("btSave", Event::Click, [&] { ++ran; });
+    p.fire("btSave", Event::Click);
+    EXPECT_EQ(ran, 1);
+    EXPECT_THROW(p.replace("NoSuchButton", Event::Click, [] {}), std::logic_error);
+    EXPECT_THROW(p.replaceProc("NoSuchProc", [] {}), std::logic_error);
 }
 
 TEST(Program, FireShowsAnErrorOnceAndEndsOnlyThatHandler) {
