@@ -63,6 +63,29 @@ kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 app=""
 
+# Started from a folder that takes no file and holds no rzk.cfg, with the engine folder on
+# the command line: no question, the settings land in the configuration folder.
+mkdir "$work/locked"
+chmod 555 "$work/locked"
+(cd "$work/locked" && QT_QPA_PLATFORM=xcb exec "$exe" "$work/mugen" >"$work/app2.log" 2>&1) &
+app=$!
+for _ in $(seq 100); do
+  [ -s "$XDG_CONFIG_HOME/quarlen-mugen-config/rzk.cfg" ] && break
+  sleep 0.1
+done
+sleep 1
+head -n 1 "$XDG_CONFIG_HOME/quarlen-mugen-config/rzk.cfg" | grep -q 'mugen\\' \
+  || { echo "no settings file in the configuration folder"; cat "$work/app2.log"; exit 1; }
+[ ! -e "$work/locked/rzk.cfg" ]
+# Only the main window: no file dialog, no error box.
+[ "$(xdotool search --onlyvisible --class '^quarlen-mugen-config$' 2>/dev/null | wc -l)" -eq 1 ] \
+  || { echo "a dialog opened"; exit 1; }
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+app=""
+chmod 755 "$work/locked"
+echo "start from a locked folder: settings in the configuration folder, no question"
+
 # The typical player run of the window tests, this time in the real X window.
 shots="${QUARLEN_ARTIFACTS:-${BUILD_DIR:-$root/build-test}/artifacts}"
 mkdir -p "$shots"

@@ -97,7 +97,8 @@ void Joysticks::scan(bool now) {
     }
     std::sort(found.begin(), found.end());
     std::vector<std::unique_ptr<JoystickReader>> kept;
-    for (const auto& [n, path] : found) {
+    for (const auto& entry : found) {
+        const std::string& path = entry.second;
         auto same = std::find_if(devices_.begin(), devices_.end(),
                                  [&](const auto& r) { return r && r->device() == path; });
         kept.push_back(same != devices_.end() ? std::move(*same)

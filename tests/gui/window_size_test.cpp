@@ -135,6 +135,31 @@ class WindowSizeTest : public QObject {
         QCOMPARE(picture->size(), QSize(320, 240));
     }
 
+    // Started from a folder without rzk.cfg, or one that takes no file: the settings go to
+    // the configuration folder, nothing is said, and the pages show the engine's files.
+    void startsFromAnyWorkingFolder_data() {
+        QTest::addColumn<int>("start");
+        QTest::newRow("no rzk.cfg") << int(test::WindowOptions::Start::Bare);
+        QTest::newRow("not writable") << int(test::WindowOptions::Start::Locked);
+    }
+    void startsFromAnyWorkingFolder() {
+        QFETCH(int, start);
+        test::WindowOptions options;
+        options.start = static_cast<test::WindowOptions::Start>(start);
+        test::WindowHarness h(options);
+        QVERIFY(h.platform().fileAnswers.empty());  // it asked for mugen.exe once
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(test::ReadBytes(h.configSettings())
+                     .substr(0, 2 + ProgramPath(h.engine().string()).size()),
+                 ProgramPath(h.engine().string()) + "\\\r");
+        QVERIFY(!std::filesystem::exists(h.dir() / "work/rzk.cfg"));
+        QCOMPARE(h.find<QLineEdit>("EditOptLife")->text(), QString("100"));
+        h.showTab("Characters");
+        QVERIFY(h.find<QTableView>("StringGrid1")->model()->rowCount() > 1);
+        QCOMPARE(h.find<gui::PathButton>("btMugenDir")->caption(),
+                 "Local: " + QString::fromStdString(h.engine().string()) + "/");
+    }
+
     void placeIsKeptForTheNextStart() {
         test::TempDir dir;
         const QString file = QString::fromStdString((dir.path() / "place/window.ini").string());

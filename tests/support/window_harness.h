@@ -42,6 +42,10 @@ struct WindowOptions {
     // Make every page and dialog at once, as most tests look at them all. Off: each is made
     // when it first shows, as in the program.
     bool buildEverything = true;
+    // Where the program starts. "settings": a working folder holding rzk.cfg that names the
+    // demo copy. "bare": a working folder without rzk.cfg (the player picks the demo's
+    // mugen.exe when asked). "locked": the same, and the folder takes no file.
+    enum class Start { Settings, Bare, Locked } start = Start::Settings;
 };
 
 // A button's or tab's text as read, without its mnemonic mark.
@@ -60,9 +64,19 @@ class WindowHarness {
         dir_ = std::make_unique<TempDir>();
         config_ = std::make_unique<ScopedConfigHome>(dir_->path() / "config-home");
         CopyTree(ExamplesDir() / "mugen", engine());
-        WriteBytes(dir_->path() / "rzk.cfg", Crlf({ProgramPath(engine().string()) + "\\"}));
-        cwd_ = std::make_unique<ChangeDir>(dir_->path());
+        std::filesystem::path cwd = dir_->path();
         platform_ = std::make_unique<ScriptedQtPlatform>();
+        if (options.start == WindowOptions::Start::Settings) {
+            WriteBytes(cwd / "rzk.cfg", Crlf({ProgramPath(engine().string()) + "\\"}));
+        } else {
+            cwd /= "work";
+            std::filesystem::create_directory(cwd);
+            if (options.start == WindowOptions::Start::Locked)
+                std::filesystem::permissions(
+                    cwd, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            platform_->fileAnswers.push_back(ProgramPath((engine() / "mugen.exe").string()));
+        }
+        cwd_ = std::make_unique<ChangeDir>(cwd);
         program_ = std::make_unique<Program>(*platform_);
         window_ = std::make_unique<gui::MainWindow>(*program_, *platform_);
         if (options.buildEverything) window_->buildEverything();
@@ -79,6 +93,8 @@ class WindowHarness {
         platform_.reset();
         cwd_.reset();
         config_.reset();
+        std::error_code ec;  // a locked working folder is opened again to be removed
+        std::filesystem::permissions(dir_->path() / "work", std::filesystem::perms::owner_all, ec);
         dir_.reset();
     }
 
@@ -86,6 +102,8 @@ class WindowHarness {
     WindowHarness& operator=(const WindowHarness&) = delete;
 
     const std::filesystem::path& dir() const { return dir_->path(); }
+    // Where the program keeps its settings when the working folder has none.
+    std::filesystem::path configSettings() const { return config_->settingsFile(); }
     std::filesystem::path engine() const { return dir_->path() / "mugen"; }
     ScriptedQtPlatform& platform() { return *platform_; }
     Program& program() { return *program_; }
