@@ -196,7 +196,10 @@ class AccessTest : public QObject {
             QString id = where + "/" + w->objectName() + " (" + w->metaObject()->className() + ")";
             if (isControl(w) && meaningless(w, spokenName(w)))
                 problems << id + " is named \"" + spokenName(w) + "\"";
-            for (const QString& text : shownTexts(w)) {
+            for (QString text : shownTexts(w)) {
+                // A file's own section names ("[Characters]") read the same in every set.
+                static const QRegularExpression kSection(QStringLiteral("\\[[^\\]]*\\]"));
+                text.remove(kSection);
                 for (const QString& bad : set.foreign) {
                     QRegularExpression word("(^|\\W)" + QRegularExpression::escape(bad) + "($|\\W)",
                                             QRegularExpression::UseUnicodePropertiesOption);
@@ -270,7 +273,7 @@ class AccessTest : public QObject {
     void everyPageAndDialogInEachSet() {
         const char* dialogs[] = {"TfAddChar",      "TfAltChar",      "TfDlgErroChar",
                                  "TfDlgErroStage", "TfDlgErroPasta", "TfAutoSearch",
-                                 "TfJoystick"};
+                                 "TfJoystick",     "TfCheck"};
         for (const SetCase& set : Sets()) {
             choose(set.index);
             walkPages(h->find<QTabWidget>("PageControl1"), set, set.name);
@@ -363,7 +366,7 @@ class AccessTest : public QObject {
         const std::set<std::string> enterToo = {"TfAltChar", "TfDlgErroChar", "TfDlgErroPasta",
                                                 "TfAutoSearch"};
         for (const char* name : {"TfAddChar", "TfAltChar", "TfDlgErroChar", "TfDlgErroStage",
-                                 "TfDlgErroPasta", "TfAutoSearch", "TfJoystick"}) {
+                                 "TfDlgErroPasta", "TfAutoSearch", "TfJoystick", "TfCheck"}) {
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
                 if (key == Qt::Key_Return && !enterToo.count(name)) continue;
                 QDialog* d = h->platform().dialog(name);
