@@ -13,7 +13,10 @@
 
 namespace quarlen {
 
-struct TextDocument;
+// What a grid's rows were read from, as the loader that read them keeps it.
+struct GridSource {
+    virtual ~GridSource() = default;
+};
 
 enum class Kind { Text, Index, Check, Lines, Grid, Caption, Picture };
 enum class Origin { Code, User };
@@ -31,7 +34,7 @@ enum class Event {
     Exit
 };
 
-// The lines of the grid's document that one row was read from: its own line and the
+// The lines of the grid's source that one row was read from: its own line and the
 // comment and blank lines above it that go with it. A row added since the load has none.
 struct RowSource {
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -44,15 +47,15 @@ struct RowSource {
 // A string grid: rows of cells, at least one row. `fixedRows` is the header rows that
 // cannot be selected (only before the first load).
 //
-// A grid loaded from a file also holds that file's document and, in step with `rows`, each
-// row's source in it, so a save can write back the text a row was read from. The row
-// operations below keep the two in step; copies of the grid share the document.
+// A grid loaded from a file also holds that file as read and, in step with `rows`, each
+// row's lines in it, so a save can write back the text a row was read from. The row
+// operations below keep the two in step; copies of the grid share the file.
 struct Grid {
     int cols = 1;
     std::vector<std::vector<std::string>> rows;
     int selected = 0;
     int fixedRows = 0;
-    std::shared_ptr<const TextDocument> document;
+    std::shared_ptr<const GridSource> document;
     std::vector<RowSource> sources;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
@@ -60,7 +63,7 @@ struct Grid {
     void setCell(int col, int row, const std::string& text);  // grows the grid to reach row
     void setRowCount(int n);                                  // at least 1
     bool isEmptyList() const;                                 // one row whose cells are all blank
-    void reset(int rowCount = 1);                             // also forgets the document
+    void reset(int rowCount = 1);                             // also forgets the file read
 
     RowSource source(int row) const;
     // Row operations that carry each row's source along. New rows have none.

@@ -16,6 +16,9 @@ std::vector<std::string> slot(const char* text) {
 size_t at(int i) {
     return static_cast<size_t>(i);
 }
+bool Blank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 }  // namespace
 
 std::vector<std::string> RandomSlot() {
@@ -56,17 +59,18 @@ void SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     std::vector<std::string> keys(n);
     for (size_t i = 0; i < n; ++i) {
         std::string& key = keys[i];
-        const auto& row = g.rows[first + i];
+        auto& row = g.rows[first + i];
         for (size_t c = 0; c < row.size(); ++c) {
             if (c > 0) key += "  |  ";
             key += row[c];
         }
+        // The key is taken as the cells stand; the rows are written back trimmed.
+        for (auto& c : row)
+            if (!c.empty() && (Blank(c.front()) || Blank(c.back()))) c = TrimAll(c);
     }
     // Rows are ordered through their keys but moved whole, so a cell holding "|" stays
     // in its own cell.
     std::vector<size_t> order = CollateOrder(keys);
-    for (size_t i = 0; i < n; ++i)
-        for (auto& c : g.rows[first + i]) c = TrimAll(c);
     g.permuteRows(g.fixedRows, order);
     if (sortedKeys) {
         sortedKeys->clear();

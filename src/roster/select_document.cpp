@@ -54,8 +54,16 @@ bool SameStage(std::string_view raw, const std::string& cell) {
     return true;
 }
 
-bool SameUpper(std::string_view raw, const std::string& cell) {
-    return raw.size() == cell.size() && UpperCase(raw) == cell;
+char Up(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// Whether the text upper-cased is `upper`.
+bool SameUpper(std::string_view raw, std::string_view upper) {
+    if (raw.size() != upper.size()) return false;
+    for (size_t i = 0; i < raw.size(); ++i)
+        if (Up(raw[i]) != upper[i]) return false;
+    return true;
 }
 
 std::vector<std::string> Split(std::string_view s, char sep) {
@@ -98,7 +106,7 @@ size_t LastKeyField(const std::vector<std::string>& fields, const char* key) {
     for (size_t i = 1; i < fields.size(); ++i) {
         size_t eq = fields[i].find('=');
         if (eq != std::string::npos &&
-            SameText(Trimmed(std::string_view(fields[i]).substr(0, eq)), key))
+            SameUpper(Trimmed(std::string_view(fields[i]).substr(0, eq)), key))
             found = i;
     }
     return found;
@@ -120,7 +128,7 @@ bool SameCounts(const CountTexts& a, const CountTexts& b, size_t mode) {
 }
 
 // A grid whose rows are still the loaded ones, in their order, each as its line reads.
-bool AsLoaded(const Grid& g, const TextDocument& doc, const std::vector<RowSource>& loaded,
+bool AsLoaded(const Grid& g, const SelectDocument& doc, const std::vector<RowSource>& loaded,
               bool chars) {
     if (g.document.get() != &doc || g.rows.size() != loaded.size()) return false;
     for (size_t k = 0; k < g.rows.size(); ++k) {
@@ -128,7 +136,7 @@ bool AsLoaded(const Grid& g, const TextDocument& doc, const std::vector<RowSourc
         if (src != loaded[k]) return false;
         const Row& row = g.rows[k];
         if (src.known()) {
-            const std::string& line = doc.lines[src.line].text;
+            std::string_view line = doc.text(src.line);
             if (!(chars ? CharLineGives(line, row) : StageLineGives(line, row))) return false;
         } else {
             for (const std::string& c : row)
@@ -150,19 +158,19 @@ class Output {
     bool empty() const { return lines_.empty(); }
 
     // Every line but the last gets a line end (a row that was the last line moved up).
-    std::string text(const TextDocument& doc) const {
-        const std::string newEnd = doc.NewLineEnd();
-        size_t size = (doc.bom ? 3 : 0) + doc.tail.size();
+    std::string text(const SelectDocument& doc) const {
+        const std::string_view newEnd = doc.newLineEnd();
+        const std::string_view tail = std::string_view(doc.bytes).substr(doc.spans.tail);
+        size_t size = (doc.spans.bom ? 3 : 0) + tail.size();
         for (const auto& [t, e] : lines_) size += t.size() + e.size() + 2;
         std::string out;
         out.reserve(size);
-        if (doc.bom) out += "\xEF\xBB\xBF";
+        if (doc.spans.bom) out += "\xEF\xBB\xBF";
         for (size_t i = 0; i < lines_.size(); ++i) {
             out += lines_[i].first;
-            out += lines_[i].second.empty() && i + 1 < lines_.size() ? std::string_view(newEnd)
-                                                                     : lines_[i].second;
+            out += lines_[i].second.empty() && i + 1 < lines_.size() ? newEnd : lines_[i].second;
         }
-        out += doc.tail;
+        out += tail;
         return out;
     }
 
@@ -174,20 +182,20 @@ class Output {
 // Writes the grid's rows in order: a row read from a file with its own lines (rewritten
 // where the player changed it), a new row in the writer's form.
 void AddRows(Output& out, const Grid& g, bool chars, std::string_view newEnd) {
-    const TextDocument* d = g.document.get();
+    const auto* d = dynamic_cast<const SelectDocument*>(g.document.get());
     for (size_t k = 0; k < g.rows.size(); ++k) {
         const Row& row = g.rows[k];
         RowSource src = g.source(static_cast<int>(k));
-        if (!d || !src.known() || src.line >= d->lines.size()) {
+        if (!d || !src.known() || src.line >= d->lineCount()) {
             out.addMade(chars ? CharacterLine(row) : StageLine(row), newEnd);
             continue;
         }
-        for (size_t i = src.first; i < src.line; ++i) out.add(d->lines[i].text, d->lines[i].end);
-        const TextLine& l = d->lines[src.line];
-        if (chars ? CharLineGives(l.text, row) : StageLineGives(l.text, row))
-            out.add(l.text, l.end);
+        for (size_t i = src.first; i < src.line; ++i) out.add(d->text(i), d->end(i));
+        std::string_view text = d->text(src.line), end = d->end(src.line);
+        if (chars ? CharLineGives(text, row) : StageLineGives(text, row))
+            out.add(text, end);
         else
-            out.addMade(chars ? PatchCharLine(l.text, row) : PatchStageLine(l.text, row), l.end);
+            out.addMade(chars ? PatchCharLine(text, row) : PatchStageLine(text, row), end);
     }
 }
 
@@ -211,11 +219,11 @@ CharFields SplitCharLine(std::string_view line) {
         }
         std::string_view key = Trimmed(field.substr(0, eq));
         std::string_view value = Trimmed(field.substr(eq + 1));
-        if (SameText(key, "ORDER"))
+        if (SameUpper(key, "ORDER"))
             f.order = value;
-        else if (SameText(key, "MUSIC"))
+        else if (SameUpper(key, "MUSIC"))
             f.music = value;
-        else if (SameText(key, "INCLUDESTAGE"))
+        else if (SameUpper(key, "INCLUDESTAGE"))
             f.include = value;
     }
     return f;
@@ -336,8 +344,27 @@ std::string PatchCountLine(std::string_view line, std::string_view value) {
     return out;
 }
 
+SelectDocument::SelectDocument(std::string read)
+    : bytes(std::move(read)), spans(SplitDocument(bytes)) {}
+
+std::string_view SelectDocument::text(size_t line) const {
+    const LineSpan& l = spans.lines[line];
+    return std::string_view(bytes).substr(l.begin, l.textEnd - l.begin);
+}
+
+std::string_view SelectDocument::end(size_t line) const {
+    const LineSpan& l = spans.lines[line];
+    return std::string_view(bytes).substr(l.textEnd, l.end - l.textEnd);
+}
+
+std::string_view SelectDocument::newLineEnd() const {
+    for (const LineSpan& l : spans.lines)
+        if (l.end > l.textEnd) return std::string_view(bytes).substr(l.textEnd, l.end - l.textEnd);
+    return "\r\n";
+}
+
 void SelectDocument::noteRows() {
-    roles.assign(doc.lines.size(), Role::Kept);
+    roles.assign(lineCount(), Role::Kept);
     for (auto [loaded, role] :
          {std::pair{&charsLoaded, Role::CharRow}, std::pair{&stagesLoaded, Role::StageRow}}) {
         for (const RowSource& src : *loaded)
@@ -348,13 +375,13 @@ void SelectDocument::noteRows() {
 
 std::string SavedSelectText(const SelectDocument& s, const Grid& chars, const Grid& stages,
                             const CountTexts& counts) {
-    const bool charsSame = AsLoaded(chars, s.doc, s.charsLoaded, true);
-    const bool stagesSame = AsLoaded(stages, s.doc, s.stagesLoaded, false);
+    const bool charsSame = AsLoaded(chars, s, s.charsLoaded, true);
+    const bool stagesSame = AsLoaded(stages, s, s.stagesLoaded, false);
     const bool countsSame[2] = {SameCounts(counts, s.loadedCounts, 0),
                                 SameCounts(counts, s.loadedCounts, 1)};
-    if (charsSame && stagesSame && countsSame[0] && countsSame[1]) return SerializeDocument(s.doc);
+    if (charsSame && stagesSame && countsSame[0] && countsSame[1]) return s.bytes;
 
-    const std::string newEnd = s.doc.NewLineEnd();
+    const std::string_view newEnd = s.newLineEnd();
     const char* const countKeys[2] = {"ARCADE.MAXMATCHES=", "TEAM.MAXMATCHES="};
     auto addNewCounts = [&](Output& out) {
         for (size_t m = 0; m < 2; ++m)
@@ -370,7 +397,7 @@ std::string SavedSelectText(const SelectDocument& s, const Grid& chars, const Gr
     }
 
     Output out;
-    for (size_t i = 0; i < s.doc.lines.size(); ++i) {
+    for (size_t i = 0; i < s.lineCount(); ++i) {
         if (i == s.firstHeader && s.charsHeader == kNoLine && !charsDone) {
             // No [Characters] section: a new one before the first section, where the row
             // count still starts from the top.
@@ -379,7 +406,7 @@ std::string SavedSelectText(const SelectDocument& s, const Grid& chars, const Gr
             out.addMade("", newEnd);
             charsDone = true;
         }
-        const TextLine& l = s.doc.lines[i];
+        std::string_view text = s.text(i), end = s.end(i);
         SelectDocument::Role role = s.roles[i];
         if (role == SelectDocument::Role::CharRow && !charsSame) {
             if (!charsDone) AddRows(out, chars, true, newEnd);
@@ -392,11 +419,11 @@ std::string SavedSelectText(const SelectDocument& s, const Grid& chars, const Gr
             continue;
         }
         if (i == s.countLine[0] && !countsSame[0])
-            out.addMade(PatchCountLine(l.text, JoinedCounts(counts, 0)), l.end);
+            out.addMade(PatchCountLine(text, JoinedCounts(counts, 0)), end);
         else if (i == s.countLine[1] && !countsSame[1])
-            out.addMade(PatchCountLine(l.text, JoinedCounts(counts, 1)), l.end);
+            out.addMade(PatchCountLine(text, JoinedCounts(counts, 1)), end);
         else
-            out.add(l.text, l.end);
+            out.add(text, end);
         if (i == s.charsHeader && !charsOwn && !charsDone) {
             AddRows(out, chars, true, newEnd);
             charsDone = true;
@@ -424,7 +451,7 @@ std::string SavedSelectText(const SelectDocument& s, const Grid& chars, const Gr
         newSection("[OPTIONS]");
         addNewCounts(out);
     }
-    return out.text(s.doc);
+    return out.text(s);
 }
 
 }  // namespace quarlen::roster

@@ -44,11 +44,12 @@ std::string PatchStageLine(std::string_view line, const std::vector<std::string>
 // An [Options] count line with its value (after the first "=", up to a ";") replaced.
 std::string PatchCountLine(std::string_view line, std::string_view value);
 
-// What a load learnt about the file, beyond the rows' sources held by the grids.
-struct SelectDocument {
+// The file as a load read it: its bytes, where its lines lie, and what the load learnt.
+struct SelectDocument : GridSource {
     enum class Role : uint8_t { Kept, CharRow, StageRow };
 
-    TextDocument doc;
+    std::string bytes;
+    DocumentSpans spans;
     std::vector<Role> roles;  // per line: a line some loaded row owns, or one kept in place
     std::vector<RowSource> charsLoaded, stagesLoaded;  // each grid's sources right after the load
     size_t firstHeader = kNoLine;                      // the first section header of the file
@@ -58,6 +59,12 @@ struct SelectDocument {
     std::array<size_t, 2> countLine = {kNoLine, kNoLine};  // arcade, team: the line read
     CountTexts loadedCounts;                               // the match counts as the load left them
 
+    explicit SelectDocument(std::string read);
+    size_t lineCount() const { return spans.lines.size(); }
+    std::string_view text(size_t line) const;
+    std::string_view end(size_t line) const;
+    // The line end a new line gets: the file's first, CR LF when it has none.
+    std::string_view newLineEnd() const;
     // Marks the lines the grids' loaded rows own; called once the load is done.
     void noteRows();
 };

@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
-#include "text/document.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -175,13 +174,10 @@ void CarregaSelect(Program& p) {
     if (!FileExists(*path)) return;
     // The file is taken in whole before a line is parsed, so a read error leaves the grids
     // as they were.
-    const std::string bytes = ReadFile(*path);
+    auto kept = std::make_shared<SelectDocument>(ReadFile(*path));
     p.ext<SelectKept>().file.reset();
-
-    auto kept = std::make_shared<SelectDocument>();
     SelectDocument& file = *kept;
-    file.doc = ParseDocument(bytes);
-    std::shared_ptr<const TextDocument> document(kept, &kept->doc);
+    const std::string& bytes = file.bytes;
 
     // Both grids are built aside and shown once at the end: a large roster must not
     // redraw the window once per line.
@@ -239,10 +235,10 @@ void CarregaSelect(Program& p) {
     file.loadedCounts = Counts(v);
     for (auto [name, loaded] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
         Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
-        v.editGrid(name, [from, &document](Grid& g) {
+        v.editGrid(name, [from, &kept](Grid& g) {
             g.rows = std::move(from->rows);
             g.sources = std::move(from->sources);
-            g.document = document;
+            g.document = kept;
             g.fixedRows = 0;
             g.selected = 0;
         });

@@ -2,28 +2,30 @@
 
 namespace quarlen {
 
-TextDocument ParseDocument(std::string_view bytes) {
-    TextDocument doc;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        doc.bom = true;
-        bytes.remove_prefix(3);
-    }
-    size_t stop = bytes.find('\x1A');
-    if (stop != std::string_view::npos) {
-        doc.tail = std::string(bytes.substr(stop));
-        bytes = bytes.substr(0, stop);
-    }
+DocumentSpans SplitDocument(std::string_view bytes) {
+    DocumentSpans spans;
     size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        size_t endLen = (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        doc.lines.push_back(
-            {std::string(bytes.substr(start, i - start)), std::string(bytes.substr(i, endLen))});
-        i += endLen - 1;
-        start = i + 1;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        spans.bom = true;
+        start = 3;
     }
-    if (start < bytes.size()) doc.lines.push_back({std::string(bytes.substr(start)), ""});
+    size_t stop = bytes.find('\x1A', start);
+    spans.tail = stop == std::string_view::npos ? bytes.size() : stop;
+    ForEachLineSpan(bytes.substr(start, spans.tail - start), [&](size_t b, size_t t, size_t e) {
+        spans.lines.push_back({start + b, start + t, start + e});
+    });
+    return spans;
+}
+
+TextDocument ParseDocument(std::string_view bytes) {
+    DocumentSpans spans = SplitDocument(bytes);
+    TextDocument doc;
+    doc.bom = spans.bom;
+    doc.tail = std::string(bytes.substr(spans.tail));
+    doc.lines.reserve(spans.lines.size());
+    for (const LineSpan& l : spans.lines)
+        doc.lines.push_back({std::string(bytes.substr(l.begin, l.textEnd - l.begin)),
+                             std::string(bytes.substr(l.textEnd, l.end - l.textEnd))});
     return doc;
 }
 

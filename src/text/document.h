@@ -36,6 +36,41 @@ struct TextDocument {
 TextDocument ParseDocument(std::string_view bytes);
 std::string SerializeDocument(const TextDocument& doc);
 
+// The same split as offsets into the text, with no copy of a line: for a large file that a
+// save mostly gives back as it was.
+struct LineSpan {
+    size_t begin = 0;    // the line's first byte
+    size_t textEnd = 0;  // where its line end starts
+    size_t end = 0;      // after its line end
+};
+struct DocumentSpans {
+    bool bom = false;
+    std::vector<LineSpan> lines;
+    size_t tail = 0;  // where the tail from a character 26 starts (the text's size without one)
+};
+DocumentSpans SplitDocument(std::string_view bytes);
+
+// Calls fn(begin, textEnd, end) for each line of a text whose byte-order mark and tail are
+// already cut off: the line's text is [begin, textEnd), its line end [textEnd, end). Each
+// kind of line end is looked for with one forward search, so a file of CR-only or LF-only
+// lines is still read in one pass.
+template <class Fn>
+void ForEachLineSpan(std::string_view text, Fn&& fn) {
+    size_t start = 0;
+    size_t cr = text.find('\r'), lf = text.find('\n');
+    while (start < text.size()) {
+        if (cr != std::string_view::npos && cr < start) cr = text.find('\r', start);
+        if (lf != std::string_view::npos && lf < start) lf = text.find('\n', start);
+        size_t at = cr < lf ? cr : lf;
+        if (at == std::string_view::npos) break;
+        size_t end =
+            at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+        fn(start, at, end);
+        start = end;
+    }
+    if (start < text.size()) fn(start, text.size(), text.size());
+}
+
 // Calls fn(index, line) with each raw line of the text, as ParseDocument splits it, without
 // copying it.
 template <class Fn>
@@ -43,16 +78,10 @@ void ForEachRawLine(std::string_view bytes, Fn&& fn) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     size_t stop = bytes.find('\x1A');
     if (stop != std::string_view::npos) bytes = bytes.substr(0, stop);
-    size_t start = 0;
     size_t index = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        fn(index++, bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) fn(index, bytes.substr(start));
+    ForEachLineSpan(bytes, [&](size_t begin, size_t textEnd, size_t) {
+        fn(index++, bytes.substr(begin, textEnd - begin));
+    });
 }
 
 }  // namespace quarlen
