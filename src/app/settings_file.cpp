@@ -16,12 +16,17 @@ namespace quarlen {
 
 namespace {
 
-void appendAddon(Program& p, const std::string& entry) {
+// Appends the addon lines to the list in one change: the list is redrawn once, and a long
+// file costs one pass. Into an empty list the first entry goes into its one row.
+void appendAddons(Program& p, const std::vector<std::string>& lines, size_t first) {
+    if (first >= lines.size()) return;
     p.values().editGrid("StringGrid3", [&](Grid& g) {
-        if (TrimAll(g.cell(0, 0)).empty() && g.rowCount() == 1) {
-            g.setCell(0, 0, entry);
-        } else {
-            g.setCell(0, g.rowCount(), entry);
+        g.rows.reserve(g.rows.size() + lines.size() - first);
+        for (size_t i = first; i < lines.size(); ++i) {
+            if (g.rowCount() == 1 && TrimAll(g.cell(0, 0)).empty())
+                g.setCell(0, 0, lines[i]);
+            else
+                g.setCell(0, g.rowCount(), lines[i]);
         }
     });
 }
@@ -65,7 +70,7 @@ void ReadSettingsAtStartup(Program& p) {
     } else {
         firstAddon = 2;
     }
-    for (size_t i = firstAddon; i < lines.size(); ++i) appendAddon(p, lines[i]);
+    appendAddons(p, lines, firstAddon);
 }
 
 std::string ChooseSettingsPath(ProgramState& s) {

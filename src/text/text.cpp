@@ -55,30 +55,17 @@ std::string LowerCase(std::string_view s) {
 }
 
 int StrToInt(std::string_view s) {
+    // Leading blanks, an optional sign and decimal digits; nothing else is a whole number.
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;  // leading blanks are accepted, trailing ones are not
     bool negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-    int base = 10;
-    if (i < s.size() && s[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
     if (i >= s.size()) throw InvalidNumber(std::string(s));
     long long value = 0;
     for (; i < s.size(); ++i) {
         char c = s[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && up(c) >= 'A' && up(c) <= 'F')
-            digit = up(c) - 'A' + 10;
-        else
-            throw InvalidNumber(std::string(s));
-        value = value * base + digit;
+        if (c < '0' || c > '9') throw InvalidNumber(std::string(s));
+        value = value * 10 + (c - '0');
         if (value > static_cast<long long>(INT_MAX) + 1) throw InvalidNumber(std::string(s));
     }
     if (negative) value = -value;

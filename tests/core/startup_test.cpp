@@ -206,6 +206,24 @@ TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
     }
 }
 
+// A long addon list is taken in one change of the list (and one pass over it), not one
+// change per line.
+TEST(SettingsFile, ManyAddonLinesAreTakenInOneChange) {
+    Fresh h;
+    std::vector<std::string> lines = {h.mugenDir(), "PORT", "PAGESOFF="};
+    for (int i = 0; i < 5000; ++i) lines.push_back("ADDON" + std::to_string(i) + "\\SYSTEM.DEF");
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf(lines));
+    h.p().state().SettingsPath = h.dir.programDir() + "rzk.cfg";
+    int changes = 0;
+    h.v().addListener([&changes](const std::string& n) { changes += n == "StringGrid3"; });
+    ReadSettingsAtStartup(h.p());
+    EXPECT_EQ(changes, 1);
+    const Grid& g = h.v().grid("StringGrid3");
+    ASSERT_EQ(g.rowCount(), 5000);
+    EXPECT_EQ(g.cell(0, 0), "ADDON0\\SYSTEM.DEF");
+    EXPECT_EQ(g.cell(0, 4999), "ADDON4999\\SYSTEM.DEF");
+}
+
 TEST(SettingsFile, SwitchClearedAtStartHidesTheTabAndSkipsTheLoad) {
     Fresh h;
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|"}));

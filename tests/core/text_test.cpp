@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 
 #include "platform/collate.h"
@@ -36,9 +37,11 @@ TEST(StrToInt, ParsesWholeNumbersAndNamesTheBadText) {
         const char* text;
         int value;
     };
-    for (Case c : {Case{"12", 12}, Case{"-3", -3}, Case{" 7", 7}, Case{"+0", 0}, Case{"$1F", 31}})
+    for (Case c : {Case{"12", 12}, Case{"-3", -3}, Case{" 7", 7}, Case{"+0", 0}, Case{"007", 7},
+                   Case{"-2147483648", INT_MIN}})
         EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
-    for (const char* bad : {"", "12 ", "1.5", "abc", "99999999999", "-"}) {
+    for (const char* bad : {"", "12 ", "1.5", "abc", "99999999999", "-", "$A", "$1F", "0x8", "0X8",
+                            "-$10", "1e3", "\t5"}) {
         try {
             StrToInt(bad);
             ADD_FAILURE() << bad;
