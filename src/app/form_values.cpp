@@ -249,6 +249,7 @@ void FormValues::editGrid(const std::string& name, const std::function<void(Grid
         if (static_cast<int>(r.size()) < c.grid.cols) r.resize(static_cast<size_t>(c.grid.cols));
     if (c.grid.selected >= c.grid.rowCount()) c.grid.selected = c.grid.rowCount() - 1;
     if (c.grid.selected < 0) c.grid.selected = 0;
+    ++c.gridEdits;
     notify(name);
 }
 

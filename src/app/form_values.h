@@ -86,6 +86,8 @@ struct Control {
     bool checked = false;
     std::vector<std::string> lines;  // memos
     Grid grid;
+    unsigned gridEdits = 0;  // counts the grid's edits; a change of its selected row alone
+                             // leaves it, so a window need not redraw the cells for one
     bool enabled = true;
     bool visible = true;
     bool upperCase = false;

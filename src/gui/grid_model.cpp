@@ -53,7 +53,17 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
 }
 
 void GridModel::refresh() {
+    const Control& c = values_.get(name_);
+    const int rows = c.grid.rowCount(), cols = c.grid.cols;
+    if (c.gridEdits == shownEdits_ && rows == shownRows_ && cols == shownCols_) return;
+    shownEdits_ = c.gridEdits;
+    if (rows == shownRows_ && cols == shownCols_) {
+        emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+        return;
+    }
     beginResetModel();
+    shownRows_ = rows;
+    shownCols_ = cols;
     endResetModel();
 }
 

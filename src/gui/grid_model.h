@@ -22,7 +22,9 @@ class GridModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
 
-    // The grid changed in the program: redraw it once.
+    // The grid changed in the program: redraw it once. A change of the selected row alone
+    // touches nothing here, and cells changed within the same shape are redrawn without a
+    // reset, so a press or a double click under way is not lost.
     void refresh();
     void setHeaders(const QStringList& headers) { headers_ = headers; }
     // Column headers captioned by these controls, following their captions.
@@ -42,6 +44,8 @@ class GridModel : public QAbstractTableModel {
     RowLook look_;
     std::vector<std::string> headerControls_;
     int listener_ = 0;
+    unsigned shownEdits_ = 0;
+    int shownRows_ = -1, shownCols_ = -1;
 };
 
 }  // namespace quarlen::gui

@@ -103,6 +103,28 @@ class AddonsBackupTest : public QObject {
         QVERIFY2(at != std::string::npos, text.c_str());
         QVERIFY2(text.find(run, at + 1) != std::string::npos, text.c_str());
     }
+
+    // A double click on an addon that is not selected plays that addon at once.
+    void doubleClickOnAnUnselectedAddonPlaysIt() {
+        h->showTab("Addons", 10);
+        h->program().values().editGrid("StringGrid3", [](Grid& g) {
+            g.rows = {{"A\\SYSTEM.DEF"}, {"B\\SYSTEM.DEF"}};
+            g.selected = 0;
+        });
+        auto* list = h->find<QTableView>("StringGrid3");
+        QRect cell = list->visualRect(list->model()->index(1, 0));
+        QPoint at = list->viewport()->mapTo(&h->window(), cell.center());
+        QTest::mouseDClick(h->window().windowHandle(), Qt::LeftButton, {}, at);
+
+        fs::path log = h->engine() / "mugen-run.log";
+        std::string text;
+        for (int i = 0; i < 200 && text.find("argc=") == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            text = test::ReadBytes(log);
+        }
+        QCOMPARE(QString::fromStdString(text).section("cwd=", 1).section('\n', 1),
+                 QString("argc=2\narg=-r\narg=B\\SYSTEM.DEF\n"));
+    }
 };
 
 QTEST_MAIN(AddonsBackupTest)

@@ -1,5 +1,8 @@
 // The Select page in the real window, offscreen: the grids show the roster with their
 // column widths, the buttons edit it and "Salvar" writes it.
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -7,6 +10,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 
@@ -69,6 +74,34 @@ class SelectPageTest : public QObject {
         std::string saved = test::ReadBytes(h->engine() / "data" / "select.def");
         QVERIFY(saved.find("zeta\\zeta.def,stages\\dojo.def;Zeta\r\nRandomSelect;RandomSelect\r\n"
                            "RandomSelect;RandomSelect\r\n") != std::string::npos);
+    }
+
+    // A double click on a row that is not selected opens the modify dialog at once: the
+    // selection the press makes must not drop the press the double click belongs to.
+    void doubleClickOnAnUnselectedRowModifiesIt() {
+        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Select"));
+        auto* roster = h->find<QTableView>("StringGrid1");
+        QAbstractItemModelTester tester(roster->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(h->program().values().grid("StringGrid1").selected, 0);
+        QString shown, name;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = d->objectName();
+                if (auto* e = d->findChild<QLineEdit*>("EditNome")) name = e->text();
+                d->reject();
+            }
+        });
+        // Through the window, as the system delivers them: press, release, press, release,
+        // the second press made a double click by its timing.
+        QRect cell = roster->visualRect(roster->model()->index(1, 0));
+        QWindow* window = h->window().windowHandle();
+        QVERIFY(window);
+        QPoint at = roster->viewport()->mapTo(&h->window(), cell.center());
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        QCOMPARE(shown, QString("TfAltChar"));
+        QCOMPARE(name, QString("Zeta"));
+        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
     }
 
     void screenshotsOfTheTabs() {
