@@ -1,7 +1,10 @@
-// Loads any bytes as data/fight.def through the program, then saves and loads them again.
+// Loads any bytes as data/fight.def through the program, saves them and loads them again.
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return quarlen::fuzz::LoadSaveLoad("data/fight.def", "CarregaFight", "WriteFightFile", data,
-                                       size);
+    // bytesBack: a save without edits gives the input back byte for byte.
+    static const quarlen::fuzz::EngineFile kFile{"data/fight.def", "Fight", "CarregaFight",
+                                                 "WriteFightFile",
+                                                 /*bytesBack=*/true};
+    return quarlen::fuzz::LoadSaveLoad(kFile, data, size);
 }

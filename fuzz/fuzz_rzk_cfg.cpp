@@ -1,21 +1,34 @@
-// Any bytes as the settings file: read at start-up, then written in full.
+// Any bytes as the settings file: read at start-up, written in full and read again, which
+// must give the values the first reading gave.
 #include "app/settings_file.h"
 #include "fuzz_common.h"
+#include "text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto& s = quarlen::fuzz::Scratch::get();
+    using namespace quarlen;
+    auto& s = fuzz::Scratch::get();
+    Program& p = *s.program;
+    const std::string mugenDir = ProgramPath(s.dir.string()) + "\\";
     s.write("rzk.cfg", data, size);
     // The program is kept from one input to the next: its handler is registered once.
-    if (!s.program->handles("Fuzz", quarlen::Event::Click))
-        s.program->on("Fuzz", quarlen::Event::Click, [&s] {
-            quarlen::ReadSettingsAtStartup(*s.program);
-            s.program->state().MugenDir = quarlen::ProgramPath(s.dir.string()) + "\\";
-            quarlen::WriteSettingsInFull(*s.program);
-            quarlen::ReadSettingsAtStartup(*s.program);
+    if (!p.handles("Fuzz", Event::Click))
+        p.on("Fuzz", Event::Click, [&p, mugenDir] {
+            // Each reading starts from an empty addon list, as at start-up.
+            p.values().editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
+            ReadSettingsAtStartup(p);
+            p.state().MugenDir = mugenDir;
+            const std::string first = fuzz::Values(p.values());
+            WriteSettingsInFull(p);
+            p.values().editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
+            ReadSettingsAtStartup(p);
+            if (p.state().MugenDir != UpperCase(mugenDir)) {
+                std::fprintf(stderr, "the engine folder read back is %s\n",
+                             p.state().MugenDir.c_str());
+                std::abort();
+            }
+            fuzz::ExpectSame(first, fuzz::Values(p.values()), "a reading after the write differs");
         });
-    s.program->fire("Fuzz", quarlen::Event::Click);
-    // Keep the list from growing without end across inputs.
-    s.program->values().editGrid("StringGrid3", [](quarlen::Grid& g) { g.reset(1); });
-    s.program->state().MugenDir = quarlen::ProgramPath(s.dir.string()) + "\\";
+    p.fire("Fuzz", Event::Click);
+    p.state().MugenDir = mugenDir;
     return 0;
 }

@@ -1,7 +1,10 @@
-// Loads any bytes as data/system.def through the program, then saves and loads them again.
+// Loads any bytes as data/system.def through the program, saves them and loads them again.
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return quarlen::fuzz::LoadSaveLoad("data/system.def", "CarregaSystem", "WriteSystemFile", data,
-                                       size);
+    // bytesBack: a save without edits gives the input back byte for byte.
+    static const quarlen::fuzz::EngineFile kFile{"data/system.def", "System", "CarregaSystem",
+                                                 "WriteSystemFile",
+                                                 /*bytesBack=*/true};
+    return quarlen::fuzz::LoadSaveLoad(kFile, data, size);
 }

@@ -11,7 +11,11 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The harnesses' scratch engine folders: in memory where the system offers it (each input is
+# written and saved, flushed to the disk), else beside the corpora.
+scratch="$(mktemp -d -p /dev/shm quarlen-fuzz-scratch.XXXXXX 2>/dev/null || true)"
+[ -n "$scratch" ] || { scratch="$work/tmp"; mkdir -p "$scratch"; }
+trap 'rm -rf "$work" "$scratch"' EXIT
 
 seed() {  # seed <harness> <find expression...>
   local dir="$work/$1"; shift
@@ -34,12 +38,27 @@ for harness in "$build"/fuzz/fuzz_*; do
   name="$(basename "$harness")"
   mkdir -p "$work/$name"
   log="$work/$name.log"
-  if (cd "$work" && "$harness" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "$work/$name" >"$log" 2>&1); then
+  # Run from the work folder with the corpus named relative to it (the harnesses must not
+  # change folder), and with scratch folders made in a folder of our own, so one left behind
+  # is seen.
+  if (cd "$work" && TMPDIR="$scratch" "$harness" -max_total_time="$secs" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 "$name" >"$log" 2>&1); then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-    echo "fuzz $name: ok, $runs inputs in ${secs}s, no crash, no sanitizer finding"
+    # Features when the seeds were loaded, and at the end: a harness that finds nothing beyond
+    # its seeds does not reach the code it is for.
+    seeded=$(grep -m1 'INITED' "$log" | grep -o 'ft: [0-9]*' | grep -o '[0-9]*' || echo 0)
+    reached=$(grep ' ft: ' "$log" | tail -n 1 | grep -o 'ft: [0-9]*' | grep -o '[0-9]*' || echo 0)
+    left=$(find "$scratch" -mindepth 1 -maxdepth 1 -name 'quarlen-fuzz-*' | wc -l)
+    if [ "$reached" -le "$seeded" ]; then
+      echo "fuzz $name: FAILED, coverage stayed at its seed level ($seeded features)"; failed=1
+    elif [ "$left" -ne 0 ]; then
+      echo "fuzz $name: FAILED, left its scratch folder behind"; failed=1
+    else
+      echo "fuzz $name: ok, $runs inputs in ${secs}s, features $seeded -> $reached, no crash, no sanitizer finding, no property broken"
+    fi
   else
     echo "fuzz $name: FAILED"; tail -n 40 "$log"; failed=1
   fi
+  rm -rf "$scratch"/quarlen-fuzz-*
 done
 exit $failed
