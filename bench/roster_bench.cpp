@@ -69,7 +69,7 @@ BENCHMARK(RosterLoadSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 void RosterSort(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     BigInstall in(rows);
-    in.program->call("CarregaSelect");
+    in.program->files().load(*in.program, "Select");
     Program& p = *in.program;
     for (auto _ : state) {
         state.PauseTiming();
@@ -97,7 +97,7 @@ BENCHMARK(RosterSort)
 
 void RosterInsert1000(benchmark::State& state) {
     BigInstall in;
-    in.program->call("CarregaSelect");
+    in.program->files().load(*in.program, "Select");
     Program& p = *in.program;
     const int rows = static_cast<int>(state.range(0));
     const std::vector<std::string> entry = {"New", "", "1", "new\\new.def", "", ""};

@@ -39,7 +39,7 @@ std::string selectedEntry(const FormValues& v) {
 
 void EditOptMotifChange(Program& p) {
     // A new motif is loaded whatever the System page switch says.
-    p.call("CarregaSystem");
+    p.files().load(p, "System");
     p.values().setCaption("LabelSystem", p.values().text("EditOptMotif"));
 }
 
@@ -101,9 +101,9 @@ void Button3Click(Program& p) {
 
 void Button4Click(Program& p) {
     p.values().setText("EditOptMotif", "DATA\\" + selectedEntry(p.values()));
-    p.call("CarregaSystem");
-    p.call("CarregaSelect");
-    p.call("CarregaFight");
+    p.files().load(p, "System");
+    p.files().load(p, "Select");
+    p.files().load(p, "Fight");
 }
 
 }  // namespace

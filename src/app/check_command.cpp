@@ -53,9 +53,9 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
     ApplyCaptions(p, CaptionSet::English);
     // The four files in the order the window loads them; a file that fails to load is
     // told and the others still load.
-    for (const char* loader : {"CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"}) {
+    for (const EngineFile* file : p.files().inLoadOrder()) {
         try {
-            p.call(loader);
+            file->load(p);
         } catch (const std::exception& e) {
             p.showError(e);
         }

@@ -7,16 +7,12 @@
 
 namespace quarlen {
 
-const std::vector<PageSwitch>& PageSwitches() {
-    // In the order of the settings file's page codes.
-    static const std::vector<PageSwitch> kSwitches = {
-        {"CheckSetup", "Setup", "MUG|", "CarregaSetup"},
-        {"CheckSelect", "Select", "SEL|", "CarregaSelect"},
-        {"CheckSystem", "System", "SYS|", "CarregaSystem"},
-        {"CheckFight", "Fight", "FIG|", "CarregaFight"},
-        {"CheckAddons", "Addons", "ADD|", ""},
-    };
-    return kSwitches;
+std::vector<PageSwitch> PageSwitches(const Program& p) {
+    std::vector<PageSwitch> out;
+    for (const EngineFile& f : p.files().all())
+        out.push_back({f.pageSwitch, f.page, f.settingsCode});
+    out.push_back({"CheckAddons", "Addons", "ADD|"});
+    return out;
 }
 
 const std::vector<std::pair<std::string, std::string>>& MainTabs() {
@@ -54,15 +50,17 @@ void RegisterMainWindow(Program& p) {
 
     v.defineCaption("GroupBox9", "Pages");
     v.defineCaption("GroupBox8", "Backup");
-    for (const char* label : {"Label47", "Label48", "Label49", "Label50"})
-        v.defineCaption(label, "");
+}
 
-    for (const PageSwitch& sw : PageSwitches()) {
+void RegisterPageSwitches(Program& p) {
+    FormValues& v = p.values();
+    for (const PageSwitch& sw : PageSwitches(p)) {
         v.defineCheck(sw.check, true).text = sw.tab;
-        p.on(sw.check, Event::Click, [&p, sw] {
+        const EngineFile* file = p.files().find(sw.tab);
+        p.on(sw.check, Event::Click, [&p, sw, page = file ? file->page : ""] {
             bool on = p.values().checked(sw.check);
             p.values().setVisible(sw.tab, on);
-            if (on && !sw.loader.empty()) p.call(sw.loader);
+            if (on && !page.empty()) p.files().load(p, page);
         });
     }
 }

@@ -5,15 +5,18 @@
 
 namespace quarlen {
 
-// A page switch of the group "Pages": its check box, the tab it shows, its code in the
-// settings file and the loader it runs when set.
+class Program;
+
+// A page switch of the group "Pages": its check box, the tab it shows and its code in the
+// settings file.
 struct PageSwitch {
     std::string check;
     std::string tab;
     std::string code;
-    std::string loader;
 };
-const std::vector<PageSwitch>& PageSwitches();
+// The engine files' switches in their order, then the Addons page's; in the order of the
+// settings file's page codes.
+std::vector<PageSwitch> PageSwitches(const Program& p);
 
 // The tabs of PageControl1 in order: name and design caption.
 const std::vector<std::pair<std::string, std::string>>& MainTabs();

@@ -105,7 +105,7 @@ void Program::replaceProc(const std::string& name, std::function<void()> proc) {
 
 void Program::call(const std::string& name) {
     auto it = procs_.find(name);
-    if (it == procs_.end()) return;
+    if (it == procs_.end()) throw std::logic_error("no procedure named " + name);
     auto proc = it->second;
     proc();
 }

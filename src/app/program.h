@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/engine_file.h"
 #include "app/form_values.h"
 #include "platform/platform.h"
 
@@ -64,6 +65,9 @@ class Program {
     const FormValues& values() const { return values_; }
     Platform& platform() { return platform_; }
     ProgramState& state() { return state_; }
+    // The engine files, each registered by the part that reads and writes it.
+    EngineFiles& files() { return files_; }
+    const EngineFiles& files() const { return files_; }
 
     void on(const std::string& control, Event ev, Handler handler);
     void on(const std::string& control, Event ev, std::function<void()> handler);
@@ -81,13 +85,14 @@ class Program {
     // Runs a handler from inside another one: errors go on up to the caller.
     void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
 
-    // Named procedures shared between subsystems (loaders such as "CarregaSetup").
+    // Named procedures of the app layer ("Backup", "WriteSettingsFile"); the engine files are
+    // loaded and written through files().
     // A name is defined once (a second definition throws std::logic_error); `replaceProc`
     // swaps an existing procedure on purpose.
     void defineProc(const std::string& name, std::function<void()> proc);
     void replaceProc(const std::string& name, std::function<void()> proc);
     bool hasProc(const std::string& name) const { return procs_.count(name) != 0; }
-    void call(const std::string& name);  // does nothing when no subsystem defines it
+    void call(const std::string& name);  // throws std::logic_error for an unknown name
 
     // Shows the shared open-file dialog OpenDialog1 set up for one use: folder, filter and
     // preset file name always; the title only when given (otherwise it keeps the title of
@@ -124,6 +129,7 @@ class Program {
     Platform& platform_;
     FormValues values_;
     ProgramState state_;
+    EngineFiles files_;
     std::map<std::pair<std::string, Event>, Handler> handlers_;
     std::map<std::string, std::function<void()>> procs_;
     std::map<std::type_index, std::shared_ptr<void>> ext_;

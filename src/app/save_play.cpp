@@ -13,52 +13,6 @@
 
 namespace quarlen {
 
-namespace {
-
-struct SaveStep {
-    const char* check;  // page switch
-    const char* page;
-    const char* writer;  // proc that writes the page's file
-    std::optional<std::string> (*path)(Program&);
-    // No other page may write this page's file: mugen.cfg is the Setup page's, the motif
-    // named in mugen.cfg the System page's.
-    bool owns = false;
-};
-
-// The text of a control another subsystem defines, or nothing while it is not there.
-std::optional<std::string> textOf(Program& p, const char* control) {
-    if (!p.values().has(control)) return std::nullopt;
-    return p.values().text(control);
-}
-
-std::optional<std::string> setupPath(Program& p) {
-    return p.engineFile("data\\mugen.cfg");
-}
-std::optional<std::string> selectPath(Program& p) {
-    auto name = textOf(p, "SysEditSelect");
-    if (!name) return std::nullopt;
-    return p.engineFile("data\\", TrimAll(*name));
-}
-std::optional<std::string> systemPath(Program& p) {
-    auto name = textOf(p, "EditOptMotif");
-    if (!name) return std::nullopt;
-    return p.engineFile(*name);
-}
-std::optional<std::string> fightPath(Program& p) {
-    auto name = textOf(p, "SysEditFight");
-    if (!name) return std::nullopt;
-    return p.engineFile("DATA\\", TrimAll(*name));  // as the fight file is read
-}
-
-const SaveStep kSteps[] = {
-    {"CheckSetup", "Setup", "WriteSetupFile", setupPath, true},
-    {"CheckSelect", "Select", "WriteSelectFile", selectPath},
-    {"CheckSystem", "System", "WriteSystemFile", systemPath, true},
-    {"CheckFight", "Fight", "WriteFightFile", fightPath},
-};
-
-}  // namespace
-
 void BeginPageLoad(Program& p, const std::string& page) {
     p.state().completeLoad.erase(page);
 }
@@ -81,15 +35,15 @@ namespace {
 // The page that alone writes this file when another page names it too; nothing for a file
 // that belongs to no page.
 const char* OwnerOf(Program& p, const std::string& host) {
-    for (const SaveStep& step : kSteps) {
+    for (const EngineFile& step : p.files().all()) {
         if (!step.owns) continue;
         std::optional<std::string> path = step.path(p);
-        if (path && HostPath(*path) == host) return step.page;
+        if (path && HostPath(*path) == host) return step.page.c_str();
     }
     return nullptr;
 }
 
-std::string WhyNotSaved(const SaveStep& step, const std::string& path, const char* owner,
+std::string WhyNotSaved(const EngineFile& step, const std::string& path, const char* owner,
                         bool owned) {
     std::string what = std::string(owner) == "Setup" ? "the engine's settings file mugen.cfg"
                        : std::string(owner) == "System"
@@ -111,8 +65,8 @@ void btSaveClick(Program& p) {
     // belongs to writes it, and the player is told why the other one did not. Any other file
     // named twice is written once, by the first page.
     std::vector<std::pair<std::string, const char*>> written;  // host path, page
-    for (const SaveStep& step : kSteps) {
-        if (!v.has(step.check) || !v.checked(step.check)) continue;
+    for (const EngineFile& step : p.files().all()) {
+        if (!v.checked(step.pageSwitch)) continue;
         std::optional<std::string> path = step.path(p);
         if (!path || !MayWritePage(p, step.page, *path)) continue;
         std::string host = HostPath(*path);
@@ -127,8 +81,8 @@ void btSaveClick(Program& p) {
             p.platform().showError(WhyNotSaved(step, *path, owner, owned));
             continue;
         }
-        written.push_back({host, step.page});
-        p.call(step.writer);
+        written.push_back({host, step.page.c_str()});
+        step.write(p);
     }
     p.call("WriteSettingsFile");
 }

@@ -64,7 +64,7 @@ void ReadSettingsAtStartup(Program& p) {
     std::string pages = line(2);
     size_t firstAddon = 3;
     if (Contains(pages, "PAGESOFF=")) {
-        for (const PageSwitch& sw : PageSwitches()) {
+        for (const PageSwitch& sw : PageSwitches(p)) {
             if (Contains(pages, sw.code.substr(0, 3))) v.setChecked(sw.check, false);
         }
     } else {
@@ -118,7 +118,7 @@ void WriteSettingsInFull(Program& p) {
     lines.push_back(unchanged ? s.MugenDirAsRead : s.MugenDir);
     lines.push_back(LanguageCode(ChosenSet(v)));
     std::string pages = "PAGESOFF=";
-    for (const PageSwitch& sw : PageSwitches())
+    for (const PageSwitch& sw : PageSwitches(p))
         if (!v.checked(sw.check)) pages += sw.code;
     lines.push_back(pages);
     const Grid& addons = v.grid("StringGrid3");

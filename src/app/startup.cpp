@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/backups.h"
 #include "app/captions.h"
 #include "app/program.h"
 #include "app/settings_file.h"
@@ -46,18 +45,12 @@ void CarregaTudo(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     p.call("Backup");
-    const std::pair<const char*, const char*> loads[] = {
-        {"CheckSetup", "CarregaSetup"},
-        {"CheckSystem", "CarregaSystem"},
-        {"CheckFight", "CarregaFight"},
-        {"CheckSelect", "CarregaSelect"},
-    };
-    for (const auto& [check, loader] : loads) {
-        if (!v.checked(check)) continue;
+    for (const EngineFile* file : p.files().inLoadOrder()) {
+        if (!v.checked(file->pageSwitch)) continue;
         // A value that is not a number stops that file's load only; the others still load
         // (and the incomplete page is not saved over its file).
         try {
-            p.call(loader);
+            file->load(p);
         } catch (const InvalidNumber& e) {
             p.showError(e);
         }
@@ -105,8 +98,8 @@ void FormShow(Program& p) {
     if (!s.EngineMissing) CarregaTudo(p);
 
     // The backups where they are on disk; before the first backup, the names it will take.
-    for (const BackupPair& pair : BackupPairs())
-        v.setCaption(pair.label, DisplayPath(s.MugenDir + pair.backup));
+    for (const EngineFile& file : p.files().all())
+        v.setCaption(file.backupLabel, DisplayPath(s.MugenDir + file.backup));
 
     s.PreviewHold = true;
 }

@@ -16,9 +16,12 @@ void RegisterSetup(Program& p);        // setup/
 void RegisterRoster(Program& p);       // roster/
 void RegisterMotif(Program& p);        // motif/
 void RegisterFight(Program& p);        // fight/
-void RegisterPreview(Program& p);      // preview/
+// app/main_window.cpp: the page switches, one per engine file the parts above registered
+void RegisterPageSwitches(Program& p);
+void RegisterPreview(Program& p);  // preview/
 
-// In the order the controls must exist: the main window first, captions last.
+// In the order the controls must exist: the main window first, the page switches after
+// the engine files, captions last.
 inline void RegisterAll(Program& p) {
     RegisterMainWindow(p);
     RegisterSettings(p);
@@ -28,6 +31,7 @@ inline void RegisterAll(Program& p) {
     RegisterRoster(p);
     RegisterMotif(p);
     RegisterFight(p);
+    RegisterPageSwitches(p);
     RegisterPreview(p);
     RegisterBackups(p);
     RegisterAddons(p);

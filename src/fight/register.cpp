@@ -28,8 +28,20 @@ void RegisterFight(Program& p) {
             if (name == s.memo) p.ext<FightKept>().touched.insert(name);
     });
 
-    p.defineProc("CarregaFight", [&p] { CarregaFight(p); });
-    p.defineProc("WriteFightFile", [&p] { WriteFightFile(p); });
+    EngineFile fight;
+    fight.page = "Fight";
+    fight.pageSwitch = "CheckFight";
+    fight.settingsCode = "FIG|";
+    fight.loadOrder = 2;
+    fight.standardFile = "DATA\\FIGHT.DEF";
+    fight.backup = "DATA\\FIGHT.backupRZK";
+    fight.restoreButton = "btBackupFight";
+    fight.restoreCaption = "Restaurar Fight.def";
+    fight.backupLabel = "Label50";
+    fight.path = FightPath;
+    fight.load = CarregaFight;
+    fight.write = WriteFightFile;
+    p.files().add(std::move(fight));
 }
 
 }  // namespace quarlen

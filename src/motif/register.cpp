@@ -55,10 +55,24 @@ void RegisterMotif(Program& p) {
             if (s.carried() && name == s.memo) p.ext<SystemKept>().touched.insert(name);
     });
 
-    p.defineProc("CarregaSystem", [&p] { CarregaSystem(p); });
-    p.defineProc("WriteSystemFile", [&p] { WriteSystemFile(p); });
-    p.on("SysEditSelect", Event::Change, [&p] { p.call("CarregaSelect"); });
-    p.on("SysEditFight", Event::Change, [&p] { p.call("CarregaFight"); });
+    EngineFile motif;
+    motif.page = "System";
+    motif.pageSwitch = "CheckSystem";
+    motif.settingsCode = "SYS|";
+    motif.loadOrder = 1;
+    motif.owns = true;
+    motif.standardFile = "DATA\\SYSTEM.DEF";
+    motif.backup = "DATA\\SYSTEM.backupRZK";
+    motif.restoreButton = "btBackupSystem";
+    motif.restoreCaption = "Restaurar System.def";
+    motif.backupLabel = "Label49";
+    motif.path = MotifWritePath;
+    motif.load = CarregaSystem;
+    motif.write = WriteSystemFile;
+    p.files().add(std::move(motif));
+    // The motif names the roster and the fight file: a new name loads it.
+    p.on("SysEditSelect", Event::Change, [&p] { p.files().load(p, "Select"); });
+    p.on("SysEditFight", Event::Change, [&p] { p.files().load(p, "Fight"); });
 }
 
 }  // namespace quarlen

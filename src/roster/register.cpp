@@ -121,12 +121,24 @@ void RegisterRoster(Program& p) {
     FormValues& v = p.values();
     defineControls(v);
 
+    EngineFile select;
+    select.page = "Select";
+    select.pageSwitch = "CheckSelect";
+    select.settingsCode = "SEL|";
+    select.loadOrder = 3;  // the motif names it
+    select.standardFile = "DATA\\SELECT.DEF";
+    select.backup = "DATA\\SELECT.backupRZK";
+    select.restoreButton = "btBackupSelect";
+    select.restoreCaption = "Restaurar Select.def";
+    select.backupLabel = "Label48";
+    select.path = SelectFilePath;
     // After each load of the roster file a window checks the roster again.
-    p.defineProc("CarregaSelect", [&p] {
+    select.load = [](Program& p) {
         CarregaSelect(p);
         p.call("RosterLoaded");
-    });
-    p.defineProc("WriteSelectFile", [&p] { WriteSelectFile(p); });
+    };
+    select.write = WriteSelectFile;
+    p.files().add(std::move(select));
 
     auto onGrid = [&p](const char* control, void (*op)(Grid&)) {
         p.on(control, Event::Click, [&p, op] { p.values().editGrid(kRosterGrid, op); });

@@ -61,8 +61,21 @@ void RegisterSetup(Program& p) {
         if (!b.labelName.empty()) v.defineCaption(b.labelName, b.label);
     }
 
-    p.defineProc("CarregaSetup", [&p] { CarregaSetup(p); });
-    p.defineProc("WriteSetupFile", [&p] { WriteSetupFile(p); });
+    EngineFile cfg;
+    cfg.page = "Setup";
+    cfg.pageSwitch = "CheckSetup";
+    cfg.settingsCode = "MUG|";
+    cfg.loadOrder = 0;
+    cfg.owns = true;
+    cfg.standardFile = "DATA\\MUGEN.CFG";
+    cfg.backup = "DATA\\MUGEN.backupRZK";
+    cfg.restoreButton = "btBackupSetup";
+    cfg.restoreCaption = "Restaurar Mugen.cfg";
+    cfg.backupLabel = "Label47";
+    cfg.path = [](Program& p) { return p.engineFile("data\\mugen.cfg"); };
+    cfg.load = CarregaSetup;
+    cfg.write = WriteSetupFile;
+    p.files().add(std::move(cfg));
     RegisterJoystickCapture(p);
     RegisterSetupHelpers(p);
 }

@@ -38,7 +38,7 @@ std::vector<std::string>& RecordLoads(Program& p) {
     calls.clear();
     for (const char* loader : {"CarregaSetup", "CarregaSelect", "CarregaSystem", "CarregaFight"}) {
         std::string name = loader;
-        p.replaceProc(name, [name] { calls.push_back(name); });
+        StandIn(p, name, [name] { calls.push_back(name); });
     }
     return calls;
 }

@@ -1,5 +1,4 @@
 // One-time backups of the four standard engine files and the restore buttons.
-#include "app/backups.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -39,7 +38,7 @@ struct LoadLog {
 void RecordLoads(Harness& h, LoadLog& log) {
     for (const Pair& pair : kPairs) {
         std::string name = pair.loader;
-        h.p().replaceProc(name, [&h, &log, name] {
+        StandIn(h.p(), name, [&h, &log, name] {
             log.calls.push_back(name);
             bool all = true;
             for (const Pair& q : kPairs) all = all && fs::exists(h.engine() / q.backup);
@@ -161,8 +160,10 @@ TEST(Backups, CopyCutShortLeavesNoPartialBackupToRestoreLater) {
 }
 
 TEST(Backups, GroupShowsTheButtonsInTheirOrderWithTheirLabels) {
+    Harness h;
     std::vector<std::pair<std::string, std::string>> shown;
-    for (const BackupPair& pair : RestoreButtonOrder()) shown.emplace_back(pair.button, pair.label);
+    for (const EngineFile& f : h.p().files().all())
+        shown.emplace_back(f.restoreButton, f.backupLabel);
     std::vector<std::pair<std::string, std::string>> expected = {{"btBackupSetup", "Label47"},
                                                                  {"btBackupSelect", "Label48"},
                                                                  {"btBackupSystem", "Label49"},

@@ -141,7 +141,7 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
         WriteBytes(h.engine() / "select.def", Crlf({"[Characters]", "top"}));
         h.v().editGrid("StringGrid1", [](Grid& g) { g.rows = {{"", "", "", "marker", "", ""}}; });
         h.v().setText("SysEditSelect", c.select);
-        h.p().call("CarregaSelect");
+        h.p().files().load(h.p(), "Select");
         EXPECT_EQ(h.v().grid("StringGrid1").cell(3, 0), *c.loaded ? c.loaded : "marker");
         h.p().fire("AddRandom", Event::Click);
         h.p().fire("btSave", Event::Click);

@@ -23,11 +23,11 @@ fs::path FightDef(Harness& h) {
 
 void LoadFight(Harness& h, const std::string& bytes) {
     WriteBytes(FightDef(h), bytes);
-    h.p().call("CarregaFight");
+    h.p().files().load(h.p(), "Fight");
 }
 
 std::string SaveFight(Harness& h) {
-    h.p().call("WriteFightFile");
+    h.p().files().write(h.p(), "Fight");
     return ReadBytes(FightDef(h));
 }
 
@@ -50,7 +50,7 @@ TEST(FightFile, DemoFileIsInTheWritersForm) {
     EXPECT_EQ(h.v().text("FgtEditFont3"), "FONT\\NAME1.FNT");
     EXPECT_EQ(h.v().lines("MemoWin").at(0), "[WinIcon]");
     EXPECT_EQ(SaveFight(h), before);
-    h.p().call("CarregaFight");
+    h.p().files().load(h.p(), "Fight");
     EXPECT_EQ(SaveFight(h), before);
 }
 
@@ -115,7 +115,7 @@ TEST(FightFile, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(SaveFight(h), expected);
         std::map<std::string, Control> shown;
         for (const std::string& name : h.v().names()) shown[name] = h.v().get(name);
-        h.p().call("CarregaFight");
+        h.p().files().load(h.p(), "Fight");
         for (const auto& [name, was] : shown) {
             const Control& now = h.v().get(name);
             EXPECT_TRUE(now.text == was.text && now.lines == was.lines) << name;
@@ -176,7 +176,7 @@ TEST(FightFile, MissingFightFileEmptiesFontsAndListsAndIsNotWritten) {
         EXPECT_TRUE(v.lines("MemoLifeBar").empty()) << fight;
         EXPECT_EQ(h.p().state().completeLoad.count("Fight"), 0u);
         std::string demo = ReadBytes(FightDef(h));
-        h.p().call("WriteFightFile");
+        h.p().files().write(h.p(), "Fight");
         EXPECT_EQ(ReadBytes(FightDef(h)), demo);
     }
 }
@@ -185,9 +185,9 @@ TEST(FightFile, NoLoadWithoutTheMotifFileAndNoSaveOverIt) {
     Harness h;
     std::string before = ReadBytes(FightDef(h));
     fs::remove(h.engine() / "data" / "system.def");
-    h.p().call("CarregaFight");
+    h.p().files().load(h.p(), "Fight");
     EXPECT_TRUE(h.v().lines("MemoLifeBar").empty());
-    h.p().call("WriteFightFile");
+    h.p().files().write(h.p(), "Fight");
     EXPECT_EQ(ReadBytes(FightDef(h)), before);
 }
 
@@ -235,7 +235,7 @@ TEST(FightFile, AnyBytesLoadWithoutACrashAndSettleAfterOneSave) {
         }
         LoadFight(h, bytes);
         std::string once = SaveFight(h);
-        h.p().call("CarregaFight");
+        h.p().files().load(h.p(), "Fight");
         EXPECT_EQ(SaveFight(h), once) << round;
     }
 }

@@ -30,11 +30,11 @@ fs::path SystemDef(Harness& h) {
 
 void LoadSystem(Harness& h, const std::string& bytes) {
     WriteBytes(SystemDef(h), bytes);
-    h.p().call("CarregaSystem");
+    h.p().files().load(h.p(), "System");
 }
 
 std::string SaveSystem(Harness& h) {
-    h.p().call("WriteSystemFile");
+    h.p().files().write(h.p(), "System");
     return ReadBytes(SystemDef(h));
 }
 
@@ -70,7 +70,7 @@ TEST(SystemFile, DemoFileIsInTheWritersFormAndStaysSoOverSaves) {
     EXPECT_EQ(h.v().text("SysEditFont2"), "FONT\\F-6X9.FNT");
     EXPECT_EQ(h.p().state().completeLoad["System"], (h.engine() / "data" / "system.def").string());
     EXPECT_EQ(SaveSystem(h), before);
-    h.p().call("CarregaSystem");
+    h.p().files().load(h.p(), "System");
     EXPECT_EQ(SaveSystem(h), before);
 }
 
@@ -186,7 +186,7 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(SaveSystem(h), expected);  // a second save follows the page too
         std::map<std::string, Control> shown;
         for (const std::string& name : h.v().names()) shown[name] = h.v().get(name);
-        h.p().call("CarregaSystem");
+        h.p().files().load(h.p(), "System");
         for (const auto& [name, was] : shown) {
             const Control& now = h.v().get(name);
             EXPECT_TRUE(now.text == was.text && now.index == was.index && now.lines == was.lines)
@@ -264,7 +264,7 @@ TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
         EXPECT_EQ(h.v().text("SysEditFont1"), "") << motif;          // cleared
         EXPECT_TRUE(h.v().lines("MemoSelectBG").empty());
         EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u);
-        h.p().call("WriteSystemFile");
+        h.p().files().write(h.p(), "System");
         EXPECT_EQ(ReadBytes(h.dir.path() / "system.def"), outside);
         EXPECT_FALSE(fs::exists(h.engine() / "data" / "none.def"));
     }
@@ -282,7 +282,7 @@ TEST(SystemFile, WriterSkipsSwitchedOffPageAndFilesItDidNotCompletelyLoad) {
     h.p().state().completeLoad["System"] = h.p().state().MugenDir + "DATA\\OTHER.DEF";
     EXPECT_EQ(SaveSystem(h), before);
 
-    h.p().call("CarregaSystem");
+    h.p().files().load(h.p(), "System");
     h.v().setText("SysEditSpr", "CHANGED.SFF");
     EXPECT_NE(SaveSystem(h).find("SPR=CHANGED.SFF\r\n"), std::string::npos);
 }
@@ -294,7 +294,7 @@ TEST(SystemFile, ReadOnlyFileStopsWithAnErrorAndStaysWhole) {
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     h.v().setText("SysEditSpr", "CHANGED.SFF");
-    EXPECT_THROW(h.p().call("WriteSystemFile"), IoError);
+    EXPECT_THROW(h.p().files().write(h.p(), "System"), IoError);
     EXPECT_EQ(ReadBytes(SystemDef(h)), before);
 }
 
@@ -313,7 +313,7 @@ TEST(SystemFile, UnreadableMotifOrNestedFightFileStopsTheLoadAndIsNotSavedOver) 
         SetReadFailureHook([name](const std::string& path) {
             return UpperCase(path).find(name) != std::string::npos;
         });
-        EXPECT_THROW(h.p().call("CarregaSystem"), IoError) << name;
+        EXPECT_THROW(h.p().files().load(h.p(), "System"), IoError) << name;
         SetReadFailureHook(nullptr);
         if (name == "OTHER.DEF") {
             // What was read before the error stays; the lines after it were not read.
@@ -333,7 +333,7 @@ TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
     Harness h;
     FormValues& v = h.v();
     int selects = 0;
-    h.p().replaceProc("CarregaSelect", [&] { ++selects; });
+    StandIn(h.p(), "CarregaSelect", [&] { ++selects; });
     WriteBytes(h.engine() / "data" / "other.def",
                Crlf({"[Files]", "font1 = fight.fnt", "[Lifebar]", "x = 1"}));
     v.setChecked("CheckFight", false);  // nested loads ignore the switches
@@ -372,7 +372,7 @@ TEST(SystemFile, AnyBytesLoadWithoutACrash) {
         }
         LoadSystem(h, bytes);
         std::string once = SaveSystem(h);
-        h.p().call("CarregaSystem");
+        h.p().files().load(h.p(), "System");
         EXPECT_EQ(SaveSystem(h), once) << round;
     }
 }
@@ -401,7 +401,7 @@ TEST(SystemFile, CorpusMotifsComeBackByteForByteAndOneEditChangesOneLine) {
         int changed = 0;
         for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
         EXPECT_EQ(changed, 2);
-        h.p().call("CarregaSystem");
+        h.p().files().load(h.p(), "System");
         EXPECT_EQ(h.v().text("SysEditCellSize"), "31,31");
         EXPECT_EQ(h.v().lines("MemoSelectBG"), bg);
         ++seen;

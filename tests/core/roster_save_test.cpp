@@ -22,15 +22,15 @@ using Cells = std::vector<std::string>;
 struct RosterFile : test::Harness {
     explicit RosterFile(const std::string& bytes) {
         test::WriteBytes(file(), bytes);
-        p().call("CarregaSelect");
+        p().files().load(p(), "Select");
     }
     fs::path file() const { return engine() / "data" / "select.def"; }
     // Saves, and checks that the saved file reads back as what the page showed.
     std::string saveAndReload() {
         const Grid chars = v().grid(roster::kRosterGrid), stages = v().grid(roster::kStageGrid);
-        p().call("WriteSelectFile");
+        p().files().write(p(), "Select");
         std::string saved = test::ReadBytes(file());
-        p().call("CarregaSelect");
+        p().files().load(p(), "Select");
         EXPECT_EQ(v().grid(roster::kRosterGrid).rows, chars.rows) << saved;
         EXPECT_EQ(v().grid(roster::kStageGrid).rows, stages.rows) << saved;
         return saved;
@@ -139,7 +139,7 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
         EXPECT_EQ(h.saveAndReload(), "[Characters]\r\nb\r\na\r\n");
         h.p().fire("AddRandom", Event::Click);
         h.p().fire("CharDown", Event::Click);
-        h.p().call("WriteSelectFile");
+        h.p().files().write(h.p(), "Select");
         EXPECT_EQ(test::ReadBytes(h.file()),
                   "[Characters]\r\nb\r\nRandomSelect;RandomSelect\r\na\r\n");
     }

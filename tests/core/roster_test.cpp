@@ -197,11 +197,11 @@ TEST(SelectWriter, CharacterAndStageLines) {
 struct RosterHarness : test::Harness {
     explicit RosterHarness(const std::string& bytes) {
         test::WriteBytes(selectFile(), bytes);
-        p().call("CarregaSelect");
+        p().files().load(p(), "Select");
     }
     std::filesystem::path selectFile() const { return engine() / "data" / "select.def"; }
     std::string save() {
-        p().call("WriteSelectFile");
+        p().files().write(p(), "Select");
         return test::ReadBytes(selectFile());
     }
 };
@@ -214,7 +214,7 @@ TEST(SelectFile, DemoInstallationIsInTheWritersForm) {
     EXPECT_EQ(g.fixedRows, 0);
     EXPECT_EQ(g.rows[1], (Cells{"Zeta", "stages\\dojo.def", "", "zeta\\zeta.def", "", ""}));
     EXPECT_EQ(h.v().grid(roster::kStageGrid).rowCount(), 2);
-    h.p().call("WriteSelectFile");
+    h.p().files().write(h.p(), "Select");
     EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def"), demo);
 }
 
@@ -222,7 +222,7 @@ TEST(SelectFile, HandWrittenFileIsGivenBackAsItWas) {
     const std::string messy = test::ReadBytes(test::TestDataDir() / "roster" / "messy.def");
     RosterHarness h(messy);
     EXPECT_EQ(h.save(), messy);
-    h.p().call("CarregaSelect");
+    h.p().files().load(h.p(), "Select");
     EXPECT_EQ(h.save(), messy);
 }
 
@@ -252,15 +252,15 @@ TEST(SelectFile, AnyBytesLoadAndAMissingFileChangesNothing) {
     RosterHarness h(junk);
     EXPECT_GE(h.v().grid(roster::kRosterGrid).rowCount(), 2);
     h.save();
-    h.p().call("CarregaSelect");
+    h.p().files().load(h.p(), "Select");
 
     // Without the file the page keeps what it holds and the file is not made.
     roster::InsertEntry(h.v(), roster::kRosterGrid, roster::RandomSlot());
     const Grid before = h.v().grid(roster::kRosterGrid);
     std::filesystem::remove(h.selectFile());
-    h.p().call("CarregaSelect");
+    h.p().files().load(h.p(), "Select");
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows, before.rows);
-    h.p().call("WriteSelectFile");
+    h.p().files().write(h.p(), "Select");
     EXPECT_FALSE(std::filesystem::exists(h.selectFile()));
 }
 
@@ -273,7 +273,7 @@ TEST(SelectFile, RealRostersSurviveARoundTrip) {
         ++seen;
         RosterHarness h(test::ReadBytes(e.path()));
         std::string first = h.save();
-        h.p().call("CarregaSelect");
+        h.p().files().load(h.p(), "Select");
         EXPECT_EQ(h.save(), first) << e.path();
     }
     EXPECT_GT(seen, 0);
@@ -284,7 +284,7 @@ TEST(SelectFile, ARosterNameLeavingTheEngineFolderIsNeitherReadNorWritten) {
     const std::string outside = test::Crlf({"[Characters]", "intruder;Intruder"});
     test::WriteBytes(h.dir.path() / "outside.def", outside);
     h.v().setText("SysEditSelect", "..\\..\\OUTSIDE.DEF");
-    h.p().call("CarregaSelect");
+    h.p().files().load(h.p(), "Select");
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).cell(roster::ColPath, 0), "kfm");
     h.p().fire("btSave", Event::Click);
     EXPECT_EQ(test::ReadBytes(h.dir.path() / "outside.def"), outside);

@@ -20,23 +20,18 @@ namespace {
 
 struct Format {
     const char* file;  // below the engine's data folder
-    const char* load;
-    const char* save;
+    const char* page;
     std::vector<std::string> fixtures;  // below tests/data
 };
 
 const std::vector<Format>& Formats() {
     static const std::vector<Format> kFormats = {
         {"mugen.cfg",
-         "CarregaSetup",
-         "WriteSetupFile",
+         "Setup",
          {"setup/hand_edited.cfg", "setup/hand_edited_saved.cfg", "setup/design_saved.cfg"}},
-        {"select.def",
-         "CarregaSelect",
-         "WriteSelectFile",
-         {"roster/messy.def", "roster/messy.saved.def"}},
-        {"system.def", "CarregaSystem", "WriteSystemFile", {"motif/system_edges.def"}},
-        {"fight.def", "CarregaFight", "WriteFightFile", {"motif/fight_partial.def"}},
+        {"select.def", "Select", {"roster/messy.def", "roster/messy.saved.def"}},
+        {"system.def", "System", {"motif/system_edges.def"}},
+        {"fight.def", "Fight", {"motif/fight_partial.def"}},
     };
     return kFormats;
 }
@@ -134,15 +129,15 @@ TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
                 return ReadBytes(target);
             };
             h.p().on("RoundTrip", Event::Click, [&] {
-                h.p().call(f.load);
-                h.p().call(f.save);
+                h.p().files().load(h.p(), f.page);
+                h.p().files().write(h.p(), f.page);
             });
             std::string first = loadAndSave();
             EXPECT_TRUE(first == bytes) << "a save without an edit changed the file";
             std::string second = loadAndSave();
             auto values = Values(h.p());
             EXPECT_TRUE(second == first) << "the second save changed the file";
-            h.p().call(f.load);
+            h.p().files().load(h.p(), f.page);
             EXPECT_EQ(Differences(values, Values(h.p())), "");
             ++checked;
         }
@@ -188,11 +183,11 @@ TEST(RoundTrip, RosterSavedWithoutAnEditKeepsEveryByte) {
         Harness h;
         fs::path target = h.engine() / "data" / "select.def";
         WriteBytes(target, bytes);
-        h.p().call("CarregaSelect");
+        h.p().files().load(h.p(), "Select");
         auto values = Values(h.p());
-        h.p().call("WriteSelectFile");
+        h.p().files().write(h.p(), "Select");
         EXPECT_TRUE(ReadBytes(target) == bytes) << "the save changed the file";
-        h.p().call("CarregaSelect");
+        h.p().files().load(h.p(), "Select");
         EXPECT_EQ(Differences(values, Values(h.p())), "");
     }
     EXPECT_GE(sources.size(), 20u);
@@ -233,14 +228,14 @@ TEST(RoundTrip, RepeatedKeysKeepTheirLinesAndAnEditGoesWhereTheValueCameFrom) {
             Harness h;
             fs::path target = h.engine() / "data" / f.file;
             WriteBytes(target, c.bytes);
-            h.p().call(f.load);
-            h.p().call(f.save);
+            h.p().files().load(h.p(), f.page);
+            h.p().files().write(h.p(), f.page);
             EXPECT_EQ(ReadBytes(target), c.bytes);
             c.edit(h.v());
-            h.p().call(f.save);
+            h.p().files().write(h.p(), f.page);
             EXPECT_EQ(ReadBytes(target), c.expected);
             auto values = Values(h.p());
-            h.p().call(f.load);
+            h.p().files().load(h.p(), f.page);
             EXPECT_EQ(Differences(values, Values(h.p())), "");
         }
     }

@@ -28,7 +28,7 @@ using Steps = std::vector<std::string>;
 Steps* RecordWriters(Program& p, Steps& ran) {
     for (const char* proc : {"WriteSetupFile", "WriteSelectFile", "WriteSystemFile",
                              "WriteFightFile", "WriteSettingsFile"})
-        p.replaceProc(proc, [&ran, proc] { ran.push_back(proc + 5); });
+        test::StandIn(p, proc, [&ran, proc] { ran.push_back(proc + 5); });
     return &ran;
 }
 
@@ -116,7 +116,7 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     h.v().setIndex("ComboLingua", 1);  // the settings file would change if it were written
     Steps ran;
     for (const char* proc : {"WriteSetupFile", "WriteSystemFile", "WriteFightFile"})
-        h.p().replaceProc(proc, [&ran, proc] { ran.push_back(proc); });
+        test::StandIn(h.p(), proc, [&ran, proc] { ran.push_back(proc); });
 
     EXPECT_FALSE(h.p().fire("btSave", Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);

@@ -266,7 +266,7 @@ TEST(SetupReader, DemoInstallationIsAlreadyInTheWrittenForm) {
     EXPECT_EQ(h.v().text("EditOptLife"), "100");
     EXPECT_EQ(h.v().index("ComboVidRes"), 2);
     EXPECT_EQ(h.p().state().P2KeyValues[10], "156");
-    h.p().call("WriteSetupFile");
+    h.p().files().write(h.p(), "Setup");
     EXPECT_EQ(ReadBytes(cfg), before);
 }
 
@@ -432,7 +432,7 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     EXPECT_TRUE(h.p().state().PreviewHold);         // start-up went on to its end
     EXPECT_FALSE(h.v().text("Label47").empty());
 
-    h.p().call("WriteSetupFile");
+    h.p().files().write(h.p(), "Setup");
     EXPECT_EQ(ReadBytes(cfg), text);
 
     // Once mended and reloaded, the page is saved again.
@@ -441,7 +441,7 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     h.v().setChecked("CheckSetup", false);
     h.v().setChecked("CheckSetup", true);
     h.v().setText("EditOptLife", "55");
-    h.p().call("WriteSetupFile");
+    h.p().files().write(h.p(), "Setup");
     EXPECT_TRUE(HasLine(Lines(ReadBytes(cfg)), "LIFE=55"));
 }
 
@@ -614,7 +614,7 @@ TEST(JoystickCapture, CapturedCodesAreSavedAndKeyboardButtonsDoNothing) {
     h.p().fire("P1JOYX", Event::Click);
     for (const KeyPadButton& b : KeyPadButtons()) h.p().fire(b.name, Event::Click);
     EXPECT_EQ(h.platform.modalsShown.size(), 1u);
-    h.p().call("WriteSetupFile");
+    h.p().files().write(h.p(), "Setup");
     auto lines = Lines(ReadBytes(h.engine() / "data" / "mugen.cfg"));
     auto joy1 = std::find(lines.begin(), lines.end(), "[P1 JOYSTICK]");
     ASSERT_NE(joy1, lines.end());

@@ -32,7 +32,7 @@ struct LoadLog {
 void countLoads(Program& p, LoadLog& log) {
     for (const char* name :
          {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"})
-        p.replaceProc(name, [&log, name] { log.calls.push_back(name); });
+        StandIn(p, name, [&log, name] { log.calls.push_back(name); });
 }
 
 // A harness whose engine is ready but whose program has not been shown yet.
@@ -194,7 +194,7 @@ TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
         h.show();
         SCOPED_TRACE(lines.size() > 2 ? lines[2] : lines[1]);
         EXPECT_EQ(h.v().index("ComboLingua"), c.lang);
-        for (const PageSwitch& sw : PageSwitches()) {
+        for (const PageSwitch& sw : PageSwitches(h.p())) {
             bool off = std::find(c.off.begin(), c.off.end(), sw.check) != c.off.end();
             EXPECT_EQ(h.v().checked(sw.check), !off) << sw.check;
             EXPECT_EQ(h.v().get(sw.tab).visible, !off) << sw.tab;
@@ -363,6 +363,10 @@ TEST(Program, EachControlHandlerAndProcedureHasOneDefinition) {
     EXPECT_EQ(message([&] { p.on("EditOptMotif", Event::Change, [] {}); }),
               "second handler for EditOptMotif Change");
     EXPECT_EQ(message([&] { p.defineProc("Backup", [] {}); }), "procedure defined twice: Backup");
+    EngineFile again;
+    again.page = "Select";
+    EXPECT_EQ(message([&] { p.files().add(again); }), "engine file described twice: Select");
+    EXPECT_EQ(message([&] { p.call("CarregaSelect"); }), "no procedure named CarregaSelect");
 
     // A stand-in replaces on purpose, and only what exists.
     int ran = 0;

@@ -53,7 +53,7 @@ class SelectPageTest : public QObject {
         QCOMPARE(stages->columnWidth(1), 250);
         QCOMPARE(roster->selectionBehavior(), QAbstractItemView::SelectRows);
         // A reload keeps the widths.
-        h->program().call("CarregaSelect");
+        h->program().files().load(h->program(), "Select");
         QCOMPARE(roster->columnWidth(3), 186);
         QVERIFY(h->find<QLineEdit>("EditArcadeMax1"));
         QCOMPARE(h->find<QLineEdit>("EditTeamMax1")->text(), QString("4"));

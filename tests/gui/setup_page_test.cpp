@@ -81,7 +81,7 @@ class SetupPageTest : public QObject {
         QVERIFY(saved.find("\r\nWIDTH=800\r\nHEIGHT=600\r\n") != std::string::npos);
 
         h->program().values().setText("EditOptLife", "1");
-        h->program().call("CarregaSetup");
+        h->program().files().load(h->program(), "Setup");
         QCOMPARE(life->text(), QString("250"));
     }
 

@@ -138,4 +138,13 @@ std::string Harness::mugenDir() const {
     return ProgramPath(engine().string()) + "\\";
 }
 
+void StandIn(Program& p, const std::string& name, std::function<void()> standIn) {
+    for (const char* page : {"Setup", "Select", "System", "Fight"}) {
+        auto run = [standIn](Program&) { standIn(); };
+        if (name == std::string("Carrega") + page) return p.files().replaceLoad(page, run);
+        if (name == std::string("Write") + page + "File") return p.files().replaceWrite(page, run);
+    }
+    p.replaceProc(name, std::move(standIn));
+}
+
 }  // namespace quarlen::test

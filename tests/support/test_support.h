@@ -121,4 +121,8 @@ struct Harness {
     FormValues& v() { return program->values(); }
 };
 
+// Puts a stand-in in the place of what a test watches, by the name it records: a page's
+// load ("CarregaSelect") or write ("WriteSelectFile"), or a named procedure ("Backup").
+void StandIn(Program& p, const std::string& name, std::function<void()> standIn);
+
 }  // namespace quarlen::test

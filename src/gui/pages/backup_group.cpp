@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
-#include "app/backups.h"
+#include "app/program.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
@@ -17,11 +17,11 @@ void BuildBackupGroup(PageContext& ctx) {
     group->setObjectName("GroupBox8");
     auto* grid = new QGridLayout(group);
     int r = 0;
-    for (const BackupPair& pair : RestoreButtonOrder()) {
-        QPushButton* button = makeButton(group, pair.button);
+    for (const EngineFile& file : ctx.program.files().all()) {
+        QPushButton* button = makeButton(group, file.restoreButton);
         button->setMinimumWidth(150);
         grid->addWidget(button, r, 0);
-        QLabel* name = makeLabel(group, pair.label);
+        QLabel* name = makeLabel(group, file.backupLabel);
         ShowLiterally(name);  // the backup's path
         grid->addWidget(name, r, 1);
         ++r;
