@@ -226,10 +226,6 @@ void RegisterCaptions(Program& p) {
         for (const std::string& control : row.controls)
             if (!v.has(control)) v.defineCaption(control, row.port);
 
-    auto apply = [&p](CaptionSet set) { return [&p, set] { ApplyCaptions(p, set); }; };
-    p.defineProc("Port", apply(CaptionSet::French));
-    p.defineProc("Ing", apply(CaptionSet::English));
-    p.defineProc("Portugues", apply(CaptionSet::Portuguese));
     p.defineProc("ApplyChosenCaptions", [&p] { ApplyCaptions(p, ChosenSet(p.values())); });
     p.on("ComboLingua", Event::Change, [&p] { p.call("ApplyChosenCaptions"); });
 }

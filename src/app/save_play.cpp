@@ -101,8 +101,6 @@ void btPlayClick(Program& p) {
 void RegisterSaveAndPlay(Program& p) {
     p.on("btSave", Event::Click, [&p] { btSaveClick(p); });
     p.on("btPlay", Event::Click, [&p] { btPlayClick(p); });
-    // The addon list's play button saves the same way before it starts its addon.
-    p.defineProc("btSaveClick", [&p] { btSaveClick(p); });
 }
 
 }  // namespace quarlen

@@ -16,8 +16,7 @@ namespace quarlen::gui {
 CheckRunner::CheckRunner(Program& program, QWidget* window,
                          std::function<CheckDialog*()> makeDialog)
     : QObject(window), program_(program), makeDialog_(std::move(makeDialog)) {
-    program_.replaceProc("CheckRoster", [this] { start(true); });
-    program_.replaceProc("RosterLoaded", [this] { schedule(); });
+    program_.ext<roster::CheckRunning>() = {[this] { start(true); }, [this] { schedule(); }};
     markRows(window);
 }
 
@@ -26,8 +25,7 @@ CheckRunner::~CheckRunner() {
     for (const QPointer<QThread>& t : workers_)
         if (t) t->wait();
     // Without a window the button and the loads check at once again.
-    program_.replaceProc("CheckRoster", [p = &program_] { roster::CheckNow(*p); });
-    program_.replaceProc("RosterLoaded", [] {});
+    program_.ext<roster::CheckRunning>() = {};
 }
 
 void CheckRunner::markRows(QWidget* window) {

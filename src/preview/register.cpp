@@ -363,7 +363,6 @@ void RegisterPreview(Program& p) {
     p.on(kPreviewPicture, Event::Timer, [&p] { RefreshTela(p); });
     p.on(kPreviewReal, Event::Click, [&p] { RefreshTela(p); });
     p.on(kPageControl, Event::Change, [&p] { PageControl5Change(p); });
-    p.defineProc("RefreshTela", [&p] { RefreshTela(p); });
 }
 
 }  // namespace quarlen

@@ -266,9 +266,20 @@ std::string ReportSummary(const FormValues& v, const CheckReport& report) {
 void RegisterRosterCheck(Program& p) {
     FormValues& v = p.values();
     for (const auto& [control, design] : kControls) v.defineCaption(control, W(design));
-    p.defineProc("CheckRoster", [&p] { CheckNow(p); });
-    p.defineProc("RosterLoaded", [] {});
-    p.on("btCheck", Event::Click, [&p] { p.call("CheckRoster"); });
+    p.on("btCheck", Event::Click, [&p] { StartCheck(p); });
+}
+
+void StartCheck(Program& p) {
+    auto check = p.ext<CheckRunning>().check;  // a copy: the check may replace it
+    if (check)
+        check();
+    else
+        CheckNow(p);
+}
+
+void RosterLoaded(Program& p) {
+    auto told = p.ext<CheckRunning>().rosterLoaded;
+    if (told) told();
 }
 
 }  // namespace quarlen::roster

@@ -2,6 +2,7 @@
 // The roster check as the program runs it: what it copies from the pages, where its last
 // result is kept, how that result marks the grids' rows and finds them again, and the
 // report's text in the captions the window shows.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,18 @@ struct CheckResults {
 const CheckResults& LastCheck(Program& p);
 // Keeps a finished check's result (a window then repaints the grids' marks).
 void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport report);
-// Runs the check at once and keeps its result (what "CheckRoster" does without a window).
+// Runs the check at once and keeps its result (what the button does without a window).
 void CheckNow(Program& p);
+
+// How the check runs, in p.ext<CheckRunning>(): `check` is the button's work (a window
+// puts in one that runs off its thread), `rosterLoaded` is told after each load of the
+// roster file (nothing without a window). An empty one means the default.
+struct CheckRunning {
+    std::function<void()> check;
+    std::function<void()> rosterLoaded;
+};
+void StartCheck(Program& p);    // what "btCheck" does
+void RosterLoaded(Program& p);  // told by the roster file's load
 
 // The problems of one row of the roster or stage grid, one line each in the chosen caption
 // set; empty when the row has none. `error` tells whether one of them is more than a note.
@@ -57,9 +68,7 @@ std::string ReportSummary(const FormValues& v, const CheckReport& report);
 // The problems' order in a report: by kind, then as found.
 std::vector<const CheckProblem*> GroupedProblems(const CheckReport& report);
 
-// "btCheck" on the Select page and the report's captions; the procedures "CheckRoster"
-// (the button's work; a window replaces it with one that runs off its thread) and
-// "RosterLoaded" (told after each load of the roster file; nothing without a window).
+// "btCheck" on the Select page and the report's captions.
 void RegisterRosterCheck(Program& p);
 
 }  // namespace quarlen::roster

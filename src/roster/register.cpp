@@ -135,7 +135,7 @@ void RegisterRoster(Program& p) {
     // After each load of the roster file a window checks the roster again.
     select.load = [](Program& p) {
         CarregaSelect(p);
-        p.call("RosterLoaded");
+        RosterLoaded(p);
     };
     select.write = WriteSelectFile;
     p.files().add(std::move(select));
