@@ -120,32 +120,30 @@ inline void ExpectSame(const std::string& first, const std::string& second, cons
     std::abort();
 }
 
-struct EngineFile {
+struct FuzzedFile {
     const char* file;  // below the engine folder, host form
     const char* page;  // the page it loads ("Setup", "Select", "System", "Fight")
-    const char* load;
-    const char* save;
     // A save without edits gives back the bytes that were read.
     bool bytesBack;
 };
 
 // Writes the input as the engine file, then loads, saves and loads it again through the
 // program, as the window would, and checks what that gives.
-inline int LoadSaveLoad(const EngineFile& f, const uint8_t* data, size_t size) {
+inline int LoadSaveLoad(const FuzzedFile& f, const uint8_t* data, size_t size) {
     Scratch& s = Scratch::get();
     Program& p = *s.program;
     s.write(f.file, data, size);
-    p.guard([&] { p.call(f.load); });
+    p.guard([&] { p.files().load(p, f.page); });
     const std::string first = Values(p.values());
     const bool complete = p.state().completeLoad.count(f.page) != 0;
-    p.guard([&] { p.call(f.save); });
+    p.guard([&] { p.files().write(p, f.page); });
     if (f.bytesBack && complete) {
         if (s.read(f.file) != std::string(reinterpret_cast<const char*>(data), size)) {
             std::fprintf(stderr, "a save without edits changed %s\n", f.file);
             std::abort();
         }
     }
-    p.guard([&] { p.call(f.load); });
+    p.guard([&] { p.files().load(p, f.page); });
     ExpectSame(first, Values(p.values()), "a load after the save shows other values");
     return 0;
 }

@@ -3,8 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // bytesBack: a save without edits gives the input back byte for byte.
-    static const quarlen::fuzz::EngineFile kFile{"data/select.def", "Select", "CarregaSelect",
-                                                 "WriteSelectFile",
+    static const quarlen::fuzz::FuzzedFile kFile{"data/select.def", "Select",
                                                  /*bytesBack=*/true};
     return quarlen::fuzz::LoadSaveLoad(kFile, data, size);
 }

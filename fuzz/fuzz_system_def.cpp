@@ -3,8 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // bytesBack: a save without edits gives the input back byte for byte.
-    static const quarlen::fuzz::EngineFile kFile{"data/system.def", "System", "CarregaSystem",
-                                                 "WriteSystemFile",
+    static const quarlen::fuzz::FuzzedFile kFile{"data/system.def", "System",
                                                  /*bytesBack=*/true};
     return quarlen::fuzz::LoadSaveLoad(kFile, data, size);
 }
