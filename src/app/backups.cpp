@@ -4,7 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "app/captions.h"
+#include "app/editing.h"
 #include "app/program.h"
+#include "app/save_play.h"
+#include "app/startup.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -35,12 +39,35 @@ void Backup(Program& p) {
                        ": something that is not a file, such as a link, stands there.");
 }
 
+// Asks first; with unsaved edits the player saves them first or lets them go, and then
+// every page is its file again.
 void Restore(Program& p, const EngineFile& pair) {
+    const bool unsaved = p.history().modified();
+    std::string text = Tr(p.values(), "ask.restore", {pair.standardFile, pair.backup});
+    std::vector<std::string> answers = {Tr(p.values(), "answer.restore"),
+                                        Tr(p.values(), "answer.cancel")};
+    if (unsaved) {
+        text += Tr(p.values(), "ask.restore.unsaved");
+        answers = {Tr(p.values(), "answer.save"), Tr(p.values(), "answer.discard"),
+                   Tr(p.values(), "answer.cancel")};
+    }
+    int answer = p.platform().ask({text, answers});
+    if (answer < 0 || answer + 1 >= static_cast<int>(answers.size())) return;
+    const bool discard = unsaved && answer == 1;
+    if (unsaved && !discard && (!btSaveClick(p) || p.history().modified())) return;
+
     // Without a backup nothing is copied; the page is reloaded all the same.
     std::optional<std::string> backup = p.engineFile(pair.backup);
     std::optional<std::string> file = p.engineFile(pair.standardFile);
-    if (backup && file) CopyFileTo(*backup, *file, true);
-    if (p.values().checked(pair.pageSwitch)) pair.load(p);
+    bool copied = backup && file && CopyFileTo(*backup, *file, true);
+    AsCleanLoad(p, [&] {
+        if (discard)
+            CarregaTudo(p);
+        else if (p.values().checked(pair.pageSwitch))
+            pair.load(p);
+    });
+    ShowStatus(p, Tr(p.values(), copied ? "status.restored" : "status.no.backup",
+                     {pair.standardFile, pair.backup}));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ std::vector<SetCaptionRow> BuildSetCaptions() {
 
         // The roster check and its report.
         {T("Verificar", "Vérifier", "Check"), {"btCheck"}},
+        {T("Desfazer", "Annuler", "Undo"), {"btUndo"}},
+        {T("Refazer", "Rétablir", "Redo"), {"btRedo"}},
         {T("Verificação", "Vérification", "Roster check"), {"TfCheck"}},
         {T("Fechar", "Fermer", "Close"), {"TfCheck.BitBtn1"}},
         {T("Nenhum problema encontrado", "Aucun problème trouvé", "No problems found"),
@@ -348,6 +350,58 @@ const std::vector<Phrase>& PhraseTable() {
         {"check.note", T("nota", "note", "note")},
         {"check.summary", T("%1 problema(s), %2 nota(s)", "%1 problème(s), %2 note(s)",
                             "%1 problem(s), %2 note(s)")},
+
+        // The answers to the questions asked before anything is lost.
+        {"answer.save", T("Salvar", "Sauver", "Save")},
+        {"answer.discard", T("Descartar", "Abandonner", "Discard")},
+        {"answer.cancel", T("Cancelar", "Annuler", "Cancel")},
+        {"answer.overwrite", T("Sobrescrever", "Écraser", "Overwrite")},
+        {"answer.reload", T("Recarregar", "Recharger", "Reload")},
+        {"answer.restore", T("Restaurar", "Restaurer", "Restore")},
+        // The questions.
+        {"ask.close", T("Há alterações não salvas. Salvar antes de fechar?",
+                        "Des modifications ne sont pas sauvées. Les sauver avant de fermer ?",
+                        "There are unsaved changes. Save them before closing?")},
+        {"ask.relocate",
+         T("Há alterações não salvas. Salvar antes de abrir outra pasta do Mugen?",
+           "Des modifications ne sont pas sauvées. Les sauver avant d'ouvrir un autre dossier "
+           "de Mugen ?",
+           "There are unsaved changes. Save them before opening another Mugen folder?")},
+        {"ask.restore", T("%1 será substituído pelo backup %2.",
+                          "%1 sera remplacé par sa sauvegarde %2.",
+                          "%1 will be replaced by its backup %2.")},
+        {"ask.restore.unsaved", T(" Há alterações não salvas: salvá-las antes?",
+                                  " Des modifications ne sont pas sauvées : les sauver d'abord ?",
+                                  " There are unsaved changes: save them first?")},
+        {"ask.changed",
+         T("%1 foi alterado no disco depois de lido. Sobrescrever com os valores da página, "
+           "recarregá-lo (as alterações desta página se perdem) ou cancelar a gravação?",
+           "%1 a été modifié sur le disque depuis sa lecture. L'écraser avec les valeurs de la "
+           "page, le recharger (les modifications de cette page sont perdues) ou annuler la "
+           "sauvegarde ?",
+           "%1 was changed on disk since it was read. Overwrite it with the page's values, "
+           "reload it (this page's unsaved changes are lost) or cancel the save?")},
+        // The status line after a save, a restore or a stage repair.
+        {"status.saved", T("Gravado: %1.", "Sauvé : %1.", "Saved: %1.")},
+        {"status.nothing.saved", T("Nada gravado.", "Rien n'a été sauvé.", "Nothing saved.")},
+        {"status.not.saved", T("Não gravado: %1.", "Non sauvé : %1.", "Not saved: %1.")},
+        {"status.save.cancelled",
+         T("Gravação cancelada: nada foi gravado.", "Sauvegarde annulée : rien n'a été écrit.",
+           "Save cancelled: nothing was written.")},
+        {"why.off", T("página desligada", "page désactivée", "page switched off")},
+        {"why.incomplete", T("arquivo não lido por completo", "fichier pas lu en entier",
+                             "file never loaded completely")},
+        {"why.missing", T("arquivo não existe", "fichier absent", "file does not exist")},
+        {"why.twice",
+         T("arquivo de outra página", "fichier d'une autre page", "file named by two pages")},
+        {"why.reloaded", T("recarregado do disco", "rechargé depuis le disque", "reloaded from disk")},
+        {"status.restored", T("%1 restaurado a partir de %2.", "%1 restauré depuis %2.",
+                              "%1 restored from %2.")},
+        {"status.no.backup", T("Sem backup %2: %1 não foi alterado.",
+                               "Pas de sauvegarde %2 : %1 n'a pas changé.",
+                               "No backup %2: %1 was not changed.")},
+        {"status.stage.repaired", T("Arquivo do cenário corrigido: %1",
+                                    "Fichier du décor corrigé : %1", "Stage file repaired: %1")},
 
         // Words of accessible names.
         {"name.browse", T("%1, procurar", "%1, parcourir", "%1, browse")},

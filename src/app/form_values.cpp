@@ -208,10 +208,22 @@ void FormValues::hook(const std::string& name, Event ev) {
     if (hooks_) hooks_(name, ev);
 }
 
-void FormValues::setText(const std::string& name, const std::string& text, Origin) {
+FormValues::UserChange::UserChange(FormValues& v, const std::string& name, bool typing,
+                                   Origin origin)
+    : recorder_(origin == Origin::User ? v.recorder_ : nullptr) {
+    if (recorder_) recorder_->userBegins(name, typing);
+}
+
+FormValues::UserChange::~UserChange() {
+    if (recorder_) recorder_->userEnds();
+}
+
+void FormValues::setText(const std::string& name, const std::string& text, Origin origin) {
     Control& c = mut(name);
+    UserChange user(*this, name, true, origin);
     std::string value = c.upperCase ? UpperCase(text) : text;
     if (c.text == value) return;
+    willChange(name, c);
     c.text = value;
     notify(name);
     if (c.kind == Kind::Text) hook(name, Event::Change);
@@ -219,29 +231,37 @@ void FormValues::setText(const std::string& name, const std::string& text, Origi
 
 void FormValues::setIndex(const std::string& name, int index, Origin origin) {
     Control& c = mut(name);
+    UserChange user(*this, name, false, origin);
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
     bool changed = c.index != index;
+    if (changed) willChange(name, c);
     c.index = index;
     if (changed) notify(name);
     if (origin == Origin::User) hook(name, Event::Change);
 }
 
-void FormValues::setChecked(const std::string& name, bool checked, Origin) {
+void FormValues::setChecked(const std::string& name, bool checked, Origin origin) {
     Control& c = mut(name);
+    UserChange user(*this, name, false, origin);
     if (c.checked == checked) return;
+    willChange(name, c);
     c.checked = checked;
     notify(name);
     hook(name, Event::Click);
 }
 
-void FormValues::setLines(const std::string& name, std::vector<std::string> lines) {
+void FormValues::setLines(const std::string& name, std::vector<std::string> lines, Origin origin) {
     Control& c = mut(name);
+    UserChange user(*this, name, true, origin);
+    if (c.lines == lines) return;
+    willChange(name, c);
     c.lines = std::move(lines);
     notify(name);
 }
 
 void FormValues::editGrid(const std::string& name, const std::function<void(Grid&)>& change) {
     Control& c = mut(name);
+    willChange(name, c);
     change(c.grid);
     if (c.grid.rows.empty()) c.grid.reset(1);
     c.grid.alignSources();
@@ -258,6 +278,7 @@ void FormValues::setSelectedRow(const std::string& name, int row) {
     if (row < c.grid.fixedRows) row = c.grid.fixedRows;
     if (row >= c.grid.rowCount()) row = c.grid.rowCount() - 1;
     if (c.grid.selected == row) return;
+    willChange(name, c);
     c.grid.selected = row;
     notify(name);
 }
@@ -265,6 +286,7 @@ void FormValues::setSelectedRow(const std::string& name, int row) {
 void FormValues::setEnabled(const std::string& name, bool enabled) {
     Control& c = mut(name);
     if (c.enabled == enabled) return;
+    willChange(name, c);
     c.enabled = enabled;
     notify(name);
 }
@@ -272,7 +294,13 @@ void FormValues::setEnabled(const std::string& name, bool enabled) {
 void FormValues::setVisible(const std::string& name, bool visible) {
     Control& c = mut(name);
     if (c.visible == visible) return;
+    willChange(name, c);
     c.visible = visible;
+    notify(name);
+}
+
+void FormValues::swapValue(const std::string& name, Control& value) {
+    std::swap(mut(name), value);
     notify(name);
 }
 

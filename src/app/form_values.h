@@ -76,6 +76,21 @@ struct Grid {
     void replaceRow(int row, std::vector<std::string> cells, bool keepSource);
     // Sizes `sources` to `rows` (rows set directly get no source).
     void alignSources();
+
+    bool operator==(const Grid&) const = default;
+};
+
+struct Control;
+
+// Told before a control's value changes and around a user's own change, so an edit
+// history can keep what each operation changed.
+class ChangeRecorder {
+  public:
+    virtual ~ChangeRecorder() = default;
+    virtual void willChange(const std::string& name, const Control& current) = 0;
+    // typing: the change is a text typed into the control (one of many keys).
+    virtual void userBegins(const std::string& name, bool typing) = 0;
+    virtual void userEnds() = 0;
 };
 
 struct Control {
@@ -93,6 +108,8 @@ struct Control {
     bool upperCase = false;
     bool readOnly = false;
     int minimum = 0, maximum = 0;  // up-down ranges
+
+    bool operator==(const Control&) const = default;
 };
 
 class FormValues {
@@ -103,6 +120,7 @@ class FormValues {
     using Listener = std::function<void(const std::string&)>;
 
     void setHookRunner(HookRunner runner) { hooks_ = std::move(runner); }
+    void setRecorder(ChangeRecorder* recorder) { recorder_ = recorder; }
     int addListener(Listener l);
     void removeListener(int id);
 
@@ -134,7 +152,8 @@ class FormValues {
     void setChecked(const std::string& name, bool checked, Origin origin = Origin::Code);
 
     const std::vector<std::string>& lines(const std::string& name) const { return get(name).lines; }
-    void setLines(const std::string& name, std::vector<std::string> lines);
+    void setLines(const std::string& name, std::vector<std::string> lines,
+                  Origin origin = Origin::Code);
 
     const Grid& grid(const std::string& name) const { return get(name).grid; }
     // Changes a grid in one go; the window redraws it once afterwards.
@@ -150,14 +169,33 @@ class FormValues {
     // For pictures and anything else drawn outside the model: tells the listeners.
     void touch(const std::string& name) { notify(name); }
 
+    // Swaps a control's whole value with `value` (an undo or redo): no hook runs and the
+    // recorder is not told; the listeners are.
+    void swapValue(const std::string& name, Control& value);
+
   private:
     Control& mut(const std::string& name);
     Control& define(const std::string& name, Kind kind);
     void notify(const std::string& name);
     void hook(const std::string& name, Event ev);
+    void willChange(const std::string& name, const Control& c) {
+        if (recorder_) recorder_->willChange(name, c);
+    }
+    // A user's change: begun before the value changes, ended after its hooks ran.
+    class UserChange {
+      public:
+        UserChange(FormValues& v, const std::string& name, bool typing, Origin origin);
+        ~UserChange();
+        UserChange(const UserChange&) = delete;
+        UserChange& operator=(const UserChange&) = delete;
+
+      private:
+        ChangeRecorder* recorder_;
+    };
 
     std::map<std::string, Control> controls_;
     HookRunner hooks_;
+    ChangeRecorder* recorder_ = nullptr;
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
 };

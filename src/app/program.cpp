@@ -12,9 +12,52 @@
 
 namespace quarlen {
 
-Program::Program(Platform& platform) : platform_(platform) {
+namespace {
+
+// The platform as the handlers see it: a modal dialog runs events of its own, each one
+// step of the history, so the opener's step is split around it.
+class RecordingPlatform : public Platform {
+  public:
+    RecordingPlatform(Platform& inner, History& history) : inner_(inner), history_(history) {}
+
+    std::optional<std::string> openFile(const OpenDialogState& dialog) override {
+        return inner_.openFile(dialog);
+    }
+    ModalResult showModal(const std::string& dialog) override {
+        history_.modalBegins();
+        struct Ends {
+            History& h;
+            ~Ends() { h.modalEnds(); }
+        } ends{history_};
+        return inner_.showModal(dialog);
+    }
+    void closeModal(const std::string& dialog, ModalResult result) override {
+        inner_.closeModal(dialog, result);
+    }
+    void showError(const std::string& message) override { inner_.showError(message); }
+    int ask(const Question& question) override { return inner_.ask(question); }
+    std::string startEngine(const std::string& folder,
+                            const std::vector<std::string>& args) override {
+        return inner_.startEngine(folder, args);
+    }
+    unsigned joystickButtons() override { return inner_.joystickButtons(); }
+
+  private:
+    Platform& inner_;
+    History& history_;
+};
+
+}  // namespace
+
+Program::Program(Platform& platform)
+    : platform_(platform), recording_(std::make_unique<RecordingPlatform>(platform, history_)) {
     values_.setHookRunner([this](const std::string& name, Event ev) { dispatch(name, ev); });
+    values_.setRecorder(&history_);
     RegisterAll(*this);
+}
+
+Platform& Program::platform() {
+    return *recording_;
 }
 
 namespace {
@@ -77,6 +120,10 @@ void Program::dispatch(const std::string& control, Event ev, const EventArgs& ar
 bool Program::fire(const std::string& control, Event ev, const EventArgs& args) {
     // Every event is its own handler, also one that arrives while a modal dialog of another
     // handler is showing: an error ends just this handler and is shown once.
+    // The moves of one drag make one step; a timer's tick that changes nothing leaves a
+    // typing or a drag open.
+    bool drag = ev == Event::MouseMove && args.leftButton;
+    History::Operation op(history_, drag ? "drag:" + control : "", ev != Event::Timer);
     return guard([&] { dispatch(control, ev, args); });
 }
 

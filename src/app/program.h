@@ -15,6 +15,7 @@
 
 #include "app/engine_file.h"
 #include "app/form_values.h"
+#include "app/history.h"
 #include "platform/platform.h"
 
 namespace quarlen {
@@ -63,7 +64,10 @@ class Program {
 
     FormValues& values() { return values_; }
     const FormValues& values() const { return values_; }
-    Platform& platform() { return platform_; }
+    // The platform; a modal dialog shown through it splits the running operation's step.
+    Platform& platform();
+    History& history() { return history_; }
+    const History& history() const { return history_; }
     ProgramState& state() { return state_; }
     // The engine files, each registered by the part that reads and writes it.
     EngineFiles& files() { return files_; }
@@ -78,6 +82,7 @@ class Program {
 
     // What the window (or a test) does: runs the handler; an error it raises ends it and
     // is shown once through the platform's error box. Returns false after an error.
+    // Everything the handler changes is one step of the edit history.
     bool fire(const std::string& control, Event ev, const EventArgs& args = {});
     // Runs a user's action that is not an event of its own (typing into an edit, picking an
     // item): its hooks run, and an error they raise is shown once, as `fire` does.
@@ -128,6 +133,8 @@ class Program {
   private:
     Platform& platform_;
     FormValues values_;
+    History history_{values_};
+    std::unique_ptr<Platform> recording_;  // platform_ telling the history about dialogs
     ProgramState state_;
     EngineFiles files_;
     std::map<std::pair<std::string, Event>, Handler> handlers_;

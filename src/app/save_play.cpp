@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/captions.h"
+#include "app/disk_check.h"
+#include "app/editing.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
@@ -14,12 +16,14 @@
 namespace quarlen {
 
 void BeginPageLoad(Program& p, const std::string& page) {
+    p.history().loadBegins();  // before the load changes which file the page holds
     p.state().completeLoad.erase(page);
 }
 
 void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
     p.state().completeLoad[page] = HostPath(path);
     RemoveStaleTemporaries(path);  // what a save killed part way left beside the file
+    NoteOnDisk(p, path);
 }
 
 bool MayWritePage(Program& p, const std::string& page, const std::string& path) {
@@ -55,20 +59,65 @@ std::string WhyNotSaved(const EngineFile& step, const std::string& path, const c
            " Give the " + step.page + " page a file of its own.";
 }
 
-}  // namespace
+struct Planned {
+    const EngineFile* step;
+    std::string path;
+};
 
-void btSaveClick(Program& p) {
-    ResolutionScope folders;  // each folder listed once for the whole operation
+// What a save writes and what it leaves, and why, for the status line.
+struct SaveReport {
+    std::vector<std::string> written;
+    std::vector<std::string> skipped;  // "file (why)"
+    std::vector<std::string> named;    // why a page whose file another page owns was not
+};
+
+// A path as the player knows it: below the engine folder.
+std::string Shown(Program& p, const std::string& path) {
+    const std::string& dir = p.state().MugenDir;
+    if (!dir.empty() && path.compare(0, dir.size(), dir) == 0) return path.substr(dir.size());
+    return DisplayPath(path);
+}
+
+std::string Joined(const std::vector<std::string>& parts, const char* between) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : between) + part;
+    return out;
+}
+
+// The pages the save writes now, in order.
+std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reloaded,
+                              SaveReport& report) {
     FormValues& v = p.values();
+    report.skipped.clear();
+    report.named.clear();
+    auto skip = [&](const std::string& path, const char* why) {
+        report.skipped.push_back(Shown(p, path) + " (" + Tr(p.values(), why) + ")");
+    };
+    std::vector<Planned> plan;
     // A motif whose SELECT or FIGHT names another page's file (the motif itself, or
     // mugen.cfg) must not have that file written over by the other page: the page the file
     // belongs to writes it, and the player is told why the other one did not. Any other file
     // named twice is written once, by the first page.
     std::vector<std::pair<std::string, const char*>> written;  // host path, page
     for (const EngineFile& step : p.files().all()) {
-        if (!v.checked(step.pageSwitch)) continue;
         std::optional<std::string> path = step.path(p);
-        if (!path || !MayWritePage(p, step.page, *path)) continue;
+        if (!path) continue;
+        if (!v.checked(step.pageSwitch)) {
+            skip(*path, "why.off");
+            continue;
+        }
+        if (std::find(reloaded.begin(), reloaded.end(), step.page) != reloaded.end()) {
+            skip(*path, "why.reloaded");
+            continue;
+        }
+        if (!FileExists(*path)) {
+            skip(*path, "why.missing");
+            continue;
+        }
+        if (!MayWritePage(p, step.page, *path)) {
+            skip(*path, "why.incomplete");
+            continue;
+        }
         std::string host = HostPath(*path);
         const char* owner = OwnerOf(p, host);
         bool owned = owner != nullptr;
@@ -78,17 +127,69 @@ void btSaveClick(Program& p) {
                 if (file == host) owner = page;
         }
         if (owner && std::string(owner) != step.page) {
-            p.platform().showError(WhyNotSaved(step, *path, owner, owned));
+            report.named.push_back(WhyNotSaved(step, *path, owner, owned));
+            skip(*path, "why.twice");
             continue;
         }
         written.push_back({host, step.page.c_str()});
-        step.write(p);
+        plan.push_back({&step, *path});
     }
+    return plan;
+}
+
+}  // namespace
+
+bool btSaveClick(Program& p) {
+    ResolutionScope folders;  // each folder listed once for the whole operation
+    SaveReport report;
+    std::vector<std::string> reloaded;  // pages the player chose to read again instead
+    std::vector<std::string> overwrite;
+    std::vector<Planned> plan;
+    // A file someone else changed since it was read is never written over unasked; the
+    // questions come before anything is written, so a cancel writes nothing.
+    for (;;) {
+        plan = PlanSave(p, reloaded, report);
+        auto changed = std::find_if(plan.begin(), plan.end(), [&](const Planned& s) {
+            return std::find(overwrite.begin(), overwrite.end(), s.path) == overwrite.end() &&
+                   ChangedOnDisk(p, s.path);
+        });
+        if (changed == plan.end()) break;
+        int answer =
+            p.platform().ask({Tr(p.values(), "ask.changed", {Shown(p, changed->path)}),
+                              {Tr(p.values(), "answer.overwrite"), Tr(p.values(), "answer.reload"),
+                               Tr(p.values(), "answer.cancel")}});
+        if (answer == 0) {
+            overwrite.push_back(changed->path);
+        } else if (answer == 1) {
+            reloaded.push_back(changed->step->page);
+            changed->step->load(p);
+        } else {
+            ShowStatus(p, Tr(p.values(), "status.save.cancelled"));
+            return false;
+        }
+    }
+    for (const std::string& why : report.named) p.platform().showError(why);
+    for (const Planned& s : plan) {
+        s.step->write(p);
+        NoteOnDisk(p, s.path);
+        report.written.push_back(Shown(p, s.path));
+    }
+    if (FileExists(p.state().SettingsPath)) report.written.push_back("rzk.cfg");
     p.call("WriteSettingsFile");
+    p.history().setClean();
+
+    std::string status = report.written.empty()
+                             ? Tr(p.values(), "status.nothing.saved")
+                             : Tr(p.values(), "status.saved", {Joined(report.written, ", ")});
+    if (!report.skipped.empty())
+        status += " " + Tr(p.values(), "status.not.saved", {Joined(report.skipped, "; ")});
+    ShowStatus(p, status);
+    return true;
 }
 
 void btPlayClick(Program& p) {
-    btSaveClick(p);
+    // A save the player cancelled starts nothing either.
+    if (!btSaveClick(p)) return;
     const std::string& dir = p.state().MugenDir;
     std::string failure = p.platform().startEngine(dir, {});
     if (failure.empty()) return;

@@ -19,8 +19,10 @@ void EndPageLoad(Program& p, const std::string& page, const std::string& path);
 bool MayWritePage(Program& p, const std::string& page, const std::string& path);
 
 // The save command: the four engine files (each under its page switch and the rule above),
-// then the settings file. An error stops it where it stood.
-void btSaveClick(Program& p);
+// then the settings file. An error stops it where it stood. A file changed on disk since
+// it was read is written only when the player says so; false when the player cancelled.
+// The status line says what was written and what was not, and why.
+bool btSaveClick(Program& p);
 // Saves, then starts the engine in MugenDir without parameters.
 void btPlayClick(Program& p);
 

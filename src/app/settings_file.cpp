@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include "app/captions.h"
+#include "app/editing.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/startup.h"
@@ -132,6 +133,8 @@ void RegisterSettings(Program& p) {
 
     p.on("btMugenDir", Event::Click, [&p] {
         ProgramState& s = p.state();
+        const std::string before = s.MugenDir, beforeAsRead = s.MugenDirAsRead;
+        const bool wasMissing = s.EngineMissing;
         resetScratch(p);
         s.EngineMissing = false;
         if (!FileExists(s.SettingsPath)) {
@@ -145,9 +148,28 @@ void RegisterSettings(Program& p) {
         if (s.EngineMissing) return;
         std::vector<std::string> lines = ReadWholeLines(s.SettingsPath);
         takeFirstLine(s, lines.empty() ? std::string() : lines[0]);
-        if (LocateEngine(p, "Localizar Mugen")) RewriteSettingsAfterLocate(p);
+        // With an engine located, a cancel here or at the question about unsaved edits
+        // leaves the pages, their edits and the engine folder exactly as they were: nothing
+        // is reloaded. Without one there is nothing loaded to keep.
+        auto keepAll = [&] {
+            s.MugenDir = before;
+            s.MugenDirAsRead = beforeAsRead;
+            s.EngineMissing = wasMissing;
+        };
+        bool picked = LocateEngine(p, "Localizar Mugen");
+        if (!picked && !wasMissing) return keepAll();
+        if (!wasMissing) {
+            const std::string chosen = s.MugenDir, chosenAsRead = s.MugenDirAsRead;
+            // Unsaved edits are saved where they were read from.
+            s.MugenDir = before;
+            s.MugenDirAsRead = beforeAsRead;
+            if (!SettleUnsaved(p, "ask.relocate")) return keepAll();
+            s.MugenDir = chosen;
+            s.MugenDirAsRead = chosenAsRead;
+        }
+        if (picked) RewriteSettingsAfterLocate(p);
         p.values().setCaption("btMugenDir", "Local: " + DisplayPath(s.MugenDir));
-        CarregaTudo(p);
+        AsCleanLoad(p, [&p] { CarregaTudo(p); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/captions.h"
+#include "app/editing.h"
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "app/subsystems.h"
@@ -105,7 +106,7 @@ void FormShow(Program& p) {
 }
 
 void RegisterStartup(Program& p) {
-    p.on("TfMain", Event::Show, [&p] { FormShow(p); });
+    p.on("TfMain", Event::Show, [&p] { AsCleanLoad(p, [&p] { FormShow(p); }); });
 }
 
 }  // namespace quarlen

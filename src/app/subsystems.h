@@ -11,6 +11,7 @@ void RegisterStartup(Program& p);      // app/startup.cpp: FormShow, CarregaTudo
 void RegisterSaveAndPlay(Program& p);  // app/save_play.cpp
 void RegisterBackups(Program& p);      // app/backups.cpp
 void RegisterAddons(Program& p);       // app/addons.cpp: motif selection and addons
+void RegisterEditing(Program& p);      // app/editing.cpp: undo, redo, unsaved marker
 void RegisterCaptions(Program& p);     // app/captions.cpp
 void RegisterSetup(Program& p);        // setup/
 void RegisterRoster(Program& p);       // roster/
@@ -35,6 +36,7 @@ inline void RegisterAll(Program& p) {
     RegisterPreview(p);
     RegisterBackups(p);
     RegisterAddons(p);
+    RegisterEditing(p);
     RegisterCaptions(p);
 }
 

@@ -86,6 +86,8 @@ void Binder::bind(QWidget* w, const std::string& control) {
             p.guard([&] { v.setText(control, fromQ(t), Origin::User); });
             --updating_;
         });
+        // The keys typed into a field are one edit until the field is left.
+        connect(e, &QLineEdit::editingFinished, this, [&p] { p.history().breakMerge(); });
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         cb->clear();
         for (const auto& item : c.items) cb->addItem(toQ(item));
@@ -118,7 +120,7 @@ void Binder::bind(QWidget* w, const std::string& control) {
             const QStringList parts = m->toPlainText().split(QChar('\n'));
             lines.reserve(static_cast<size_t>(parts.size()));
             for (const QString& l : parts) lines.push_back(fromQ(l));
-            v.setLines(control, std::move(lines));
+            program_.guard([&] { v.setLines(control, std::move(lines), Origin::User); });
             --updating_;
         });
     } else if (auto* tv = qobject_cast<QTableView*>(w)) {

@@ -1,20 +1,27 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/editing.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "gui/about.h"
@@ -102,6 +109,7 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
     platform_.setProgram(&program_);
     buildHeader();
     buildPages();
+    buildUndo();
     binder_->bindTree(this);
     access_ = new Accessibility(program_, this);
     keyboard_ = new Keyboard(program_, this);
@@ -173,11 +181,68 @@ void MainWindow::buildHeader() {
     dirButton->setAutoDefault(false);
     dirButton->setFixedHeight(22);
     dirButton->setStyleSheet("text-align: right; padding-right: 6px;");
+    // On its left, the line that says what a save, a restore or a repair did.
+    auto* status = makeLabel(body_, kStatusLine);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* row = new QHBoxLayout();
-    row->setContentsMargins(0, 0, 2, 0);
-    row->addStretch(1);
+    row->setContentsMargins(6, 0, 2, 0);
+    row->addWidget(status, 1);
     row->addWidget(dirButton, 1);
     column_->addLayout(row);
+}
+
+namespace {
+
+bool IsUndoKey(const QKeyEvent* k) {
+    return k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+           k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           k->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+}  // namespace
+
+// Undo and redo of the whole program, beside the header's buttons and on the keys every
+// editor uses. The fields' own undo would take back keys only and leave the program's
+// history behind, so the fields let these keys through to the window.
+void MainWindow::buildUndo() {
+    auto* panel = findChild<QFrame*>("Panel1");
+    auto* undo = makeButton(panel, "btUndo");
+    undo->setGeometry(330, 62, 100, 26);
+    auto* redo = makeButton(panel, "btRedo");
+    redo->setGeometry(434, 62, 100, 26);
+
+    auto fire = [this](const char* control) {
+        return [this, control] { program_.fire(control, Event::Click); };
+    };
+    for (QKeySequence keys : {QKeySequence(QKeySequence::Undo)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire("btUndo"));
+    for (QKeySequence keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire("btRedo"));
+    // Pages are made when first shown, so the fields are watched from the application.
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && IsUndoKey(static_cast<QKeyEvent*>(e))) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this &&
+            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+             qobject_cast<QComboBox*>(w))) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (started_ && !MayClose(program_)) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void MainWindow::buildPages() {

@@ -44,6 +44,9 @@ class MainWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    // Asks before unsaved edits are lost; a cancel keeps the window open.
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void buildHeader();
@@ -52,6 +55,7 @@ class MainWindow : public QWidget {
     void buildPage(const std::string& name);
     void buildDialogs();
     void bindDialogs();
+    void buildUndo();
 
     Program& program_;
     QtPlatform& platform_;

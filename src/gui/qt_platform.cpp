@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include "app/program.h"
@@ -80,6 +81,27 @@ void QtPlatform::closeModal(const std::string& name, ModalResult result) {
 
 void QtPlatform::showError(const std::string& message) {
     QMessageBox::critical(window_, QString::fromLatin1(kAppShortTitle), toQ(message));
+}
+
+int QtPlatform::ask(const Question& q) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quarlen Mugen Config "), toQ(q.text),
+                    QMessageBox::NoButton, window_);
+    std::vector<QAbstractButton*> buttons;
+    for (size_t i = 0; i < q.answers.size(); ++i) {
+        bool last = i + 1 == q.answers.size();
+        QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+                                       : last ? QMessageBox::RejectRole
+                                              : QMessageBox::DestructiveRole;
+        buttons.push_back(box.addButton(captionToQ(q.answers[i]), role));
+    }
+    if (!buttons.empty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box.setEscapeButton(buttons.back());
+    }
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    return static_cast<int>(q.answers.size()) - 1;
 }
 
 std::string QtPlatform::startEngine(const std::string& folder,

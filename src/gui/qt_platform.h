@@ -31,6 +31,7 @@ class QtPlatform : public Platform {
     ModalResult showModal(const std::string& dialog) override;
     void closeModal(const std::string& dialog, ModalResult result) override;
     void showError(const std::string& message) override;
+    int ask(const Question& question) override;
     std::string startEngine(const std::string& folder,
                             const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick_.buttons(); }

@@ -19,6 +19,13 @@ struct OpenDialogState {
     std::string fileName;
 };
 
+// A question put to the player, in the chosen caption set: its answers are buttons from
+// left to right, the last one the one that changes nothing (closing the box means it too).
+struct Question {
+    std::string text;
+    std::vector<std::string> answers;
+};
+
 // How a modal dialog was closed.
 enum class ModalResult { None, Ok, Cancel, Close, Yes, No };
 
@@ -36,6 +43,9 @@ class Platform {
     virtual void closeModal(const std::string& dialog, ModalResult result) = 0;
 
     virtual void showError(const std::string& message) = 0;
+
+    // Asks a question; returns the index of the answer chosen.
+    virtual int ask(const Question& question) = 0;
 
     // Starts mugen.exe in `folder`; returns an empty text or what went wrong.
     virtual std::string startEngine(const std::string& folder,

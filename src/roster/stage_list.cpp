@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/captions.h"
+#include "app/editing.h"
 #include "app/program.h"
 #include "platform/collate.h"
 #include "platform/files.h"
@@ -77,6 +79,7 @@ void BitBtn1Click(Program& p) {
     for (size_t i = 0; i < lines.size(); ++i) doc.lines[i].text = lines[i];
     p.values().setLines(std::string(kRepair) + ".Memo1", lines);
     WriteFileReplacing(file, SerializeDocument(doc));
+    ShowStatus(p, Tr(p.values(), "status.stage.repaired", {file}));
     r.RepairDone = true;
     p.platform().closeModal(kRepair, ModalResult::Ok);
 }

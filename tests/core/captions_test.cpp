@@ -74,7 +74,8 @@ TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
 // Every caption, to compare one showing of a set with another.
 std::map<std::string, std::string> AllCaptions(const FormValues& v) {
     std::map<std::string, std::string> out;
-    for (const std::string& name : v.names()) out[name] = v.text(name);
+    for (const std::string& name : v.names())
+        if (name != "TfMain") out[name] = v.text(name);  // the title carries the "*" marker
     return out;
 }
 

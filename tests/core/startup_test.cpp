@@ -302,24 +302,34 @@ TEST(SettingsFile, UnreadableFileEndsStartUpWithTheFileNamed) {
     EXPECT_FALSE(g.p().state().PreviewHold);
 }
 
-TEST(Relocate, AsksAgainReadsLineOneAndReloadsEverything) {
+TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     Fresh h;
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
     h.show();
     h.log.calls.clear();
 
-    // Cancelled: MugenDir comes from line 1 again, the file stays, everything reloads.
+    // Cancelled: the engine folder, the file and the pages with their edits stay as they
+    // were; nothing reloads.
+    h.p().fire("AddRandom", Event::Click);
+    const Grid roster = h.v().grid("StringGrid1");
+    const std::string folder = h.p().state().MugenDir;
     h.p().fire("btMugenDir", Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.back().title, "Locate Mugen");  // in the English set
-    EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
-    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
-                                                     "CarregaSelect"}));
+    EXPECT_EQ(h.p().state().MugenDir, folder);
+    EXPECT_TRUE(h.log.calls.empty());
+    EXPECT_EQ(h.v().grid("StringGrid1"), roster);
+    EXPECT_TRUE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
 
-    // Chosen: a one-line file at once; a save then restores the other lines from screen.
+    // Chosen, with the edit discarded: a one-line file at once, every page reloaded; a save
+    // then restores the other lines from screen.
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+    h.platform.answers.push_back(1);
     h.p().fire("btMugenDir", Event::Click);
+    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
+                                                     "CarregaSelect"}));
+    EXPECT_FALSE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
     EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.engine().string() + "/");
     WriteSettingsInFull(h.p());

@@ -18,6 +18,7 @@ class QuietPlatform : public Platform {
     ModalResult showModal(const std::string&) override { return modalAnswer; }
     void closeModal(const std::string&, ModalResult) override {}
     void showError(const std::string&) override {}
+    int ask(const Question&) override { return 0; }
     std::string startEngine(const std::string&, const std::vector<std::string>&) override {
         return "";
     }

@@ -35,6 +35,14 @@ ModalResult FakePlatform::showModal(const std::string& dialog) {
     return r;
 }
 
+int FakePlatform::ask(const Question& question) {
+    questions.push_back(question);
+    if (answers.empty()) return 0;
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 void FakePlatform::closeModal(const std::string& dialog, ModalResult result) {
     closeRequests[dialog] = result;
 }

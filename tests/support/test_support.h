@@ -28,6 +28,11 @@ class FakePlatform : public Platform {
     std::map<std::string, ModalResult> closeRequests;  // what closeModal asked for
 
     std::vector<std::string> errors;
+    // Answers to the questions, by index; once none is queued, the first answer (the
+    // one that goes ahead).
+    std::deque<int> answers;
+    std::vector<Question> questions;
+
     struct Start {
         std::string folder;
         std::vector<std::string> args;
@@ -43,6 +48,7 @@ class FakePlatform : public Platform {
     ModalResult showModal(const std::string& dialog) override;
     void closeModal(const std::string& dialog, ModalResult result) override;
     void showError(const std::string& message) override { errors.push_back(message); }
+    int ask(const Question& question) override;
     std::string startEngine(const std::string& folder,
                             const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick; }

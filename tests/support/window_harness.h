@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "gui/main_window.h"
@@ -31,6 +32,18 @@ class ScriptedQtPlatform : public gui::QtPlatform {
         if (fileAnswers.empty()) return gui::QtPlatform::openFile(dialog);
         auto answer = fileAnswers.front();
         fileAnswers.pop_front();
+        return answer;
+    }
+
+    // Answers to the questions by index; the first answer once none is queued, so no
+    // question box waits for a click in a test.
+    std::deque<int> answers;
+    std::vector<Question> questions;
+    int ask(const Question& question) override {
+        questions.push_back(question);
+        if (answers.empty()) return 0;
+        int answer = answers.front();
+        answers.pop_front();
         return answer;
     }
 };

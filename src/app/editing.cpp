@@ -1,0 +1,89 @@
+#include "app/editing.h"
+
+#include "app/captions.h"
+#include "app/program.h"
+#include "app/save_play.h"
+#include "app/subsystems.h"
+
+namespace quarlen {
+
+namespace {
+
+constexpr const char* kWindow = "TfMain";
+
+// The window title with "*" in front while the pages hold edits not saved.
+void ShowModified(Program& p) {
+    FormValues& v = p.values();
+    std::string title = v.text(kWindow);
+    if (!title.empty() && title[0] == '*') title.erase(0, 1);
+    if (p.history().modified()) title.insert(0, "*");
+    v.setCaption(kWindow, title);
+    v.setEnabled("btUndo", p.history().canUndo());
+    v.setEnabled("btRedo", p.history().canRedo());
+}
+
+}  // namespace
+
+void ShowStatus(Program& p, const std::string& text) {
+    p.values().setCaption(kStatusLine, text);
+}
+
+bool SettleUnsaved(Program& p, const std::string& question) {
+    if (!p.history().modified()) return true;
+    int answer =
+        p.platform().ask({Tr(p.values(), question), {Tr(p.values(), "answer.save"), Tr(p.values(), "answer.discard"), Tr(p.values(), "answer.cancel")}});
+    if (answer == 0) {
+        btSaveClick(p);
+        // A save the player cancelled (a file changed on disk) keeps the edits unsaved.
+        return !p.history().modified();
+    }
+    return answer == 1;
+}
+
+bool MayClose(Program& p) {
+    bool ok = false;
+    History::Operation op(p.history());
+    p.guard([&] { ok = SettleUnsaved(p, "ask.close"); });
+    return ok;
+}
+
+void AsCleanLoad(Program& p, const std::function<void()>& load) {
+    History& h = p.history();
+    struct Cleared {
+        History& h;
+        ~Cleared() { h.clear(); }
+    } cleared{h};
+    History::Pause pause(h);
+    load();
+}
+
+void RegisterEditing(Program& p) {
+    FormValues& v = p.values();
+    History& h = p.history();
+    v.defineCaption("btUndo", "Desfazer").enabled = false;
+    v.defineCaption("btRedo", "Refazer").enabled = false;
+    p.on("btUndo", Event::Click, [&p] { p.history().undo(); });
+    p.on("btRedo", Event::Click, [&p] { p.history().redo(); });
+    v.defineCaption(kStatusLine, "");
+
+    // What shows the program's state rather than the player's values (the template list
+    // is a pop-up whose pick is the template's edit).
+    for (const char* name :
+         {kWindow, "btUndo", "btRedo", kStatusLine, "Label40", "PrevDrawError", "ListModels"})
+        h.ignore(name);
+
+    // Which file each page holds goes with the page's values: an undone motif change gives
+    // the System page back with its own file, so a save writes it there.
+    h.keepWithLoads([&p] {
+        ProgramState& s = p.state();
+        return [&s, loads = s.completeLoad, p1 = s.P1KeyValues, p2 = s.P2KeyValues] {
+            s.completeLoad = loads;
+            s.P1KeyValues = p1;
+            s.P2KeyValues = p2;
+        };
+    });
+    h.setListener([&p] { ShowModified(p); });
+    h.setAfterReplay([&p] { p.call("RefreshTela"); });
+}
+
+}  // namespace quarlen

@@ -1,0 +1,333 @@
+// The edit history: every kind of edit undone and redone exactly, steps and merging, the
+// clean point and the unsaved marker.
+#include "app/history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/files.h"
+#include "test_support.h"
+
+using namespace quarlen;
+using namespace quarlen::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every control of the pages, as a whole value; what only shows the program's state is
+// left out.
+std::map<std::string, Control> Pages(const FormValues& v) {
+    static const std::set<std::string> kState = {"TfMain", "btUndo", "btRedo", "LabelStatus",
+                                                 "ListModels"};
+    std::map<std::string, Control> out;
+    for (const std::string& name : v.names())
+        if (name.find('.') == std::string::npos && !kState.count(name))
+            out.emplace(name, v.get(name));
+    return out;
+}
+
+// The names whose values differ, for a readable failure.
+std::vector<std::string> Differ(const std::map<std::string, Control>& a,
+                                const std::map<std::string, Control>& b) {
+    std::vector<std::string> out;
+    for (const auto& [name, c] : a)
+        if (!b.count(name) || !(b.at(name) == c)) out.push_back(name);
+    return out;
+}
+
+std::string Engine(Harness& h, const std::string& relative) {
+    return ProgramPath((h.engine() / relative).string());
+}
+
+void Move(Program& p, int x, int y, bool left = true) {
+    EventArgs a;
+    a.x = x;
+    a.y = y;
+    a.leftButton = left;
+    p.fire("Image2", Event::MouseMove, a);
+}
+
+void ShowPreview(Harness& h) {
+    h.v().setIndex("PageControl5", 3, Origin::User);
+}
+
+void PickTemplate(Program& p, int index) {
+    p.values().setIndex("ListModels", index);
+    p.fire("ListModels", Event::Click);
+}
+
+// A second motif below DATA with a fight file of its own.
+void WriteKofMotif(Harness& h) {
+    std::string motif = ReadBytes(h.engine() / "data" / "system.def");
+    WriteBytes(h.engine() / "data" / "kof" / "system.def", motif);
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void(Harness&)> prepare;  // before the edit, not part of it
+    std::function<void(Harness&)> edit;
+};
+
+const std::vector<EditCase>& EditCases() {
+    static const std::vector<EditCase> cases = {
+        {"typing a value key by key", nullptr,
+         [](Harness& h) {
+             for (const char* t : {"1", "12", "123"}) h.v().setText("EditOptLife", t, Origin::User);
+         }},
+        {"picking in a box", nullptr,
+         [](Harness& h) { h.v().setIndex("ComboVidDepth", 0, Origin::User); }},
+        {"a check box with a click hook", nullptr,
+         [](Harness& h) {
+             h.v().setChecked("CheckImpP1Joy", !h.v().checked("CheckImpP1Joy"), Origin::User);
+         }},
+        {"switching a page off", nullptr,
+         [](Harness& h) { h.v().setChecked("CheckFight", false, Origin::User); }},
+        {"switching a page on reloads its file",
+         [](Harness& h) {
+             h.v().setChecked("CheckSelect", false, Origin::User);
+             h.p().fire("DelChar", Event::Click);
+         },
+         [](Harness& h) { h.v().setChecked("CheckSelect", true, Origin::User); }},
+        {"the language", nullptr,
+         [](Harness& h) { h.v().setIndex("ComboLingua", 1, Origin::User); }},
+        {"a memo", nullptr,
+         [](Harness& h) {
+             h.v().setLines("MemoTitleBG", {"[TitleBG Def]", "spr = x.sff"}, Origin::User);
+         }},
+        {"random slot", nullptr, [](Harness& h) { h.p().fire("AddRandom", Event::Click); }},
+        {"space", nullptr, [](Harness& h) { h.p().fire("AddEspaco", Event::Click); }},
+        {"delete a roster row", [](Harness& h) { h.v().setSelectedRow("StringGrid1", 1); },
+         [](Harness& h) { h.p().fire("DelChar", Event::Click); }},
+        {"move a row up and down", [](Harness& h) { h.v().setSelectedRow("StringGrid1", 1); },
+         [](Harness& h) { h.p().fire("CharUp", Event::Click); }},
+        {"move a row down", nullptr, [](Harness& h) { h.p().fire("CharDown", Event::Click); }},
+        {"sort the roster", nullptr, [](Harness& h) { h.p().fire("SortChar", Event::Click); }},
+        {"delete a stage", nullptr, [](Harness& h) { h.p().fire("DelStage", Event::Click); }},
+        {"sort the stages", nullptr, [](Harness& h) { h.p().fire("SortStage", Event::Click); }},
+        {"add a stage after its repair", nullptr,
+         [](Harness& h) {
+             h.platform.fileAnswers = {Engine(h, "stages/street.def")};
+             h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
+                 p.fire("TfDlgErroStage.BitBtn1", Event::Click);
+                 return ModalResult::None;
+             };
+             h.p().fire("AddStage", Event::Click);
+         }},
+        {"add a character through its dialog", nullptr,
+         [](Harness& h) {
+             h.platform.fileAnswers = {Engine(h, "chars/ryo/ryo.def")};
+             h.platform.modalScripts["TfAddChar"] = [](Program& p) {
+                 p.values().setText("TfAddChar.EditOrder", "2", Origin::User);
+                 p.fire("TfAddChar.BitBtn1", Event::Click);
+                 return ModalResult::None;
+             };
+             h.p().fire("AddChar", Event::Click);
+         }},
+        {"add all found characters", nullptr,
+         [](Harness& h) {
+             h.platform.modalScripts["TfAutoSearch"] = [](Program& p) {
+                 p.fire("TfAutoSearch.BitBtn3", Event::Click);
+                 p.fire("TfAutoSearch.Button2", Event::Click);
+                 p.fire("TfAutoSearch.BitBtn1", Event::Click);
+                 return ModalResult::None;
+             };
+             h.p().fire("BitBtn31", Event::Click);
+         }},
+        {"add and delete an addon", nullptr,
+         [](Harness& h) {
+             h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
+             h.p().fire("Button1", Event::Click);
+         }},
+        {"a preview drag", ShowPreview,
+         [](Harness& h) {
+             // Grab the first icon and pull it across in several moves.
+             for (int x = 40; x <= 70; x += 10) Move(h.p(), x, 50);
+         }},
+        {"a template", ShowPreview, [](Harness& h) { PickTemplate(h.p(), 2); }},
+        {"automatic scale", ShowPreview,
+         [](Harness& h) { h.v().setChecked("AutoScale", true, Origin::User); }},
+        {"apply the preview",
+         [](Harness& h) {
+             ShowPreview(h);
+             PickTemplate(h.p(), 3);
+         },
+         [](Harness& h) { h.p().fire("Button29", Event::Click); }},
+        {"the joystick capture", nullptr,
+         [](Harness& h) {
+             h.platform.modalScripts["TfJoystick"] = [](Program& p) {
+                 p.fire("TfJoystick.Button3", Event::Click);
+                 return ModalResult::None;
+             };
+             h.p().fire("P1JOYA", Event::Click);
+         }},
+        {"a motif picked with its nested loads", WriteKofMotif,
+         [](Harness& h) {
+             h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
+             h.p().fire("LookSystem", Event::Click);
+         }},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(History, EveryKindOfEditIsOneStepThatUndoAndRedoGiveBackExactly) {
+    for (const EditCase& c : EditCases()) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        History& hist = h.p().history();
+        if (c.prepare) c.prepare(h);
+        size_t steps = hist.stepCount();
+        bool modifiedBefore = hist.modified();
+        auto before = Pages(h.v());
+
+        c.edit(h);
+        auto after = Pages(h.v());
+        ASSERT_FALSE(Differ(before, after).empty()) << "the edit changed nothing";
+        EXPECT_EQ(hist.stepCount(), steps + 1);
+        EXPECT_TRUE(hist.modified());
+
+        ASSERT_TRUE(h.p().fire("btUndo", Event::Click));
+        EXPECT_EQ(Differ(before, Pages(h.v())), std::vector<std::string>{});
+        EXPECT_EQ(hist.modified(), modifiedBefore);
+
+        ASSERT_TRUE(h.p().fire("btRedo", Event::Click));
+        EXPECT_EQ(Differ(after, Pages(h.v())), std::vector<std::string>{});
+        EXPECT_TRUE(hist.modified());
+        EXPECT_TRUE(h.platform.errors.empty());
+    }
+}
+
+TEST(History, TypingMergesUntilSomethingElseHappens) {
+    Harness h;
+    History& hist = h.p().history();
+    FormValues& v = h.v();
+    v.setText("EditOptLife", "5", Origin::User);
+    v.setText("EditOptLife", "55", Origin::User);
+    EXPECT_EQ(hist.stepCount(), 1u);
+    // A timer's tick leaves the typing open; a click, a focus loss or another field end it.
+    h.p().fire("TfJoystick.Timer1", Event::Timer);
+    v.setText("EditOptLife", "555", Origin::User);
+    EXPECT_EQ(hist.stepCount(), 1u);
+    hist.breakMerge();
+    v.setText("EditOptLife", "5555", Origin::User);
+    EXPECT_EQ(hist.stepCount(), 2u);
+    v.setText("EditOptTime", "77", Origin::User);
+    v.setText("EditOptLife", "1", Origin::User);
+    EXPECT_EQ(hist.stepCount(), 4u);
+
+    // Typed back to what it was: the step is gone, not an empty step left to undo.
+    Harness g;
+    std::string life = g.v().text("EditOptLife");
+    g.v().setText("EditOptLife", life + "0", Origin::User);
+    g.v().setText("EditOptLife", life, Origin::User);
+    EXPECT_EQ(g.p().history().stepCount(), 0u);
+    EXPECT_FALSE(g.p().history().modified());
+}
+
+TEST(History, CleanPointFollowsLoadsSavesUndoAndRedo) {
+    Harness h;
+    History& hist = h.p().history();
+    FormValues& v = h.v();
+    // The start is a load: nothing to undo, nothing modified, no marker.
+    EXPECT_EQ(hist.stepCount(), 0u);
+    EXPECT_FALSE(hist.modified());
+    EXPECT_EQ(v.text("TfMain"), "Quarlen MUGEN Configuration");
+    EXPECT_FALSE(v.get("btUndo").enabled);
+
+    h.p().fire("AddRandom", Event::Click);
+    EXPECT_EQ(v.text("TfMain"), "*Quarlen MUGEN Configuration");
+    EXPECT_TRUE(v.get("btUndo").enabled);
+    h.p().fire("btUndo", Event::Click);
+    EXPECT_FALSE(hist.modified());
+    EXPECT_EQ(v.text("TfMain"), "Quarlen MUGEN Configuration");
+    EXPECT_TRUE(v.get("btRedo").enabled);
+
+    h.p().fire("btRedo", Event::Click);
+    h.p().fire("btSave", Event::Click);
+    EXPECT_FALSE(hist.modified());
+    EXPECT_EQ(v.text("TfMain"), "Quarlen MUGEN Configuration");
+    // Undoing past the save is an edit again; redoing comes back to the saved values.
+    h.p().fire("btUndo", Event::Click);
+    EXPECT_TRUE(hist.modified());
+    h.p().fire("btRedo", Event::Click);
+    EXPECT_FALSE(hist.modified());
+
+    // A new edit after an undo drops what could be redone; the saved point is then lost.
+    h.p().fire("btUndo", Event::Click);
+    h.p().fire("AddEspaco", Event::Click);
+    EXPECT_FALSE(hist.canRedo());
+    h.p().fire("btUndo", Event::Click);
+    EXPECT_TRUE(hist.modified());
+
+    // Picking another engine folder reloads every page: a clean start again.
+    h.platform.fileAnswers = {Engine(h, "mugen.exe")};
+    h.platform.answers.push_back(1);  // discard the edits
+    h.p().fire("btMugenDir", Event::Click);
+    EXPECT_EQ(hist.stepCount(), 0u);
+    EXPECT_FALSE(hist.modified());
+}
+
+TEST(History, UndoingAMotifChangeGivesTheSystemPageBackWithItsOwnFile) {
+    Harness h;
+    WriteKofMotif(h);
+    const std::string kof = ReadBytes(h.engine() / "data" / "kof" / "system.def");
+    h.v().setText("SysEditSnd", "MINE.SND", Origin::User);
+    h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
+    h.p().fire("LookSystem", Event::Click);
+    EXPECT_NE(h.v().text("SysEditSnd"), "MINE.SND");
+
+    h.p().fire("btUndo", Event::Click);
+    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text("SysEditSnd"), "MINE.SND");
+    h.p().fire("btSave", Event::Click);
+    // The edit went into the motif it belongs to, and the other motif is untouched.
+    EXPECT_NE(ReadBytes(h.engine() / "data" / "system.def").find("MINE.SND"), std::string::npos);
+    EXPECT_EQ(ReadBytes(h.engine() / "data" / "kof" / "system.def"), kof);
+}
+
+TEST(History, ADialogsOwnFieldsAreNoEditAndEachEventInsideItIsItsOwnStep) {
+    Harness h;
+    History& hist = h.p().history();
+    // Typed into the add dialog and cancelled: nothing to undo.
+    h.platform.fileAnswers = {Engine(h, "chars/ryo/ryo.def")};
+    h.platform.modalScripts["TfAddChar"] = [](Program& p) {
+        p.values().setText("TfAddChar.EditOrder", "2", Origin::User);
+        return ModalResult::Cancel;
+    };
+    h.p().fire("AddChar", Event::Click);
+    EXPECT_EQ(hist.stepCount(), 0u);
+
+    // Two additions inside one search dialog: two steps.
+    h.platform.modalScripts["TfAutoSearch"] = [](Program& p) {
+        p.fire("TfAutoSearch.BitBtn3", Event::Click);
+        p.fire("TfAutoSearch.Button2", Event::Click);
+        p.fire("TfAutoSearch.BitBtn1", Event::Click);
+        p.fire("TfAutoSearch.BitBtn3", Event::Click);
+        p.fire("TfAutoSearch.Button2", Event::Click);
+        p.fire("TfAutoSearch.BitBtn1", Event::Click);
+        return ModalResult::None;
+    };
+    int rows = h.v().grid("StringGrid1").rowCount();
+    h.p().fire("BitBtn31", Event::Click);
+    EXPECT_EQ(hist.stepCount(), 2u);
+    h.p().fire("btUndo", Event::Click);
+    int once = h.v().grid("StringGrid1").rowCount();
+    EXPECT_GT(once, rows);
+    h.p().fire("btUndo", Event::Click);
+    EXPECT_EQ(h.v().grid("StringGrid1").rowCount(), rows);
+}
+
+TEST(History, StepsAreBoundedAndTheOldestGoFirst) {
+    Harness h;
+    History& hist = h.p().history();
+    for (size_t i = 0; i < History::kMaxSteps + 5; ++i) h.p().fire("AddRandom", Event::Click);
+    EXPECT_EQ(hist.stepCount(), History::kMaxSteps);
+    while (hist.canUndo()) hist.undo();
+    // The first edits are no longer there to undo, so the start is not reached again.
+    EXPECT_TRUE(hist.modified());
+}

@@ -1,0 +1,189 @@
+// Nothing lost behind the player's back: the questions before edits are lost, a file
+// changed on disk since it was read, and the status line after a save, restore or repair.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/editing.h"
+#include "platform/files.h"
+#include "test_support.h"
+#include "text/encoding.h"
+#include "text/text.h"
+
+using namespace quarlen;
+using namespace quarlen::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFiles[] = {"data/mugen.cfg", "data/select.def", "data/system.def",
+                              "data/fight.def"};
+
+std::map<std::string, std::string> Files(Harness& h) {
+    std::map<std::string, std::string> out;
+    for (const char* f : kFiles) out[f] = ReadBytes(h.engine() / f);
+    out["rzk.cfg"] = ReadBytes(h.dir.path() / "rzk.cfg");
+    return out;
+}
+
+// Changes a file behind the program's back without changing its size or its time.
+void ChangeBehind(const fs::path& file) {
+    auto time = fs::last_write_time(file);
+    std::string bytes = ReadBytes(file);
+    size_t at = bytes.find("kfm");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 3, "KFX");
+    WriteBytes(file, bytes);
+    fs::last_write_time(file, time);
+}
+
+std::string Status(Harness& h) {
+    return h.v().text(kStatusLine);
+}
+
+}  // namespace
+
+TEST(Unsaved, CloseAsksOnlyWithEditsAndACancelWritesNothing) {
+    Harness h;
+    EXPECT_TRUE(MayClose(h.p()));
+    EXPECT_TRUE(h.platform.questions.empty());
+
+    h.p().fire("AddRandom", Event::Click);
+    auto files = Files(h);
+    struct Case {
+        int answer;
+        bool closes;
+        bool writes;
+    };
+    for (const Case& c : {Case{2, false, false}, Case{1, true, false}, Case{0, true, true}}) {
+        SCOPED_TRACE(c.answer);
+        h.platform.answers = {c.answer};
+        EXPECT_EQ(MayClose(h.p()), c.closes);
+        ASSERT_FALSE(h.platform.questions.empty());
+        EXPECT_EQ(h.platform.questions.back().answers,
+                  (std::vector<std::string>{"Sauver", "Abandonner", "Annuler"}));
+        EXPECT_EQ(Files(h) != files, c.writes);
+    }
+    EXPECT_FALSE(h.p().history().modified());
+}
+
+TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
+    struct Case {
+        int answer;  // overwrite, reload, cancel
+        const char* roster;
+        bool othersWritten;
+    };
+    for (const Case& c : {Case{0, "mine", true}, Case{1, "KFX", true}, Case{2, "KFX", false}}) {
+        SCOPED_TRACE(c.answer);
+        Harness h;
+        h.v().setText("EditOptLife", "4321", Origin::User);
+        h.v().editGrid("StringGrid1", [](Grid& g) { g.setCell(0, 0, "mine"); });
+        const fs::path roster = h.engine() / "data" / "select.def";
+        ChangeBehind(roster);
+        std::string changed = ReadBytes(roster);
+
+        h.platform.answers = {c.answer};
+        h.p().fire("btSave", Event::Click);
+        ASSERT_EQ(h.platform.questions.size(), 1u);
+        EXPECT_NE(h.platform.questions[0].text.find("data\\SELECT.DEF"), std::string::npos)
+            << h.platform.questions[0].text;
+        std::string saved = ReadBytes(roster);
+        EXPECT_NE(saved.find(c.roster), std::string::npos);
+        if (c.answer != 0) {
+            EXPECT_EQ(saved, changed);
+        }
+        if (c.answer == 1) {
+            EXPECT_EQ(UpperCase(h.v().cell("StringGrid1", 3, 0)), "KFX");
+        }
+        EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg").find("4321") != std::string::npos,
+                  c.othersWritten);
+        EXPECT_EQ(h.p().history().modified(), !c.othersWritten);
+
+        // Once written or read again, the file is what the program knows: no question.
+        h.platform.questions.clear();
+        h.p().fire("btSave", Event::Click);
+        EXPECT_EQ(h.platform.questions.size(), c.answer == 2 ? 1u : 0u);
+    }
+}
+
+TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
+    Harness h;
+    h.v().setChecked("CheckFight", false, Origin::User);
+    fs::remove(h.engine() / "data" / "select.def");
+    h.p().fire("btSave", Event::Click);
+    EXPECT_EQ(Status(h),
+              "Sauv\xE9 : data\\mugen.cfg, DATA\\SYSTEM.DEF, rzk.cfg. Non sauv\xE9 : "
+              "data\\SELECT.DEF (fichier absent); DATA\\FIGHT.DEF (page d\xE9sactiv\xE9"
+              "e).");
+
+    // A file whose load stopped on a bad value is not written over.
+    Harness g(true, false);
+    const fs::path cfg = g.engine() / "data" / "mugen.cfg";
+    std::string text = ReadBytes(cfg);
+    text.replace(text.find("WAVCHANNELS=12"), 14, "WAVCHANNELS=12a");
+    WriteBytes(cfg, text);
+    WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
+    g.p().fire("TfMain", Event::Show);
+    g.p().fire("btSave", Event::Click);
+    EXPECT_EQ(Status(g).rfind("Saved: data\\SELECT.DEF, DATA\\SYSTEM.DEF, DATA\\FIGHT.DEF, "
+                              "rzk.cfg. Not saved: data\\mugen.cfg (file never loaded completely).",
+                              0),
+              0u)
+        << Status(g);
+    EXPECT_EQ(ReadBytes(cfg), text);
+}
+
+TEST(Unsaved, RestoreAsksSaysWhatItReplacedAndWithEditsSavesOrDiscardsFirst) {
+    Harness h;
+    const fs::path cfg = h.engine() / "data" / "mugen.cfg";
+    const std::string original = ReadBytes(cfg);
+    WriteBytes(cfg, original + "; changed\r\n");
+
+    // Without edits: a plain question; cancel copies nothing.
+    h.platform.answers = {1};
+    h.p().fire("btBackupSetup", Event::Click);
+    ASSERT_EQ(h.platform.questions.size(), 1u);
+    EXPECT_EQ(h.platform.questions[0].answers, (std::vector<std::string>{"Restaurer", "Annuler"}));
+    EXPECT_NE(h.platform.questions[0].text.find("DATA\\MUGEN.CFG"), std::string::npos);
+    EXPECT_NE(h.platform.questions[0].text.find("DATA\\MUGEN.backupRZK"), std::string::npos);
+    EXPECT_EQ(ReadBytes(cfg), original + "; changed\r\n");
+
+    h.p().fire("btBackupSetup", Event::Click);
+    EXPECT_EQ(ReadBytes(cfg), original);
+    EXPECT_EQ(Status(h), "DATA\\MUGEN.CFG restaur\xE9 depuis DATA\\MUGEN.backupRZK.");
+
+    // With an edit on another page: discard reads every page again from its file.
+    h.p().fire("AddRandom", Event::Click);
+    const std::string roster = ReadBytes(h.engine() / "data" / "select.def");
+    h.platform.answers = {1};
+    h.p().fire("btBackupSetup", Event::Click);
+    EXPECT_EQ(h.platform.questions.back().answers.size(), 3u);
+    EXPECT_FALSE(h.p().history().modified());
+    EXPECT_EQ(h.v().grid("StringGrid1").rowCount(), 3);
+    EXPECT_EQ(ReadBytes(h.engine() / "data" / "select.def"), roster);
+
+    // Save first: the edit reaches its file before the restore.
+    h.p().fire("AddRandom", Event::Click);
+    h.platform.answers = {0};
+    h.p().fire("btBackupSetup", Event::Click);
+    EXPECT_NE(ReadBytes(h.engine() / "data" / "select.def"), roster);
+    EXPECT_FALSE(h.p().history().modified());
+
+    // No backup: nothing copied, and the status says so.
+    fs::remove(h.engine() / "data" / "MUGEN.backupRZK");
+    h.p().fire("btBackupSetup", Event::Click);
+    EXPECT_EQ(Status(h),
+              "Pas de sauvegarde DATA\\MUGEN.backupRZK : DATA\\MUGEN.CFG n'a pas chang\xE9.");
+}
+
+TEST(Unsaved, StageRepairSaysWhichFileItChanged) {
+    Harness h;
+    h.platform.fileAnswers = {ProgramPath((h.engine() / "stages" / "street.def").string())};
+    h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
+        p.fire("TfDlgErroStage.BitBtn1", Event::Click);
+        return ModalResult::None;
+    };
+    h.p().fire("AddStage", Event::Click);
+    EXPECT_NE(Status(h).find("street.def"), std::string::npos) << Status(h);
+    EXPECT_EQ(Status(h).rfind(W("Fichier du décor corrigé : "), 0), 0u);
+}
