@@ -21,6 +21,7 @@ class HeadlessPlatform : public Platform {
     ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
     void closeModal(const std::string&, ModalResult) override {}
     void showError(const std::string& message) override { err_ << message << '\n'; }
+    int ask(const Question& q) override { return static_cast<int>(q.answers.size()) - 1; }
     std::string startEngine(const std::string&, const std::vector<std::string>&) override {
         return "no engine is started by a check";
     }

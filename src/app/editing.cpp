@@ -30,8 +30,9 @@ void ShowStatus(Program& p, const std::string& text) {
 
 bool SettleUnsaved(Program& p, const std::string& question) {
     if (!p.history().modified()) return true;
-    int answer =
-        p.platform().ask({Tr(p.values(), question), {Tr(p.values(), "answer.save"), Tr(p.values(), "answer.discard"), Tr(p.values(), "answer.cancel")}});
+    int answer = p.platform().ask({Tr(p.values(), question),
+                                   {Tr(p.values(), "answer.save"), Tr(p.values(), "answer.discard"),
+                                    Tr(p.values(), "answer.cancel")}});
     if (answer == 0) {
         btSaveClick(p);
         // A save the player cancelled (a file changed on disk) keeps the edits unsaved.

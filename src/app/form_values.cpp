@@ -143,6 +143,7 @@ Control& FormValues::defineCaption(const std::string& name, const std::string& c
 Control& FormValues::defineCombo(const std::string& name, std::vector<std::string> items,
                                  int index) {
     Control& c = define(name, Kind::Index);
+    if (existed && c.items != items) willChange(name, c);  // new words for the same items
     c.items = std::move(items);
     c.index = index;
     return c;
