@@ -15,7 +15,8 @@ namespace quarlen {
 namespace {
 
 // The platform as the handlers see it: a modal dialog runs events of its own, each one
-// step of the history, so the opener's step is split around it.
+// step of the history, so the opener's step is split around it. Everything else goes
+// straight through (a new call of the platform needs its line here).
 class RecordingPlatform : public Platform {
   public:
     RecordingPlatform(Platform& inner, History& history) : inner_(inner), history_(history) {}
@@ -41,6 +42,7 @@ class RecordingPlatform : public Platform {
         return inner_.startEngine(folder, args);
     }
     unsigned joystickButtons() override { return inner_.joystickButtons(); }
+    bool joystickPresent() override { return inner_.joystickPresent(); }
 
   private:
     Platform& inner_;
