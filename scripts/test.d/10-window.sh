@@ -93,6 +93,10 @@ QT_QPA_PLATFORM=xcb QUARLEN_ARTIFACTS="$shots" \
   "${BUILD_DIR:-$root/build-test}/tests/typical_run_test" -silent
 echo "typical run in the X window passed; screenshots in $shots"
 
+# Safe editing in the real X window: a close with an unsaved edit asks, Ctrl+Z and Ctrl+Y.
+QT_QPA_PLATFORM=xcb "${BUILD_DIR:-$root/build-test}/tests/safe_editing_test" -silent
+echo "safe editing in the X window: the close asks, Ctrl+Z brings a deleted row back"
+
 # Only keys, in the real X window: pages by their letters, a random slot, Ctrl+S.
 QT_QPA_PLATFORM=xcb "${BUILD_DIR:-$root/build-test}/tests/keys_only_test" -silent
 echo "keys only in the X window: pages, a random slot and Ctrl+S"

@@ -143,7 +143,6 @@ Control& FormValues::defineCaption(const std::string& name, const std::string& c
 Control& FormValues::defineCombo(const std::string& name, std::vector<std::string> items,
                                  int index) {
     Control& c = define(name, Kind::Index);
-    if (existed && c.items != items) willChange(name, c);  // new words for the same items
     c.items = std::move(items);
     c.index = index;
     return c;
@@ -173,7 +172,10 @@ Control& FormValues::definePicture(const std::string& name) {
 }
 
 void FormValues::setItems(const std::string& name, std::vector<std::string> items) {
-    mut(name).items = std::move(items);
+    Control& c = mut(name);
+    if (c.items == items) return;
+    willChange(name, c);  // new words for the same items
+    c.items = std::move(items);
 }
 
 const Control& FormValues::get(const std::string& name) const {

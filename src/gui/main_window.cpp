@@ -220,16 +220,14 @@ void MainWindow::buildUndo() {
     for (QKeySequence keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, fire("btRedo"));
-    // Pages are made when first shown, so the fields are watched from the application.
+    // Pages are made when first shown, so their widgets are watched from the application.
     QApplication::instance()->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride && IsUndoKey(static_cast<QKeyEvent*>(e))) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this &&
-            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-             qobject_cast<QComboBox*>(w))) {
+        if (w && w->window() == this) {
             e->ignore();
             return true;
         }

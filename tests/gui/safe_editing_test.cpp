@@ -1,0 +1,118 @@
+// Safe editing in the real window (offscreen, and in the X window by the test command):
+// the title marks unsaved edits, the keys undo and redo a roster delete and typed keys,
+// and a close with an unsaved edit asks and on cancel keeps the window and writes nothing.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QtTest>
+#include <filesystem>
+#include <map>
+
+#include "test_support.h"
+#include "window_harness.h"
+
+using namespace quarlen;
+namespace fs = std::filesystem;
+
+class SafeEditingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowHarness> h;
+
+    std::map<std::string, std::string> files() {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(h->dir()))
+            if (e.is_regular_file()) out[e.path().string()] = test::ReadBytes(e.path());
+        return out;
+    }
+    void click(const char* button) {
+        auto* b = h->find<QPushButton>(button);
+        QVERIFY(b && b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QStringList rosterNames() {
+        auto* roster = h->find<QTableView>("StringGrid1");
+        QStringList out;
+        for (int r = 0; r < roster->model()->rowCount(); ++r)
+            out << roster->model()->index(r, 0).data().toString();
+        return out;
+    }
+    void keys(QWidget* to, Qt::Key key, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(to, key, mods);
+        QApplication::processEvents();
+    }
+
+  private slots:
+    void init() {
+        h = std::make_unique<test::WindowHarness>();
+        // The keys go to the window that has the focus, as they do for the player.
+        h->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h->window()));
+    }
+    void cleanup() { h.reset(); }
+
+    void titleMarksUnsavedEditsUntilASave() {
+        QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
+        click("AddRandom");
+        QCOMPARE(h->window().windowTitle(), QString("*Quarlen MUGEN Configuration"));
+        QVERIFY(h->find<QPushButton>("btUndo")->isEnabled());
+        click("btSave");
+        QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
+        QVERIFY(!h->find("LabelStatus")->property("text").toString().isEmpty());
+    }
+
+    void ctrlZBringsADeletedRowBackAndCtrlYDeletesItAgain() {
+        auto* roster = h->find<QTableView>("StringGrid1");
+        const QStringList before = rosterNames();
+        QTest::mouseClick(roster->viewport(), Qt::LeftButton, {},
+                          roster->visualRect(roster->model()->index(1, 0)).center());
+        click("DelChar");
+        QCOMPARE(rosterNames().size(), before.size() - 1);
+
+        roster->setFocus();
+        keys(roster, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rosterNames(), before);
+        QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
+        keys(roster, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(rosterNames().size(), before.size() - 1);
+        keys(roster, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing to redo
+        keys(roster, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rosterNames(), before);
+    }
+
+    // Keys typed into a field are one step, and Ctrl+Z in the field is the program's undo.
+    void ctrlZInAFieldUndoesTheTypedValue() {
+        h->showTab("Order");
+        auto* edit = h->find<QLineEdit>("EditArcadeMax1");
+        QVERIFY(edit);
+        const QString old = edit->text();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, "42");
+        QCOMPARE(edit->text(), QString("42"));
+        QCOMPARE(h->program().history().stepCount(), size_t{1});
+        keys(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), old);
+        QCOMPARE(QString::fromStdString(h->program().values().text("EditArcadeMax1")), old);
+        QVERIFY(!h->program().history().modified());
+    }
+
+    void closeWithAnUnsavedEditAsksAndCancelKeepsTheWindow() {
+        click("AddRandom");
+        const auto before = files();
+        h->platform().answers = {2};  // Cancel
+        QVERIFY(!h->window().close());
+        QVERIFY(h->window().isVisible());
+        QCOMPARE(h->platform().questions.size(), size_t{1});
+        QCOMPARE(h->platform().questions[0].answers.size(), size_t{3});
+        QVERIFY(files() == before);
+
+        h->platform().answers = {1};  // Discard
+        QVERIFY(h->window().close());
+        QVERIFY(files() == before);
+    }
+};
+
+QTEST_MAIN(SafeEditingTest)
+#include "safe_editing_test.moc"
