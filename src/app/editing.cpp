@@ -84,7 +84,6 @@ void RegisterEditing(Program& p) {
         };
     });
     h.setListener([&p] { ShowModified(p); });
-    h.setAfterReplay([&p] { p.call("RefreshTela"); });
 }
 
 }  // namespace quarlen

@@ -335,6 +335,8 @@ void RefreshTela(Program& p) {
 }
 
 void RegisterPreview(Program& p) {
+    // An undo or redo puts the layout fields back without their hooks: draw them again.
+    p.history().setAfterReplay([&p] { RefreshTela(p); });
     DefineControls(p.values());
 
     for (const char* name : kDrawnFields) p.on(name, Event::Change, [&p] { RefreshTela(p); });
