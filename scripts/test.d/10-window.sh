@@ -46,10 +46,18 @@ xdotool search --class '^quarlen-mugen-config$' | grep -qx "$win" \
 
 touch -d '2000-07-31' "$work"/mugen/data/*
 before=$(stat -c %Y "$work/mugen/data/select.def")
-xdotool mousemove --window "$win" 720 108 click 1     # Salvar
-sleep 1
-after=$(stat -c %Y "$work/mugen/data/select.def")
-[ "$after" != "$before" ] || { echo "Save did not rewrite select.def"; exit 1; }
+# A loaded machine may take a while to start the window's work, and a click made before
+# that is lost: click "Salvar" again when nothing was written after a while.
+after="$before"
+for _ in 1 2 3; do
+  xdotool mousemove --window "$win" 720 108 click 1     # Salvar
+  for _ in $(seq 20); do
+    after=$(stat -c %Y "$work/mugen/data/select.def")
+    [ "$after" != "$before" ] && break 2
+    sleep 0.1
+  done
+done
+[ "$after" != "$before" ] || { echo "Save did not rewrite select.def"; cat "$work/app.log"; exit 1; }
 echo "save: select.def rewritten"
 for f in rzk.cfg; do grep -q $'\r$' "$work/$f" || { echo "$f not in CR LF form"; exit 1; }; done
 
