@@ -115,12 +115,11 @@ void PlainList(const std::string& host, Fn&& fn) {
     ::closedir(d);
 }
 
-// The page's load and its save, in turn.
-inline void LoadSaveLoop(benchmark::State& state, Program& program, const std::string& load,
-                         const std::string& save) {
+// The page's load and its save, in turn, through the engine-file list.
+inline void LoadSaveLoop(benchmark::State& state, Program& program, const std::string& page) {
     for (auto _ : state) {
-        program.call(load);
-        program.call(save);
+        program.files().load(program, page);
+        program.files().write(program, page);
     }
 }
 

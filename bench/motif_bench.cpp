@@ -70,7 +70,7 @@ BENCHMARK(MotifLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void MotifLoadSave(benchmark::State& state) {
     BigMotif in;
-    bench::LoadSaveLoop(state, *in.program, "CarregaSystem", "WriteSystemFile");
+    bench::LoadSaveLoop(state, *in.program, "System");
     if (in.program->values().lines("MemoOptionBG").size() < 12500)
         state.SkipWithError("motif not loaded");
 }
@@ -84,7 +84,7 @@ BENCHMARK(FightLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void FightLoadSave(benchmark::State& state) {
     BigMotif in;
-    bench::LoadSaveLoop(state, *in.program, "CarregaFight", "WriteFightFile");
+    bench::LoadSaveLoop(state, *in.program, "Fight");
     if (in.program->values().lines("MemoWin").size() < 4545)
         state.SkipWithError("fight file not loaded");
 }

@@ -58,7 +58,7 @@ BENCHMARK(RosterLoadSave_Baseline)
 
 void RosterLoadSave(benchmark::State& state) {
     BigInstall in(static_cast<int>(state.range(0)));
-    bench::LoadSaveLoop(state, *in.program, "CarregaSelect", "WriteSelectFile");
+    bench::LoadSaveLoop(state, *in.program, "Select");
     if (in.program->values().grid(roster::kRosterGrid).rowCount() != state.range(0))
         state.SkipWithError("roster not loaded");
 }
