@@ -204,8 +204,12 @@ void Binder::refreshWidget(QWidget* w, const std::string& control) {
         pb->setCaption(captionToQ(c.text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QString text = captionToQ(c.text);
-        if (b->property(kLiteralCaption).toBool()) text.replace(QChar('&'), QStringLiteral("&&"));
-        b->setText(text);
+        bool literal = b->property(kLiteralCaption).toBool();
+        if (literal) text.replace(QChar('&'), QStringLiteral("&&"));
+        // The same caption again (the button was only enabled or disabled) keeps the
+        // mnemonic the window gave it.
+        if (literal || QString(b->text()).remove(QChar('&')) != QString(text).remove(QChar('&')))
+            b->setText(text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         if (c.kind != Kind::Picture) l->setText(captionToQ(c.text));
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
