@@ -49,6 +49,12 @@ class History : public ChangeRecorder {
     // A page load starts inside the running operation.
     void loadBegins();
     void keepWithLoads(Capture capture) { loadState_.push_back(std::move(capture)); }
+    // The same for a value kept whole (a page's file as read): a copy goes with the step.
+    template <class T>
+    void keepCopyWithLoads(T& state) {
+        keepWithLoads(
+            [&state] { return std::function<void()>([&state, copy = state] { state = copy; }); });
+    }
 
     // A control that only shows the program's state; never recorded.
     void ignore(const std::string& name) { ignored_.insert(name); }

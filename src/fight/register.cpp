@@ -8,6 +8,9 @@ namespace quarlen {
 
 void RegisterFight(Program& p) {
     FormValues& v = p.values();
+    // The file as read goes with each step that loads the page, so an undone load puts the
+    // page and the file it was read from back together.
+    p.history().keepCopyWithLoads(p.ext<FightKept>());
     std::vector<std::string> tabs = {kFightFilesTab};
     v.defineCaption(kFightFilesTab, "Files");
     for (const FightKey& k : FightKeys()) {

@@ -23,6 +23,9 @@ void DefineTabs(FormValues& v) {
 
 void RegisterMotif(Program& p) {
     FormValues& v = p.values();
+    // The file as read goes with each step that loads the page, so an undone load puts the
+    // page and the file it was read from back together.
+    p.history().keepCopyWithLoads(p.ext<SystemKept>());
     DefineTabs(v);
 
     for (const SysSection& s : SystemSections()) {

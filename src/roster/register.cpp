@@ -120,6 +120,7 @@ void RegisterRoster(Program& p) {
     using namespace roster;
     FormValues& v = p.values();
     defineControls(v);
+    KeepSelectFileWithLoads(p);
 
     EngineFile select;
     select.page = "Select";

@@ -39,6 +39,14 @@ struct SelectKept {
     std::shared_ptr<SelectDocument> file;
 };
 
+}  // namespace
+
+void KeepSelectFileWithLoads(Program& p) {
+    p.history().keepCopyWithLoads(p.ext<SelectKept>());
+}
+
+namespace {
+
 CountTexts Counts(const FormValues& v) {
     CountTexts out;
     for (int k = 1; k <= 10; ++k) {

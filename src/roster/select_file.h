@@ -39,6 +39,9 @@ std::optional<std::string> SelectFilePath(Program& p);
 
 // Loads the roster file, if it exists, into the grids and the match counts.
 void CarregaSelect(Program& p);
+// The roster file as read goes with each step that loads the roster, so an undone load puts
+// the page and the file it was read from back together.
+void KeepSelectFileWithLoads(Program& p);
 // Rewrites the roster file, when it exists and the page holds a complete load of it.
 void WriteSelectFile(Program& p);
 

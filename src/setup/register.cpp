@@ -45,6 +45,9 @@ void DefineRow(FormValues& v, const CfgRow& r) {
 
 void RegisterSetup(Program& p) {
     FormValues& v = p.values();
+    // The file as read goes with each step that loads the page, so an undone load puts the
+    // page and the file it was read from back together.
+    p.history().keepCopyWithLoads(p.ext<SetupKept>());
     std::vector<std::string> tabs;
     for (const SubPage& page : SetupSubPages()) {
         v.defineCaption(page.name, page.caption);

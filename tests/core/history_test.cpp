@@ -272,8 +272,17 @@ TEST(History, CleanPointFollowsLoadsSavesUndoAndRedo) {
     EXPECT_FALSE(hist.modified());
 }
 
+// A player's note in the motif, read in before any edit.
+void AddMotifNote(Harness& h) {
+    const fs::path motif = h.engine() / "data" / "system.def";
+    WriteBytes(motif, "; my own note\r\n" + ReadBytes(motif));
+    h.p().files().load(h.p(), "System");
+    h.p().history().clear();
+}
+
 TEST(History, UndoingAMotifChangeGivesTheSystemPageBackWithItsOwnFile) {
     Harness h;
+    AddMotifNote(h);
     WriteKofMotif(h);
     const std::string kof = ReadBytes(h.engine() / "data" / "kof" / "system.def");
     h.v().setText("SysEditSnd", "MINE.SND", Origin::User);
@@ -285,8 +294,16 @@ TEST(History, UndoingAMotifChangeGivesTheSystemPageBackWithItsOwnFile) {
     EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\SYSTEM.DEF");
     EXPECT_EQ(h.v().text("SysEditSnd"), "MINE.SND");
     h.p().fire("btSave", Event::Click);
-    // The edit went into the motif it belongs to, and the other motif is untouched.
-    EXPECT_NE(ReadBytes(h.engine() / "data" / "system.def").find("MINE.SND"), std::string::npos);
+    // The edit went into the motif it belongs to, changing only its own line, as a save
+    // without the motif change does; the other motif is untouched.
+    Harness plain;
+    AddMotifNote(plain);
+    plain.v().setText("SysEditSnd", "MINE.SND", Origin::User);
+    plain.p().fire("btSave", Event::Click);
+    const std::string saved = ReadBytes(h.engine() / "data" / "system.def");
+    EXPECT_NE(saved.find("MINE.SND"), std::string::npos);
+    EXPECT_NE(saved.find("; my own note"), std::string::npos);
+    EXPECT_EQ(saved, ReadBytes(plain.engine() / "data" / "system.def"));
     EXPECT_EQ(ReadBytes(h.engine() / "data" / "kof" / "system.def"), kof);
 }
 
