@@ -208,9 +208,9 @@ bool IsUndoKey(const QKeyEvent* k) {
 void MainWindow::buildUndo() {
     auto* panel = findChild<QFrame*>("Panel1");
     auto* undo = makeButton(panel, "btUndo");
-    undo->setGeometry(330, 62, 100, 26);
+    undo->setGeometry(330, 50, 100, 26);
     auto* redo = makeButton(panel, "btRedo");
-    redo->setGeometry(434, 62, 100, 26);
+    redo->setGeometry(434, 50, 100, 26);
 
     auto fire = [this](const char* control) {
         return [this, control] { program_.fire(control, Event::Click); };
