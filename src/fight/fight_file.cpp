@@ -187,21 +187,16 @@ void WriteFightFile(Program& p) {
         changes.push_back(
             {i, "FILES", "[FILES]", std::string(keys[i].key) + "=" + text, std::move(value)});
     }
-    std::vector<const char*> lists;  // the lists the player changed
+    std::vector<ListChange> lists;  // the lists the player changed
     for (const FightSection& s : FightSections())
         if (state.touched.count(s.memo) && !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
-            lists.push_back(s.memo);
+            lists.push_back({s.memo, &v.lines(s.memo)});
     if (changes.empty() && lists.empty()) {
         WriteFileReplacing(*path, kept->bytes);
         state.touched.clear();
         return;
     }
-    TextDocument doc = kept->document();
-    DocumentEdit edit(doc);
-    // Keys first: a key added at the end of [Files] goes before a section that follows.
-    PlanKeyChanges(*kept, edit, changes, false);
-    for (const char* memo : lists) PlanCarried(*kept, edit, memo, v.lines(memo));
-    std::string bytes = SerializeDocument(edit.apply());
+    std::string bytes = ChangedText(*kept, changes, lists, false);
     WriteFileReplacing(*path, bytes);
 
     // The file now holds the page: note it as a load of it would.

@@ -125,10 +125,7 @@ void WriteSetupFile(Program& p) {
         WriteFileReplacing(path, kept->bytes);
         return;
     }
-    TextDocument doc = kept->document();
-    DocumentEdit edit(doc);
-    PlanKeyChanges(*kept, edit, changes, true);
-    std::string bytes = SerializeDocument(edit.apply());
+    std::string bytes = ChangedText(*kept, changes, {}, true);
     WriteFileReplacing(path, bytes);
 
     // The file now holds the page's values: what a load of it would note.

@@ -246,4 +246,13 @@ void PlanCarried(const KeptFile& file, DocumentEdit& edit, const std::string& li
     }
 }
 
+std::string ChangedText(const KeptFile& file, const std::vector<KeyChange>& changes,
+                        const std::vector<ListChange>& lists, bool blankBeforeNewSection) {
+    TextDocument doc = file.document();
+    DocumentEdit edit(doc);
+    PlanKeyChanges(file, edit, changes, blankBeforeNewSection);
+    for (const ListChange& l : lists) PlanCarried(file, edit, l.name, *l.lines);
+    return SerializeDocument(edit.apply());
+}
+
 }  // namespace quarlen

@@ -136,6 +136,17 @@ void PlanKeyChanges(const KeptFile& file, DocumentEdit& edit, const std::vector<
 bool CarriedUnchanged(const KeptFile& file, const std::string& list,
                       const std::vector<std::string>& now);
 
+// One carried list the player changed: its name and what its editor holds now.
+struct ListChange {
+    std::string name;
+    const std::vector<std::string>* lines;
+};
+
+// The file's text with the changed keys and then the changed lists put in (keys first: a
+// key added at the end of its section goes before a list that follows it).
+std::string ChangedText(const KeptFile& file, const std::vector<KeyChange>& changes,
+                        const std::vector<ListChange>& lists, bool blankBeforeNewSection);
+
 // Plans the save of an edited list on the file's document: its lines in the file are
 // replaced by the list's, the list lines that are still as read keep their bytes. A list the file
 // did not have goes at the end of the file.
