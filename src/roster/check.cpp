@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "platform/files.h"
-#include "platform/folder_cache.h"
 #include "roster/char_def.h"
+#include "text/errors.h"
 #include "text/text.h"
 
 namespace quarlen::roster {
@@ -52,11 +52,13 @@ class Checker {
         return cancel_ && row % 32 == 0 && cancel_->load(std::memory_order_relaxed);
     }
 
-    // The host path of a file below the engine folder; nothing when it is not there or the
-    // path leaves the engine folder.
+    // The path of a file below the engine folder; nothing when it is not there or the path
+    // leaves the engine folder. Found once per run (see scope_).
     std::optional<std::string> locate(const std::string& relative) {
         if (relative.empty() || !StaysInside(relative)) return std::nullopt;
-        return cache_.findFile(in_.mugenDir + relative);
+        std::string path = in_.mugenDir + relative;
+        if (!FileExists(path)) return std::nullopt;
+        return path;
     }
 
     bool exists(const std::string& relative) {
@@ -70,12 +72,16 @@ class Checker {
         auto& memo = stage ? stageDefs_ : charDefs_;
         auto [it, fresh] = memo.try_emplace(UpperCase(relative), DefState::Missing);
         if (!fresh) return it->second;
-        std::optional<std::string> host = locate(relative);
-        if (!host) return it->second;
+        std::optional<std::string> path = locate(relative);
+        if (!path) return it->second;
         // A link leading out of the engine folder is not followed for reading.
+        if (!PathInside(in_.mugenDir, relative).path) return it->second = DefState::Unreadable;
         std::string bytes;
-        if (cache_.readInside(*host, in_.mugenDir, bytes) != FolderCache::Read::Done)
+        try {
+            bytes = ReadFile(*path);
+        } catch (const IoError&) {
             return it->second = DefState::Unreadable;
+        }
         bool ok = stage ? ParseStageName(bytes).compatible : ParseCharNames(bytes).compatible;
         return it->second = ok ? DefState::Fine : DefState::Incompatible;
     }
@@ -169,7 +175,8 @@ class Checker {
 
     const CheckInput& in_;
     const std::atomic<bool>* cancel_;
-    FolderCache cache_;
+    // Each folder listed once and each path resolved once while the check runs.
+    ResolutionScope scope_;
     CheckReport report_;
     std::unordered_map<std::string, bool> exists_;
     std::unordered_map<std::string, DefState> charDefs_, stageDefs_;
