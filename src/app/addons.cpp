@@ -3,6 +3,7 @@
 #include "app/addons.h"
 
 #include "app/captions.h"
+#include "app/play_engine.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "text/encoding.h"
@@ -90,13 +91,7 @@ void Button3Click(Program& p) {
     std::string entry = selectedEntry(p.values());
     // A save that fails ends here, before the engine starts.
     p.dispatch("btSave", Event::Click);
-    const std::string& dir = p.state().MugenDir;
-    std::string failure = p.platform().startEngine(dir, AddonPlayArgs(entry));
-    if (failure.empty()) return;
-    // Said the way the header's play button says it.
-    if (!Contains(failure, dir) || dir.empty())
-        failure = Tr(p.values(), "error.engine", {"\"" + dir + "\"", failure});
-    p.platform().showError(failure);
+    PlayEngine(p, AddonPlayArgs(entry));
 }
 
 void Button4Click(Program& p) {

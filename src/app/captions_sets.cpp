@@ -317,6 +317,11 @@ const std::vector<Phrase>& PhraseTable() {
         {"error.engine", T("Não foi possível iniciar o Mugen na pasta %1: %2",
                            "Impossible de lancer Mugen dans le dossier %1 : %2",
                            "The engine could not be started in the folder %1: %2")},
+        {"reason.no-engine",
+         T("mugen.exe não foi encontrado", "mugen.exe est introuvable", "mugen.exe was not found")},
+        {"reason.no-wine", T("instale o wine para rodar o mugen.exe neste sistema",
+                             "installez wine pour lancer mugen.exe sur ce système",
+                             "install wine to run mugen.exe on this system")},
 
         // The roster check's report.
         {"check.EngineFileMissing", T("Arquivo do Mugen não encontrado",

@@ -7,6 +7,7 @@
 #include "app/captions.h"
 #include "app/disk_check.h"
 #include "app/editing.h"
+#include "app/play_engine.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
@@ -190,13 +191,7 @@ bool btSaveClick(Program& p) {
 void btPlayClick(Program& p) {
     // A save the player cancelled starts nothing either.
     if (!btSaveClick(p)) return;
-    const std::string& dir = p.state().MugenDir;
-    std::string failure = p.platform().startEngine(dir, {});
-    if (failure.empty()) return;
-    const std::string shown = DisplayPath(dir);
-    if (!Contains(failure, shown) || dir.empty())
-        failure = Tr(p.values(), "error.engine", {"\"" + shown + "\"", failure});
-    p.platform().showError(failure);
+    PlayEngine(p, {});
 }
 
 void RegisterSaveAndPlay(Program& p) {

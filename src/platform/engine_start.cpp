@@ -127,25 +127,19 @@ std::string StartEngine(const std::string& folder, const std::vector<std::string
     // starts the engine, and a relative name would then mean another file.
     std::string hostDir = absolute(HostPath(folder.empty() ? std::string(".") : folder));
     std::string exePath = folder + "mugen.exe";
-    // The player is told the folder as it is on disk.
-    const std::string shown = DisplayPath(folder);
-    if (!FileExists(exePath)) return "No mugen.exe was found in the folder \"" + shown + "\".";
+    if (!FileExists(exePath)) return kNoEngineFile;
     std::string exe = absolute(HostPath(exePath));
     std::vector<std::string> argv;
     if (runsDirectly(exe)) {
         argv.push_back(exe);
     } else {
         std::string wine = findOnPath("wine");
-        if (wine.empty())
-            return "mugen.exe in \"" + shown +
-                   "\" cannot be run on this system: install wine to run the engine.";
+        if (wine.empty()) return kNeedsWine;
         argv.push_back(wine);
         argv.push_back(exe);
     }
     for (const auto& a : args) argv.push_back(a);
-    std::string err = spawnDetached(hostDir, argv);
-    if (!err.empty()) return "The engine in \"" + shown + "\" could not be started: " + err;
-    return "";
+    return spawnDetached(hostDir, argv);
 }
 
 }  // namespace quarlen

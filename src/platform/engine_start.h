@@ -6,9 +6,14 @@
 
 namespace quarlen {
 
+// Why the engine did not start, when it is the program's own finding; any other reason is
+// the system's text for the failed call.
+inline constexpr const char* kNoEngineFile = "mugen.exe was not found";
+inline constexpr const char* kNeedsWine = "install wine to run mugen.exe on this system";
+
 // `folder` is the engine folder in program form. Runs mugen.exe there directly when the
 // system can execute it, otherwise through `wine` found on PATH. Returns an empty text on
-// success, otherwise what went wrong (naming the folder).
+// success, otherwise the reason only: the caller names the folder in its own message.
 std::string StartEngine(const std::string& folder, const std::vector<std::string>& args);
 
 }  // namespace quarlen

@@ -47,7 +47,8 @@ class Platform {
     // Asks a question; returns the index of the answer chosen.
     virtual int ask(const Question& question) = 0;
 
-    // Starts mugen.exe in `folder`; returns an empty text or what went wrong.
+    // Starts mugen.exe in `folder`; returns an empty text, or why it did not start (the
+    // caller names the folder).
     virtual std::string startEngine(const std::string& folder,
                                     const std::vector<std::string>& args) = 0;
 

@@ -15,6 +15,7 @@
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
+#include "text/encoding.h"
 #include "text/text.h"
 
 namespace quarlen {
@@ -215,6 +216,37 @@ TEST(Play, AFailedStartIsReportedNamingTheFolder) {
     ASSERT_EQ(h.platform.errors.size(), 2u);
     EXPECT_NE(h.platform.errors[1].find(dir), std::string::npos);
     EXPECT_NE(h.platform.errors[1].find("no handler"), std::string::npos);
+}
+
+// Both play buttons say a failed start with one message in the chosen set: the program's own
+// reasons in that set too, the system's as the system gives them.
+TEST(Play, BothPlayButtonsSayAFailedStartInTheChosenSet) {
+    Harness h;
+    const std::string dir = "\"" + h.engine().string() + "/\"";
+    struct Case {
+        int set;  // ComboLingua: French, English, Portuguese
+        std::string reason;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1, kNoEngineFile,
+         "The engine could not be started in the folder " + dir + ": mugen.exe was not found"},
+        {0, kNeedsWine,
+         "Impossible de lancer Mugen dans le dossier " + dir +
+             W(" : installez wine pour lancer mugen.exe sur ce système")},
+        {2, "Permission denied",
+         W("Não foi possível iniciar o Mugen na pasta ") + dir + ": Permission denied"},
+    };
+    for (const char* button : {"btPlay", "Button3"}) {
+        for (const Case& c : cases) {
+            h.v().setIndex("ComboLingua", c.set, Origin::User);
+            h.platform.startResult = c.reason;
+            h.platform.errors.clear();
+            EXPECT_TRUE(h.p().fire(button, Event::Click));
+            ASSERT_EQ(h.platform.errors.size(), 1u) << button;
+            EXPECT_EQ(h.platform.errors[0], c.expected) << button;
+        }
+    }
 }
 
 // A relative engine folder and a wine found through a relative PATH entry: the checked files
