@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/check_command.h"
 #include "app/program.h"
 #include "gui/application.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
 #include "gui/window_place.h"
+#include "roster/check_command.h"
 
 int main(int argc, char** argv) {
     using namespace quarlen;

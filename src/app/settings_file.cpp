@@ -7,10 +7,10 @@
 #include "app/startup.h"
 #include "app/subsystems.h"
 #include "platform/files.h"
+#include "platform/line_files.h"
 #include "platform/locale.h"
 #include "platform/places.h"
 #include "text/encoding.h"
-#include "text/line_reader.h"
 #include "text/text.h"
 
 namespace quarlen {

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/save_play.h"
 #include "platform/files.h"
+#include "platform/line_files.h"
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
 #include "text/line_reader.h"

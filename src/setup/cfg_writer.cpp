@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/save_play.h"
 #include "platform/files.h"
+#include "platform/line_files.h"
 #include "setup/cfg_reader.h"
 #include "setup/cfg_table.h"
 #include "text/kept_file.h"

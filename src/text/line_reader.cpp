@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
 #include "text/document.h"
 #include "text/errors.h"
 #include "text/text.h"
@@ -68,17 +67,6 @@ void ReadEngineText(std::string_view bytes, const ReaderSettings& settings,
     });
 }
 
-bool ReadEngineFile(const std::string& path, const ReaderSettings& settings) {
-    if (!FileExists(path)) return false;
-    std::string bytes = ReadFile(path);
-    ReadEngineText(bytes, settings, path);
-    return true;
-}
-
-std::vector<std::string> ReadWholeLines(const std::string& path) {
-    return SplitLines(ReadFile(path));
-}
-
 std::string JoinLines(const std::vector<std::string>& lines) {
     size_t size = 0;
     for (const auto& l : lines) size += l.size() + 2;
@@ -89,10 +77,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         out += "\r\n";
     }
     return out;
-}
-
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    WriteFileReplacing(path, JoinLines(lines));
 }
 
 }  // namespace quarlen

@@ -1,6 +1,6 @@
 #pragma once
-// The line reader shared by every engine-file loader, and the whole-line reads and line
-// writes of the settings file and the writers.
+// The line reader shared by every engine-file loader: the rules of lines and sections, run
+// over text already in memory (platform/line_files.h runs it over a file).
 //
 // A line ends at CR LF, CR alone or LF alone; a last line without an end is still a line;
 // a UTF-8 byte-order mark at the very start is skipped; a character 26 ends the file.
@@ -39,18 +39,7 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 void ReadEngineText(std::string_view bytes, const ReaderSettings& settings,
                     const std::string& file = "");
 
-// Runs the reader over a file (program-form path). Returns false, doing nothing, when no
-// file is there; throws IoError when it cannot be read.
-bool ReadEngineFile(const std::string& path, const ReaderSettings& settings);
-
-// Whole-line reads of a file; a missing or unreadable file throws IoError.
-std::vector<std::string> ReadWholeLines(const std::string& path);
-
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
-
-// Replaces the file's contents with the lines (through a temporary file and a rename).
-// Throws IoError when the file cannot be written; the old contents then stay whole.
-void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace quarlen

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/line_files.h"
 #include "test_support.h"
 #include "text/errors.h"
-#include "text/line_reader.h"
 
 namespace fs = std::filesystem;
 using namespace quarlen;

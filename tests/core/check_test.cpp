@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/check_command.h"
 #include "app/program.h"
 #include "platform/files.h"
+#include "roster/check_command.h"
 #include "roster/check_program.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"

@@ -8,6 +8,7 @@
 
 #include "platform/collate.h"
 #include "platform/files.h"
+#include "platform/line_files.h"
 #include "test_support.h"
 #include "text/document.h"
 #include "text/encoding.h"

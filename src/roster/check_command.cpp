@@ -1,4 +1,4 @@
-#include "app/check_command.h"
+#include "roster/check_command.h"
 
 #include <filesystem>
 #include <ostream>
