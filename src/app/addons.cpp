@@ -5,6 +5,7 @@
 #include "app/captions.h"
 #include "app/play_engine.h"
 #include "app/program.h"
+#include "app/save_play.h"
 #include "app/subsystems.h"
 #include "text/encoding.h"
 #include "text/text.h"
@@ -89,8 +90,8 @@ void Button2Click(Program& p) {
 
 void Button3Click(Program& p) {
     std::string entry = selectedEntry(p.values());
-    // A save that fails ends here, before the engine starts.
-    p.dispatch("btSave", Event::Click);
+    // A save that fails or that the player cancelled starts nothing.
+    if (!btSaveClick(p)) return;
     PlayEngine(p, AddonPlayArgs(entry));
 }
 

@@ -148,7 +148,7 @@ TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
 TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
     Harness h;
     std::vector<std::string> order;
-    h.p().replace("btSave", Event::Click, [&] { order.push_back("save"); });
+    StandIn(h.p(), "WriteSettingsFile", [&] { order.push_back("save"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "", "KOF 2\\$(touch hacked)"}, 0);
 
     struct Case {
@@ -203,7 +203,7 @@ TEST(Addons, PlayReallyStartsTheDemoEngineInItsFolder) {
 
 TEST(Addons, FailedSaveStartsNothing) {
     Harness h;
-    h.p().replace("btSave", Event::Click, [] { throw IoError("rzk.cfg", "disk full"); });
+    StandIn(h.p(), "WriteSettingsFile", [] { throw IoError("rzk.cfg", "disk full"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
     EXPECT_FALSE(h.p().fire("Button3", Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());

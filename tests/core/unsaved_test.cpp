@@ -106,6 +106,25 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
     }
 }
 
+// Both play buttons save first: a save the player cancels starts no engine.
+TEST(Unsaved, ACancelledSaveStartsNoEngine) {
+    for (const char* button : {"btPlay", "Button3"}) {
+        SCOPED_TRACE(button);
+        Harness h;
+        h.v().setText("EditOptLife", "4321", Origin::User);
+        ChangeBehind(h.engine() / "data" / "select.def");
+        h.platform.answers = {2};  // cancel at the changed-on-disk question
+        h.p().fire(button, Event::Click);
+        EXPECT_EQ(h.platform.questions.size(), 1u);
+        EXPECT_TRUE(h.platform.starts.empty());
+        EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg").find("4321"), std::string::npos);
+
+        h.platform.answers = {0};  // overwrite: saved, then started
+        h.p().fire(button, Event::Click);
+        EXPECT_EQ(h.platform.starts.size(), 1u);
+    }
+}
+
 TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     Harness h;
     h.v().setChecked("CheckFight", false, Origin::User);
