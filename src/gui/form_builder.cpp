@@ -39,6 +39,13 @@ QPushButton* makeButton(QWidget* parent, const std::string& name, const QString&
     return b;
 }
 
+QPushButton* makeSmallButton(QWidget* parent, const char* name) {
+    if (!name) return nullptr;
+    auto* b = makeButton(parent, name);
+    b->setFixedWidth(28);
+    return b;
+}
+
 QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name) {
     auto* m = named(new QPlainTextEdit(parent), name);
     m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -22,6 +22,8 @@ QComboBox* makeCombo(QWidget* parent, const std::string& name, bool editable = f
 QCheckBox* makeCheck(QWidget* parent, const std::string& name, const QString& caption = QString());
 QPushButton* makeButton(QWidget* parent, const std::string& name,
                         const QString& caption = QString());
+// A narrow button beside a field (a file field's "..." and "X"); none when `name` is null.
+QPushButton* makeSmallButton(QWidget* parent, const char* name);
 // A plain-text editor for a carried section: fixed-pitch font, no wrapping, scroll bars.
 QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name);
 QTableView* makeGrid(QWidget* parent, const std::string& name);

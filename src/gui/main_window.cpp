@@ -247,12 +247,8 @@ void MainWindow::buildPages() {
     auto* pages = new QTabWidget(body_);
     pages->setObjectName("PageControl1");
     column_->addWidget(pages, 1);
-    for (const auto& [name, caption] : MainTabs()) {
-        auto* page = new QWidget(pages);
-        page->setObjectName(QString::fromStdString(name));
-        pages->addTab(page, QString::fromStdString(caption));
-        ctx_->tabs[name] = page;
-    }
+    for (const auto& [name, caption] : MainTabs())
+        ctx_->addTab(pages, name, QString::fromStdString(caption));
 
     // Each page's content is made when the page first shows, so the window opens after
     // building only the page it opens on. The preview is a page of the System page.

@@ -8,6 +8,14 @@ QWidget* PageContext::tab(const std::string& name) const {
     return window ? window->findChild<QWidget*>(QString::fromStdString(name)) : nullptr;
 }
 
+QWidget* PageContext::addTab(QTabWidget* owner, const std::string& name, const QString& caption) {
+    auto* page = new QWidget(owner);
+    page->setObjectName(QString::fromStdString(name));
+    owner->addTab(page, caption);
+    tabs[name] = page;
+    return page;
+}
+
 void PageContext::registerDialog(const std::string& name, QDialog* dialog) {
     dialog->setObjectName(QString::fromStdString(name));
     dialogs[name] = dialog;

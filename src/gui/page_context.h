@@ -2,6 +2,8 @@
 // What a page builder gets: the program, the window and its named tab pages, and the place
 // to register its dialogs.
 #include <QDialog>
+#include <QString>
+#include <QTabWidget>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -20,6 +22,8 @@ struct PageContext {
 
     // A tab page by its name: one of PageControl1's, or any widget of that objectName.
     QWidget* tab(const std::string& name) const;
+    // A new tab page of `owner` with this caption, named `name` and found by it in `tabs`.
+    QWidget* addTab(QTabWidget* owner, const std::string& name, const QString& caption);
     // Dialogs are bound with their name as prefix ("TfAddChar.EditStage") and shown by
     // the platform's showModal(name).
     void registerDialog(const std::string& name, QDialog* dialog);

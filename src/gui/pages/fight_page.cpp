@@ -10,25 +10,6 @@
 
 namespace quarlen::gui {
 
-namespace {
-
-QWidget* smallButton(QWidget* parent, const char* name) {
-    if (!name) return nullptr;
-    auto* b = makeButton(parent, name);
-    b->setFixedWidth(28);
-    return b;
-}
-
-QWidget* addTab(PageContext& ctx, QTabWidget* owner, const char* name, const char* caption) {
-    auto* tab = new QWidget(owner);
-    tab->setObjectName(name);
-    owner->addTab(tab, QString::fromUtf8(caption));
-    ctx.tabs[name] = tab;
-    return tab;
-}
-
-}  // namespace
-
 void BuildFightPage(PageContext& ctx) {
     QWidget* page = ctx.tab("Fight");
     if (!page) return;
@@ -38,17 +19,18 @@ void BuildFightPage(PageContext& ctx) {
     tabs->setObjectName("FgtPageControl");
     layout->addWidget(tabs);
 
-    QWidget* files = addTab(ctx, tabs, kFightFilesTab, "Files");
+    QWidget* files = ctx.addTab(tabs, kFightFilesTab, QStringLiteral("Files"));
     FormPage form(files, 2);
     form.setRowsPerColumn(static_cast<int>((FightKeys().size() + 1) / 2));
     for (const FightKey& k : FightKeys()) {
         form.addRow(makeLabel(files, FightLabelName(k.control)), makeEdit(files, k.control),
-                    smallButton(files, k.picker.button), smallButton(files, k.picker.clear));
+                    makeSmallButton(files, k.picker.button),
+                    makeSmallButton(files, k.picker.clear));
     }
     form.finish();
 
     for (const FightSection& s : FightSections()) {
-        QWidget* tab = addTab(ctx, tabs, s.tab, s.caption);
+        QWidget* tab = ctx.addTab(tabs, s.tab, QString::fromUtf8(s.caption));
         auto* box = new QVBoxLayout(tab);
         box->setContentsMargins(2, 2, 2, 2);
         box->addWidget(makeMemo(tab, s.memo));

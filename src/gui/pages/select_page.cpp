@@ -85,14 +85,6 @@ class FixedColumnsView : public QTableView {
     bool applying_ = false;
 };
 
-QWidget* addTab(PageContext& ctx, QTabWidget* owner, const std::string& name) {
-    auto* tab = new QWidget(owner);
-    tab->setObjectName(QString::fromStdString(name));
-    owner->addTab(tab, QString::fromStdString(name));
-    ctx.tabs[name] = tab;
-    return tab;
-}
-
 // A grid with its column headers. The header label controls stay as hidden labels: their
 // captions follow the caption set and the grid's own header shows them.
 QWidget* gridWithHeaders(QWidget* parent, const std::string& grid,
@@ -215,9 +207,12 @@ void BuildSelectPage(PageContext& ctx) {
     tabs->setObjectName(roster::kSelectPages);
     layout->addWidget(tabs);
     const auto& names = roster::SelectTabs();
-    buildCharacters(addTab(ctx, tabs, names[0]), ctx.program);
-    buildStages(addTab(ctx, tabs, names[1]), ctx.program);
-    buildOrder(addTab(ctx, tabs, names[2]));
+    auto tab = [&](size_t i) {
+        return ctx.addTab(tabs, names[i], QString::fromStdString(names[i]));
+    };
+    buildCharacters(tab(0), ctx.program);
+    buildStages(tab(1), ctx.program);
+    buildOrder(tab(2));
 }
 
 }  // namespace quarlen::gui

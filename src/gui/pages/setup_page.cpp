@@ -177,10 +177,7 @@ void BuildSetupPage(PageContext& ctx) {
     layout->addWidget(tabs);
 
     for (const SubPage& sub : SetupSubPages()) {
-        auto* tab = new QWidget(tabs);
-        tab->setObjectName(QString::fromStdString(sub.name));
-        tabs->addTab(tab, QString::fromStdString(sub.caption));
-        ctx.tabs[sub.name] = tab;
+        QWidget* tab = ctx.addTab(tabs, sub.name, QString::fromStdString(sub.caption));
         if (sub.name == "Input")
             buildInputPage(tab);
         else if (sub.name == "Keys")

@@ -25,13 +25,6 @@ QWidget* fieldOf(QWidget* parent, const SysKey& k) {
     return makeEdit(parent, k.control);
 }
 
-QWidget* smallButton(QWidget* parent, const char* name) {
-    if (!name) return nullptr;
-    auto* b = makeButton(parent, name);
-    b->setFixedWidth(28);
-    return b;
-}
-
 void fillTab(QWidget* tab, const TabContent& content) {
     auto* outer = new QVBoxLayout(tab);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -44,7 +37,8 @@ void fillTab(QWidget* tab, const TabContent& content) {
         form.setRowsPerColumn(static_cast<int>((n + 1) / 2));
         for (const SysKey* k : content.keys) {
             form.addRow(makeLabel(keys, FieldLabelName(k->control)), fieldOf(keys, *k),
-                        smallButton(keys, k->picker.button), smallButton(keys, k->picker.clear));
+                        makeSmallButton(keys, k->picker.button),
+                        makeSmallButton(keys, k->picker.clear));
         }
         form.finish();
         outer->addWidget(keys, content.carried ? 0 : 1);
@@ -81,10 +75,7 @@ void BuildSystemPage(PageContext& ctx) {
     for (const SysTab& t : SystemTabs()) {
         QTabWidget* owner = controls[t.pageControl];
         if (!owner) continue;
-        auto* tab = new QWidget(owner);
-        tab->setObjectName(t.name);
-        owner->addTab(tab, QString::fromUtf8(t.caption));
-        ctx.tabs[t.name] = tab;
+        QWidget* tab = ctx.addTab(owner, t.name, QString::fromUtf8(t.caption));
         if (std::string(t.name) == "SysSelect") {
             auto* inner = new QVBoxLayout(tab);
             inner->setContentsMargins(2, 2, 2, 2);
