@@ -1,16 +1,14 @@
 #pragma once
 // Connects widgets to the program's values by objectName: the widget shows the value, a
-// user's change goes into the values (which run the hooks), clicks become events.
-//   QLineEdit <-> text          QComboBox <-> item index (editable: text)
-//   QCheckBox <-> check state   QLabel, QPushButton, QGroupBox, QDialog <-> caption
-//   QPlainTextEdit <-> lines    QTableView <-> grid       QTabWidget <-> index of its page
-//   a QTabWidget's page widgets <-> the tab's caption and visibility
+// user's change goes into the values (which run the hooks), clicks become events. How each
+// kind of widget does so is its adapter (widget_adapters.h).
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <map>
 #include <string>
-#include <vector>
+
+#include "gui/widget_adapters.h"
 
 namespace quarlen {
 class Program;
@@ -33,12 +31,16 @@ class Binder : public QObject {
     void refresh(const std::string& control);
 
   private:
-    void refreshWidget(QWidget* w, const std::string& control);
+    struct Bound {
+        QPointer<QWidget> widget;
+        const WidgetAdapter* adapter;
+    };
+    void show(const Bound& bound, const std::string& control);
 
     Program& program_;
-    std::multimap<std::string, QPointer<QWidget>> widgets_;
+    BindContext context_;
+    std::multimap<std::string, Bound> widgets_;
     int listener_ = 0;
-    int updating_ = 0;
 };
 
 }  // namespace quarlen::gui
