@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang
-               libclang-rt-14-dev clang-format appstream desktop-file-utils)
+               libclang-rt-14-dev clang-format appstream desktop-file-utils python3)
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
