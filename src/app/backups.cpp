@@ -10,9 +10,9 @@
 #include "app/save_play.h"
 #include "app/startup.h"
 #include "app/subsystems.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
-#include "text/errors.h"
 
 namespace quarlen {
 
@@ -59,7 +59,11 @@ void Restore(Program& p, const EngineFile& pair) {
     // Without a backup nothing is copied; the page is reloaded all the same.
     std::optional<std::string> backup = p.engineFile(pair.backup);
     std::optional<std::string> file = p.engineFile(pair.standardFile);
-    bool copied = backup && file && CopyFileTo(*backup, *file, true);
+    bool copied = false;
+    try {
+        copied = backup && file && CopyFileTo(*backup, *file, true);
+    } catch (const IoError&) {
+    }
     AsCleanLoad(p, [&] {
         if (discard)
             CarregaTudo(p);

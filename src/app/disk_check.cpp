@@ -4,8 +4,8 @@
 #include <map>
 
 #include "app/program.h"
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "text/errors.h"
 
 namespace quarlen {
 

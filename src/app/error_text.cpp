@@ -2,6 +2,7 @@
 
 #include "app/captions.h"
 #include "app/program.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/errors.h"

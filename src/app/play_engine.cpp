@@ -6,14 +6,20 @@
 #include "app/captions.h"
 #include "app/program.h"
 #include "platform/engine_start.h"
+#include "platform/errors.h"
 #include "platform/places.h"
 
 namespace quarlen {
 
 void PlayEngine(Program& p, const std::vector<std::string>& args) {
     const std::string& dir = p.state().MugenDir;
-    std::string reason = p.platform().startEngine(dir, args);
-    if (reason.empty()) return;
+    std::string reason;
+    try {
+        p.platform().startEngine(dir, args);
+        return;
+    } catch (const StartError& e) {
+        reason = e.what();
+    }
     // The program's own reasons in the chosen set; the system's as the system gives them.
     static const std::pair<std::string_view, std::string_view> kReasons[] = {
         {kNoEngineFile, "reason.no-engine"},

@@ -5,6 +5,7 @@
 #include "app/captions.h"
 #include "app/error_text.h"
 #include "app/subsystems.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/errors.h"
@@ -37,9 +38,8 @@ class RecordingPlatform : public Platform {
     }
     void showError(const std::string& message) override { inner_.showError(message); }
     int ask(const Question& question) override { return inner_.ask(question); }
-    std::string startEngine(const std::string& folder,
-                            const std::vector<std::string>& args) override {
-        return inner_.startEngine(folder, args);
+    void startEngine(const std::string& folder, const std::vector<std::string>& args) override {
+        inner_.startEngine(folder, args);
     }
     unsigned joystickButtons() override { return inner_.joystickButtons(); }
     bool joystickPresent() override { return inner_.joystickPresent(); }

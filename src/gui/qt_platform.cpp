@@ -104,9 +104,8 @@ int QtPlatform::ask(const Question& q) {
     return static_cast<int>(q.answers.size()) - 1;
 }
 
-std::string QtPlatform::startEngine(const std::string& folder,
-                                    const std::vector<std::string>& args) {
-    return StartEngine(folder, args);
+void QtPlatform::startEngine(const std::string& folder, const std::vector<std::string>& args) {
+    StartEngine(folder, args);
 }
 
 }  // namespace quarlen::gui

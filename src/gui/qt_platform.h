@@ -32,8 +32,7 @@ class QtPlatform : public Platform {
     void closeModal(const std::string& dialog, ModalResult result) override;
     void showError(const std::string& message) override;
     int ask(const Question& question) override;
-    std::string startEngine(const std::string& folder,
-                            const std::vector<std::string>& args) override;
+    void startEngine(const std::string& folder, const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick_.buttons(); }
     bool joystickPresent() override { return joystick_.present(); }
 

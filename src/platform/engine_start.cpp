@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/text.h"
@@ -122,24 +123,25 @@ std::string spawnDetached(const std::string& dir, const std::vector<std::string>
 
 }  // namespace
 
-std::string StartEngine(const std::string& folder, const std::vector<std::string>& args) {
+void StartEngine(const std::string& folder, const std::vector<std::string>& args) {
     // Everything the child runs is named by an absolute path: it changes folder before it
     // starts the engine, and a relative name would then mean another file.
     std::string hostDir = absolute(HostPath(folder.empty() ? std::string(".") : folder));
     std::string exePath = folder + "mugen.exe";
-    if (!FileExists(exePath)) return kNoEngineFile;
+    if (!FileExists(exePath)) throw StartError(kNoEngineFile);
     std::string exe = absolute(HostPath(exePath));
     std::vector<std::string> argv;
     if (runsDirectly(exe)) {
         argv.push_back(exe);
     } else {
         std::string wine = findOnPath("wine");
-        if (wine.empty()) return kNeedsWine;
+        if (wine.empty()) throw StartError(kNeedsWine);
         argv.push_back(wine);
         argv.push_back(exe);
     }
     for (const auto& a : args) argv.push_back(a);
-    return spawnDetached(hostDir, argv);
+    std::string failure = spawnDetached(hostDir, argv);
+    if (!failure.empty()) throw StartError(failure);
 }
 
 }  // namespace quarlen

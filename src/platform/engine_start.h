@@ -12,8 +12,8 @@ inline constexpr const char* kNoEngineFile = "mugen.exe was not found";
 inline constexpr const char* kNeedsWine = "install wine to run mugen.exe on this system";
 
 // `folder` is the engine folder in program form. Runs mugen.exe there directly when the
-// system can execute it, otherwise through `wine` found on PATH. Returns an empty text on
-// success, otherwise the reason only: the caller names the folder in its own message.
-std::string StartEngine(const std::string& folder, const std::vector<std::string>& args);
+// system can execute it, otherwise through `wine` found on PATH. Throws StartError with the
+// reason only when it does not start: the caller names the folder in its own message.
+void StartEngine(const std::string& folder, const std::vector<std::string>& args);
 
 }  // namespace quarlen

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/errors.h"
 #include "text/encoding.h"
-#include "text/errors.h"
 #include "text/text.h"
 
 namespace quarlen {
@@ -612,16 +612,14 @@ void WriteFileCreating(const std::string& path, const std::string& bytes) {
 
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
     if (!FileExists(from)) return false;
-    try {
-        if (FileExists(to)) {
-            if (!overwrite) return false;
-            WriteFileReplacing(to, ReadFile(from));
-            return true;
-        }
-        return CreateNewFile(to, ReadFile(from));
-    } catch (const IoError&) {
-        return false;
+    if (FileExists(to)) {
+        if (!overwrite) return false;
+        WriteFileReplacing(to, ReadFile(from));
+        return true;
     }
+    if (!CreateNewFile(to, ReadFile(from)))
+        throw IoError(to, "create (something else stands in its place)");
+    return true;
 }
 
 void RemoveStaleTemporaries(const std::string& path) {

@@ -70,8 +70,9 @@ bool CreateNewFile(const std::string& path, const std::string& bytes);
 // place is an error). Throws IoError.
 void WriteFileCreating(const std::string& path, const std::string& bytes);
 
-// Copies a file; returns false on any failure (or when the target exists and
-// overwrite is false). A new target is created as CreateNewFile does.
+// Copies a file: false, doing nothing, when there is no file to copy or the target exists and
+// overwrite is false. A new target is created as CreateNewFile does, an existing one replaced
+// as WriteFileReplacing does. Throws IoError when the copy fails.
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
 
 // Removes the temporary files a killed write left beside the file ("<name>.tmp<digits>").

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "text/errors.h"
 
 namespace quarlen {
 

@@ -47,10 +47,9 @@ class Platform {
     // Asks a question; returns the index of the answer chosen.
     virtual int ask(const Question& question) = 0;
 
-    // Starts mugen.exe in `folder`; returns an empty text, or why it did not start (the
-    // caller names the folder).
-    virtual std::string startEngine(const std::string& folder,
-                                    const std::vector<std::string>& args) = 0;
+    // Starts mugen.exe in `folder`; throws StartError with why it did not start (the caller
+    // names the folder).
+    virtual void startEngine(const std::string& folder, const std::vector<std::string>& args) = 0;
 
     // Buttons held on a joystick (the first that holds any), bit 0 for button 1.
     virtual unsigned joystickButtons() = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/errors.h"
+#include "platform/errors.h"
 
 namespace quarlen::sprites {
 

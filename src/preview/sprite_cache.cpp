@@ -1,7 +1,7 @@
 #include "preview/sprite_cache.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "text/errors.h"
 
 namespace quarlen {
 

@@ -1,7 +1,7 @@
 #include "roster/char_def.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "text/errors.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
-#include "text/errors.h"
 #include "text/text.h"
 
 namespace quarlen::roster {

@@ -5,6 +5,7 @@
 
 #include "app/captions.h"
 #include "app/program.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "roster/check_program.h"
 #include "text/encoding.h"
@@ -22,8 +23,8 @@ class HeadlessPlatform : public Platform {
     void closeModal(const std::string&, ModalResult) override {}
     void showError(const std::string& message) override { err_ << message << '\n'; }
     int ask(const Question& q) override { return static_cast<int>(q.answers.size()) - 1; }
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "no engine is started by a check";
+    void startEngine(const std::string&, const std::vector<std::string>&) override {
+        throw StartError("no engine is started by a check");
     }
     unsigned joystickButtons() override { return 0; }
 

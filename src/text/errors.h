@@ -1,32 +1,10 @@
 #pragma once
-// The two failures a handler can raise; Program::fire catches them and shows the message once.
+// The text layer's failure; Program::fire catches it and shows the message once.
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace quarlen {
-
-// A file could not be opened, read, written or closed. The message names the file.
-class IoError : public std::runtime_error {
-  public:
-    // `what` is the action, with the reason in brackets when one is known: "write (the
-    // file is read-only)".
-    IoError(const std::string& file, const std::string& what)
-        : std::runtime_error("Cannot " + what + " \"" + file + "\""), file_(file) {
-        size_t open = what.find(" (");
-        action_ = what.substr(0, open);
-        if (open != std::string::npos && what.back() == ')')
-            reason_ = what.substr(open + 2, what.size() - open - 3);
-    }
-    const std::string& file() const { return file_; }
-    const std::string& action() const { return action_; }  // "open for reading", "write"
-    const std::string& reason() const { return reason_; }  // empty when none is known
-
-  private:
-    std::string file_;
-    std::string action_;
-    std::string reason_;
-};
 
 // A text that should hold a whole number does not. Once a reader knows where the text came
 // from, the error says it: the file, the section, the key and the value as written there.

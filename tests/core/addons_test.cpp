@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/errors.h"
 #include "platform/line_files.h"
 #include "test_support.h"
-#include "text/errors.h"
 
 namespace fs = std::filesystem;
 using namespace quarlen;

@@ -12,9 +12,9 @@
 #include "motif/file_picker.h"
 #include "motif/system_file.h"
 #include "motif/system_table.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "test_support.h"
-#include "text/errors.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 

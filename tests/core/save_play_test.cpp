@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/engine_start.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
@@ -260,9 +261,18 @@ TEST(Play, RelativeEngineFolderAndWineNameTheFilesThatWereChecked) {
         test::WriteBytes(at, "#!/bin/sh\necho " + who + " >> '" + log.string() + "'\n");
         fs::permissions(at, fs::perms::owner_all);
     };
+    // Empty when the engine started, otherwise why it did not.
+    auto start = [] {
+        try {
+            StartEngine("eng\\", {});
+            return std::string();
+        } catch (const StartError& e) {
+            return std::string(e.what());
+        }
+    };
     script(t.path() / "eng/mugen.exe", "engine");
     script(t.path() / "eng/eng/mugen.exe", "decoy");
-    EXPECT_EQ(StartEngine("eng\\", {}), "");
+    EXPECT_EQ(start(), "");
     EXPECT_EQ(WaitForFile(log), "engine\n");
 
     // A Windows engine goes through wine.
@@ -273,10 +283,16 @@ TEST(Play, RelativeEngineFolderAndWineNameTheFilesThatWereChecked) {
     const char* old = std::getenv("PATH");
     std::string saved = old ? old : "";
     ::setenv("PATH", "bin", 1);
-    std::string started = StartEngine("eng\\", {});
+    std::string started = start();
+    // Without wine, or without the engine, nothing is run and the start says why.
+    ::setenv("PATH", "nowhere", 1);
+    std::string withoutWine = start();
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(started, "");
     EXPECT_EQ(WaitForFile(log), "wine\n");
+    EXPECT_EQ(withoutWine, kNeedsWine);
+    fs::remove(t.path() / "eng/mugen.exe");
+    EXPECT_EQ(start(), kNoEngineFile);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/joystick.h"
 #include "setup/cfg_reader.h"

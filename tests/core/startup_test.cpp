@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_file.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "text/errors.h"

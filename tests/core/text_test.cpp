@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/collate.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "test_support.h"

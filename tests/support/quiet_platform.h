@@ -19,9 +19,7 @@ class QuietPlatform : public Platform {
     void closeModal(const std::string&, ModalResult) override {}
     void showError(const std::string&) override {}
     int ask(const Question&) override { return 0; }
-    std::string startEngine(const std::string&, const std::vector<std::string>&) override {
-        return "";
-    }
+    void startEngine(const std::string&, const std::vector<std::string>&) override {}
     unsigned joystickButtons() override { return 0; }
 };
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/engine_start.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -47,11 +48,12 @@ void FakePlatform::closeModal(const std::string& dialog, ModalResult result) {
     closeRequests[dialog] = result;
 }
 
-std::string FakePlatform::startEngine(const std::string& folder,
-                                      const std::vector<std::string>& args) {
+void FakePlatform::startEngine(const std::string& folder, const std::vector<std::string>& args) {
     starts.push_back({folder, args});
-    if (reallyStart) return StartEngine(folder, args);
-    return startResult;
+    if (reallyStart)
+        StartEngine(folder, args);
+    else if (!startResult.empty())
+        throw StartError(startResult);
 }
 
 TempDir::TempDir() {

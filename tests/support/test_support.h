@@ -39,7 +39,7 @@ class FakePlatform : public Platform {
     };
     std::vector<Start> starts;
     bool reallyStart = false;  // also start the engine for real
-    std::string startResult;   // what a recorded start answers
+    std::string startResult;   // why a recorded start fails (StartError); empty: it starts
 
     unsigned joystick = 0;
     Program* program = nullptr;  // set by Harness
@@ -49,8 +49,7 @@ class FakePlatform : public Platform {
     void closeModal(const std::string& dialog, ModalResult result) override;
     void showError(const std::string& message) override { errors.push_back(message); }
     int ask(const Question& question) override;
-    std::string startEngine(const std::string& folder,
-                            const std::vector<std::string>& args) override;
+    void startEngine(const std::string& folder, const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick; }
     bool hasJoystick = true;
     bool joystickPresent() override { return hasJoystick; }
