@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "gui/form_builder.h"
+#include "platform/errors.h"
 #include "test_support.h"
-#include "text/errors.h"
 
 using namespace quarlen;
 
