@@ -3,6 +3,7 @@
 #include "app/addons.h"
 
 #include "app/captions.h"
+#include "app/grid_edit.h"
 #include "app/play_engine.h"
 #include "app/program.h"
 #include "app/save_play.h"
@@ -64,28 +65,11 @@ void Button1Click(Program& p) {
         p.askFile(dir + "DATA\\", "*.def|*.def", "system.def", "Adicionar Addon");
     if (!chosen) return;
     std::string entry = RemoveFirst(UpperCase(*chosen), dir + "DATA\\");
-    p.values().editGrid(kAddonGrid, [&](Grid& g) {
-        if (g.isEmptyList()) {
-            g.setCell(0, 0, entry);
-            return;
-        }
-        int at = g.selected < 0 || g.selected >= g.rowCount() ? g.rowCount() - 1 : g.selected;
-        g.rows.insert(g.rows.begin() + at, std::vector<std::string>(static_cast<size_t>(g.cols)));
-        g.setCell(0, at, entry);
-        g.selected = at;
-    });
+    InsertAtSelection(p.values(), kAddonGrid, {entry});
 }
 
 void Button2Click(Program& p) {
-    p.values().editGrid(kAddonGrid, [](Grid& g) {
-        if (g.rowCount() == 1) {
-            g.setCell(0, 0, "");
-            return;
-        }
-        int at = g.selected < 0 || g.selected >= g.rowCount() ? g.rowCount() - 1 : g.selected;
-        g.rows.erase(g.rows.begin() + at);
-        if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
-    });
+    DeleteSelectedRow(p.values(), kAddonGrid);
 }
 
 void Button3Click(Program& p) {

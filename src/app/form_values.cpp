@@ -263,9 +263,16 @@ void FormValues::setLines(const std::string& name, std::vector<std::string> line
 }
 
 void FormValues::editGrid(const std::string& name, const std::function<void(Grid&)>& change) {
+    editGridIf(name, [&change](Grid& g) {
+        change(g);
+        return true;
+    });
+}
+
+bool FormValues::editGridIf(const std::string& name, const std::function<bool(Grid&)>& change) {
     Control& c = mut(name);
     willChange(name, c);
-    change(c.grid);
+    if (!change(c.grid)) return false;
     if (c.grid.rows.empty()) c.grid.reset(1);
     c.grid.alignSources();
     for (auto& r : c.grid.rows)
@@ -274,6 +281,7 @@ void FormValues::editGrid(const std::string& name, const std::function<void(Grid
     if (c.grid.selected < 0) c.grid.selected = 0;
     ++c.gridEdits;
     notify(name);
+    return true;
 }
 
 void FormValues::setSelectedRow(const std::string& name, int row) {

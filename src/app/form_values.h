@@ -158,6 +158,9 @@ class FormValues {
     const Grid& grid(const std::string& name) const { return get(name).grid; }
     // Changes a grid in one go; the window redraws it once afterwards.
     void editGrid(const std::string& name, const std::function<void(Grid&)>& change);
+    // The same for a change that may find nothing to do: `change` returns false when it left
+    // the grid as it was, and then nothing is redrawn and no edit is left behind.
+    bool editGridIf(const std::string& name, const std::function<bool(Grid&)>& change);
     const std::string& cell(const std::string& name, int col, int row) const {
         return grid(name).cell(col, row);
     }

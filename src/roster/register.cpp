@@ -1,5 +1,6 @@
 // The Select page: the roster and stage grids, the match counts, and the roster's editing
 // buttons; the roster file's loader and writer as procedures for the rest of the program.
+#include "app/grid_edit.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "roster/add_char.h"
@@ -91,17 +92,14 @@ void RegisterRoster(Program& p) {
     select.write = WriteSelectFile;
     p.files().add(std::move(select));
 
-    auto onGrid = [&p](const char* control, void (*op)(Grid&)) {
-        p.on(control, Event::Click, [&p, op] { p.values().editGrid(kRosterGrid, op); });
-    };
-    onGrid("CharUp", MoveUp);
-    onGrid("CharDown", MoveDown);
-    onGrid("DelChar", DeleteSelected);
+    p.on("CharUp", Event::Click, [&p] { MoveSelectedRow(p.values(), kRosterGrid, -1); });
+    p.on("CharDown", Event::Click, [&p] { MoveSelectedRow(p.values(), kRosterGrid, +1); });
+    p.on("DelChar", Event::Click, [&p] { DeleteSelectedRow(p.values(), kRosterGrid); });
     p.on("AddRandom", Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, RandomSlot()); });
     p.on("AddEspaco", Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, EmptySlot()); });
     p.on("SortChar", Event::Click, [&p] {
         std::vector<std::string> keys;
-        p.values().editGrid(kRosterGrid, [&keys](Grid& g) { SortRows(g, &keys); });
+        SortRows(p.values(), kRosterGrid, &keys);
         if (!keys.empty()) p.values().setLines("ListBoxTemp", std::move(keys));
     });
     // A double click on a roster row modifies it, as the "Alterar" button does.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "text/text.h"
+#include "app/grid_edit.h"
 
 namespace quarlen::roster {
 
@@ -12,27 +12,10 @@ std::vector<std::string> fitted(const Grid& g, const std::vector<std::string>& c
     for (size_t c = 0; c < row.size() && c < cells.size(); ++c) row[c] = cells[c];
     return row;
 }
-
-// One all-blank row below the header rows (a header row exists only before the first load).
-bool emptyList(const Grid& g) {
-    if (g.rowCount() - g.fixedRows != 1) return false;
-    for (const auto& c : g.rows.back())
-        if (!TrimAll(c).empty()) return false;
-    return true;
-}
 }  // namespace
 
 void InsertEntry(Grid& g, const std::vector<std::string>& cells) {
-    if (g.rows.empty()) g.reset(1);
-    int at = g.selected;
-    if (at < g.fixedRows) at = g.fixedRows;
-    if (at >= g.rowCount()) at = g.rowCount() - 1;
-    if (emptyList(g)) {
-        g.replaceRow(at, fitted(g, cells), false);
-        return;
-    }
-    // Moving the rows down one by one is exactly an insertion before the selected row.
-    g.insertRows(at, {fitted(g, cells)});
+    InsertAtSelection(g, cells);
 }
 
 void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::string>& cells) {

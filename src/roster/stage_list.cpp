@@ -4,8 +4,8 @@
 
 #include "app/captions.h"
 #include "app/editing.h"
+#include "app/grid_edit.h"
 #include "app/program.h"
-#include "platform/collate.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
@@ -92,50 +92,18 @@ void BitBtn2Click(Program& p) {
 }  // namespace TfDlgErroStage
 
 void DelStageClick(Program& p) {
-    p.values().editGrid(kStageGrid, [](Grid& g) {
-        if (g.rowCount() == 1) {
-            g.replaceRow(0, std::vector<std::string>(g.rows[0].size()), false);
-            return;
-        }
-        if (g.selected < 0 || g.selected >= g.rowCount()) return;
-        if (g.selected < g.fixedRows) return;  // the header row of a grid never loaded
-        g.eraseRow(g.selected);
-        if (g.selected >= g.rowCount()) g.selected = g.rowCount() - 1;
-        if (g.fixedRows >= g.rowCount()) g.fixedRows = g.rowCount() - 1;
-    });
+    DeleteSelectedRow(p.values(), kStageGrid);
 }
-
-namespace {
-void MoveStage(Program& p, int by) {
-    const Grid& cur = p.values().grid(kStageGrid);
-    int to = cur.selected + by;
-    if (cur.selected < cur.fixedRows || to < cur.fixedRows || to >= cur.rowCount()) return;
-    p.values().editGrid(kStageGrid, [&](Grid& g) {
-        g.swapRows(g.selected, to);
-        g.selected = to;
-    });
-}
-}  // namespace
 
 void StageUpClick(Program& p) {
-    MoveStage(p, -1);
+    MoveSelectedRow(p.values(), kStageGrid, -1);
 }
 void StageDownClick(Program& p) {
-    MoveStage(p, +1);
+    MoveSelectedRow(p.values(), kStageGrid, +1);
 }
 
 void SortStageClick(Program& p) {
-    if (p.values().grid(kStageGrid).rowCount() == 1) return;
-    p.values().editGrid(kStageGrid, [](Grid& g) {
-        std::vector<std::string> keys;
-        keys.reserve(g.rows.size());
-        for (auto& r : g.rows) {
-            r.resize(kStageCols);
-            keys.push_back(r[StageColName] + "  |  " + r[StageColPath]);
-            for (auto& c : r) c = TrimAll(c);
-        }
-        g.permuteRows(0, CollateOrder(keys));
-    });
+    SortRows(p.values(), kStageGrid);
 }
 
 void RegisterStageList(Program& p) {

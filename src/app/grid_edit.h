@@ -1,0 +1,47 @@
+#pragma once
+// The row editing every list of the program shares (the roster, the stages, the addons):
+// move the selected row, delete it, insert at it, sort. A grid's header rows (`fixedRows`,
+// only before its first load) stay where they are: nothing moves, deletes or sorts them and
+// no row goes above them; one row is always left below them. Each row's source travels with
+// it, so a save still finds the lines each row was read from.
+//
+// Each operation tells whether the grid changed. On a grid of the values, one that finds
+// nothing to do (a move at the end, a sort of sorted rows) is neither redrawn nor recorded
+// as an edit.
+#include <string>
+#include <vector>
+
+#include "app/form_values.h"
+
+namespace quarlen {
+
+// The header rows in effect: `fixedRows`, leaving at least one row below them.
+int HeaderRows(const Grid& g);
+// Nothing but one blank row below the header rows: the list is empty.
+bool IsEmptyBelowHeaders(const Grid& g);
+
+// Swaps the selected row with the one `by` rows away (-1 up, +1 down); the selection goes
+// with it. Past the ends or into the header rows nothing moves.
+bool MoveSelectedRow(Grid& g, int by);
+// Removes the selected row; the selection keeps its place, or takes the new last row. The
+// last row below the header rows is blanked instead and no longer has a source.
+bool DeleteSelectedRow(Grid& g);
+// Puts `row` (fitted to the columns) at the selected row, below the header rows, moving the
+// rows from there down one; into an empty list it fills the blank row. The selection index
+// stays, so it shows the new row. Returns where the row went.
+int InsertAtSelection(Grid& g, std::vector<std::string> row);
+// Orders the rows below the header rows by their cells joined with "  |  ", in the collation
+// order, and trims every cell (the key is taken before the trim). Rows move whole, so a
+// cell holding "|" stays in its own cell; the selection index stays. With one row nothing
+// changes, not even the trim. `sortedKeys` (when given, and there are rows to sort) gets the
+// keys in their new order.
+bool SortRows(Grid& g, std::vector<std::string>* sortedKeys = nullptr);
+
+// The same on a grid of the values, each one edit and one redraw.
+bool MoveSelectedRow(FormValues& v, const std::string& grid, int by);
+bool DeleteSelectedRow(FormValues& v, const std::string& grid);
+int InsertAtSelection(FormValues& v, const std::string& grid, std::vector<std::string> row);
+bool SortRows(FormValues& v, const std::string& grid,
+              std::vector<std::string>* sortedKeys = nullptr);
+
+}  // namespace quarlen

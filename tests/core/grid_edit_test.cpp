@@ -1,0 +1,218 @@
+// The row editing the roster, the stages and the addons share: header rows stay where they
+// are, each row keeps the lines it was read from, and a button with nothing to do leaves
+// no edit behind.
+#include "app/grid_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/history.h"
+#include "app/program.h"
+#include "test_support.h"
+
+namespace quarlen {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Grid OneColumn(const std::vector<std::string>& cells, int fixedRows, int selected) {
+    Grid g;
+    for (const std::string& c : cells) g.rows.push_back({c});
+    g.alignSources();
+    g.fixedRows = fixedRows;
+    g.selected = selected;
+    return g;
+}
+
+std::vector<std::string> Column(const Grid& g) {
+    std::vector<std::string> out;
+    for (const auto& r : g.rows) out.push_back(r.empty() ? "" : r[0]);
+    return out;
+}
+
+TEST(GridEdit, HeaderRowsStayAndOneRowIsAlwaysLeftBelowThem) {
+    // A grid never loaded: one header row above the list.
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        int selected;
+        std::function<bool(Grid&)> edit;
+        std::vector<std::string> after;
+        int selectedAfter;
+        bool changed;
+    } cases[] = {
+        {"up into the header",
+         {"H", "b", "a"},
+         1,
+         [](Grid& g) { return MoveSelectedRow(g, -1); },
+         {"H", "b", "a"},
+         1,
+         false},
+        {"down",
+         {"H", "b", "a"},
+         1,
+         [](Grid& g) { return MoveSelectedRow(g, +1); },
+         {"H", "a", "b"},
+         2,
+         true},
+        {"down past the end",
+         {"H", "b", "a"},
+         2,
+         [](Grid& g) { return MoveSelectedRow(g, +1); },
+         {"H", "b", "a"},
+         2,
+         false},
+        {"the header itself does not move",
+         {"H", "b"},
+         0,
+         [](Grid& g) { return MoveSelectedRow(g, +1); },
+         {"H", "b"},
+         0,
+         false},
+        {"sort below the header",
+         {"zz", "b", "a"},
+         1,
+         [](Grid& g) { return SortRows(g); },
+         {"zz", "a", "b"},
+         1,
+         true},
+        {"sort of one row, not even trimmed",
+         {"zz", " b "},
+         1,
+         [](Grid& g) { return SortRows(g); },
+         {"zz", " b "},
+         1,
+         false},
+        {"delete keeps the header and blanks the last row",
+         {"H", "b"},
+         1,
+         [](Grid& g) { return DeleteSelectedRow(g); },
+         {"H", ""},
+         1,
+         true},
+        {"delete on the empty list",
+         {"H", ""},
+         1,
+         [](Grid& g) { return DeleteSelectedRow(g); },
+         {"H", ""},
+         1,
+         false},
+        {"delete of the header",
+         {"H", "b", "a"},
+         0,
+         [](Grid& g) { return DeleteSelectedRow(g); },
+         {"H", "b", "a"},
+         0,
+         false},
+        {"insert goes below the header",
+         {"H", "b"},
+         0,
+         [](Grid& g) {
+             InsertAtSelection(g, {"new"});
+             return true;
+         },
+         {"H", "new", "b"},
+         0,
+         true},
+        {"insert fills the empty list",
+         {"H", " "},
+         1,
+         [](Grid& g) { return InsertAtSelection(g, {"new"}) == 1; },
+         {"H", "new"},
+         1,
+         true},
+    };
+    for (const Case& c : cases) {
+        Grid g = OneColumn(c.before, 1, c.selected);
+        EXPECT_EQ(c.edit(g), c.changed) << c.what;
+        EXPECT_EQ(Column(g), c.after) << c.what;
+        EXPECT_EQ(g.selected, c.selectedAfter) << c.what;
+        EXPECT_EQ(g.fixedRows, 1) << c.what;
+    }
+}
+
+TEST(GridEdit, EachRowKeepsItsSourceThroughEveryEdit) {
+    Grid g = OneColumn({"c", "a", "b"}, 0, 0);
+    std::map<std::string, RowSource> read;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        g.sources[static_cast<size_t>(r)] = {static_cast<uint32_t>(10 * r),
+                                             static_cast<uint32_t>(10 * r + 1)};
+        read[g.rows[static_cast<size_t>(r)][0]] = g.sources[static_cast<size_t>(r)];
+    }
+    auto expectSources = [&](const char* after) {
+        ASSERT_EQ(g.sources.size(), g.rows.size()) << after;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            auto it = read.find(g.cell(0, r));
+            EXPECT_EQ(g.source(r), it == read.end() ? RowSource{} : it->second)
+                << after << ", row " << r;
+        }
+    };
+    ASSERT_TRUE(MoveSelectedRow(g, +1));
+    expectSources("a move");
+    ASSERT_TRUE(SortRows(g));
+    expectSources("a sort");
+    g.selected = 1;
+    InsertAtSelection(g, {"new"});
+    EXPECT_EQ(Column(g), (std::vector<std::string>{"a", "new", "b", "c"}));
+    expectSources("an insertion");
+    g.selected = 0;
+    ASSERT_TRUE(DeleteSelectedRow(g));
+    expectSources("a deletion");
+
+    // The last row deleted takes its lines with it.
+    g = OneColumn({"a"}, 0, 0);
+    g.sources[0] = {3, 4};
+    EXPECT_TRUE(DeleteSelectedRow(g));
+    EXPECT_FALSE(g.source(0).known());
+}
+
+TEST(GridEdit, AButtonWithNothingToDoLeavesNoEditAndNoRedraw) {
+    struct Case {
+        const char* button;
+        const char* grid;
+        Rows rows;
+        int selected;
+        bool twice = false;  // measure the second press: the first one did the work
+    } cases[] = {
+        {"CharUp", "StringGrid1", {{"A", "", "", "a"}, {"B", "", "", "b"}}, 0},
+        {"CharDown", "StringGrid1", {{"A", "", "", "a"}, {"B", "", "", "b"}}, 1},
+        {"SortChar", "StringGrid1", {{"B", "", "", "b"}, {"A", "", "", "a"}}, 0, true},
+        {"SortChar", "StringGrid1", {{" A ", "", "", "a"}}, 0},
+        {"DelChar", "StringGrid1", {{}}, 0},
+        {"StageUp", "StringGrid2", {{"A", "A.DEF"}, {"B", "B.DEF"}}, 0},
+        {"StageDown", "StringGrid2", {{"A", "A.DEF"}, {"B", "B.DEF"}}, 1},
+        {"SortStage", "StringGrid2", {{"B", "B.DEF "}, {"A", "A.DEF"}}, 1, true},
+        {"DelStage", "StringGrid2", {{"", ""}}, 0},
+        {"Button2", "StringGrid3", {{""}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.twice ? " again" : " at ") +
+                     std::to_string(c.selected));
+        test::Harness h;
+        h.v().editGrid(c.grid, [&](Grid& g) {
+            g.rows = c.rows;
+            g.sources.clear();  // rows of no file
+            g.fixedRows = 0;
+        });
+        h.v().setSelectedRow(c.grid, c.selected);
+        if (c.twice) {
+            ASSERT_TRUE(h.p().fire(c.button, Event::Click));
+        }
+        const History& history = h.p().history();
+        const size_t steps = history.stepCount();
+        const bool modified = history.modified();
+        const Grid before = h.v().grid(c.grid);
+        int redraws = 0;
+        h.v().addListener([&](const std::string& name) { redraws += name == c.grid; });
+
+        ASSERT_TRUE(h.p().fire(c.button, Event::Click));
+        EXPECT_EQ(h.v().grid(c.grid), before);
+        EXPECT_EQ(redraws, 0);
+        EXPECT_EQ(history.stepCount(), steps);
+        EXPECT_EQ(history.modified(), modified);
+    }
+}
+
+}  // namespace
+}  // namespace quarlen
