@@ -85,7 +85,6 @@ void AutoSearchAdd_SearchAndAddAll(benchmark::State& state) {
         int before = in.redraws;
         roster::TfAutoSearch::BitBtn1Click(p);
         redrawsPerBatch = in.redraws - before;
-        roster::TfAutoSearch::FormHide(p);
         if (p.values().grid(roster::kRosterGrid).rowCount() != kChars)
             state.SkipWithError("not every character was added");
     }

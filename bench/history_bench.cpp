@@ -31,7 +31,6 @@ struct AddedInstall : bench::ScratchInstall {
         roster::TfAutoSearch::FormShow(p);
         roster::Procurar(p, false);
         roster::TfAutoSearch::BitBtn1Click(p);
-        roster::TfAutoSearch::FormHide(p);
     }
     int rows() const { return program->values().grid(roster::kRosterGrid).rowCount(); }
 };

@@ -40,7 +40,6 @@ struct ProgramState {
     bool SettingsInConfigHome = false;  // its folder is made on first use
     bool EngineMissing = false;
     bool PreviewHold = false;
-    bool AutoAdding = false;
     int LoadRow = 0;
     int JoyButtonCode = 0;
     std::vector<std::string> P1KeyValues = std::vector<std::string>(14);

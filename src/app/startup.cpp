@@ -63,7 +63,6 @@ void FormShow(Program& p) {
     FormValues& v = p.values();
     s.LoadRow = 0;
     s.EngineMissing = false;
-    s.AutoAdding = false;
     v.editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
 
     s.SettingsPath = ChooseSettingsPath(s);

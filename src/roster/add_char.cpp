@@ -1,10 +1,8 @@
 #include "roster/add_char.h"
 
 #include "app/program.h"
-#include "roster/auto_search.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
-#include "roster/stage_list.h"
 #include "text/encoding.h"
 #include "text/text.h"
 
@@ -47,13 +45,34 @@ std::string IncludeStageCell(const FormValues& v, const char* dialog) {
     return v.checked(F(dialog, "CheckBox1")) ? std::string() : std::string("0");
 }
 
+// The silent insertion: the dialog's fields set as showing it sets them, and the entry with
+// the name the reading left.
+void AddChar(Program& p, PendingEntries& into) {
+    TfAddChar::FormShow(p);
+    const std::string& rel = p.state().CharRelPath;
+    into.add({p.values().text(F(kAdd, "EditComboNome")), "", "1", rel, "", ""});
+}
+
+// A warning that refuses the file. What a silent run added so far shows behind it.
+void Refuse(Program& p, const AddMode& mode, const char* warning) {
+    if (mode.silent()) mode.into->flush(p.values());
+    p.platform().showModal(warning);
+}
+
 }  // namespace
 
-void AddCharClick(Program& p) {
+void PendingEntries::flush(FormValues& v) {
+    if (entries_.empty()) return;
+    std::vector<std::vector<std::string>> entries = std::move(entries_);
+    entries_.clear();
+    InsertEntries(v, kRosterGrid, std::move(entries));
+}
+
+void AddCharClick(Program& p, const AddMode& mode) {
     ProgramState& s = p.state();
     FormValues& v = p.values();
-    if (s.AutoAdding) {
-        s.CharDefPath = p.ext<AddingState>().currentItem;
+    if (mode.silent()) {
+        s.CharDefPath = mode.file;
     } else {
         std::optional<std::string> chosen =
             p.askFile(s.MugenDir + "Chars", "*.def|*.def", "", "Localizar Character");
@@ -68,8 +87,7 @@ void AddCharClick(Program& p) {
     v.setText(nameBox, "");
     v.touch(nameBox);
     if (!InCharsFolder(s.CharDefPath)) {
-        FlushPendingChars(p);  // what the search added so far shows behind the warning
-        p.platform().showModal("TfDlgErroPasta");
+        Refuse(p, mode, "TfDlgErroPasta");
         return;
     }
 
@@ -79,12 +97,11 @@ void AddCharClick(Program& p) {
     v.touch(nameBox);
 
     if (!read.compatible) {
-        FlushPendingChars(p);
-        p.platform().showModal("TfDlgErroChar");
+        Refuse(p, mode, "TfDlgErroChar");
         return;
     }
-    if (s.AutoAdding) {
-        AddChar(p);
+    if (mode.silent()) {
+        AddChar(p, *mode.into);
         return;
     }
     p.platform().showModal(kAdd);
@@ -216,7 +233,7 @@ void RegisterCharDialogs(Program& p) {
     DefineWarning(v, "TfDlgErroChar", "Erro de Compatibilidade",
                   W("Este Char não é compativel com Mugen 2000.07.31"));
 
-    p.on("AddChar", Event::Click, [&p] { AddCharClick(p); });
+    p.on("AddChar", Event::Click, [&p] { AddCharClick(p, AddMode::ByHand()); });
     p.on("AltChar", Event::Click, [&p] { AltCharClick(p); });
 
     using Fn = void (*)(Program&);
@@ -244,12 +261,6 @@ void RegisterCharDialogs(Program& p) {
     }
     p.on(kAdd, Event::Show, [&p] { TfAddChar::FormShow(p); });
     p.on(kAlt, Event::Show, [&p] { TfAltChar::FormShow(p); });
-}
-
-void RegisterRosterAdding(Program& p) {
-    RegisterCharDialogs(p);
-    RegisterStageList(p);
-    RegisterAutoSearch(p);
 }
 
 }  // namespace quarlen::roster

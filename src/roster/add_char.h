@@ -1,31 +1,50 @@
 #pragma once
-// Adding a character from its definition file (with the "Adicionar Character" dialog, or
-// silently for the automatic search) and modifying the selected roster row.
+// Adding a character from its definition file, by hand (the file dialog, then the
+// "Adicionar Character" dialog) or silently (the automatic search), and modifying the
+// selected roster row.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarlen {
 class Program;
-}
+class FormValues;
+}  // namespace quarlen
 
 namespace quarlen::roster {
 
-// Roster adding, the stage list and the automatic search: controls and handlers.
-void RegisterRosterAdding(Program& p);
+// Entries added silently, held back so that a whole run of additions reaches the roster
+// grid in one edit (one redraw, one undo step). Whoever runs the additions owns one.
+class PendingEntries {
+  public:
+    void add(std::vector<std::string> entry) { entries_.push_back(std::move(entry)); }
+    // Inserts what was gathered so far at the roster's selection, as inserting each one in
+    // turn would, and starts over empty.
+    void flush(FormValues& v);
 
-// Shared between one addition's steps and the automatic search.
-struct AddingState {
-    // The definition file the silent mode adds (the search list's current item).
-    std::string currentItem;
-    // While the automatic search adds, the silent insertions gather here and reach the
-    // roster grid in one go.
-    std::vector<std::vector<std::string>>* pending = nullptr;
+  private:
+    std::vector<std::vector<std::string>> entries_;
 };
 
-// "Personagem": picks a character file (or, while AutoAdding, takes the current search
-// item), applies the folder rule and the compatibility test, then shows TfAddChar or
-// inserts silently.
-void AddCharClick(Program& p);
+// How a character is added.
+struct AddMode {
+    // The player picks the file and completes the entry in "Adicionar Character".
+    static AddMode ByHand() { return {}; }
+    // `file` (a full path) goes into `into` with the name read last, order 1 and no stage
+    // or music. Before a warning shows, what `into` holds reaches the roster.
+    static AddMode Silently(std::string file, PendingEntries& into) {
+        return {std::move(file), &into};
+    }
+    bool silent() const { return into != nullptr; }
+
+    std::string file;
+    PendingEntries* into = nullptr;
+};
+
+// "Personagem" (by hand) and each marked file of the automatic search (silently): finds the
+// file, applies the folder rule and the compatibility test with their warnings, then shows
+// TfAddChar or adds the entry.
+void AddCharClick(Program& p, const AddMode& mode);
 // "Alterar" and a double click on the roster: TfAltChar over the selected row.
 void AltCharClick(Program& p);
 
@@ -47,6 +66,7 @@ void Button14Click(Program& p);
 void Button1Click(Program& p);
 }  // namespace TfAltChar
 
+// The two character dialogs, their warnings and the "Personagem" and "Alterar" buttons.
 void RegisterCharDialogs(Program& p);
 
 }  // namespace quarlen::roster

@@ -20,23 +20,6 @@ std::string F(const char* control) {
     return std::string(kDialog) + "." + control;
 }
 
-using Row = std::vector<std::string>;
-
-// Inserting entries one after another at the selected row leaves them there in reverse
-// order; doing it as one block keeps a large batch linear. The first entry goes in by the
-// insertion rule itself (it fills the empty list, and keeps clear of a header row).
-void InsertBatch(Grid& g, std::vector<Row> entries) {
-    if (entries.empty()) return;
-    if (g.rows.empty()) g.reset(1);
-    int at = std::max(g.selected, g.fixedRows);  // the row InsertEntry writes to
-    if (at >= g.rowCount()) at = g.rowCount() - 1;
-    InsertEntry(g, entries.front());
-    for (Row& r : entries) r.resize(static_cast<size_t>(g.cols));
-    std::vector<Row> block(std::make_move_iterator(entries.rbegin()),
-                           std::make_move_iterator(entries.rend() - 1));
-    g.insertRows(at, std::move(block));
-}
-
 // The file list's mask "*.def", matched in any letter case.
 bool IsDefFile(const std::string& name) {
     return name.size() >= 4 && UpperCase(name.substr(name.size() - 4)) == ".DEF";
@@ -104,71 +87,39 @@ void Procurar(Program& p, bool onlyNew) {
     v.setEnabled(kListChars, true);
 }
 
-void AddChar(Program& p) {
-    FormValues& v = p.values();
-    const std::string& rel = p.state().CharRelPath;
-    v.setText("TfAddChar.EditOrder", "1");
-    v.setText("TfAddChar.EditStage", "");
-    v.setText("TfAddChar.EditMusic", "");
-    v.setText("TfAddChar.EditPath", rel);
-    Row entry = {v.text("TfAddChar.EditComboNome"), "", "1", rel, "", ""};
-    AddingState& a = p.ext<AddingState>();
-    if (a.pending) {
-        a.pending->push_back(std::move(entry));
-        return;
-    }
-    InsertEntry(v, kRosterGrid, entry);
-}
-
-void FlushPendingChars(Program& p) {
-    AddingState& a = p.ext<AddingState>();
-    if (!a.pending || a.pending->empty()) return;
-    std::vector<Row> rows = std::move(*a.pending);
-    a.pending->clear();
-    p.values().editGrid(kRosterGrid, [&](Grid& g) { InsertBatch(g, std::move(rows)); });
-}
-
 namespace TfAutoSearch {
 
 void FormShow(Program& p) {
-    p.state().AutoAdding = true;
     SetListItems(p.values(), {});
-}
-
-void FormHide(Program& p) {
-    p.state().AutoAdding = false;
 }
 
 void BitBtn1Click(Program& p) {
     ResolutionScope folders;
     FormValues& v = p.values();
-    AddingState& a = p.ext<AddingState>();
     std::vector<FoundChar> items = ListItems(v);
     v.setEnabled(kListChars, false);
-    std::vector<Row> pending;
-    a.pending = &pending;
+    PendingEntries added;
     int current = -1;
+    // However the adding ends, what was added reaches the roster and the OK button closes
+    // the dialog.
+    auto finish = [&] {
+        added.flush(v);
+        if (current >= 0) v.setSelectedRow(kListChars, current);
+        v.setEnabled(kListChars, true);
+        p.platform().closeModal(kDialog, ModalResult::Ok);
+    };
     try {
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
             current = i;
-            if (!items[static_cast<size_t>(i)].marked) continue;
-            a.currentItem = items[static_cast<size_t>(i)].path;
-            AddCharClick(p);
+            const FoundChar& item = items[static_cast<size_t>(i)];
+            if (item.marked) AddCharClick(p, AddMode::Silently(item.path, added));
         }
     } catch (...) {
         // An unreadable file ends the adding; what was added before it stays.
-        FlushPendingChars(p);
-        a.pending = nullptr;
-        v.setSelectedRow(kListChars, current);
-        v.setEnabled(kListChars, true);
-        p.platform().closeModal(kDialog, ModalResult::Ok);  // the OK button closes it anyway
+        finish();
         throw;
     }
-    FlushPendingChars(p);
-    a.pending = nullptr;
-    if (current >= 0) v.setSelectedRow(kListChars, current);
-    v.setEnabled(kListChars, true);
-    p.platform().closeModal(kDialog, ModalResult::Ok);
+    finish();
 }
 
 void BitBtn3Click(Program& p) {
@@ -210,7 +161,6 @@ void RegisterAutoSearch(Program& p) {
 
     p.on("BitBtn31", Event::Click, [&p] { BitBtn31Click(p); });
     p.on(kDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
-    p.on(kDialog, Event::Close, [&p] { TfAutoSearch::FormHide(p); });
     p.on(F("BitBtn1"), Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
     p.on(F("BitBtn2"), Event::Click,
          [&p] { p.platform().closeModal(kDialog, ModalResult::Cancel); });

@@ -32,14 +32,8 @@ void BitBtn31Click(Program& p);
 // Fills the list from the characters folder; onlyNew skips files already in the roster.
 void Procurar(Program& p, bool onlyNew);
 
-// The silent insertion of the character that AddCharClick has just read.
-void AddChar(Program& p);
-// Puts the silent insertions gathered so far into the roster grid (one redraw).
-void FlushPendingChars(Program& p);
-
 namespace TfAutoSearch {
-void FormShow(Program& p);
-void FormHide(Program& p);
+void FormShow(Program& p);      // empties the list
 void BitBtn1Click(Program& p);  // "Adicionar": add the marked files, last to first
 void BitBtn3Click(Program& p);  // "Procurar Todos"
 void BitBtn4Click(Program& p);  // "Procurar Novos"

@@ -4,11 +4,13 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "roster/add_char.h"
+#include "roster/auto_search.h"
 #include "roster/check_program.h"
 #include "roster/roster_edit.h"
 #include "roster/roster_insert.h"
 #include "roster/select_file.h"
 #include "roster/select_page.h"
+#include "roster/stage_list.h"
 #include "text/encoding.h"
 
 namespace quarlen::roster {
@@ -106,7 +108,9 @@ void RegisterRoster(Program& p) {
     p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch("AltChar", Event::Click); });
 
     // Adding characters and stages, the stage list and the automatic search.
-    RegisterRosterAdding(p);
+    RegisterCharDialogs(p);
+    RegisterStageList(p);
+    RegisterAutoSearch(p);
     RegisterRosterCheck(p);
 }
 

@@ -1,5 +1,7 @@
 #include "roster/roster_insert.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/grid_edit.h"
@@ -23,9 +25,20 @@ void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::
 }
 
 void InsertEntries(FormValues& v, const std::string& grid,
-                   const std::vector<std::vector<std::string>>& entries) {
+                   std::vector<std::vector<std::string>> entries) {
     v.editGrid(grid, [&](Grid& g) {
-        for (const auto& cells : entries) InsertEntry(g, cells);
+        if (entries.empty()) return;
+        // One by one, each entry would push the ones before it down: the rest go in as one
+        // reversed block, so a large batch stays linear. The first goes in by the rule itself
+        // (it fills the empty list, and keeps clear of a header row).
+        if (g.rows.empty()) g.reset(1);
+        int at = std::max(g.selected, g.fixedRows);  // the row InsertEntry writes to
+        if (at >= g.rowCount()) at = g.rowCount() - 1;
+        InsertEntry(g, entries.front());
+        for (auto& r : entries) r.resize(static_cast<size_t>(g.cols));
+        std::vector<std::vector<std::string>> block(std::make_move_iterator(entries.rbegin()),
+                                                    std::make_move_iterator(entries.rend() - 1));
+        g.insertRows(at, std::move(block));
     });
 }
 

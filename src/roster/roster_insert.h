@@ -36,7 +36,7 @@ void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::
 // Many entries one after another, each inserted at the selected row by the rule above
 // (so the last one ends up at the selected row), with a single redraw.
 void InsertEntries(FormValues& v, const std::string& grid,
-                   const std::vector<std::vector<std::string>>& entries);
+                   std::vector<std::vector<std::string>> entries);
 
 // The cells of the selected row, and replacing them (the modify dialog's needs).
 std::vector<std::string> SelectedCells(const FormValues& v, const std::string& grid);

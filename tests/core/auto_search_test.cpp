@@ -38,12 +38,26 @@ struct SearchHarness : test::Harness {
     // Runs the dialog with `steps` (button names of TfAutoSearch, or a function).
     void run(std::function<void(Program&)> steps) {
         platform.modalScripts["TfAutoSearch"] = [steps](Program& p) {
-            EXPECT_TRUE(p.state().AutoAdding);
             steps(p);
             return ModalResult::None;
         };
         ASSERT_TRUE(p().fire("BitBtn31", Event::Click));
-        EXPECT_FALSE(p().state().AutoAdding);
+    }
+    // After the search, "Personagem" is the adding by hand again: it asks for a file and
+    // shows the dialog (cancelled here).
+    void expectAddingByHand() {
+        const size_t asked = platform.dialogsShown.size();
+        platform.fileAnswers = {ProgramPath((engine() / "chars" / "ryo" / "ryo.def").string())};
+        bool shown = false;
+        platform.modalScripts["TfAddChar"] = [&shown](Program&) {
+            shown = true;
+            return ModalResult::Cancel;
+        };
+        auto before = paths();
+        ASSERT_TRUE(p().fire("AddChar", Event::Click));
+        EXPECT_EQ(platform.dialogsShown.size(), asked + 1);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(paths(), before);
     }
 };
 
@@ -124,6 +138,27 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
         fresh = roster::ListItems(p.values());
     });
     EXPECT_EQ(fresh, (std::vector<roster::FoundChar>{{h.charsDir() + "Bros\\Mario.DEF", false}}));
+    h.expectAddingByHand();
+}
+
+TEST(AutoAdd, AWarningShowsOverWhatWasAddedBeforeIt) {
+    SearchHarness h;
+    test::WriteBytes(h.engine() / "chars" / "Bros" / "luigi.def",
+                     test::Crlf({"[Info]", "name = Luigi"}));
+    std::vector<std::vector<std::string>> behindWarnings;
+    h.platform.modalScripts["TfDlgErroChar"] = [&](Program&) {
+        behindWarnings.push_back(h.paths());
+        return ModalResult::None;
+    };
+    h.run([](Program& p) {
+        Press(p, "BitBtn3");  // luigi (now incompatible), Mario (unmarked), kfm, ryo, zeta
+        Press(p, "BitBtn1");
+    });
+    const std::vector<std::string> before = {"kfm", "zeta\\zeta.def", "RandomSelect"};
+    const std::vector<std::string> after = {"kfm\\kfm.def", "ryo\\ryo.def", "kfm", "zeta\\zeta.def",
+                                            "RandomSelect"};
+    EXPECT_EQ(behindWarnings, (std::vector<std::vector<std::string>>{before, after}));
+    EXPECT_EQ(h.paths(), after);
 }
 
 TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
@@ -183,6 +218,7 @@ TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
     // Added from the last item: ryo (zeta was refused), then kfm failed; luigi never came.
     EXPECT_EQ(h.paths(),
               (std::vector<std::string>{"ryo\\ryo.def", "kfm", "zeta\\zeta.def", "RandomSelect"}));
+    h.expectAddingByHand();
 }
 
 TEST(AutoAdd, ShowingEmptiesTheList) {

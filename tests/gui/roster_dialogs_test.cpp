@@ -122,10 +122,20 @@ class RosterDialogsTest : public QObject {
         });
         click("BitBtn31");
         QCOMPARE(listed, 1);
-        QVERIFY(!h->program().state().AutoAdding);
         const Grid& g = h->program().values().grid(roster::kRosterGrid);
         QCOMPARE(g.rowCount(), 4);
         QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("ryo\\ryo.def"));
+
+        // "Personagem" is the adding by hand again: it shows its dialog.
+        bool byHand = false;
+        h->platform().fileAnswers = {file("chars/ryo/ryo.def")};
+        whenShown([&] {
+            byHand = dialog("TfAddChar")->isVisible();
+            QTest::mouseClick(in<QPushButton>("TfAddChar", "BitBtn2"), Qt::LeftButton);
+        });
+        click("AddChar");
+        QVERIFY(byHand);
+        QCOMPARE(h->program().values().grid(roster::kRosterGrid).rowCount(), 4);
     }
 };
 
