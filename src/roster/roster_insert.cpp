@@ -1,6 +1,5 @@
 #include "roster/roster_insert.h"
 
-#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -28,13 +27,10 @@ void InsertEntries(FormValues& v, const std::string& grid,
                    std::vector<std::vector<std::string>> entries) {
     v.editGrid(grid, [&](Grid& g) {
         if (entries.empty()) return;
-        // One by one, each entry would push the ones before it down: the rest go in as one
-        // reversed block, so a large batch stays linear. The first goes in by the rule itself
-        // (it fills the empty list, and keeps clear of a header row).
-        if (g.rows.empty()) g.reset(1);
-        int at = std::max(g.selected, g.fixedRows);  // the row InsertEntry writes to
-        if (at >= g.rowCount()) at = g.rowCount() - 1;
-        InsertEntry(g, entries.front());
+        // One by one, each entry would push the ones before it down to the same row: the
+        // first goes in by the rule itself (it may fill the empty list), the rest follow as one
+        // reversed block at that row, so a large batch stays linear.
+        const int at = InsertAtSelection(g, std::move(entries.front()));
         for (auto& r : entries) r.resize(static_cast<size_t>(g.cols));
         std::vector<std::vector<std::string>> block(std::make_move_iterator(entries.rbegin()),
                                                     std::make_move_iterator(entries.rend() - 1));
