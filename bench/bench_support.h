@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "compose/compose.h"
 #include "platform/files.h"
 #include "quiet_platform.h"
 #include "text/line_reader.h"
@@ -53,6 +54,7 @@ struct ScratchInstall {
 
     void start() {
         program = std::make_unique<Program>(platform);
+        ComposeProgram(*program);
         program->state().MugenDir = mugenDir();
     }
     std::string mugenDir() const { return ProgramPath(dir.string()) + "\\"; }

@@ -20,6 +20,7 @@ struct Scene {
     Program p{platform};
 
     Scene() {
+        ComposeProgram(p);
         FormValues& v = p.values();
         v.editGrid("StringGrid1", [](Grid& g) {
             g.reset(200);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "compose/compose.h"
 #include "platform/files.h"
 #include "quiet_platform.h"
 
@@ -48,6 +49,7 @@ struct Scratch {
         std::ofstream(dir / "data/system.def", std::ios::binary)
             << "[Files]\r\nselect = select.def\r\nfight = fight.def\r\n";
         program = std::make_unique<Program>(platform);
+        ComposeProgram(*program);
         program->state().MugenDir = ProgramPath(dir.string()) + "\\";
         program->state().SettingsPath = ProgramPath((dir / "rzk.cfg").string());
     }

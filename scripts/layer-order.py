@@ -24,6 +24,8 @@ BELOW = {
     "fight": {"text", "platform", "app", "motif"},
     "preview": {"text", "platform", "app"} | ENGINE_FILES,
     "gui": {"text", "platform", "app", "preview"} | ENGINE_FILES,
+    # The whole program put together, and the command-line check that builds one.
+    "compose": {"text", "platform", "app", "preview"} | ENGINE_FILES,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT = re.compile(r"^Q[A-Za-z]*(/|$)")

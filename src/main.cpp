@@ -5,12 +5,13 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "compose/check_command.h"
+#include "compose/compose.h"
 #include "gui/application.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
 #include "gui/window_place.h"
-#include "roster/check_command.h"
 
 int main(int argc, char** argv) {
     using namespace quarlen;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     gui::NameApplication();
     gui::QtPlatform platform;
     Program program(platform);
+    ComposeProgram(program);
     gui::ApplyCommandLine(commandLine, program.state());
     gui::MainWindow window(program, platform);
     gui::RememberPlace(window);

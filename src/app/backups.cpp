@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/app_steps.h"
 #include "app/captions.h"
 #include "app/editing.h"
 #include "app/program.h"
@@ -15,8 +16,6 @@
 #include "platform/places.h"
 
 namespace quarlen {
-
-namespace {
 
 void Backup(Program& p) {
     // A missing engine file or a folder without write access leaves no backup; a backup that
@@ -38,6 +37,8 @@ void Backup(Program& p) {
                    "No backup was made in the place of " + blocked +
                        ": something that is not a file, such as a link, stands there.");
 }
+
+namespace {
 
 // Asks first; with unsaved edits the player saves them first or lets them go, and then
 // every page is its file again.
@@ -87,7 +88,6 @@ void RegisterBackups(Program& p) {
         p.on(pair.restoreButton, Event::Click, [&p, page] { Restore(p, p.files().of(page)); });
     }
     v.defineCaption("Label51", "Para refazer o backup basta deletar os arquivos acima");
-    p.defineProc("Backup", [&p] { Backup(p); });
 }
 
 }  // namespace quarlen

@@ -217,6 +217,10 @@ void ApplyCaptions(Program& p, CaptionSet set) {
         v.setCaption("btMugenDir", InChosenSet(v, dirButton));
 }
 
+void ApplyChosenCaptions(Program& p) {
+    ApplyCaptions(p, ChosenSet(p.values()));
+}
+
 void RegisterCaptions(Program& p) {
     FormValues& v = p.values();
     // The table's controls exist from the start, dialogs included, so a set applied at
@@ -226,8 +230,7 @@ void RegisterCaptions(Program& p) {
         for (const std::string& control : row.controls)
             if (!v.has(control)) v.defineCaption(control, row.port);
 
-    p.defineProc("ApplyChosenCaptions", [&p] { ApplyCaptions(p, ChosenSet(p.values())); });
-    p.on("ComboLingua", Event::Change, [&p] { p.call("ApplyChosenCaptions"); });
+    p.on("ComboLingua", Event::Change, [&p] { ApplyChosenCaptions(p); });
 }
 
 }  // namespace quarlen

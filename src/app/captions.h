@@ -84,5 +84,7 @@ CaptionSet SetOfLocale(const std::string& locale);
 
 // Sets every control of the tables to its text in the chosen set.
 void ApplyCaptions(Program& p, CaptionSet set);
+// The same for the set the language list has chosen.
+void ApplyChosenCaptions(Program& p);
 
 }  // namespace quarlen

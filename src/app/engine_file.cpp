@@ -3,7 +3,48 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/disk_check.h"
+#include "app/program.h"
+#include "platform/files.h"
+
 namespace quarlen {
+
+void BeginPageLoad(Program& p, const std::string& page) {
+    p.history().loadBegins();  // before the load changes which file the page holds
+    p.state().completeLoad.erase(page);
+}
+
+void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
+    p.state().completeLoad[page] = HostPath(path);
+    RemoveStaleTemporaries(path);  // what a save killed part way left beside the file
+    NoteOnDisk(p, path);
+}
+
+bool MayWritePage(Program& p, const std::string& page, const std::string& path) {
+    auto& loads = p.state().completeLoad;
+    auto it = loads.find(page);
+    if (it == loads.end() || !FileExists(path)) return false;
+    // Both sides resolved, so letter case and separators do not matter.
+    return HostPath(it->second) == HostPath(path);
+}
+
+WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& path) {
+    if (!p.values().checked(file.pageSwitch)) return WriteCheck::PageOff;
+    if (!FileExists(path)) return WriteCheck::FileMissing;
+    if (!MayWritePage(p, file.page, path)) return WriteCheck::LoadIncomplete;
+    return WriteCheck::Writable;
+}
+
+void EngineFile::load(Program& p) const {
+    ResolutionScope folders;  // each folder listed once for the whole load
+    BeginPageLoad(p, page);
+    if (std::optional<std::string> done = read(p)) EndPageLoad(p, page, *done);
+}
+
+void EngineFile::write(Program& p) const {
+    std::optional<std::string> to = path(p);
+    if (to && CheckWrite(p, *this, *to) == WriteCheck::Writable) writeTo(p, *to);
+}
 
 void EngineFiles::add(EngineFile file) {
     if (find(file.page)) throw std::logic_error("engine file described twice: " + file.page);
@@ -35,12 +76,14 @@ EngineFile& EngineFiles::mut(const std::string& page) {
     return const_cast<EngineFile&>(of(page));
 }
 
-void EngineFiles::replaceLoad(const std::string& page, std::function<void(Program&)> load) {
-    mut(page).load = std::move(load);
+void EngineFiles::replaceRead(const std::string& page,
+                              std::function<std::optional<std::string>(Program&)> read) {
+    mut(page).read = std::move(read);
 }
 
-void EngineFiles::replaceWrite(const std::string& page, std::function<void(Program&)> write) {
-    mut(page).write = std::move(write);
+void EngineFiles::replaceWrite(const std::string& page,
+                               std::function<void(Program&, const std::string&)> writeTo) {
+    mut(page).writeTo = std::move(writeTo);
 }
 
 }  // namespace quarlen

@@ -3,6 +3,11 @@
 // system.def, fight.def), registered by the part that reads and writes it. Start-up, the
 // save, the backups, the page switches and the roster check go through this list instead of
 // naming each file themselves.
+//
+// A save writes a page only over the file that the page last loaded completely: a load
+// that never ran, ended early or stopped on an error leaves design-time values or half a
+// file on the page, and writing those would destroy the player's file. `EngineFile::load`
+// keeps that account for every file, and `WriteCheck` is the one test of it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,11 +33,32 @@ struct EngineFile {
     std::string restoreCaption;
     std::string backupLabel;
 
-    // Where the file is now, or nothing when its name leaves the engine folder.
+    // Where the file is written, or nothing when its name leaves the engine folder.
     std::function<std::optional<std::string>(Program&)> path;
-    std::function<void(Program&)> load;   // reads it onto the page
-    std::function<void(Program&)> write;  // writes the page back, when the page may
+    // Reads the file onto the page. Returns the file it read to its end; nothing when there
+    // was none to read. An error ends it with an exception.
+    std::function<std::optional<std::string>(Program&)> read;
+    // Writes the page over `path`, which the caller has found writable (WriteCheck).
+    std::function<void(Program&, const std::string& path)> writeTo;
+
+    // `read` with the account of complete loads: the page holds no complete load while it
+    // reads, and holds the file it read to its end afterwards.
+    void load(Program& p) const;
+    // Writes the page over its file when the page may (WriteCheck); otherwise does nothing.
+    void write(Program& p) const;
 };
+
+// Whether a page may be written over `path` now: its switch is on, the file is there and
+// the page holds a complete load of that same file.
+enum class WriteCheck { Writable, PageOff, FileMissing, LoadIncomplete };
+WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& path);
+
+// The account of complete loads, by page ("Setup", "Select", "System", "Fight"), kept by
+// EngineFile::load.
+void BeginPageLoad(Program& p, const std::string& page);
+void EndPageLoad(Program& p, const std::string& page, const std::string& path);
+// Whether `path` exists and is the file of the page's last complete load.
+bool MayWritePage(Program& p, const std::string& page, const std::string& path);
 
 class EngineFiles {
   public:
@@ -49,9 +75,11 @@ class EngineFiles {
     void load(Program& p, const std::string& page) const { of(page).load(p); }
     void write(Program& p, const std::string& page) const { of(page).write(p); }
 
-    // A stand-in for a page's load or write (tests watching what runs).
-    void replaceLoad(const std::string& page, std::function<void(Program&)> load);
-    void replaceWrite(const std::string& page, std::function<void(Program&)> write);
+    // A stand-in for a page's read or write (tests watching what runs).
+    void replaceRead(const std::string& page,
+                     std::function<std::optional<std::string>(Program&)> read);
+    void replaceWrite(const std::string& page,
+                      std::function<void(Program&, const std::string&)> writeTo);
 
   private:
     EngineFile& mut(const std::string& page);

@@ -4,7 +4,6 @@
 
 #include "app/captions.h"
 #include "app/error_text.h"
-#include "app/subsystems.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -55,7 +54,6 @@ Program::Program(Platform& platform)
     : platform_(platform), recording_(std::make_unique<RecordingPlatform>(platform, history_)) {
     values_.setHookRunner([this](const std::string& name, Event ev) { dispatch(name, ev); });
     values_.setRecorder(&history_);
-    RegisterAll(*this);
 }
 
 Platform& Program::platform() {
@@ -139,24 +137,6 @@ bool Program::guard(const std::function<void()>& action) {
         showError(e);
     }
     return false;
-}
-
-void Program::defineProc(const std::string& name, std::function<void()> proc) {
-    if (!procs_.try_emplace(name, std::move(proc)).second)
-        throw std::logic_error("procedure defined twice: " + name);
-}
-
-void Program::replaceProc(const std::string& name, std::function<void()> proc) {
-    auto it = procs_.find(name);
-    if (it == procs_.end()) throw std::logic_error("no procedure to replace: " + name);
-    it->second = std::move(proc);
-}
-
-void Program::call(const std::string& name) {
-    auto it = procs_.find(name);
-    if (it == procs_.end()) throw std::logic_error("no procedure named " + name);
-    auto proc = it->second;
-    proc();
 }
 
 std::optional<std::string> Program::askFile(const std::string& initialDir,

@@ -56,7 +56,8 @@ class Program {
   public:
     using Handler = std::function<void(const EventArgs&)>;
 
-    // Registers every subsystem's controls and handlers.
+    // An empty program: the parts define their controls and register their handlers and
+    // engine files on it afterwards (ComposeProgram, compose/compose.h).
     explicit Program(Platform& platform);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -88,15 +89,6 @@ class Program {
     bool guard(const std::function<void()>& action);
     // Runs a handler from inside another one: errors go on up to the caller.
     void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
-
-    // Named procedures of the app layer ("Backup", "WriteSettingsFile"); the engine files are
-    // loaded and written through files().
-    // A name is defined once (a second definition throws std::logic_error); `replaceProc`
-    // swaps an existing procedure on purpose.
-    void defineProc(const std::string& name, std::function<void()> proc);
-    void replaceProc(const std::string& name, std::function<void()> proc);
-    bool hasProc(const std::string& name) const { return procs_.count(name) != 0; }
-    void call(const std::string& name);  // throws std::logic_error for an unknown name
 
     // Shows the shared open-file dialog OpenDialog1 set up for one use: folder, filter and
     // preset file name always; the title only when given (otherwise it keeps the title of
@@ -137,7 +129,6 @@ class Program {
     ProgramState state_;
     EngineFiles files_;
     std::map<std::pair<std::string, Event>, Handler> handlers_;
-    std::map<std::string, std::function<void()>> procs_;
     std::map<std::type_index, std::shared_ptr<void>> ext_;
     mutable std::set<std::string> told_;
 };

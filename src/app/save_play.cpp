@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/app_steps.h"
 #include "app/captions.h"
 #include "app/disk_check.h"
 #include "app/editing.h"
@@ -15,25 +16,6 @@
 #include "text/text.h"
 
 namespace quarlen {
-
-void BeginPageLoad(Program& p, const std::string& page) {
-    p.history().loadBegins();  // before the load changes which file the page holds
-    p.state().completeLoad.erase(page);
-}
-
-void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
-    p.state().completeLoad[page] = HostPath(path);
-    RemoveStaleTemporaries(path);  // what a save killed part way left beside the file
-    NoteOnDisk(p, path);
-}
-
-bool MayWritePage(Program& p, const std::string& page, const std::string& path) {
-    auto& loads = p.state().completeLoad;
-    auto it = loads.find(page);
-    if (it == loads.end() || !FileExists(path)) return false;
-    // Both sides resolved, so letter case and separators do not matter.
-    return HostPath(it->second) == HostPath(path);
-}
 
 namespace {
 
@@ -88,7 +70,6 @@ std::string Joined(const std::vector<std::string>& parts, const char* between) {
 // The pages the save writes now, in order.
 std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reloaded,
                               SaveReport& report) {
-    FormValues& v = p.values();
     report.skipped.clear();
     report.named.clear();
     auto skip = [&](const std::string& path, const char* why) {
@@ -103,7 +84,8 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reload
     for (const EngineFile& step : p.files().all()) {
         std::optional<std::string> path = step.path(p);
         if (!path) continue;
-        if (!v.checked(step.pageSwitch)) {
+        WriteCheck check = CheckWrite(p, step, *path);
+        if (check == WriteCheck::PageOff) {
             skip(*path, "why.off");
             continue;
         }
@@ -111,12 +93,8 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reload
             skip(*path, "why.reloaded");
             continue;
         }
-        if (!FileExists(*path)) {
-            skip(*path, "why.missing");
-            continue;
-        }
-        if (!MayWritePage(p, step.page, *path)) {
-            skip(*path, "why.incomplete");
+        if (check != WriteCheck::Writable) {
+            skip(*path, check == WriteCheck::FileMissing ? "why.missing" : "why.incomplete");
             continue;
         }
         std::string host = HostPath(*path);
@@ -171,12 +149,12 @@ bool btSaveClick(Program& p) {
     }
     for (const std::string& why : report.named) p.platform().showError(why);
     for (const Planned& s : plan) {
-        s.step->write(p);
+        s.step->writeTo(p, s.path);
         NoteOnDisk(p, s.path);
         report.written.push_back(Shown(p, s.path));
     }
     if (FileExists(p.state().SettingsPath)) report.written.push_back("rzk.cfg");
-    p.call("WriteSettingsFile");
+    p.ext<AppSteps>().writeSettings(p);
     p.history().setClean();
 
     std::string status = report.written.empty()

@@ -129,7 +129,6 @@ void WriteSettingsInFull(Program& p) {
 
 void RegisterSettings(Program& p) {
     p.values().defineGrid("StringGrid3", 1, 1);
-    p.defineProc("WriteSettingsFile", [&p] { WriteSettingsInFull(p); });
 
     p.on("btMugenDir", Event::Click, [&p] {
         ProgramState& s = p.state();

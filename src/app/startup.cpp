@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/app_steps.h"
 #include "app/captions.h"
 #include "app/editing.h"
 #include "app/program.h"
@@ -45,7 +46,7 @@ bool TakeEngineFolderOption(Program& p) {
 void CarregaTudo(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
-    p.call("Backup");
+    p.ext<AppSteps>().backup(p);
     for (const EngineFile* file : p.files().inLoadOrder()) {
         if (!v.checked(file->pageSwitch)) continue;
         // A value that is not a number stops that file's load only; the others still load
@@ -93,7 +94,7 @@ void FormShow(Program& p) {
         v.setCaption("btMugenDir", "Local: " + DisplayPath(s.MugenDir));
     }
 
-    p.call("ApplyChosenCaptions");
+    ApplyChosenCaptions(p);
 
     if (!s.EngineMissing) CarregaTudo(p);
 

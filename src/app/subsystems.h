@@ -1,6 +1,6 @@
 #pragma once
-// Each subsystem defines its controls (with their design-time values) and registers its
-// handlers and procedures on the program.
+// Each part defines its controls (with their design-time values) and registers its handlers
+// and engine files on the program; ComposeProgram (compose/compose.h) calls them in order.
 namespace quarlen {
 
 class Program;
@@ -20,24 +20,5 @@ void RegisterFight(Program& p);        // fight/
 // app/main_window.cpp: the page switches, one per engine file the parts above registered
 void RegisterPageSwitches(Program& p);
 void RegisterPreview(Program& p);  // preview/
-
-// In the order the controls must exist: the main window first, the page switches after
-// the engine files, captions last.
-inline void RegisterAll(Program& p) {
-    RegisterMainWindow(p);
-    RegisterSettings(p);
-    RegisterStartup(p);
-    RegisterSaveAndPlay(p);
-    RegisterSetup(p);
-    RegisterRoster(p);
-    RegisterMotif(p);
-    RegisterFight(p);
-    RegisterPageSwitches(p);
-    RegisterPreview(p);
-    RegisterBackups(p);
-    RegisterAddons(p);
-    RegisterEditing(p);
-    RegisterCaptions(p);
-}
 
 }  // namespace quarlen

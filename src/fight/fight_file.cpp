@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "app/program.h"
-#include "app/save_play.h"
 #include "fight/fight_table.h"
 #include "motif/system_file.h"
 #include "platform/files.h"
@@ -13,8 +12,6 @@
 namespace quarlen {
 
 namespace {
-
-const char* const kPage = "Fight";
 
 const FightSection* SectionByTag(const std::string& tag) {
     for (const FightSection& s : FightSections())
@@ -97,38 +94,20 @@ ReaderSettings FightReader(Program* p, FightLoad& load, size_t& index) {
     return rs;
 }
 
-void CarregaFight(Program& p) {
+std::optional<std::string> CarregaFight(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
-    BeginPageLoad(p, kPage);
     p.ext<FightKept>().file.reset();
     for (const FightKey& k : FightKeys())
         if (k.font) v.setText(k.control, "");
     for (const FightSection& s : FightSections()) v.setLines(s.memo, {});
 
     std::optional<std::string> motif = MotifReadPath(p);
-    if (!motif || !FileExists(*motif)) return;
+    if (!motif || !FileExists(*motif)) return std::nullopt;
     std::optional<std::string> path = FightPath(p);
-    if (!path || !FileExists(*path)) return;
-
-    KeptFile kept;
-    FightLoad load;
-    load.kept = &kept;
-    size_t index = 0;
-    try {
-        std::string bytes = ReadFile(*path);
-        ReadEngineText(bytes, FightReader(&p, load, index), *path);
-        kept.keep(std::move(bytes));
-    } catch (...) {
-        load.flush(v);
-        throw;
-    }
-    load.flush(v);
-    p.ext<FightKept>().touched.clear();
-    kept.path = HostPath(*path);
-    NoteValues(v, kept);
-    p.ext<FightKept>().file = std::move(kept);
-    EndPageLoad(p, kPage, *path);
+    if (!path || !FileExists(*path)) return std::nullopt;
+    ReadCarriedFile(p, *path, FightReader, NoteValues, p.ext<FightKept>());
+    return path;
 }
 
 namespace {
@@ -163,17 +142,14 @@ std::vector<std::string> FightLines(const FormValues& v) {
     return SplitLines(out.bytes);
 }
 
-void WriteFightFile(Program& p) {
-    if (!p.values().checked("CheckFight")) return;
-    std::optional<std::string> path = FightPath(p);
-    if (!path || !MayWritePage(p, kPage, *path)) return;
+void WriteFightFile(Program& p, const std::string& path) {
     const FormValues& v = p.values();
     FightKept& state = p.ext<FightKept>();
     std::optional<KeptFile>& kept = state.file;
-    if (!kept || kept->path != HostPath(*path)) {
+    if (!kept || kept->path != HostPath(path)) {
         LineSink out;
         WriteFight(v, out);
-        WriteFileReplacing(*path, out.bytes);
+        WriteFileReplacing(path, out.bytes);
         return;
     }
 
@@ -191,25 +167,7 @@ void WriteFightFile(Program& p) {
     for (const FightSection& s : FightSections())
         if (state.touched.count(s.memo) && !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
             lists.push_back({s.memo, &v.lines(s.memo)});
-    if (changes.empty() && lists.empty()) {
-        WriteFileReplacing(*path, kept->bytes);
-        state.touched.clear();
-        return;
-    }
-    std::string bytes = ChangedText(*kept, changes, lists, false);
-    WriteFileReplacing(*path, bytes);
-
-    // The file now holds the page: note it as a load of it would.
-    KeptFile saved;
-    saved.path = kept->path;
-    FightLoad notes;
-    notes.kept = &saved;
-    size_t index = 0;
-    ReadEngineText(bytes, FightReader(nullptr, notes, index));
-    saved.keep(std::move(bytes));
-    NoteValues(v, saved);
-    kept = std::move(saved);
-    state.touched.clear();
+    WriteCarriedFile(p, path, state, changes, lists, FightReader, NoteValues);
 }
 
 }  // namespace quarlen

@@ -16,18 +16,15 @@ class FormValues;
 // The display sections' lines read so far in one load, handed to their lists at its end.
 using FightLoad = CarriedLoad;
 
-// The fight file as the last complete load read it, kept for the save, and the lists set
-// since that load or the last save (only those can differ from the file).
-struct FightKept {
-    std::optional<KeptFile> file;
-    std::unordered_set<std::string> touched;
-};
+// The fight file as the last complete load read it, and the lists set since.
+struct FightKept : CarriedKept {};
 
 // MugenDir + "DATA\" + the trimmed FIGHT value of the motif, for reading and writing alike;
 // nothing when that name leaves the engine folder.
 std::optional<std::string> FightPath(Program& p);
 
-void CarregaFight(Program& p);
+// Reads the fight file the motif names into the Fight page; returns it.
+std::optional<std::string> CarregaFight(Program& p);
 void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line);
 
 // The reader's settings for fight.def over `load`; with a program the lines fill its page,
@@ -37,8 +34,8 @@ ReaderSettings FightReader(Program* p, FightLoad& load, size_t& index);
 // The whole file in the program's own form: what a fight file the page did not load is
 // written as.
 std::vector<std::string> FightLines(const FormValues& v);
-// The save step: the file goes back as it was read, with the values and sections the
-// player changed put in.
-void WriteFightFile(Program& p);
+// The save step over `path`, the file of the page's complete load: the file goes back as it
+// was read, with the values and sections the player changed put in.
+void WriteFightFile(Program& p, const std::string& path);
 
 }  // namespace quarlen

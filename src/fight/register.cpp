@@ -42,8 +42,8 @@ void RegisterFight(Program& p) {
     fight.restoreCaption = "Restaurar Fight.def";
     fight.backupLabel = "Label50";
     fight.path = FightPath;
-    fight.load = CarregaFight;
-    fight.write = WriteFightFile;
+    fight.read = CarregaFight;
+    fight.writeTo = WriteFightFile;
     p.files().add(std::move(fight));
 }
 

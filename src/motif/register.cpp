@@ -70,8 +70,8 @@ void RegisterMotif(Program& p) {
     motif.restoreCaption = "Restaurar System.def";
     motif.backupLabel = "Label49";
     motif.path = MotifWritePath;
-    motif.load = CarregaSystem;
-    motif.write = WriteSystemFile;
+    motif.read = CarregaSystem;
+    motif.writeTo = WriteSystemFile;
     p.files().add(std::move(motif));
     // The motif names the roster and the fight file: a new name loads it.
     p.on("SysEditSelect", Event::Change, [&p] { p.files().load(p, "Select"); });

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "app/kept_write.h"
 #include "app/program.h"
-#include "app/save_play.h"
 #include "motif/system_table.h"
 #include "platform/files.h"
 #include "text/line_reader.h"
@@ -12,8 +12,6 @@
 namespace quarlen {
 
 namespace {
-
-const char* const kPage = "System";
 
 // Every key of the key sections in table order; a key's place is its number in a kept file.
 struct NumberedKey {
@@ -178,10 +176,46 @@ ReaderSettings SystemReader(Program* p, SystemLoad& load, size_t& index) {
     return rs;
 }
 
-void CarregaSystem(Program& p) {
+void ReadCarriedFile(Program& p, const std::string& path, CarriedReader reader,
+                     CarriedValues values, CarriedKept& state) {
+    FormValues& v = p.values();
+    KeptFile kept;
+    CarriedLoad load;
+    load.kept = &kept;
+    size_t index = 0;
+    try {
+        std::string bytes = ReadFile(path);
+        ReadEngineText(bytes, reader(&p, load, index), path);
+        kept.keep(std::move(bytes));
+    } catch (...) {
+        load.flush(v);  // what was read before the error stays
+        throw;
+    }
+    load.flush(v);
+    state.touched.clear();
+    kept.path = HostPath(path);
+    values(v, kept);
+    state.file = std::move(kept);
+}
+
+void WriteCarriedFile(Program& p, const std::string& path, CarriedKept& state,
+                      const std::vector<KeyChange>& changes, const std::vector<ListChange>& lists,
+                      CarriedReader reader, CarriedValues values) {
+    const FormValues& v = p.values();
+    WriteKeptChanges(path, *state.file, changes, lists, false,
+                     [&](const std::string& bytes, KeptFile& saved) {
+                         CarriedLoad notes;
+                         notes.kept = &saved;
+                         size_t index = 0;
+                         ReadEngineText(bytes, reader(nullptr, notes, index));
+                         values(v, saved);
+                     });
+    state.touched.clear();
+}
+
+std::optional<std::string> CarregaSystem(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
-    BeginPageLoad(p, kPage);
     p.ext<SystemKept>().file.reset();
     for (const SysSection& s : SystemSections()) {
         if (s.carried()) v.setLines(s.memo, {});
@@ -190,26 +224,9 @@ void CarregaSystem(Program& p) {
                 v.setText(k.control, "");
     }
     std::optional<std::string> path = MotifReadPath(p);
-    if (!path || !FileExists(*path)) return;
-
-    KeptFile kept;
-    SystemLoad load;
-    load.kept = &kept;
-    size_t index = 0;
-    try {
-        std::string bytes = ReadFile(*path);
-        ReadEngineText(bytes, SystemReader(&p, load, index), *path);
-        kept.keep(std::move(bytes));
-    } catch (...) {
-        load.flush(v);  // what was read before the error stays
-        throw;
-    }
-    load.flush(v);
-    p.ext<SystemKept>().touched.clear();
-    kept.path = HostPath(*path);
-    NoteValues(v, kept);
-    p.ext<SystemKept>().file = std::move(kept);
-    EndPageLoad(p, kPage, *path);
+    if (!path || !FileExists(*path)) return std::nullopt;
+    ReadCarriedFile(p, *path, SystemReader, NoteValues, p.ext<SystemKept>());
+    return path;
 }
 
 void LineSink::carried(const std::vector<std::string>& lines) {
@@ -256,17 +273,14 @@ std::vector<std::string> SystemLines(const FormValues& v) {
     return SplitLines(out.bytes);
 }
 
-void WriteSystemFile(Program& p) {
-    if (!p.values().checked("CheckSystem")) return;
-    std::optional<std::string> path = MotifWritePath(p);
-    if (!path || !MayWritePage(p, kPage, *path)) return;
+void WriteSystemFile(Program& p, const std::string& path) {
     const FormValues& v = p.values();
     SystemKept& state = p.ext<SystemKept>();
     std::optional<KeptFile>& kept = state.file;
-    if (!kept || kept->path != HostPath(*path)) {
+    if (!kept || kept->path != HostPath(path)) {
         LineSink out;
         WriteSystem(v, out);
-        WriteFileReplacing(*path, out.bytes);
+        WriteFileReplacing(path, out.bytes);
         return;
     }
 
@@ -288,25 +302,7 @@ void WriteSystemFile(Program& p) {
         if (s.carried() && state.touched.count(s.memo) &&
             !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
             lists.push_back({s.memo, &v.lines(s.memo)});
-    if (changes.empty() && lists.empty()) {
-        WriteFileReplacing(*path, kept->bytes);
-        state.touched.clear();
-        return;
-    }
-    std::string bytes = ChangedText(*kept, changes, lists, false);
-    WriteFileReplacing(*path, bytes);
-
-    // The file now holds the page: note it as a load of it would.
-    KeptFile saved;
-    saved.path = kept->path;
-    SystemLoad notes;
-    notes.kept = &saved;
-    size_t index = 0;
-    ReadEngineText(bytes, SystemReader(nullptr, notes, index));
-    saved.keep(std::move(bytes));
-    NoteValues(v, saved);
-    kept = std::move(saved);
-    state.touched.clear();
+    WriteCarriedFile(p, path, state, changes, lists, SystemReader, NoteValues);
 }
 
 }  // namespace quarlen

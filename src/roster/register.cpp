@@ -87,11 +87,12 @@ void RegisterRoster(Program& p) {
     select.backupLabel = "Label48";
     select.path = SelectFilePath;
     // After each load of the roster file a window checks the roster again.
-    select.load = [](Program& p) {
-        CarregaSelect(p);
+    select.read = [](Program& p) {
+        std::optional<std::string> read = CarregaSelect(p);
         RosterLoaded(p);
+        return read;
     };
-    select.write = WriteSelectFile;
+    select.writeTo = WriteSelectFile;
     p.files().add(std::move(select));
 
     p.on("CharUp", Event::Click, [&p] { MoveSelectedRow(p.values(), kRosterGrid, -1); });

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "app/save_play.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "roster/roster_insert.h"
@@ -15,8 +14,6 @@
 namespace quarlen::roster {
 
 namespace {
-
-const char* const kPage = "Select";
 
 // Text before / after the first `sep`; without one, the whole text / nothing.
 std::string before(const std::string& s, char sep) {
@@ -172,15 +169,13 @@ std::optional<std::string> SelectFilePath(Program& p) {
     return p.engineFile("data\\", TrimAll(p.values().text("SysEditSelect")));
 }
 
-void CarregaSelect(Program& p) {
+std::optional<std::string> CarregaSelect(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     ProgramState& s = p.state();
     FormValues& v = p.values();
     s.LoadRow = 0;
-    BeginPageLoad(p, kPage);
     std::optional<std::string> path = SelectFilePath(p);
-    if (!path) return;
-    if (!FileExists(*path)) return;
+    if (!path || !FileExists(*path)) return std::nullopt;
     // The file is taken in whole before a line is parsed, so a read error leaves the grids
     // as they were.
     auto kept = std::make_shared<SelectDocument>(ReadFile(*path));
@@ -253,19 +248,17 @@ void CarregaSelect(Program& p) {
         });
     }
     p.ext<SelectKept>().file = std::move(kept);
-    EndPageLoad(p, kPage, *path);
+    return path;
 }
 
-void WriteSelectFile(Program& p) {
-    std::optional<std::string> path = SelectFilePath(p);
-    if (!path || !MayWritePage(p, kPage, *path)) return;
+void WriteSelectFile(Program& p, const std::string& path) {
     const FormValues& v = p.values();
     const std::shared_ptr<SelectDocument>& kept = p.ext<SelectKept>().file;
     if (!kept) {
-        WriteLines(*path, SelectLines(v));
+        WriteLines(path, SelectLines(v));
         return;
     }
-    WriteFileReplacing(*path,
+    WriteFileReplacing(path,
                        SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v)));
 }
 

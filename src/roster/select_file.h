@@ -37,12 +37,12 @@ std::vector<std::string> SelectLines(const FormValues& v);
 // engine folder.
 std::optional<std::string> SelectFilePath(Program& p);
 
-// Loads the roster file, if it exists, into the grids and the match counts.
-void CarregaSelect(Program& p);
+// Loads the roster file, if it exists, into the grids and the match counts; returns it.
+std::optional<std::string> CarregaSelect(Program& p);
 // The roster file as read goes with each step that loads the roster, so an undone load puts
 // the page and the file it was read from back together.
 void KeepSelectFileWithLoads(Program& p);
-// Rewrites the roster file, when it exists and the page holds a complete load of it.
-void WriteSelectFile(Program& p);
+// Rewrites the roster file `path`, the file of the page's complete load.
+void WriteSelectFile(Program& p, const std::string& path);
 
 }  // namespace quarlen::roster

@@ -1,7 +1,6 @@
 #include "setup/cfg_reader.h"
 
 #include "app/program.h"
-#include "app/save_play.h"
 #include "platform/files.h"
 #include "setup/cfg_table.h"
 #include "setup/cfg_writer.h"
@@ -103,12 +102,16 @@ ReaderSettings SetupReader(KeptFile& kept, size_t& index, Program* p) {
     return rs;
 }
 
-void CarregaSetup(Program& p) {
+std::optional<std::string> MugenCfgPath(Program& p) {
+    return p.engineFile("data\\mugen.cfg");
+}
+
+std::optional<std::string> CarregaSetup(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
-    BeginPageLoad(p, "Setup");
     p.ext<SetupKept>().file.reset();
-    std::string path = SetupFilePath(p);
-    if (!FileExists(path)) return;
+    std::optional<std::string> found = MugenCfgPath(p);
+    if (!found || !FileExists(*found)) return std::nullopt;
+    const std::string& path = *found;
     // The file is read whole before any line is applied, so an error on a line leaves it
     // closed and free for a later save.
     std::string bytes = ReadFile(path);
@@ -119,7 +122,7 @@ void CarregaSetup(Program& p) {
     kept.path = HostPath(path);
     NoteSetupValues(p, kept);
     p.ext<SetupKept>().file = std::move(kept);
-    EndPageLoad(p, "Setup", path);
+    return path;
 }
 
 }  // namespace quarlen

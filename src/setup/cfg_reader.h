@@ -17,10 +17,14 @@ struct SetupKept {
     std::optional<KeptFile> file;
 };
 
-// Loads MugenDir + "data\mugen.cfg" (nothing when it is missing). A "WAVCHANNELS" or
-// "MODVOICES" value that is not a whole number stops the load with InvalidNumber; the
-// page is then not marked as holding a complete load, so a save leaves the file alone.
-void CarregaSetup(Program& p);
+// MugenDir + "data\mugen.cfg", for reading and writing alike; nothing when it leads out
+// of the engine folder (a link).
+std::optional<std::string> MugenCfgPath(Program& p);
+
+// Reads mugen.cfg onto the page and returns it; nothing when it is not there. A
+// "WAVCHANNELS" or "MODVOICES" value that is not a whole number stops the load with
+// InvalidNumber: the page then holds no complete load, so a save leaves the file alone.
+std::optional<std::string> CarregaSetup(Program& p);
 
 // Applies one trimmed line that is not a header, in the section with this tag.
 void GetSetup(Program& p, const std::string& section, const std::string& line);

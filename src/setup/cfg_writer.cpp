@@ -1,7 +1,7 @@
 #include "setup/cfg_writer.h"
 
+#include "app/kept_write.h"
 #include "app/program.h"
-#include "app/save_play.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "setup/cfg_reader.h"
@@ -11,10 +11,6 @@
 #include "text/text.h"
 
 namespace quarlen {
-
-std::string SetupFilePath(Program& p) {
-    return p.state().MugenDir + "data\\mugen.cfg";
-}
 
 namespace {
 
@@ -102,11 +98,7 @@ std::vector<std::string> SetupLines(Program& p) {
     return lines;
 }
 
-void WriteSetupFile(Program& p) {
-    if (!p.values().checked("CheckSetup")) return;
-    std::string path = SetupFilePath(p);
-    if (!FileExists(path)) return;
-    if (!MayWritePage(p, "Setup", path)) return;
+void WriteSetupFile(Program& p, const std::string& path) {
     std::optional<KeptFile>& kept = p.ext<SetupKept>().file;
     if (!kept || kept->path != HostPath(path)) {
         WriteLines(path, SetupLines(p));
@@ -122,21 +114,12 @@ void WriteSetupFile(Program& p) {
         if (!value) continue;
         changes.push_back({i, r.section, HeaderOf(r.section), r.key + "=" + *value, *value});
     }
-    if (changes.empty()) {
-        WriteFileReplacing(path, kept->bytes);
-        return;
-    }
-    std::string bytes = ChangedText(*kept, changes, {}, true);
-    WriteFileReplacing(path, bytes);
-
-    // The file now holds the page's values: what a load of it would note.
-    KeptFile saved;
-    saved.path = kept->path;
-    size_t index = 0;
-    ReadEngineText(bytes, SetupReader(saved, index, nullptr));
-    saved.keep(std::move(bytes));
-    NoteSetupValues(p, saved);
-    kept = std::move(saved);
+    WriteKeptChanges(path, *kept, changes, {}, true,
+                     [&p](const std::string& bytes, KeptFile& saved) {
+                         size_t index = 0;
+                         ReadEngineText(bytes, SetupReader(saved, index, nullptr));
+                         NoteSetupValues(p, saved);
+                     });
 }
 
 }  // namespace quarlen

@@ -14,17 +14,14 @@ namespace quarlen {
 class Program;
 struct KeptFile;
 
-// MugenDir + "data\mugen.cfg".
-std::string SetupFilePath(Program& p);
-
 // The lines of the file in the program's own form, for the page as it stands.
 std::vector<std::string> SetupLines(Program& p);
 
 // Notes in `kept` what the page holds for each written key, as a save compares it.
 void NoteSetupValues(Program& p, KeptFile& kept);
 
-// The save step: writes only when CheckSetup is set, the file exists and the page holds a
-// complete load of that same file. Throws IoError when the file cannot be written.
-void WriteSetupFile(Program& p);
+// The save step: writes the page over `path`, the file of the page's complete load. Throws
+// IoError when the file cannot be written.
+void WriteSetupFile(Program& p, const std::string& path);
 
 }  // namespace quarlen

@@ -75,9 +75,9 @@ void RegisterSetup(Program& p) {
     cfg.restoreButton = "btBackupSetup";
     cfg.restoreCaption = "Restaurar Mugen.cfg";
     cfg.backupLabel = "Label47";
-    cfg.path = [](Program& p) { return p.engineFile("data\\mugen.cfg"); };
-    cfg.load = CarregaSetup;
-    cfg.write = WriteSetupFile;
+    cfg.path = MugenCfgPath;
+    cfg.read = CarregaSetup;
+    cfg.writeTo = WriteSetupFile;
     p.files().add(std::move(cfg));
     RegisterJoystickCapture(p);
     RegisterSetupHelpers(p);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/settings_file.h"
 #include "platform/errors.h"
 #include "platform/line_files.h"
 #include "test_support.h"
@@ -36,9 +37,9 @@ void SetEntries(FormValues& v, const std::vector<std::string>& entries, int sele
 std::vector<std::string>& RecordLoads(Program& p) {
     static std::vector<std::string> calls;
     calls.clear();
-    for (const char* loader : {"CarregaSetup", "CarregaSelect", "CarregaSystem", "CarregaFight"}) {
-        std::string name = loader;
-        StandIn(p, name, [name] { calls.push_back(name); });
+    for (Step loader : {Step::LoadSetup, Step::LoadSelect, Step::LoadSystem, Step::LoadFight}) {
+        std::string name = StepName(loader);
+        StandIn(p, loader, [name] { calls.push_back(name); });
     }
     return calls;
 }
@@ -70,7 +71,7 @@ TEST(Addons, AddTakesThePathBelowDataUpperCased) {
     EXPECT_EQ(Entries(h.v()), (std::vector<std::string>{"\\ELSEWHERE\\X.DEF", "KOF\\SYSTEM.DEF"}));
 
     // The list reaches the settings file from line 4 on.
-    h.p().call("WriteSettingsFile");
+    WriteSettingsInFull(h.p());
     std::vector<std::string> lines = ReadWholeLines(h.p().state().SettingsPath);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3], "\\ELSEWHERE\\X.DEF");

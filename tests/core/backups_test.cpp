@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/app_steps.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -20,13 +21,13 @@ struct Pair {
     const char* backup;  // as the program names it
     const char* button;
     const char* check;
-    const char* loader;
+    Step loader;
 };
 const Pair kPairs[] = {
-    {"data/select.def", "data/SELECT.backupRZK", "btBackupSelect", "CheckSelect", "CarregaSelect"},
-    {"data/mugen.cfg", "data/MUGEN.backupRZK", "btBackupSetup", "CheckSetup", "CarregaSetup"},
-    {"data/system.def", "data/SYSTEM.backupRZK", "btBackupSystem", "CheckSystem", "CarregaSystem"},
-    {"data/fight.def", "data/FIGHT.backupRZK", "btBackupFight", "CheckFight", "CarregaFight"},
+    {"data/select.def", "data/SELECT.backupRZK", "btBackupSelect", "CheckSelect", Step::LoadSelect},
+    {"data/mugen.cfg", "data/MUGEN.backupRZK", "btBackupSetup", "CheckSetup", Step::LoadSetup},
+    {"data/system.def", "data/SYSTEM.backupRZK", "btBackupSystem", "CheckSystem", Step::LoadSystem},
+    {"data/fight.def", "data/FIGHT.backupRZK", "btBackupFight", "CheckFight", Step::LoadFight},
 };
 
 // Replaces the loaders with recorders, so a test sees what was loaded and when.
@@ -37,8 +38,8 @@ struct LoadLog {
 
 void RecordLoads(Harness& h, LoadLog& log) {
     for (const Pair& pair : kPairs) {
-        std::string name = pair.loader;
-        StandIn(h.p(), name, [&h, &log, name] {
+        std::string name = StepName(pair.loader);
+        StandIn(h.p(), pair.loader, [&h, &log, name] {
             log.calls.push_back(name);
             bool all = true;
             for (const Pair& q : kPairs) all = all && fs::exists(h.engine() / q.backup);
@@ -98,7 +99,7 @@ TEST(Backups, RestoreCopiesBackBackAndReloadsOnlyWhenItsSwitchIsSet) {
             EXPECT_EQ(ReadBytes(h.engine() / pair.file), original);
             EXPECT_EQ(ReadBytes(h.engine() / pair.backup), original);
             if (switchSet)
-                EXPECT_EQ(log.calls, std::vector<std::string>{pair.loader});
+                EXPECT_EQ(log.calls, std::vector<std::string>{StepName(pair.loader)});
             else
                 EXPECT_TRUE(log.calls.empty());
         }
@@ -148,14 +149,14 @@ TEST(Backups, CopyCutShortLeavesNoPartialBackupToRestoreLater) {
     rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    h.p().call("Backup");
+    Backup(h.p());
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 
     // A truncated backup would be kept for good and copied back by the restore.
     EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
     EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
-    h.p().call("Backup");
+    Backup(h.p());
     EXPECT_TRUE(ReadBytes(h.engine() / "data/MUGEN.backupRZK") == big);
 }
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/program.h"
+#include "compose/check_command.h"
 #include "platform/files.h"
-#include "roster/check_command.h"
 #include "roster/check_program.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
@@ -180,6 +180,7 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
     test::ChangeDir cwd(in.dir.path());
     test::FakePlatform platform;
     Program p(platform);
+    ComposeProgram(p);
     platform.program = &p;
     p.fire("TfMain", Event::Show);
     FormValues& v = p.values();

@@ -333,7 +333,7 @@ TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
     Harness h;
     FormValues& v = h.v();
     int selects = 0;
-    StandIn(h.p(), "CarregaSelect", [&] { ++selects; });
+    StandIn(h.p(), Step::LoadSelect, [&] { ++selects; });
     WriteBytes(h.engine() / "data" / "other.def",
                Crlf({"[Files]", "font1 = fight.fnt", "[Lifebar]", "x = 1"}));
     v.setChecked("CheckFight", false);  // nested loads ignore the switches

@@ -60,6 +60,7 @@ class PreviewPictures : public ::testing::Test {
     Program p{platform};
     FormValues& v = p.values();
 
+    PreviewPictures() { ComposeProgram(p); }
     void SetUp() override {
         platform.program = &p;
         p.state().MugenDir = dir.programDir();

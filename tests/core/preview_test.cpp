@@ -38,6 +38,7 @@ class Preview_ : public ::testing::Test {
     Program p{platform};
     FormValues& v = p.values();
 
+    Preview_() { ComposeProgram(p); }
     void SetUp() override { platform.program = &p; }
 
     void setSystem(const std::map<std::string, std::string>& texts) {

@@ -157,6 +157,7 @@ TEST(GetOrder, SplitsTheValueIntoTenEdits) {
     for (const Case& c : cases) {
         test::FakePlatform platform;
         Program p(platform);
+        ComposeProgram(p);
         roster::GetOrder(p.values(), c.line);
         EXPECT_EQ(MatchTexts(p.values(), c.arcade), c.edits) << c.line;
         EXPECT_EQ(MatchTexts(p.values(), !c.arcade), Cells(10, "0")) << c.line;
@@ -166,6 +167,7 @@ TEST(GetOrder, SplitsTheValueIntoTenEdits) {
     for (const char* other : {"arcade.ai=5", "arcade.maxmatches", "team.maxmatches ;4,1,1"}) {
         test::FakePlatform platform;
         Program p(platform);
+        ComposeProgram(p);
         roster::GetOrder(p.values(), other);
         EXPECT_EQ(MatchTexts(p.values(), true), Cells(10, "0")) << other;
         EXPECT_EQ(MatchTexts(p.values(), false), Cells(10, "0")) << other;
@@ -318,6 +320,7 @@ TEST(RosterEditing, ButtonsActOnTheSelectedRow) {
     for (const Case& c : cases) {
         test::FakePlatform platform;
         Program p(platform);
+        ComposeProgram(p);
         p.values().editGrid(roster::kRosterGrid, [&](Grid& g) {
             g.rows = c.rows;
             g.fixedRows = 0;
@@ -333,6 +336,7 @@ TEST(RosterEditing, ButtonsActOnTheSelectedRow) {
 TEST(RosterEditing, DeletingTheOnlyRowLeavesTheEmptyRosterForTheNextInsertion) {
     test::FakePlatform platform;
     Program p(platform);
+    ComposeProgram(p);
     p.values().editGrid(roster::kRosterGrid, [](Grid& g) {
         g.rows = RosterOf({"kfm"});
         g.rows[0][roster::ColStage] = "stages\\kfm.def";
@@ -347,6 +351,7 @@ TEST(RosterEditing, DeletingTheOnlyRowLeavesTheEmptyRosterForTheNextInsertion) {
 TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
     test::FakePlatform platform;
     Program p(platform);
+    ComposeProgram(p);
     Rows rows = {
         {"zeta", "", "", "zeta", "", ""},
         {"Kung Fu Man  ", " stages\\kfm.def ", "1", "kfm", "", ""},

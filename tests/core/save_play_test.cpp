@@ -28,9 +28,11 @@ using Steps = std::vector<std::string>;
 
 // Replaces the five writers with recorders, so a test sees which steps ran.
 Steps* RecordWriters(Program& p, Steps& ran) {
-    for (const char* proc : {"WriteSetupFile", "WriteSelectFile", "WriteSystemFile",
-                             "WriteFightFile", "WriteSettingsFile"})
-        test::StandIn(p, proc, [&ran, proc] { ran.push_back(proc + 5); });
+    for (test::Step step :
+         {test::Step::WriteSetup, test::Step::WriteSelect, test::Step::WriteSystem,
+          test::Step::WriteFight, test::Step::WriteSettings})
+        test::StandIn(p, step,
+                      [&ran, proc = test::StepName(step)] { ran.push_back(proc.substr(5)); });
     return &ran;
 }
 
@@ -117,8 +119,9 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     h.p().fire("DelChar", Event::Click);
     h.v().setIndex("ComboLingua", 1);  // the settings file would change if it were written
     Steps ran;
-    for (const char* proc : {"WriteSetupFile", "WriteSystemFile", "WriteFightFile"})
-        test::StandIn(h.p(), proc, [&ran, proc] { ran.push_back(proc); });
+    for (test::Step step :
+         {test::Step::WriteSetup, test::Step::WriteSystem, test::Step::WriteFight})
+        test::StandIn(h.p(), step, [&ran, proc = test::StepName(step)] { ran.push_back(proc); });
 
     EXPECT_FALSE(h.p().fire("btSave", Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);

@@ -38,7 +38,8 @@ struct CfgHarness {
     fs::path cfgFile() const { return h.dir.path() / "data" / "mugen.cfg"; }
     Program& p() { return h.p(); }
     FormValues& v() { return h.v(); }
-    void load() { CarregaSetup(p()); }
+    void load() { p().files().load(p(), "Setup"); }
+    void write() { p().files().write(p(), "Setup"); }
     // What a save writes, as one text.
     std::string saved() { return JoinLines(SetupLines(p())); }
 };
@@ -236,7 +237,7 @@ TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
         SCOPED_TRACE(c.what);
         CfgHarness t(original);
         t.load();
-        WriteSetupFile(t.p());
+        t.write();
         ASSERT_EQ(ReadBytes(t.cfgFile()), original);
         c.edit(t.v());
         std::string expected = original;
@@ -247,10 +248,10 @@ TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
             ASSERT_NE(at, std::string::npos);
             expected.replace(at, c.from.size(), c.to);
         }
-        WriteSetupFile(t.p());
+        t.write();
         EXPECT_EQ(ReadBytes(t.cfgFile()), expected);
         // Saving again, or after setting the value back, follows the page.
-        WriteSetupFile(t.p());
+        t.write();
         EXPECT_EQ(ReadBytes(t.cfgFile()), expected);
         const Control shown = t.v().get(c.control);
         t.load();
@@ -450,12 +451,12 @@ TEST(SetupSave, WritesOnlyWithThePageSwitchTheFileAndACompleteLoadOfIt) {
     CfgHarness t(Crlf({"[OPTIONS]", "LIFE=70"}));
     std::string original = ReadBytes(t.cfgFile());
 
-    WriteSetupFile(t.p());  // never loaded
+    t.write();  // never loaded
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
     t.load();
     t.v().setChecked("CheckSetup", false);
-    WriteSetupFile(t.p());
+    t.write();
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
     // Another engine folder: the page holds the first one's file.
@@ -464,16 +465,16 @@ TEST(SetupSave, WritesOnlyWithThePageSwitchTheFileAndACompleteLoadOfIt) {
     t.p().state().MugenDir = other.programDir();
     t.v().setChecked("CheckSetup", true);  // reloads the other folder's file: now complete
     t.p().state().MugenDir = t.h.dir.programDir();
-    WriteSetupFile(t.p());
+    t.write();
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
     t.load();
     t.v().setText("EditOptLife", "71");
-    WriteSetupFile(t.p());
+    t.write();
     EXPECT_EQ(ReadBytes(t.cfgFile()), Crlf({"[OPTIONS]", "LIFE=71"}));
 
     fs::remove(t.cfgFile());
-    WriteSetupFile(t.p());
+    t.write();
     EXPECT_FALSE(fs::exists(t.cfgFile()));  // never created
 }
 
@@ -482,7 +483,7 @@ TEST(SetupSave, AFailedWriteIsReportedAndKeepsTheFile) {
     std::string original = ReadBytes(t.cfgFile());
     t.load();
     SetWriteFailureHook([](const std::string&) { return true; });
-    EXPECT_THROW(WriteSetupFile(t.p()), IoError);
+    EXPECT_THROW(t.write(), IoError);
     SetWriteFailureHook(nullptr);
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 }
@@ -499,11 +500,11 @@ TEST(SetupSave, CorpusFilesComeBackByteForByteAndANewLifeChangesOneLine) {
         CfgHarness t(ReadBytes(entry.path()));
         std::string original = ReadBytes(t.cfgFile());
         t.load();
-        WriteSetupFile(t.p());
+        t.write();
         EXPECT_TRUE(ReadBytes(t.cfgFile()) == original);
 
         t.v().setText("EditOptLife", "77", Origin::User);
-        WriteSetupFile(t.p());
+        t.write();
         std::vector<std::string> before = Lines(original), after = Lines(ReadBytes(t.cfgFile()));
         ASSERT_EQ(after.size(), before.size());
         int changed = 0;
@@ -690,6 +691,7 @@ TEST(JoystickDevice, CaptureThroughTheDevice) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     DevicePlatform platform(fifo.string());
     Program p(platform);
+    ComposeProgram(p);
     platform.program = &p;
     EXPECT_EQ(platform.reader.buttons(), 0u);  // opens the device
     int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);

@@ -31,9 +31,9 @@ struct LoadLog {
     std::vector<std::string> calls;
 };
 void countLoads(Program& p, LoadLog& log) {
-    for (const char* name :
-         {"Backup", "CarregaSetup", "CarregaSystem", "CarregaFight", "CarregaSelect"})
-        StandIn(p, name, [&log, name] { log.calls.push_back(name); });
+    for (Step step :
+         {Step::Backup, Step::LoadSetup, Step::LoadSystem, Step::LoadFight, Step::LoadSelect})
+        StandIn(p, step, [&log, name = StepName(step)] { log.calls.push_back(name); });
 }
 
 // A harness whose engine is ready but whose program has not been shown yet.
@@ -353,12 +353,11 @@ TEST(Relocate, WithoutSettingsFileAsksTwice) {
     EXPECT_EQ(h.log.calls, kAllLoads);
 }
 
-TEST(Program, EachControlHandlerAndProcedureHasOneDefinition) {
+TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
     // Building the whole program throws at the first name two parts define.
     FakePlatform platform;
-    std::optional<Program> built;
-    ASSERT_NO_THROW(built.emplace(platform));
-    Program& p = *built;
+    Program p(platform);
+    ASSERT_NO_THROW(ComposeProgram(p));
 
     auto message = [](const std::function<void()>& f) {
         try {
@@ -373,11 +372,9 @@ TEST(Program, EachControlHandlerAndProcedureHasOneDefinition) {
     EXPECT_EQ(p.values().get("EditOptMotif").kind, Kind::Text);
     EXPECT_EQ(message([&] { p.on("EditOptMotif", Event::Change, [] {}); }),
               "second handler for EditOptMotif Change");
-    EXPECT_EQ(message([&] { p.defineProc("Backup", [] {}); }), "procedure defined twice: Backup");
     EngineFile again;
     again.page = "Select";
     EXPECT_EQ(message([&] { p.files().add(again); }), "engine file described twice: Select");
-    EXPECT_EQ(message([&] { p.call("CarregaSelect"); }), "no procedure named CarregaSelect");
 
     // A stand-in replaces on purpose, and only what exists.
     int ran = 0;
@@ -385,7 +382,8 @@ TEST(Program, EachControlHandlerAndProcedureHasOneDefinition) {
     p.fire("btSave", Event::Click);
     EXPECT_EQ(ran, 1);
     EXPECT_THROW(p.replace("NoSuchButton", Event::Click, [] {}), std::logic_error);
-    EXPECT_THROW(p.replaceProc("NoSuchProc", [] {}), std::logic_error);
+    EXPECT_THROW(p.files().replaceRead("NoSuchPage", [](Program&) { return std::nullopt; }),
+                 std::logic_error);
 }
 
 TEST(Program, FireShowsAnErrorOnceAndEndsOnlyThatHandler) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/app_steps.h"
 #include "platform/engine_start.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -140,6 +141,7 @@ Harness::Harness(bool withDemo, bool start) {
         WriteBytes(dir.path() / "rzk.cfg", Crlf({mugenDir()}));
     }
     program = std::make_unique<Program>(platform);
+    ComposeProgram(*program);
     platform.program = program.get();
     if (start) program->fire("TfMain", Event::Show);
 }
@@ -148,13 +150,59 @@ std::string Harness::mugenDir() const {
     return ProgramPath(engine().string()) + "\\";
 }
 
-void StandIn(Program& p, const std::string& name, std::function<void()> standIn) {
-    for (const char* page : {"Setup", "Select", "System", "Fight"}) {
-        auto run = [standIn](Program&) { standIn(); };
-        if (name == std::string("Carrega") + page) return p.files().replaceLoad(page, run);
-        if (name == std::string("Write") + page + "File") return p.files().replaceWrite(page, run);
+namespace {
+
+// The page of a load or write step; nothing for the others.
+const char* PageOf(Step step) {
+    switch (step) {
+        case Step::LoadSetup:
+        case Step::WriteSetup:
+            return "Setup";
+        case Step::LoadSelect:
+        case Step::WriteSelect:
+            return "Select";
+        case Step::LoadSystem:
+        case Step::WriteSystem:
+            return "System";
+        case Step::LoadFight:
+        case Step::WriteFight:
+            return "Fight";
+        case Step::Backup:
+        case Step::WriteSettings:
+            break;
     }
-    p.replaceProc(name, std::move(standIn));
+    return nullptr;
+}
+
+bool IsLoad(Step step) {
+    return step == Step::LoadSetup || step == Step::LoadSelect || step == Step::LoadSystem ||
+           step == Step::LoadFight;
+}
+
+}  // namespace
+
+std::string StepName(Step step) {
+    if (step == Step::Backup) return "Backup";
+    if (step == Step::WriteSettings) return "WriteSettingsFile";
+    std::string page = PageOf(step);
+    return IsLoad(step) ? "Carrega" + page : "Write" + page + "File";
+}
+
+void StandIn(Program& p, Step step, std::function<void()> standIn) {
+    AppSteps& steps = p.ext<AppSteps>();
+    if (step == Step::Backup) {
+        steps.backup = [standIn](Program&) { standIn(); };
+    } else if (step == Step::WriteSettings) {
+        steps.writeSettings = [standIn](Program&) { standIn(); };
+    } else if (IsLoad(step)) {
+        p.files().replaceRead(PageOf(step), [standIn](Program&) -> std::optional<std::string> {
+            standIn();
+            return std::nullopt;
+        });
+    } else {
+        p.files().replaceWrite(PageOf(step),
+                               [standIn](Program&, const std::string&) { standIn(); });
+    }
 }
 
 }  // namespace quarlen::test

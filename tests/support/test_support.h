@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "compose/compose.h"
 #include "platform/platform.h"
 
 namespace quarlen::test {
@@ -126,8 +127,24 @@ struct Harness {
     FormValues& v() { return program->values(); }
 };
 
-// Puts a stand-in in the place of what a test watches, by the name it records: a page's
-// load ("CarregaSelect") or write ("WriteSelectFile"), or a named procedure ("Backup").
-void StandIn(Program& p, const std::string& name, std::function<void()> standIn);
+// What a test can put a stand-in in the place of: an engine file's read or write, the
+// start-up's backups, the save's write of the settings file.
+enum class Step {
+    Backup,
+    LoadSetup,
+    LoadSelect,
+    LoadSystem,
+    LoadFight,
+    WriteSetup,
+    WriteSelect,
+    WriteSystem,
+    WriteFight,
+    WriteSettings,
+};
+// The name of the function a step runs ("CarregaSelect", "WriteSelectFile", "Backup"), as
+// tests record it.
+std::string StepName(Step step);
+// A stand-in read reads nothing: the page then holds no complete load.
+void StandIn(Program& p, Step step, std::function<void()> standIn);
 
 }  // namespace quarlen::test

@@ -91,6 +91,7 @@ class WindowHarness {
         }
         cwd_ = std::make_unique<ChangeDir>(cwd);
         program_ = std::make_unique<Program>(*platform_);
+        ComposeProgram(*program_);
         window_ = std::make_unique<gui::MainWindow>(*program_, *platform_);
         if (options.buildEverything) window_->buildEverything();
         if (options.showAndStart) {

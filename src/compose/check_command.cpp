@@ -1,10 +1,11 @@
-#include "roster/check_command.h"
+#include "compose/check_command.h"
 
 #include <filesystem>
 #include <ostream>
 
 #include "app/captions.h"
 #include "app/program.h"
+#include "compose/compose.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "roster/check_program.h"
@@ -46,6 +47,7 @@ std::string EngineDir(const std::string& folder) {
 int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ostream& err) {
     HeadlessPlatform platform(err);
     Program p(platform);
+    ComposeProgram(p);
     p.state().MugenDir = EngineDir(engineFolder);
     if (engineFolder.empty() || !FolderExists(p.state().MugenDir)) {
         err << "Not a folder: " << engineFolder << '\n';
