@@ -102,6 +102,19 @@ TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
     }
 }
 
+TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
+    Harness h(true, false);
+    fs::path outside = h.dir.path() / "outside" / "mugen.cfg";
+    WriteBytes(outside, Crlf({"[Options]", "Life = 177"}));
+    fs::remove(h.engine() / "data/mugen.cfg");
+    fs::create_symlink(outside, h.engine() / "data/mugen.cfg");
+
+    h.p().fire("TfMain", Event::Show);
+    EXPECT_NE(h.v().text("EditOptLife"), "177");
+    EXPECT_EQ(h.p().state().completeLoad.count("Setup"), 0u);
+    EXPECT_EQ(Mentioning(h.platform.errors, "outside the engine folder"), 1u);
+}
+
 TEST(Confinement, LinksThatStayInsideAreFollowed) {
     Harness h(true, false);
     fs::path data = h.engine() / "data";
