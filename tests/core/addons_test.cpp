@@ -149,7 +149,7 @@ TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
 TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
     Harness h;
     std::vector<std::string> order;
-    StandIn(h.p(), "WriteSettingsFile", [&] { order.push_back("save"); });
+    StandIn(h.p(), Step::WriteSettings, [&] { order.push_back("save"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "", "KOF 2\\$(touch hacked)"}, 0);
 
     struct Case {
@@ -204,7 +204,7 @@ TEST(Addons, PlayReallyStartsTheDemoEngineInItsFolder) {
 
 TEST(Addons, FailedSaveStartsNothing) {
     Harness h;
-    StandIn(h.p(), "WriteSettingsFile", [] { throw IoError("rzk.cfg", "disk full"); });
+    StandIn(h.p(), Step::WriteSettings, [] { throw IoError("rzk.cfg", "disk full"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
     EXPECT_FALSE(h.p().fire("Button3", Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());
