@@ -33,9 +33,7 @@ void Backup(Program& p) {
         }
     }
     if (!blocked.empty())
-        p.tellOnce("backup:" + blocked,
-                   "No backup was made in the place of " + blocked +
-                       ": something that is not a file, such as a link, stands there.");
+        p.tellOnce("backup:" + blocked, Tr(p.values(), "error.no.backup", {blocked}));
 }
 
 namespace {

@@ -322,6 +322,46 @@ const std::vector<Phrase>& PhraseTable() {
         {"reason.no-wine", T("instale o wine para rodar o mugen.exe neste sistema",
                              "installez wine pour lancer mugen.exe sur ce système",
                              "install wine to run mugen.exe on this system")},
+        {"error.no.engine.folder", T("mugen.exe não foi encontrado na pasta \"%1\".",
+                                     "mugen.exe est introuvable dans le dossier \"%1\".",
+                                     "No mugen.exe was found in the folder \"%1\".")},
+        {"error.no.backup",
+         T("Nenhum backup foi feito no lugar de %1: algo que não é um arquivo, como um link, "
+           "está lá.",
+           "Aucune sauvegarde n'a été faite à la place de %1 : quelque chose qui n'est pas un "
+           "fichier, comme un lien, s'y trouve.",
+           "No backup was made in the place of %1: something that is not a file, such as a "
+           "link, stands there.")},
+        // A path through a link that leads out of the engine folder.
+        {"error.outside", T("\"%1\" não é lido nem gravado: %2, fora da pasta do Mugen.",
+                            "\"%1\" n'est ni lu ni écrit : %2, hors du dossier de Mugen.",
+                            "\"%1\" is not read or written: %2, outside the engine folder.")},
+        {"why.link.file",
+         T("é um link para \"%1\"", "c'est un lien vers \"%1\"", "it is a link to \"%1\"")},
+        {"why.link.folder",
+         T("a pasta \"%1\" é um link para \"%2\"", "le dossier \"%1\" est un lien vers \"%2\"",
+           "the folder \"%1\" is a link to \"%2\"")},
+        // A page left out of a save because its file is another page's.
+        {"error.page.owned",
+         T("A página %1 não foi gravada: seu arquivo \"%2\" é %3, que só a página %4 grava. "
+           "Dê à página %1 um arquivo próprio.",
+           "La page %1 n'a pas été sauvée : son fichier \"%2\" est %3, que seule la page %4 "
+           "sauve. Donnez à la page %1 un fichier à elle.",
+           "The %1 page was not saved: its file \"%2\" is %3, which only the %4 page saves. "
+           "Give the %1 page a file of its own.")},
+        {"error.page.saved",
+         T("A página %1 não foi gravada: seu arquivo \"%2\" é %3, que já foi gravado. Dê à "
+           "página %1 um arquivo próprio.",
+           "La page %1 n'a pas été sauvée : son fichier \"%2\" est %3, qui a déjà été sauvé. "
+           "Donnez à la page %1 un fichier à elle.",
+           "The %1 page was not saved: its file \"%2\" is %3, which was saved already. Give "
+           "the %1 page a file of its own.")},
+        {"file.setup", T("o arquivo de configuração do Mugen, mugen.cfg",
+                         "le fichier de configuration de Mugen, mugen.cfg",
+                         "the engine's settings file mugen.cfg")},
+        {"file.motif", T("o arquivo do motif", "le fichier du motif", "the motif file")},
+        {"file.page",
+         T("o arquivo da página %1", "le fichier de la page %1", "the file of the %1 page")},
 
         // The roster check's report.
         {"check.EngineFileMissing", T("Arquivo do Mugen não encontrado",

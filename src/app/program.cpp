@@ -157,12 +157,11 @@ void Program::showError(const std::exception& e) {
 std::optional<std::string> Program::engineFile(const std::string& relative) const {
     InsidePath r = PathInside(state_.MugenDir, relative);
     if (!r.link.empty()) {
-        std::string why = r.link == r.refused ? "it is a link to \"" + r.target + "\""
-                                              : "the folder \"" + DisplayPath(r.link) +
-                                                    "\" is a link to \"" + r.target + "\"";
-        tellOnce("outside:" + r.link, "\"" + DisplayPath(r.refused) +
-                                          "\" is not read or written: " + why +
-                                          ", outside the engine folder.");
+        // Letter case aside: the engine folder is kept upper-cased, the link as it is on disk.
+        std::string why = UpperCase(r.link) == UpperCase(r.refused)
+                              ? Tr(values_, "why.link.file", {r.target})
+                              : Tr(values_, "why.link.folder", {DisplayPath(r.link), r.target});
+        tellOnce("outside:" + r.link, Tr(values_, "error.outside", {DisplayPath(r.refused), why}));
     }
     return r.path;
 }

@@ -30,16 +30,14 @@ const char* OwnerOf(Program& p, const std::string& host) {
     return nullptr;
 }
 
-std::string WhyNotSaved(const EngineFile& step, const std::string& path, const char* owner,
-                        bool owned) {
-    std::string what = std::string(owner) == "Setup" ? "the engine's settings file mugen.cfg"
-                       : std::string(owner) == "System"
-                           ? "the motif file"
-                           : "the file of the " + std::string(owner) + " page";
-    return std::string("The ") + step.page + " page was not saved: its file \"" +
-           DisplayPath(path) + "\" is " + what + ", which " +
-           (owned ? "only the " + std::string(owner) + " page saves." : "was saved already.") +
-           " Give the " + step.page + " page a file of its own.";
+std::string WhyNotSaved(const FormValues& v, const EngineFile& step, const std::string& path,
+                        const char* owner, bool owned) {
+    const std::string page = owner;
+    std::string what = page == "Setup"    ? Tr(v, "file.setup")
+                       : page == "System" ? Tr(v, "file.motif")
+                                          : Tr(v, "file.page", {page});
+    return owned ? Tr(v, "error.page.owned", {step.page, DisplayPath(path), what, page})
+                 : Tr(v, "error.page.saved", {step.page, DisplayPath(path), what});
 }
 
 struct Planned {
@@ -106,7 +104,7 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reload
                 if (file == host) owner = page;
         }
         if (owner && std::string(owner) != step.page) {
-            report.named.push_back(WhyNotSaved(step, *path, owner, owned));
+            report.named.push_back(WhyNotSaved(p.values(), step, *path, owner, owned));
             skip(*path, "why.twice");
             continue;
         }

@@ -33,8 +33,8 @@ bool TakeEngineFolderOption(Program& p) {
     std::string dir = s.EngineFolderOption;
     s.EngineFolderOption.clear();
     if (!FileExists(dir + "MUGEN.EXE")) {
-        p.showError(std::runtime_error("No mugen.exe was found in the folder \"" +
-                                       DisplayPath(dir) + "\"."));
+        p.showError(
+            std::runtime_error(Tr(p.values(), "error.no.engine.folder", {DisplayPath(dir)})));
         return false;
     }
     s.MugenDir = dir;

@@ -94,10 +94,11 @@ TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
         EditSaveAndRestore(h);
 
         EXPECT_EQ(FilesBelow(outside), before);
-        // Told which file and why, once, however often it was met.
+        // Told which file and why, once, however often it was met (in French, the set of a
+        // settings file without a language line).
         size_t told = 0;
         for (const auto& e : h.platform.errors)
-            told += Contains(e, "outside the engine folder") && Mentioning({e}, c.named);
+            told += Contains(e, "hors du dossier de Mugen") && Mentioning({e}, c.named);
         EXPECT_EQ(told, 1u);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/files.h"
 #include "test_support.h"
@@ -87,5 +88,130 @@ TEST(Messages, AFailedWriteNamesThePathOnDiskAndTheReasonInTheSetShown) {
         std::string expected = W(pattern);
         expected.replace(expected.find("%s"), 2, cfg.string());
         EXPECT_EQ(h.platform.errors[0], expected);
+    }
+}
+
+namespace {
+
+// Puts `key` `value` in the place of the motif's line that starts with `key`.
+void SetMotifLine(Harness& h, const std::string& key, const std::string& value) {
+    fs::path motif = h.engine() / "data" / "system.def";
+    std::string text = ReadBytes(motif);
+    size_t at = text.find("\r\n" + key);
+    ASSERT_NE(at, std::string::npos);
+    size_t end = text.find("\r\n", at + 2);
+    text.replace(at + 2, end - at - 2, key + value);
+    WriteBytes(motif, text);
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+// The messages the program words itself, each provoked in each set: shown once, in that set.
+// In the texts, {engine} is the engine folder on disk and {outside} a folder beside it.
+TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> before;  // the start
+        std::function<void(Harness&)> after;   // nothing when the start shows it
+        const char* texts[3];                  // ING, PORT, PTBR
+    };
+    auto linkOut = [](const char* inside, const char* outside) {
+        return [=](Harness& h) {
+            fs::path out = h.dir.path() / "outside";
+            CopyTree(h.engine() / "data", out / "data");
+            fs::remove_all(h.engine() / inside);
+            fs::create_symlink(out / outside, h.engine() / inside);
+        };
+    };
+    auto saveBoth = [](Harness& h) {
+        h.p().fire("AddRandom", Event::Click);
+        h.v().setLines("MemoRound", {"[Round]", "x = 1"});
+        h.p().fire("btSave", Event::Click);
+    };
+    const Case cases[] = {
+        {"an engine folder option without mugen.exe",
+         [](Harness& h) {
+             h.p().state().EngineFolderOption = ProgramPath(h.dir.path().string()) + "\\";
+         },
+         nullptr,
+         {"No mugen.exe was found in the folder \"{dir}/\".",
+          "mugen.exe est introuvable dans le dossier \"{dir}/\".",
+          "mugen.exe não foi encontrado na pasta \"{dir}/\"."}},
+        {"a link where a backup belongs",
+         [](Harness& h) { fs::create_symlink("planted.cfg", h.engine() / "data/MUGEN.backupRZK"); },
+         nullptr,
+         {"No backup was made in the place of \"{engine}/data/MUGEN.backupRZK\": something that "
+          "is not a file, such as a link, stands there.",
+          "Aucune sauvegarde n'a été faite à la place de \"{engine}/data/MUGEN.backupRZK\" : "
+          "quelque chose qui n'est pas un fichier, comme un lien, s'y trouve.",
+          "Nenhum backup foi feito no lugar de \"{engine}/data/MUGEN.backupRZK\": algo que não é "
+          "um arquivo, como um link, está lá."}},
+        {"an engine file that is a link out",
+         linkOut("data/mugen.cfg", "data/mugen.cfg"),
+         nullptr,
+         {"\"{engine}/data/mugen.cfg\" is not read or written: it is a link to "
+          "\"{outside}/data/mugen.cfg\", outside the engine folder.",
+          "\"{engine}/data/mugen.cfg\" n'est ni lu ni écrit : c'est un lien vers "
+          "\"{outside}/data/mugen.cfg\", hors du dossier de Mugen.",
+          "\"{engine}/data/mugen.cfg\" não é lido nem gravado: é um link para "
+          "\"{outside}/data/mugen.cfg\", fora da pasta do Mugen."}},
+        {"an engine file in a folder that is a link out",
+         linkOut("data", "data"),
+         nullptr,
+         {"\"{engine}/data/mugen.cfg\" is not read or written: the folder \"{engine}/data\" is a "
+          "link to \"{outside}/data\", outside the engine folder.",
+          "\"{engine}/data/mugen.cfg\" n'est ni lu ni écrit : le dossier \"{engine}/data\" est un "
+          "lien vers \"{outside}/data\", hors du dossier de Mugen.",
+          "\"{engine}/data/mugen.cfg\" não é lido nem gravado: a pasta \"{engine}/data\" é um "
+          "link para \"{outside}/data\", fora da pasta do Mugen."}},
+        {"a page whose file another page owns",
+         [](Harness& h) { SetMotifLine(h, "FIGHT=", "SYSTEM.DEF"); },
+         saveBoth,
+         {"The Fight page was not saved: its file \"{engine}/data/system.def\" is the motif "
+          "file, which only the System page saves. Give the Fight page a file of its own.",
+          "La page Fight n'a pas été sauvée : son fichier \"{engine}/data/system.def\" est le "
+          "fichier du motif, que seule la page System sauve. Donnez à la page Fight un fichier à "
+          "elle.",
+          "A página Fight não foi gravada: seu arquivo \"{engine}/data/system.def\" é o arquivo "
+          "do motif, que só a página System grava. Dê à página Fight um arquivo próprio."}},
+        {"a page whose file another page saved already",
+         [](Harness& h) { SetMotifLine(h, "SELECT=", "FIGHT.DEF"); },
+         saveBoth,
+         {"The Fight page was not saved: its file \"{engine}/data/fight.def\" is the file of the "
+          "Select page, which was saved already. Give the Fight page a file of its own.",
+          "La page Fight n'a pas été sauvée : son fichier \"{engine}/data/fight.def\" est le "
+          "fichier de la page Select, qui a déjà été sauvé. Donnez à la page Fight un fichier à "
+          "elle.",
+          "A página Fight não foi gravada: seu arquivo \"{engine}/data/fight.def\" é o arquivo da "
+          "página Select, que já foi gravado. Dê à página Fight um arquivo próprio."}},
+    };
+    const char* languages[] = {"ING", "PORT", "PTBR"};
+    for (const Case& c : cases) {
+        for (int set = 0; set < 3; ++set) {
+            SCOPED_TRACE(std::string(c.what) + ", " + languages[set]);
+            Harness h(true, false);
+            WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), languages[set]}));
+            c.before(h);
+            h.p().fire("TfMain", Event::Show);
+            if (c.after) c.after(h);
+            std::string expected = W(c.texts[set]);
+            Replace(expected, "{engine}", h.engine().string());
+            Replace(expected, "{outside}", (h.dir.path() / "outside").string());
+            Replace(expected, "{dir}", h.dir.path().string());
+            size_t shown = 0;
+            for (const std::string& e : h.platform.errors) shown += e == expected;
+            EXPECT_EQ(shown, 1u) << expected << "\nshown:\n"
+                                 << [&] {
+                                        std::string all;
+                                        for (const std::string& e : h.platform.errors)
+                                            all += e + "\n";
+                                        return all;
+                                    }();
+        }
     }
 }

@@ -155,10 +155,11 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
         const char* page;   // the page whose save is left out
         const char* owner;  // what the message says the file is
     };
-    for (const Case& c : {Case{"FIGHT=", "SYSTEM.DEF", "system.def", "Fight", "the motif file"},
-                          Case{"SELECT=", "SYSTEM.DEF", "system.def", "Select", "the motif file"},
-                          Case{"SELECT=", "MUGEN.CFG", "mugen.cfg", "Select", "mugen.cfg"},
-                          Case{"FIGHT=", "MUGEN.CFG", "mugen.cfg", "Fight", "mugen.cfg"}}) {
+    for (const Case& c :
+         {Case{"FIGHT=", "SYSTEM.DEF", "system.def", "Fight", "le fichier du motif"},
+          Case{"SELECT=", "SYSTEM.DEF", "system.def", "Select", "le fichier du motif"},
+          Case{"SELECT=", "MUGEN.CFG", "mugen.cfg", "Select", "mugen.cfg"},
+          Case{"FIGHT=", "MUGEN.CFG", "mugen.cfg", "Fight", "mugen.cfg"}}) {
         SCOPED_TRACE(std::string(c.key) + c.value);
         Harness h(true, false);
         fs::path motif = h.engine() / "data" / "system.def";
@@ -182,7 +183,8 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
         EXPECT_EQ(test::ReadBytes(file), before);
         ASSERT_EQ(h.platform.errors.size(), 1u);
         const std::string& told = h.platform.errors[0];
-        EXPECT_EQ(told.find(std::string("The ") + c.page + " page was not saved"), 0u) << told;
+        EXPECT_EQ(told.find(std::string("La page ") + c.page + W(" n'a pas été sauvée")), 0u)
+            << told;
         EXPECT_NE(told.find(c.owner), std::string::npos) << told;
         EXPECT_NE(UpperCase(told).find(c.value), std::string::npos) << told;
     }
