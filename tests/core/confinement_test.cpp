@@ -113,7 +113,7 @@ TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
     h.p().fire("TfMain", Event::Show);
     EXPECT_NE(h.v().text("EditOptLife"), "177");
     EXPECT_EQ(h.p().state().completeLoad.count("Setup"), 0u);
-    EXPECT_EQ(Mentioning(h.platform.errors, "outside the engine folder"), 1u);
+    EXPECT_EQ(Mentioning(h.platform.errors, "hors du dossier de Mugen"), 1u);  // French
 }
 
 TEST(Confinement, LinksThatStayInsideAreFollowed) {
