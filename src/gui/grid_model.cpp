@@ -6,7 +6,12 @@
 namespace quarlen::gui {
 
 GridModel::GridModel(FormValues& values, std::string name, QObject* parent)
-    : QAbstractTableModel(parent), values_(values), name_(std::move(name)) {}
+    : QAbstractTableModel(parent), values_(values), name_(std::move(name)) {
+    const Control& c = values_.get(name_);
+    shownEdits_ = c.gridEdits;
+    shownRows_ = c.grid.rowCount();
+    shownCols_ = c.grid.cols;
+}
 
 GridModel::~GridModel() {
     if (listener_) values_.removeListener(listener_);
@@ -23,12 +28,14 @@ void GridModel::setHeaderControls(std::vector<std::string> controls) {
     });
 }
 
+// The shape the views were last told of: the grid itself has changed already when its
+// reset begins.
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : values_.grid(name_).rowCount();
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : values_.grid(name_).cols;
+    return parent.isValid() ? 0 : shownCols_;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {

@@ -45,7 +45,7 @@ class GridModel : public QAbstractTableModel {
     std::vector<std::string> headerControls_;
     int listener_ = 0;
     unsigned shownEdits_ = 0;
-    int shownRows_ = -1, shownCols_ = -1;
+    int shownRows_ = 0, shownCols_ = 0;  // what the views were told, until the next refresh
 };
 
 }  // namespace quarlen::gui
