@@ -449,6 +449,16 @@ const std::vector<Phrase>& PhraseTable() {
         {"status.stage.repaired", T("Arquivo do cenário corrigido: %1",
                                     "Fichier du décor corrigé : %1", "Stage file repaired: %1")},
 
+        // The About box; its title also names the "?" button that opens it.
+        {"about.title", T("Sobre o %1", "À propos de %1", "About %1")},
+        {"about.text",
+         T("Configura uma instalação do Mugen, versão %1: as opções, a lista de personagens, "
+           "as telas e a tela de luta.\n\nLicença: %2.",
+           "Configure une installation de Mugen, version %1 : les réglages, la liste des "
+           "personnages, les écrans et l'écran de combat.\n\nLicence : %2.",
+           "Configures an installation of the MUGEN engine, release %1: its settings, roster, "
+           "screens and fight screen.\n\nLicence: %2.")},
+
         // Words of accessible names.
         {"name.browse", T("%1, procurar", "%1, parcourir", "%1, browse")},
         {"name.clear", T("%1, limpar", "%1, effacer", "%1, clear")},

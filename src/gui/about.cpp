@@ -3,22 +3,21 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "app/captions.h"
 #include "gui/application.h"
+#include "gui/qt_text.h"
 
 namespace quarlen::gui {
 
-void ShowAbout(QWidget* parent) {
+void ShowAbout(QWidget* parent, const FormValues& v) {
     QMessageBox box(parent);
     box.setObjectName("AboutBox");
-    box.setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kAppTitle)));
+    box.setWindowTitle(toQ(Tr(v, "about.title", {kAppTitle})));
     box.setIconPixmap(parent ? parent->windowIcon().pixmap(64, 64) : QPixmap());
     box.setTextFormat(Qt::PlainText);
     box.setText(QStringLiteral("%1 %2").arg(QString::fromLatin1(kAppTitle),
                                             QStringLiteral(QUARLEN_VERSION)));
-    box.setInformativeText(
-        QStringLiteral("Configures an installation of the MUGEN engine, release %1: its "
-                       "settings, roster, screens and fight screen.\n\nLicence: %2.")
-            .arg(QString::fromLatin1(kEngineRelease), QString::fromLatin1(kLicence)));
+    box.setInformativeText(toQ(Tr(v, "about.text", {kEngineRelease, kLicence})));
     box.setStandardButtons(QMessageBox::Close);
     box.exec();
 }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kPhrase = "quarlenPhrase";
 constexpr const char* kPhraseArgs = "quarlenPhraseArgs";
+constexpr const char* kNameAsTip = "quarlenNameAsToolTip";
 
 // Controls whose name no label gives.
 const std::map<QString, const char*>& NamedByPhrase() {
@@ -186,6 +187,10 @@ void setAccessPhrase(QWidget* w, const char* id, const QStringList& args) {
     w->setProperty(kPhraseArgs, args);
 }
 
+void showNameAsToolTip(QWidget* w) {
+    w->setProperty(kNameAsTip, true);
+}
+
 QString withMnemonic(const QString& caption, int at) {
     QString out;
     out.reserve(caption.size() + 2);
@@ -309,6 +314,8 @@ void Accessibility::nameControls(QWidget* window) {
             }
         }
         if (!name.isEmpty() && w->accessibleName() != name) w->setAccessibleName(name);
+        if (!name.isEmpty() && w->property(kNameAsTip).toBool() && w->toolTip() != name)
+            w->setToolTip(name);
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) tabs->tabBar()->setAccessibleName(name);
     }
 }

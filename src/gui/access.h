@@ -22,6 +22,8 @@ namespace quarlen::gui {
 // The widget's name is this phrase; an argument "#Control" is that control's caption, an
 // argument "@id" another phrase, anything else is put in as it is.
 void setAccessPhrase(QWidget* w, const char* id, const QStringList& args = {});
+// The widget's tool tip says its name too (a button whose caption is only a sign).
+void showNameAsToolTip(QWidget* w);
 
 // A caption with a mnemonic on the letter at `at` (-1: none); other ampersands doubled.
 QString withMnemonic(const QString& caption, int at);

@@ -151,10 +151,10 @@ void MainWindow::buildHeader() {
     auto* about = new QToolButton(panel);
     about->setObjectName("btAbout");
     about->setText(QStringLiteral("?"));
-    about->setToolTip(QStringLiteral("About %1").arg(QString::fromLatin1(kAppTitle)));
-    about->setAccessibleName(about->toolTip());
+    setAccessPhrase(about, "about.title", {QString::fromLatin1(kAppTitle)});
+    showNameAsToolTip(about);
     about->setGeometry(766, 4, 24, 24);
-    connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this); });
+    connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this, program_.values()); });
 
     headerLabel(panel, "Label19", QColor(200, 200, 200), 9, QRect(14, 100, 60, 20));
     // The motif's path, as mugen.cfg names it.

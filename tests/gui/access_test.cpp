@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -287,6 +288,39 @@ class AccessTest : public QObject {
             }
         }
         report();
+    }
+
+    // The "?" button's name and tool tip and the About box it opens follow the set chosen.
+    void theAboutButtonAndBoxSpeakTheChosenSet() {
+        struct Case {
+            int set;
+            const char* title;
+            const char* text;  // how the box's text starts
+        } cases[] = {
+            {0, "À propos de Quarlen MUGEN Configuration", "Configure une installation de Mugen"},
+            {1, "About Quarlen MUGEN Configuration", "Configures an installation of the MUGEN"},
+            {2, "Sobre o Quarlen MUGEN Configuration", "Configura uma instalação do Mugen"},
+        };
+        auto* about = h->find<QToolButton>("btAbout");
+        for (const auto& [set, title, text] : cases) {
+            choose(set);
+            QApplication::processEvents();
+            QCOMPARE(spokenName(about), QString::fromUtf8(title));
+            QCOMPARE(about->toolTip(), QString::fromUtf8(title));
+            QString shownTitle, shownText;
+            QTimer::singleShot(50, this, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    shownTitle = box->windowTitle();
+                    shownText = box->informativeText();
+                    box->close();
+                }
+            });
+            about->click();
+            QCOMPARE(shownTitle, QString::fromUtf8(title));
+            QVERIFY2(shownText.startsWith(QString::fromUtf8(text)), qPrintable(shownText));
+            QVERIFY2(shownText.contains("2000.07.31"), qPrintable(shownText));
+        }
     }
 
     void namesSayWhatTheControlIs() {
