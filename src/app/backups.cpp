@@ -55,14 +55,11 @@ void Restore(Program& p, const EngineFile& pair) {
     const bool discard = unsaved && answer == 1;
     if (unsaved && !discard && (!btSaveClick(p) || p.history().modified())) return;
 
-    // Without a backup nothing is copied; the page is reloaded all the same.
+    // Without a backup nothing is copied; the page is reloaded all the same. A copy that
+    // fails (a read-only file) is said as it is and ends here: the pages stay as they are.
     std::optional<std::string> backup = p.engineFile(pair.backup);
     std::optional<std::string> file = p.engineFile(pair.standardFile);
-    bool copied = false;
-    try {
-        copied = backup && file && CopyFileTo(*backup, *file, true);
-    } catch (const IoError&) {
-    }
+    bool copied = backup && file && CopyFileTo(*backup, *file, true);
     AsCleanLoad(p, [&] {
         if (discard)
             CarregaTudo(p);

@@ -76,6 +76,7 @@ void WriteFileCreating(const std::string& path, const std::string& bytes);
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
 
 // Removes the temporary files a killed write left beside the file ("<name>.tmp<digits>").
+// Tidying only: what cannot be removed stays, and nothing is said.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Names of the sub-folders / files of a folder, in case-insensitive alphabetical order.

@@ -122,6 +122,27 @@ TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
     EXPECT_TRUE(h.platform.errors.empty());
 }
 
+// A backup that cannot be copied over a read-only file is not "no backup": the player is
+// told the file and why, and the page keeps what it shows.
+TEST(Backups, RestoreOverAReadOnlyFileSaysWhyAndChangesNothing) {
+    Harness h(true, false);
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+    h.p().fire("TfMain", Event::Show);
+    const fs::path cfg = h.engine() / "data/mugen.cfg";
+    WriteBytes(cfg, ReadBytes(cfg) + Crlf({"; edited"}));
+    const std::string edited = ReadBytes(cfg);
+    LoadLog log;
+    RecordLoads(h, log);
+    fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(h.p().fire("btBackupSetup", Event::Click));
+    fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(cfg), edited);
+    EXPECT_EQ(h.platform.errors, std::vector<std::string>{"Cannot write \"" + cfg.string() +
+                                                          "\" (the file is read-only)"});
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_EQ(h.v().text("LabelStatus").find("No backup"), std::string::npos);
+}
+
 TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
     Harness h;
     std::string selectBackup = ReadBytes(h.engine() / "data/SELECT.backupRZK");
