@@ -60,9 +60,8 @@ struct ScratchInstall {
     std::string mugenDir() const { return ProgramPath(dir.string()) + "\\"; }
 
     // Counts every change of `control` in `redraws`.
-    void countRedraws(const std::string& control) {
-        program->values().addListener(
-            [this, control](const std::string& n) { redraws += n == control; });
+    void countRedraws(ControlId control) {
+        program->values().addListener([this, control](ControlId n) { redraws += n == control; });
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/controls/setup.h"
 #include "app/history.h"
 #include "bench_support.h"
 #include "roster/auto_search.h"
@@ -81,7 +82,7 @@ BENCHMARK(UndoAddAll_Redo)->Unit(benchmark::kMillisecond);
 void TypedKey_Baseline(benchmark::State& state) {
     FormValues& v = Install().program->values();
     static long long key = 0;
-    for (auto _ : state) v.setText("EditOptLife", std::to_string(--key));
+    for (auto _ : state) v.setText(ctl::EditOptLife, std::to_string(--key));
 }
 BENCHMARK(TypedKey_Baseline)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +95,7 @@ void TypedKey_WithHistory(benchmark::State& state) {
     in.countRedraws(roster::kRosterGrid);
     int before = in.redraws;
     static long long key = 0;  // never typed back to an earlier value
-    for (auto _ : state) v.setText("EditOptLife", std::to_string(++key), Origin::User);
+    for (auto _ : state) v.setText(ctl::EditOptLife, std::to_string(++key), Origin::User);
     state.counters["roster_redraws"] = in.redraws - before;
     // All the keys of a run are one step, on top of the add.
     state.counters["typing_steps"] = static_cast<double>(h.stepCount()) - 1;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
 #include "bench_support.h"
 
 namespace {
@@ -71,7 +73,7 @@ BENCHMARK(MotifLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 void MotifLoadSave(benchmark::State& state) {
     BigMotif in;
     bench::LoadSaveLoop(state, *in.program, "System");
-    if (in.program->values().lines("MemoOptionBG").size() < 12500)
+    if (in.program->values().lines(ctl::MemoOptionBG).size() < 12500)
         state.SkipWithError("motif not loaded");
 }
 BENCHMARK(MotifLoadSave)->Unit(benchmark::kMillisecond);
@@ -85,7 +87,7 @@ BENCHMARK(FightLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 void FightLoadSave(benchmark::State& state) {
     BigMotif in;
     bench::LoadSaveLoop(state, *in.program, "Fight");
-    if (in.program->values().lines("MemoWin").size() < 4545)
+    if (in.program->values().lines(ctl::MemoWin).size() < 4545)
         state.SkipWithError("fight file not loaded");
 }
 BENCHMARK(FightLoadSave)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "bench_support.h"
 #include "preview/preview.h"
 
@@ -22,7 +26,7 @@ struct Scene {
     Scene() {
         ComposeProgram(p);
         FormValues& v = p.values();
-        v.editGrid("StringGrid1", [](Grid& g) {
+        v.editGrid(ctl::StringGrid1, [](Grid& g) {
             g.reset(200);
             for (int i = 0; i < 200; ++i) {
                 const char* name = i % 7 == 3 ? "RandomSelect" : i % 11 == 5 ? "ESPACO" : "kfm";
@@ -30,10 +34,10 @@ struct Scene {
                 g.setCell(3, i, name);
             }
         });
-        v.setIndex("PageControl5", 3, Origin::User);
-        v.setIndex("ListModels", 5);
-        p.fire("ListModels", Event::Click);
-        if (v.text("PrevIconCols") != "20" || !v.text("PrevDrawError").empty())
+        v.setIndex(ctl::PageControl5, 3, Origin::User);
+        v.setIndex(ctl::ListModels, 5);
+        p.fire(ctl::ListModels, Event::Click);
+        if (v.text(ctl::PrevIconCols) != "20" || !v.text(ctl::PrevDrawError).empty())
             throw std::runtime_error("the 180-cell layout did not draw");
     }
 };
@@ -57,11 +61,11 @@ void BM_DragStep180Cells(benchmark::State& state) {
     a.leftButton = true;
     a.x = 5;
     a.y = 95;
-    s.p.fire("Image2", Event::MouseMove, a);  // grabs the grid
+    s.p.fire(ctl::Image2, Event::MouseMove, a);  // grabs the grid
     int i = 0;
     for (auto _ : state) {
         a.x = 5 + (i++ % 20);
-        s.p.fire("Image2", Event::MouseMove, a);
+        s.p.fire(ctl::Image2, Event::MouseMove, a);
     }
 }
 BENCHMARK(BM_DragStep180Cells)->Unit(benchmark::kMicrosecond);
@@ -71,7 +75,7 @@ void BM_DrawSelectScreen180Cells(benchmark::State& state) {
     const FormValues& v = s.p.values();
     Canvas canvas;
     for (auto _ : state) {
-        DrawSelectScreen(canvas, v, &v.grid("StringGrid1"));
+        DrawSelectScreen(canvas, v, &v.grid(ctl::StringGrid1));
         benchmark::DoNotOptimize(canvas.data());
     }
 }

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "bench_support.h"
 #include "preview/preview.h"
 #include "sprite_writer.h"
@@ -57,10 +61,10 @@ struct Install {
         dir.start();
         std::unique_ptr<Program> p = std::move(dir.program);
         FormValues& v = p->values();
-        v.setText("SysEditSpr", "SYSTEM.SFF");
-        v.setText("SysEditCellBgSpr", "150,0");
-        v.setText("SysEditCellRandSpr", "151,0");
-        v.editGrid("StringGrid1", [](Grid& g) {
+        v.setText(ctl::SysEditSpr, "SYSTEM.SFF");
+        v.setText(ctl::SysEditCellBgSpr, "150,0");
+        v.setText(ctl::SysEditCellRandSpr, "151,0");
+        v.editGrid(ctl::StringGrid1, [](Grid& g) {
             g.reset(kCharacters);
             for (int i = 0; i < kCharacters; ++i) {
                 std::string name = "c" + std::to_string(i);
@@ -68,11 +72,11 @@ struct Install {
                 g.setCell(3, i, name);
             }
         });
-        v.setIndex("PageControl5", 3, Origin::User);
-        v.setIndex("ListModels", 5);
-        p->fire("ListModels", Event::Click);
-        if (!v.checked("PrevRealPictures") || !v.text("PrevPictureNotes").empty())
-            throw std::runtime_error("the pictures did not draw: " + v.text("PrevPictureNotes"));
+        v.setIndex(ctl::PageControl5, 3, Origin::User);
+        v.setIndex(ctl::ListModels, 5);
+        p->fire(ctl::ListModels, Event::Click);
+        if (!v.checked(ctl::PrevRealPictures) || !v.text(ctl::PrevPictureNotes).empty())
+            throw std::runtime_error("the pictures did not draw: " + v.text(ctl::PrevPictureNotes));
         return p;
     }
 };
@@ -104,11 +108,11 @@ void BM_PicturesDragStep180(benchmark::State& state) {
     a.leftButton = true;
     a.x = 5;
     a.y = 95;
-    p->fire("Image2", Event::MouseMove, a);
+    p->fire(ctl::Image2, Event::MouseMove, a);
     int i = 0;
     for (auto _ : state) {
         a.x = 5 + (i++ % 20);
-        p->fire("Image2", Event::MouseMove, a);
+        p->fire(ctl::Image2, Event::MouseMove, a);
     }
     PerDrawing(state);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/roster.h"
 #include "bench_support.h"
 #include "roster/roster_insert.h"
 
@@ -83,7 +84,7 @@ void RosterSort(benchmark::State& state) {
         });
         in.redraws = 0;
         state.ResumeTiming();
-        p.fire("SortChar", Event::Click);
+        p.fire(ctl::SortChar, Event::Click);
     }
     state.counters["redraws_per_sort"] = in.redraws;
     state.SetComplexityN(rows);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
 #include "app/settings_file.h"
 #include "bench_support.h"
 
@@ -40,10 +41,10 @@ BENCHMARK(Settings_Baseline)->Unit(benchmark::kMillisecond);
 void Settings_ReadAddons(benchmark::State& state) {
     Program& p = *Install().program;
     for (auto _ : state) {
-        p.values().editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
+        p.values().editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
         ReadSettingsAtStartup(p);
     }
-    if (p.values().grid("StringGrid3").rowCount() != kAddons)
+    if (p.values().grid(ctl::StringGrid3).rowCount() != kAddons)
         state.SkipWithError("the addon list was not read whole");
 }
 BENCHMARK(Settings_ReadAddons)->Unit(benchmark::kMillisecond);

@@ -85,7 +85,7 @@ inline std::string Values(const FormValues& v) {
     static const std::vector<std::pair<std::string, const Control*>> controls = [&v] {
         std::vector<std::pair<std::string, const Control*>> out;
         for (const std::string& name : v.names()) {
-            const Control& c = v.get(name);
+            const Control& c = v.get(v.id(name));
             if (c.kind != Kind::Caption && c.kind != Kind::Picture) out.emplace_back(name, &c);
         }
         return out;

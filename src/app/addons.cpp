@@ -3,6 +3,8 @@
 #include "app/addons.h"
 
 #include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
 #include "app/grid_edit.h"
 #include "app/play_engine.h"
 #include "app/program.h"
@@ -43,20 +45,20 @@ std::string selectedEntry(const FormValues& v) {
 void EditOptMotifChange(Program& p) {
     // A new motif is loaded whatever the System page switch says.
     p.files().load(p, "System");
-    p.values().setCaption("LabelSystem", p.values().text("EditOptMotif"));
+    p.values().setCaption(ctl::LabelSystem, p.values().text(ctl::EditOptMotif));
 }
 
 void LookSystemClick(Program& p) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    const std::string& motif = v.text("EditOptMotif");
+    const std::string& motif = v.text(ctl::EditOptMotif);
     // Open in the current motif's folder; a motif without a folder opens the engine folder.
     size_t slash = motif.rfind('\\');
     std::optional<std::string> chosen =
         p.askFile(dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1)),
                   "*.def|*.def");
     if (!chosen) return;
-    v.setText("EditOptMotif", RemoveFirst(UpperCase(*chosen), dir));
+    v.setText(ctl::EditOptMotif, RemoveFirst(UpperCase(*chosen), dir));
 }
 
 void Button1Click(Program& p) {
@@ -80,7 +82,7 @@ void Button3Click(Program& p) {
 }
 
 void Button4Click(Program& p) {
-    p.values().setText("EditOptMotif", "DATA\\" + selectedEntry(p.values()));
+    p.values().setText(ctl::EditOptMotif, "DATA\\" + selectedEntry(p.values()));
     p.files().load(p, "System");
     p.files().load(p, "Select");
     p.files().load(p, "Fight");
@@ -92,25 +94,25 @@ void RegisterAddons(Program& p) {
     FormValues& v = p.values();
     // The motif's edit and its "..." button belong to the Setup page, the label naming it
     // to the main window, the addon grid to the settings file it is kept in.
-    v.defineCaption("Panel2", "");
-    v.defineCaption("Panel3", "");
-    v.defineCaption("Button1", "Adicionar");
-    v.defineCaption("Button2", "Deletar");
-    v.defineCaption("Button3", "Jogar");
-    v.defineCaption("Button4", "Carregar");
-    v.defineCaption("Label14", "Importante");
-    v.defineCaption("Label11", "Addons devem estar na pasta DATA, exemplo");
-    v.defineCaption("Label13", "DATA\\KOF\\");
-    v.defineCaption("Label20", W("Para voltar a configuração original carregue o"));
-    v.defineCaption("Label12", "DATA\\SYSTEM.DEF");
+    v.defineCaption(ctl::Panel2, "");
+    v.defineCaption(ctl::Panel3, "");
+    v.defineCaption(ctl::Button1, "Adicionar");
+    v.defineCaption(ctl::Button2, "Deletar");
+    v.defineCaption(ctl::Button3, "Jogar");
+    v.defineCaption(ctl::Button4, "Carregar");
+    v.defineCaption(ctl::Label14, "Importante");
+    v.defineCaption(ctl::Label11, "Addons devem estar na pasta DATA, exemplo");
+    v.defineCaption(ctl::Label13, "DATA\\KOF\\");
+    v.defineCaption(ctl::Label20, W("Para voltar a configuração original carregue o"));
+    v.defineCaption(ctl::Label12, "DATA\\SYSTEM.DEF");
 
-    p.on("EditOptMotif", Event::Change, [&p] { EditOptMotifChange(p); });
-    p.on("LookSystem", Event::Click, [&p] { LookSystemClick(p); });
-    p.on("Button1", Event::Click, [&p] { Button1Click(p); });
-    p.on("Button2", Event::Click, [&p] { Button2Click(p); });
-    p.on("Button3", Event::Click, [&p] { Button3Click(p); });
+    p.on(ctl::EditOptMotif, Event::Change, [&p] { EditOptMotifChange(p); });
+    p.on(ctl::LookSystem, Event::Click, [&p] { LookSystemClick(p); });
+    p.on(ctl::Button1, Event::Click, [&p] { Button1Click(p); });
+    p.on(ctl::Button2, Event::Click, [&p] { Button2Click(p); });
+    p.on(ctl::Button3, Event::Click, [&p] { Button3Click(p); });
     p.on(kAddonGrid, Event::DblClick, [&p] { Button3Click(p); });
-    p.on("Button4", Event::Click, [&p] { Button4Click(p); });
+    p.on(ctl::Button4, Event::Click, [&p] { Button4Click(p); });
 }
 
 }  // namespace quarlen

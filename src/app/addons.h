@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
+
 namespace quarlen {
 
 class Program;
 
 // The addon list and its buttons, as the tab shows them.
-inline constexpr const char* kAddonGrid = "StringGrid3";
+inline constexpr ControlId kAddonGrid = ctl::StringGrid3;
 struct AddonButton {
     const char* panel;
     const char* button;

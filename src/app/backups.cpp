@@ -6,6 +6,7 @@
 
 #include "app/app_steps.h"
 #include "app/captions.h"
+#include "app/controls/app.h"
 #include "app/editing.h"
 #include "app/program.h"
 #include "app/save_play.h"
@@ -82,7 +83,7 @@ void RegisterBackups(Program& p) {
         const std::string page = pair.page;
         p.on(pair.restoreButton, Event::Click, [&p, page] { Restore(p, p.files().of(page)); });
     }
-    v.defineCaption("Label51", "Para refazer o backup basta deletar os arquivos acima");
+    v.defineCaption(ctl::Label51, "Para refazer o backup basta deletar os arquivos acima");
 }
 
 }  // namespace quarlen

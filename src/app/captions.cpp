@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/controls/app.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "text/encoding.h"
@@ -117,7 +118,7 @@ const std::string& SetTexts::in(CaptionSet set) const {
 }
 
 CaptionSet ChosenSet(const FormValues& v) {
-    switch (v.index("ComboLingua")) {
+    switch (v.index(ctl::ComboLingua)) {
         case 1:
             return CaptionSet::English;
         case 2:
@@ -198,23 +199,23 @@ void ApplyCaptions(Program& p, CaptionSet set) {
             auto it = kPortuguese.find(row.controls.front());
             if (it != kPortuguese.end()) text = &it->second;
         }
-        for (const std::string& control : row.controls) v.setCaption(control, *text);
+        for (const std::string& control : row.controls) v.setCaption(ControlId(control), *text);
     }
     for (const SetCaptionRow& row : SetCaptionTable())
         for (const std::string& control : row.controls)
-            if (v.has(control)) v.setCaption(control, row.text.in(set));
+            if (v.has(ControlId(control))) v.setCaption(ControlId(control), row.text.in(set));
     for (const SetItemsRow& row : SetItemsTable()) {
-        if (!v.has(row.control)) continue;
+        if (!v.has(ControlId(row.control))) continue;
         std::vector<std::string> items;
         for (const SetTexts& item : row.items) items.push_back(item.in(set));
         // Same index, new words: the items stand for the same choices in every set.
-        v.setItems(row.control, std::move(items));
-        v.touch(row.control);
+        v.setItems(ControlId(row.control), std::move(items));
+        v.touch(ControlId(row.control));
     }
     // The engine folder button says "locate" in the set while no engine is known.
-    const std::string& dirButton = v.text("btMugenDir");
+    const std::string& dirButton = v.text(ctl::btMugenDir);
     if (InChosenSet(v, dirButton) != dirButton)
-        v.setCaption("btMugenDir", InChosenSet(v, dirButton));
+        v.setCaption(ctl::btMugenDir, InChosenSet(v, dirButton));
 }
 
 void ApplyChosenCaptions(Program& p) {
@@ -228,9 +229,9 @@ void RegisterCaptions(Program& p) {
     // made keeps its kind (a check box stays a check box) and its design caption.
     for (const CaptionRow& row : CaptionTable())
         for (const std::string& control : row.controls)
-            if (!v.has(control)) v.defineCaption(control, row.port);
+            if (!v.has(ControlId(control))) v.defineCaption(ControlId(control), row.port);
 
-    p.on("ComboLingua", Event::Change, [&p] { ApplyChosenCaptions(p); });
+    p.on(ctl::ComboLingua, Event::Change, [&p] { ApplyChosenCaptions(p); });
 }
 
 }  // namespace quarlen

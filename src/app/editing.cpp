@@ -1,6 +1,8 @@
 #include "app/editing.h"
 
 #include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/controls/preview.h"
 #include "app/program.h"
 #include "app/save_play.h"
 #include "app/subsystems.h"
@@ -9,7 +11,7 @@ namespace quarlen {
 
 namespace {
 
-constexpr const char* kWindow = "TfMain";
+constexpr ControlId kWindow = ctl::TfMain;
 
 // The window title with "*" in front while the pages hold edits not saved.
 void ShowModified(Program& p) {
@@ -18,8 +20,8 @@ void ShowModified(Program& p) {
     if (!title.empty() && title[0] == '*') title.erase(0, 1);
     if (p.history().modified()) title.insert(0, "*");
     v.setCaption(kWindow, title);
-    v.setEnabled("btUndo", p.history().canUndo());
-    v.setEnabled("btRedo", p.history().canRedo());
+    v.setEnabled(ctl::btUndo, p.history().canUndo());
+    v.setEnabled(ctl::btRedo, p.history().canRedo());
 }
 
 }  // namespace
@@ -61,16 +63,16 @@ void AsCleanLoad(Program& p, const std::function<void()>& load) {
 void RegisterEditing(Program& p) {
     FormValues& v = p.values();
     History& h = p.history();
-    v.defineCaption("btUndo", "Desfazer").enabled = false;
-    v.defineCaption("btRedo", "Refazer").enabled = false;
-    p.on("btUndo", Event::Click, [&p] { p.history().undo(); });
-    p.on("btRedo", Event::Click, [&p] { p.history().redo(); });
+    v.defineCaption(ctl::btUndo, "Desfazer").enabled = false;
+    v.defineCaption(ctl::btRedo, "Refazer").enabled = false;
+    p.on(ctl::btUndo, Event::Click, [&p] { p.history().undo(); });
+    p.on(ctl::btRedo, Event::Click, [&p] { p.history().redo(); });
     v.defineCaption(kStatusLine, "");
 
     // What shows the program's state rather than the player's values (the template list
     // is a pop-up whose pick is the template's edit).
-    for (const char* name :
-         {kWindow, "btUndo", "btRedo", kStatusLine, "Label40", "PrevDrawError", "ListModels"})
+    for (ControlId name : {kWindow, ctl::btUndo, ctl::btRedo, kStatusLine, ctl::Label40,
+                           ctl::PrevDrawError, ctl::ListModels})
         h.ignore(name);
 
     // Which file each page holds goes with the page's values: an undone motif change gives

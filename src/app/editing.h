@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/app.h"
+
 namespace quarlen {
 
 class Program;
 
 // The line under the header that says what a save, a restore or a repair did.
-inline constexpr const char* kStatusLine = "LabelStatus";
+inline constexpr ControlId kStatusLine = ctl::LabelStatus;
 void ShowStatus(Program& p, const std::string& text);
 
 // Runs a load that replaces every page it reloads with its file (start-up, a new engine

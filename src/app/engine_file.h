@@ -13,13 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "app/control_id.h"
+
 namespace quarlen {
 
 class Program;
 
 struct EngineFile {
     std::string page;          // the page that shows it: "Select"
-    std::string pageSwitch;    // its check box in the group "Pages": "CheckSelect"
+    ControlId pageSwitch;      // its check box in the group "Pages": "CheckSelect"
     std::string settingsCode;  // its page switch in the settings file: "SEL|"
     int loadOrder = 0;         // lower loads first (a file the motif names loads after it)
     // No other page may write this file (mugen.cfg is Setup's, the motif System's).
@@ -29,9 +31,9 @@ struct EngineFile {
     // restore button with its design caption, and the label showing the copy's name.
     std::string standardFile;
     std::string backup;
-    std::string restoreButton;
+    ControlId restoreButton;
     std::string restoreCaption;
-    std::string backupLabel;
+    ControlId backupLabel;
 
     // Where the file is written, or nothing when its name leaves the engine folder.
     std::function<std::optional<std::string>(Program&)> path;

@@ -119,46 +119,45 @@ void FormValues::removeListener(int id) {
     listeners_.erase(id);
 }
 
-Control& FormValues::define(const std::string& name, Kind kind) {
+Control& FormValues::define(ControlId name, Kind kind) {
     // Each control has one owner; a second definition would silently take over the first
     // one's kind, value or items.
-    auto [it, added] = controls_.try_emplace(name);
-    if (!added) throw std::logic_error("control defined twice: " + name);
+    auto [it, added] = controls_.try_emplace(name.str());
+    if (!added) throw std::logic_error("control defined twice: " + name.str());
     it->second.kind = kind;
     return it->second;
 }
 
-Control& FormValues::defineText(const std::string& name, const std::string& text) {
+Control& FormValues::defineText(ControlId name, const std::string& text) {
     Control& c = define(name, Kind::Text);
     c.text = text;
     return c;
 }
 
-Control& FormValues::defineCaption(const std::string& name, const std::string& caption) {
+Control& FormValues::defineCaption(ControlId name, const std::string& caption) {
     Control& c = define(name, Kind::Caption);
     c.text = caption;
     return c;
 }
 
-Control& FormValues::defineCombo(const std::string& name, std::vector<std::string> items,
-                                 int index) {
+Control& FormValues::defineCombo(ControlId name, std::vector<std::string> items, int index) {
     Control& c = define(name, Kind::Index);
     c.items = std::move(items);
     c.index = index;
     return c;
 }
 
-Control& FormValues::defineCheck(const std::string& name, bool checked) {
+Control& FormValues::defineCheck(ControlId name, bool checked) {
     Control& c = define(name, Kind::Check);
     c.checked = checked;
     return c;
 }
 
-Control& FormValues::defineLines(const std::string& name) {
+Control& FormValues::defineLines(ControlId name) {
     return define(name, Kind::Lines);
 }
 
-Control& FormValues::defineGrid(const std::string& name, int cols, int rows, int fixedRows) {
+Control& FormValues::defineGrid(ControlId name, int cols, int rows, int fixedRows) {
     Control& c = define(name, Kind::Grid);
     c.grid.cols = cols;
     c.grid.reset(rows);
@@ -167,27 +166,41 @@ Control& FormValues::defineGrid(const std::string& name, int cols, int rows, int
     return c;
 }
 
-Control& FormValues::definePicture(const std::string& name) {
+Control& FormValues::definePicture(ControlId name) {
     return define(name, Kind::Picture);
 }
 
-void FormValues::setItems(const std::string& name, std::vector<std::string> items) {
-    Control& c = mut(name);
+void FormValues::setItems(ControlId name, std::vector<std::string> items) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     if (c.items == items) return;
     willChange(name, c);  // new words for the same items
     c.items = std::move(items);
 }
 
-const Control& FormValues::get(const std::string& name) const {
-    auto it = controls_.find(name);
-    if (it == controls_.end()) throw std::logic_error("no control named " + name);
+const Control& FormValues::get(ControlId name) const {
+    auto it = controls_.find(name.name());
+    if (it == controls_.end()) throw std::logic_error("no control named " + name.str());
     return it->second;
 }
 
-Control& FormValues::mut(const std::string& name) {
+FormValues::Entry& FormValues::mut(ControlId name) {
+    auto it = controls_.find(name.name());
+    if (it == controls_.end()) throw std::logic_error("no control named " + name.str());
+    return *it;
+}
+
+std::optional<ControlId> FormValues::find(std::string_view name) const {
     auto it = controls_.find(name);
-    if (it == controls_.end()) throw std::logic_error("no control named " + name);
-    return it->second;
+    if (it == controls_.end()) return std::nullopt;
+    return ControlId(it->first);
+}
+
+ControlId FormValues::id(std::string_view name) const {
+    std::optional<ControlId> found = find(name);
+    if (!found) throw std::logic_error("no control named " + std::string(name));
+    return *found;
 }
 
 std::vector<std::string> FormValues::names() const {
@@ -197,7 +210,7 @@ std::vector<std::string> FormValues::names() const {
     return out;
 }
 
-void FormValues::notify(const std::string& name) {
+void FormValues::notify(ControlId name) {
     // Listeners may add or remove listeners; iterate over a copy of the ids.
     std::vector<int> ids;
     for (const auto& [id, l] : listeners_) ids.push_back(id);
@@ -207,12 +220,11 @@ void FormValues::notify(const std::string& name) {
     }
 }
 
-void FormValues::hook(const std::string& name, Event ev) {
+void FormValues::hook(ControlId name, Event ev) {
     if (hooks_) hooks_(name, ev);
 }
 
-FormValues::UserChange::UserChange(FormValues& v, const std::string& name, bool typing,
-                                   Origin origin)
+FormValues::UserChange::UserChange(FormValues& v, ControlId name, bool typing, Origin origin)
     : recorder_(origin == Origin::User ? v.recorder_ : nullptr) {
     if (recorder_) recorder_->userBegins(name, typing);
 }
@@ -221,8 +233,10 @@ FormValues::UserChange::~UserChange() {
     if (recorder_) recorder_->userEnds();
 }
 
-void FormValues::setText(const std::string& name, const std::string& text, Origin origin) {
-    Control& c = mut(name);
+void FormValues::setText(ControlId name, const std::string& text, Origin origin) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     UserChange user(*this, name, true, origin);
     std::string value = c.upperCase ? UpperCase(text) : text;
     if (c.text == value) return;
@@ -232,8 +246,10 @@ void FormValues::setText(const std::string& name, const std::string& text, Origi
     if (c.kind == Kind::Text) hook(name, Event::Change);
 }
 
-void FormValues::setIndex(const std::string& name, int index, Origin origin) {
-    Control& c = mut(name);
+void FormValues::setIndex(ControlId name, int index, Origin origin) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     UserChange user(*this, name, false, origin);
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
     bool changed = c.index != index;
@@ -243,8 +259,10 @@ void FormValues::setIndex(const std::string& name, int index, Origin origin) {
     if (origin == Origin::User) hook(name, Event::Change);
 }
 
-void FormValues::setChecked(const std::string& name, bool checked, Origin origin) {
-    Control& c = mut(name);
+void FormValues::setChecked(ControlId name, bool checked, Origin origin) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     UserChange user(*this, name, false, origin);
     if (c.checked == checked) return;
     willChange(name, c);
@@ -253,8 +271,10 @@ void FormValues::setChecked(const std::string& name, bool checked, Origin origin
     hook(name, Event::Click);
 }
 
-void FormValues::setLines(const std::string& name, std::vector<std::string> lines, Origin origin) {
-    Control& c = mut(name);
+void FormValues::setLines(ControlId name, std::vector<std::string> lines, Origin origin) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     UserChange user(*this, name, true, origin);
     if (c.lines == lines) return;
     willChange(name, c);
@@ -262,15 +282,17 @@ void FormValues::setLines(const std::string& name, std::vector<std::string> line
     notify(name);
 }
 
-void FormValues::editGrid(const std::string& name, const std::function<void(Grid&)>& change) {
+void FormValues::editGrid(ControlId name, const std::function<void(Grid&)>& change) {
     editGridIf(name, [&change](Grid& g) {
         change(g);
         return true;
     });
 }
 
-bool FormValues::editGridIf(const std::string& name, const std::function<bool(Grid&)>& change) {
-    Control& c = mut(name);
+bool FormValues::editGridIf(ControlId name, const std::function<bool(Grid&)>& change) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     willChange(name, c);
     if (!change(c.grid)) return false;
     if (c.grid.rows.empty()) c.grid.reset(1);
@@ -284,8 +306,10 @@ bool FormValues::editGridIf(const std::string& name, const std::function<bool(Gr
     return true;
 }
 
-void FormValues::setSelectedRow(const std::string& name, int row) {
-    Control& c = mut(name);
+void FormValues::setSelectedRow(ControlId name, int row) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     if (row < c.grid.fixedRows) row = c.grid.fixedRows;
     if (row >= c.grid.rowCount()) row = c.grid.rowCount() - 1;
     if (c.grid.selected == row) return;
@@ -294,25 +318,30 @@ void FormValues::setSelectedRow(const std::string& name, int row) {
     notify(name);
 }
 
-void FormValues::setEnabled(const std::string& name, bool enabled) {
-    Control& c = mut(name);
+void FormValues::setEnabled(ControlId name, bool enabled) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     if (c.enabled == enabled) return;
     willChange(name, c);
     c.enabled = enabled;
     notify(name);
 }
 
-void FormValues::setVisible(const std::string& name, bool visible) {
-    Control& c = mut(name);
+void FormValues::setVisible(ControlId name, bool visible) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
     if (c.visible == visible) return;
     willChange(name, c);
     c.visible = visible;
     notify(name);
 }
 
-void FormValues::swapValue(const std::string& name, Control& value) {
-    std::swap(mut(name), value);
-    notify(name);
+void FormValues::swapValue(ControlId name, Control& value) {
+    Entry& e = mut(name);
+    std::swap(e.second, value);
+    notify(ControlId(e.first));
 }
 
 }  // namespace quarlen

@@ -8,8 +8,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "app/control_id.h"
 
 namespace quarlen {
 
@@ -87,9 +92,9 @@ struct Control;
 class ChangeRecorder {
   public:
     virtual ~ChangeRecorder() = default;
-    virtual void willChange(const std::string& name, const Control& current) = 0;
+    virtual void willChange(ControlId name, const Control& current) = 0;
     // typing: the change is a text typed into the control (one of many keys).
-    virtual void userBegins(const std::string& name, bool typing) = 0;
+    virtual void userBegins(ControlId name, bool typing) = 0;
     virtual void userEnds() = 0;
 };
 
@@ -115,9 +120,9 @@ struct Control {
 class FormValues {
   public:
     // Called when a hook must run (control name, event); set by Program.
-    using HookRunner = std::function<void(const std::string&, Event)>;
+    using HookRunner = std::function<void(ControlId, Event)>;
     // Told after a control's value or look changed, so a window can follow.
-    using Listener = std::function<void(const std::string&)>;
+    using Listener = std::function<void(ControlId)>;
 
     void setHookRunner(HookRunner runner) { hooks_ = std::move(runner); }
     void setRecorder(ChangeRecorder* recorder) { recorder_ = recorder; }
@@ -126,68 +131,74 @@ class FormValues {
 
     // Each control is defined once, by the part that owns it; a second definition of the
     // same name throws std::logic_error.
-    Control& defineText(const std::string& name, const std::string& text = "");
-    Control& defineCaption(const std::string& name, const std::string& caption);
-    Control& defineCombo(const std::string& name, std::vector<std::string> items, int index = -1);
-    Control& defineCheck(const std::string& name, bool checked = false);
-    Control& defineLines(const std::string& name);
-    Control& defineGrid(const std::string& name, int cols, int rows = 1, int fixedRows = 0);
-    Control& definePicture(const std::string& name);
+    Control& defineText(ControlId name, const std::string& text = "");
+    Control& defineCaption(ControlId name, const std::string& caption);
+    Control& defineCombo(ControlId name, std::vector<std::string> items, int index = -1);
+    Control& defineCheck(ControlId name, bool checked = false);
+    Control& defineLines(ControlId name);
+    Control& defineGrid(ControlId name, int cols, int rows = 1, int fixedRows = 0);
+    Control& definePicture(ControlId name);
 
-    bool has(const std::string& name) const { return controls_.count(name) != 0; }
-    const Control& get(const std::string& name) const;
+    bool has(ControlId name) const { return controls_.find(name.name()) != controls_.end(); }
+    const Control& get(ControlId name) const;
     std::vector<std::string> names() const;
+    // The id of a control named by text known only at run time (a widget's objectName, a
+    // name a table made): it views the name kept here. Throws std::logic_error when no
+    // control has that name.
+    ControlId id(std::string_view name) const;
+    std::optional<ControlId> find(std::string_view name) const;
 
     // Text, edits, captions.
-    const std::string& text(const std::string& name) const { return get(name).text; }
-    void setText(const std::string& name, const std::string& text, Origin origin = Origin::Code);
-    void setCaption(const std::string& name, const std::string& caption) { setText(name, caption); }
+    const std::string& text(ControlId name) const { return get(name).text; }
+    void setText(ControlId name, const std::string& text, Origin origin = Origin::Code);
+    void setCaption(ControlId name, const std::string& caption) { setText(name, caption); }
 
-    int index(const std::string& name) const { return get(name).index; }
+    int index(ControlId name) const { return get(name).index; }
     // New items for a drop-down list; the index stays. Listeners hear of it through `touch`.
-    void setItems(const std::string& name, std::vector<std::string> items);
-    void setIndex(const std::string& name, int index, Origin origin = Origin::Code);
+    void setItems(ControlId name, std::vector<std::string> items);
+    void setIndex(ControlId name, int index, Origin origin = Origin::Code);
 
-    bool checked(const std::string& name) const { return get(name).checked; }
-    void setChecked(const std::string& name, bool checked, Origin origin = Origin::Code);
+    bool checked(ControlId name) const { return get(name).checked; }
+    void setChecked(ControlId name, bool checked, Origin origin = Origin::Code);
 
-    const std::vector<std::string>& lines(const std::string& name) const { return get(name).lines; }
-    void setLines(const std::string& name, std::vector<std::string> lines,
-                  Origin origin = Origin::Code);
+    const std::vector<std::string>& lines(ControlId name) const { return get(name).lines; }
+    void setLines(ControlId name, std::vector<std::string> lines, Origin origin = Origin::Code);
 
-    const Grid& grid(const std::string& name) const { return get(name).grid; }
+    const Grid& grid(ControlId name) const { return get(name).grid; }
     // Changes a grid in one go; the window redraws it once afterwards.
-    void editGrid(const std::string& name, const std::function<void(Grid&)>& change);
+    void editGrid(ControlId name, const std::function<void(Grid&)>& change);
     // The same for a change that may find nothing to do: `change` returns false when it left
     // the grid as it was, and then nothing is redrawn and no edit is left behind.
-    bool editGridIf(const std::string& name, const std::function<bool(Grid&)>& change);
-    const std::string& cell(const std::string& name, int col, int row) const {
+    bool editGridIf(ControlId name, const std::function<bool(Grid&)>& change);
+    const std::string& cell(ControlId name, int col, int row) const {
         return grid(name).cell(col, row);
     }
-    void setSelectedRow(const std::string& name, int row);
+    void setSelectedRow(ControlId name, int row);
 
-    void setEnabled(const std::string& name, bool enabled);
-    void setVisible(const std::string& name, bool visible);
+    void setEnabled(ControlId name, bool enabled);
+    void setVisible(ControlId name, bool visible);
 
     // For pictures and anything else drawn outside the model: tells the listeners.
-    void touch(const std::string& name) { notify(name); }
+    void touch(ControlId name) { notify(name); }
 
     // Swaps a control's whole value with `value` (an undo or redo): no hook runs and the
     // recorder is not told; the listeners are.
-    void swapValue(const std::string& name, Control& value);
+    void swapValue(ControlId name, Control& value);
 
   private:
-    Control& mut(const std::string& name);
-    Control& define(const std::string& name, Kind kind);
-    void notify(const std::string& name);
-    void hook(const std::string& name, Event ev);
-    void willChange(const std::string& name, const Control& c) {
+    using Entry = std::pair<const std::string, Control>;
+    // The control's entry; its key is the name the hooks and listeners are told.
+    Entry& mut(ControlId name);
+    Control& define(ControlId name, Kind kind);
+    void notify(ControlId name);
+    void hook(ControlId name, Event ev);
+    void willChange(ControlId name, const Control& c) {
         if (recorder_) recorder_->willChange(name, c);
     }
     // A user's change: begun before the value changes, ended after its hooks ran.
     class UserChange {
       public:
-        UserChange(FormValues& v, const std::string& name, bool typing, Origin origin);
+        UserChange(FormValues& v, ControlId name, bool typing, Origin origin);
         ~UserChange();
         UserChange(const UserChange&) = delete;
         UserChange& operator=(const UserChange&) = delete;
@@ -196,7 +207,7 @@ class FormValues {
         ChangeRecorder* recorder_;
     };
 
-    std::map<std::string, Control> controls_;
+    std::map<std::string, Control, std::less<>> controls_;
     HookRunner hooks_;
     ChangeRecorder* recorder_ = nullptr;
     std::map<int, Listener> listeners_;

@@ -96,22 +96,22 @@ bool SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     return moved || trimmed;
 }
 
-bool MoveSelectedRow(FormValues& v, const std::string& grid, int by) {
-    return v.editGridIf(grid, [by](Grid& g) { return MoveSelectedRow(g, by); });
+bool MoveSelectedRow(FormValues& v, ControlId grid, int by) {
+    return v.editGridIf(ControlId(grid), [by](Grid& g) { return MoveSelectedRow(g, by); });
 }
 
-bool DeleteSelectedRow(FormValues& v, const std::string& grid) {
-    return v.editGridIf(grid, [](Grid& g) { return DeleteSelectedRow(g); });
+bool DeleteSelectedRow(FormValues& v, ControlId grid) {
+    return v.editGridIf(ControlId(grid), [](Grid& g) { return DeleteSelectedRow(g); });
 }
 
-int InsertAtSelection(FormValues& v, const std::string& grid, std::vector<std::string> row) {
+int InsertAtSelection(FormValues& v, ControlId grid, std::vector<std::string> row) {
     int to = 0;
-    v.editGrid(grid, [&](Grid& g) { to = InsertAtSelection(g, std::move(row)); });
+    v.editGrid(ControlId(grid), [&](Grid& g) { to = InsertAtSelection(g, std::move(row)); });
     return to;
 }
 
-bool SortRows(FormValues& v, const std::string& grid, std::vector<std::string>* sortedKeys) {
-    return v.editGridIf(grid, [sortedKeys](Grid& g) { return SortRows(g, sortedKeys); });
+bool SortRows(FormValues& v, ControlId grid, std::vector<std::string>* sortedKeys) {
+    return v.editGridIf(ControlId(grid), [sortedKeys](Grid& g) { return SortRows(g, sortedKeys); });
 }
 
 }  // namespace quarlen

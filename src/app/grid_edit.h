@@ -38,10 +38,9 @@ int InsertAtSelection(Grid& g, std::vector<std::string> row);
 bool SortRows(Grid& g, std::vector<std::string>* sortedKeys = nullptr);
 
 // The same on a grid of the values, each one edit and one redraw.
-bool MoveSelectedRow(FormValues& v, const std::string& grid, int by);
-bool DeleteSelectedRow(FormValues& v, const std::string& grid);
-int InsertAtSelection(FormValues& v, const std::string& grid, std::vector<std::string> row);
-bool SortRows(FormValues& v, const std::string& grid,
-              std::vector<std::string>* sortedKeys = nullptr);
+bool MoveSelectedRow(FormValues& v, ControlId grid, int by);
+bool DeleteSelectedRow(FormValues& v, ControlId grid);
+int InsertAtSelection(FormValues& v, ControlId grid, std::vector<std::string> row);
+bool SortRows(FormValues& v, ControlId grid, std::vector<std::string>* sortedKeys = nullptr);
 
 }  // namespace quarlen

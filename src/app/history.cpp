@@ -24,18 +24,18 @@ size_t SizeOf(const Control& c) {
 
 History::History(FormValues& values) : values_(values) {}
 
-bool History::isTabs(const std::string& name) const {
+bool History::isTabs(ControlId name) const {
     // A page control's items are the names of its pages.
     const Control& c = values_.get(name);
     if (c.kind != Kind::Index || c.items.empty()) return false;
     return std::all_of(c.items.begin(), c.items.end(),
-                       [this](const std::string& item) { return values_.has(item); });
+                       [this](const std::string& item) { return values_.find(item).has_value(); });
 }
 
-bool History::records(const std::string& name) {
+bool History::records(ControlId name) {
     auto it = recordable_.find(name);
     if (it != recordable_.end()) return it->second;
-    bool yes = name.find('.') == std::string::npos && !ignored_.count(name) &&
+    bool yes = name.name().find('.') == std::string_view::npos && !ignored_.count(name) &&
                values_.get(name).kind != Kind::Picture && !isTabs(name);
     recordable_.emplace(name, yes);
     return yes;
@@ -47,14 +47,14 @@ void History::begin(const std::string& mergeKey, bool breaksMerge) {
     if (owns) open(mergeKey, breaksMerge);
 }
 
-void History::userBegins(const std::string& name, bool typing) {
+void History::userBegins(ControlId name, bool typing) {
     if (values_.has(name) && isTabs(name)) {
         // Showing another page is no edit, and neither is what its showing does.
         frames_.push_back({false, true});
         ++paused_;
         return;
     }
-    begin(typing ? "type:" + name : "");
+    begin(typing ? "type:" + name.str() : "");
 }
 
 void History::end() {
@@ -85,7 +85,7 @@ void History::open(const std::string& key, bool breaks) {
     recording_ = true;
 }
 
-void History::willChange(const std::string& name, const Control& current) {
+void History::willChange(ControlId name, const Control& current) {
     if (!recording_ || paused_ || replaying_) return;
     if (seg_.before.count(name) || !records(name)) return;
     seg_.order.push_back(name);
@@ -111,7 +111,7 @@ void History::commit() {
     Segment seg = std::move(seg_);
     seg_ = Segment{};
     Step step;
-    for (const std::string& name : seg.order) {
+    for (ControlId name : seg.order) {
         auto it = seg.before.find(name);
         if (values_.get(name) == it->second) continue;
         step.bytes += SizeOf(it->second);

@@ -57,7 +57,7 @@ class History : public ChangeRecorder {
     }
 
     // A control that only shows the program's state; never recorded.
-    void ignore(const std::string& name) { ignored_.insert(name); }
+    void ignore(ControlId name) { ignored_.insert(name); }
 
     bool canUndo() const { return pos_ > 0; }
     bool canRedo() const { return pos_ < steps_.size(); }
@@ -104,8 +104,8 @@ class History : public ChangeRecorder {
     void setAfterReplay(Listener l) { afterReplay_ = std::move(l); }
 
     // ChangeRecorder
-    void willChange(const std::string& name, const Control& current) override;
-    void userBegins(const std::string& name, bool typing) override;
+    void willChange(ControlId name, const Control& current) override;
+    void userBegins(ControlId name, bool typing) override;
     void userEnds() override { end(); }
 
     // Bound on the steps kept and on their size; the oldest go first.
@@ -114,7 +114,7 @@ class History : public ChangeRecorder {
 
   private:
     struct Change {
-        std::string name;
+        ControlId name;
         Control other;  // the value that undo (or redo) swaps in
     };
     struct Step {
@@ -128,15 +128,15 @@ class History : public ChangeRecorder {
         bool view;  // a tab switch: nothing it does is recorded
     };
     struct Segment {
-        std::vector<std::string> order;
-        std::map<std::string, Control> before;
+        std::vector<ControlId> order;
+        std::map<ControlId, Control> before;
         std::function<void()> loadBefore;
         std::string key;
         bool breaks = true;
     };
 
-    bool records(const std::string& name);
-    bool isTabs(const std::string& name) const;
+    bool records(ControlId name);
+    bool isTabs(ControlId name) const;
     void open(const std::string& key, bool breaks);
     void commit();
     bool mergeInto(Step& top, Step& next);
@@ -161,8 +161,8 @@ class History : public ChangeRecorder {
     bool replaying_ = false;
 
     std::vector<Capture> loadState_;
-    std::set<std::string> ignored_;
-    std::map<std::string, bool> recordable_;  // cache of records()
+    std::set<ControlId> ignored_;
+    std::map<ControlId, bool> recordable_;  // cache of records()
     Listener listener_, afterReplay_;
 };
 

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/control_id.h"
+
 namespace quarlen {
 
 class Program;
@@ -10,8 +12,8 @@ class Program;
 // A page switch of the group "Pages": its check box, the tab it shows and its code in the
 // settings file.
 struct PageSwitch {
-    std::string check;
-    std::string tab;
+    ControlId check;
+    ControlId tab;
     std::string code;
 };
 // The engine files' switches in their order, then the Addons page's; in the order of the

@@ -52,7 +52,7 @@ class RecordingPlatform : public Platform {
 
 Program::Program(Platform& platform)
     : platform_(platform), recording_(std::make_unique<RecordingPlatform>(platform, history_)) {
-    values_.setHookRunner([this](const std::string& name, Event ev) { dispatch(name, ev); });
+    values_.setHookRunner([this](ControlId name, Event ev) { dispatch(name, ev); });
     values_.setRecorder(&history_);
 }
 
@@ -88,42 +88,41 @@ const char* EventName(Event ev) {
 }
 }  // namespace
 
-void Program::on(const std::string& control, Event ev, Handler handler) {
+void Program::on(ControlId control, Event ev, Handler handler) {
     // One handler per control and event: a second one would silently replace the first.
-    if (!handlers_.try_emplace({control, ev}, std::move(handler)).second)
-        throw std::logic_error("second handler for " + control + " " + EventName(ev));
+    if (!handlers_.try_emplace({control.str(), ev}, std::move(handler)).second)
+        throw std::logic_error("second handler for " + control.str() + " " + EventName(ev));
 }
 
-void Program::on(const std::string& control, Event ev, std::function<void()> handler) {
+void Program::on(ControlId control, Event ev, std::function<void()> handler) {
     on(control, ev, [h = std::move(handler)](const EventArgs&) { h(); });
 }
 
-void Program::replace(const std::string& control, Event ev, std::function<void()> handler) {
-    auto it = handlers_.find({control, ev});
+void Program::replace(ControlId control, Event ev, std::function<void()> handler) {
+    auto it = handlers_.find(std::pair<std::string_view, Event>(control.name(), ev));
     if (it == handlers_.end())
-        throw std::logic_error(std::string("no handler to replace for ") + control + " " +
-                               EventName(ev));
+        throw std::logic_error("no handler to replace for " + control.str() + " " + EventName(ev));
     it->second = [h = std::move(handler)](const EventArgs&) { h(); };
 }
 
-bool Program::handles(const std::string& control, Event ev) const {
-    return handlers_.count({control, ev}) != 0;
+bool Program::handles(ControlId control, Event ev) const {
+    return handlers_.count(std::pair<std::string_view, Event>(control.name(), ev)) != 0;
 }
 
-void Program::dispatch(const std::string& control, Event ev, const EventArgs& args) {
-    auto it = handlers_.find({control, ev});
+void Program::dispatch(ControlId control, Event ev, const EventArgs& args) {
+    auto it = handlers_.find(std::pair<std::string_view, Event>(control.name(), ev));
     if (it == handlers_.end()) return;
     Handler h = it->second;  // a handler may re-register handlers
     h(args);
 }
 
-bool Program::fire(const std::string& control, Event ev, const EventArgs& args) {
+bool Program::fire(ControlId control, Event ev, const EventArgs& args) {
     // Every event is its own handler, also one that arrives while a modal dialog of another
     // handler is showing: an error ends just this handler and is shown once.
     // The moves of one drag make one step; a timer's tick that changes nothing leaves a
     // typing or a drag open.
     bool drag = ev == Event::MouseMove && args.leftButton;
-    History::Operation op(history_, drag ? "drag:" + control : "", ev != Event::Timer);
+    History::Operation op(history_, drag ? "drag:" + control.str() : "", ev != Event::Timer);
     return guard([&] { dispatch(control, ev, args); });
 }
 

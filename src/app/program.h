@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -73,22 +74,22 @@ class Program {
     EngineFiles& files() { return files_; }
     const EngineFiles& files() const { return files_; }
 
-    void on(const std::string& control, Event ev, Handler handler);
-    void on(const std::string& control, Event ev, std::function<void()> handler);
+    void on(ControlId control, Event ev, Handler handler);
+    void on(ControlId control, Event ev, std::function<void()> handler);
     // Registering a second handler for the same control and event throws
     // std::logic_error; `replace` swaps an existing one on purpose (a test's stand-in).
-    void replace(const std::string& control, Event ev, std::function<void()> handler);
-    bool handles(const std::string& control, Event ev) const;
+    void replace(ControlId control, Event ev, std::function<void()> handler);
+    bool handles(ControlId control, Event ev) const;
 
     // What the window (or a test) does: runs the handler; an error it raises ends it and
     // is shown once through the platform's error box. Returns false after an error.
     // Everything the handler changes is one step of the edit history.
-    bool fire(const std::string& control, Event ev, const EventArgs& args = {});
+    bool fire(ControlId control, Event ev, const EventArgs& args = {});
     // Runs a user's action that is not an event of its own (typing into an edit, picking an
     // item): its hooks run, and an error they raise is shown once, as `fire` does.
     bool guard(const std::function<void()>& action);
     // Runs a handler from inside another one: errors go on up to the caller.
-    void dispatch(const std::string& control, Event ev, const EventArgs& args = {});
+    void dispatch(ControlId control, Event ev, const EventArgs& args = {});
 
     // Shows the shared open-file dialog OpenDialog1 set up for one use: folder, filter and
     // preset file name always; the title only when given (otherwise it keeps the title of
@@ -128,7 +129,16 @@ class Program {
     std::unique_ptr<Platform> recording_;  // platform_ telling the history about dialogs
     ProgramState state_;
     EngineFiles files_;
-    std::map<std::pair<std::string, Event>, Handler> handlers_;
+    // Looked up by (name, event) without making a string.
+    struct HandlerKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, Event>(a.first, a.second) <
+                   std::pair<std::string_view, Event>(b.first, b.second);
+        }
+    };
+    std::map<std::pair<std::string, Event>, Handler, HandlerKeyLess> handlers_;
     std::map<std::type_index, std::shared_ptr<void>> ext_;
     mutable std::set<std::string> told_;
 };

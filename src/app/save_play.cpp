@@ -6,6 +6,7 @@
 
 #include "app/app_steps.h"
 #include "app/captions.h"
+#include "app/controls/app.h"
 #include "app/disk_check.h"
 #include "app/editing.h"
 #include "app/play_engine.h"
@@ -171,8 +172,8 @@ void btPlayClick(Program& p) {
 }
 
 void RegisterSaveAndPlay(Program& p) {
-    p.on("btSave", Event::Click, [&p] { btSaveClick(p); });
-    p.on("btPlay", Event::Click, [&p] { btPlayClick(p); });
+    p.on(ctl::btSave, Event::Click, [&p] { btSaveClick(p); });
+    p.on(ctl::btPlay, Event::Click, [&p] { btPlayClick(p); });
 }
 
 }  // namespace quarlen

@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include "app/captions.h"
+#include "app/controls/app.h"
 #include "app/editing.h"
 #include "app/main_window.h"
 #include "app/program.h"
@@ -21,7 +22,7 @@ namespace {
 // file costs one pass. Into an empty list the first entry goes into its one row.
 void appendAddons(Program& p, const std::vector<std::string>& lines, size_t first) {
     if (first >= lines.size()) return;
-    p.values().editGrid("StringGrid3", [&](Grid& g) {
+    p.values().editGrid(ctl::StringGrid3, [&](Grid& g) {
         g.rows.reserve(g.rows.size() + lines.size() - first);
         for (size_t i = first; i < lines.size(); ++i) {
             if (g.rowCount() == 1 && TrimAll(g.cell(0, 0)).empty())
@@ -60,13 +61,13 @@ void ReadSettingsAtStartup(Program& p) {
 
     takeFirstLine(p.state(), line(0));
 
-    v.setIndex("ComboLingua", static_cast<int>(SetOfLanguageCode(line(1))));
+    v.setIndex(ctl::ComboLingua, static_cast<int>(SetOfLanguageCode(line(1))));
 
     std::string pages = line(2);
     size_t firstAddon = 3;
     if (Contains(pages, "PAGESOFF=")) {
         for (const PageSwitch& sw : PageSwitches(p)) {
-            if (Contains(pages, sw.code.substr(0, 3))) v.setChecked(sw.check, false);
+            if (Contains(pages, sw.code.substr(0, 3))) v.setChecked(ControlId(sw.check), false);
         }
     } else {
         firstAddon = 2;
@@ -120,17 +121,17 @@ void WriteSettingsInFull(Program& p) {
     lines.push_back(LanguageCode(ChosenSet(v)));
     std::string pages = "PAGESOFF=";
     for (const PageSwitch& sw : PageSwitches(p))
-        if (!v.checked(sw.check)) pages += sw.code;
+        if (!v.checked(ControlId(sw.check))) pages += sw.code;
     lines.push_back(pages);
-    const Grid& addons = v.grid("StringGrid3");
+    const Grid& addons = v.grid(ctl::StringGrid3);
     for (int r = 0; r < addons.rowCount(); ++r) lines.push_back(addons.cell(0, r));
     WriteLines(path, lines);
 }
 
 void RegisterSettings(Program& p) {
-    p.values().defineGrid("StringGrid3", 1, 1);
+    p.values().defineGrid(ctl::StringGrid3, 1, 1);
 
-    p.on("btMugenDir", Event::Click, [&p] {
+    p.on(ctl::btMugenDir, Event::Click, [&p] {
         ProgramState& s = p.state();
         const std::string before = s.MugenDir, beforeAsRead = s.MugenDirAsRead;
         const bool wasMissing = s.EngineMissing;
@@ -141,7 +142,7 @@ void RegisterSettings(Program& p) {
                 CreateSettingsFile(p);
             } else {
                 s.EngineMissing = true;
-                p.values().setCaption("btMugenDir", InChosenSet(p.values(), "Localizar Mugen"));
+                p.values().setCaption(ctl::btMugenDir, InChosenSet(p.values(), "Localizar Mugen"));
             }
         }
         if (s.EngineMissing) return;
@@ -167,7 +168,7 @@ void RegisterSettings(Program& p) {
             s.MugenDirAsRead = chosenAsRead;
         }
         if (picked) RewriteSettingsAfterLocate(p);
-        p.values().setCaption("btMugenDir", "Local: " + DisplayPath(s.MugenDir));
+        p.values().setCaption(ctl::btMugenDir, "Local: " + DisplayPath(s.MugenDir));
         AsCleanLoad(p, [&p] { CarregaTudo(p); });
     });
 }

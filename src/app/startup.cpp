@@ -4,6 +4,7 @@
 
 #include "app/app_steps.h"
 #include "app/captions.h"
+#include "app/controls/app.h"
 #include "app/editing.h"
 #include "app/program.h"
 #include "app/settings_file.h"
@@ -64,20 +65,20 @@ void FormShow(Program& p) {
     FormValues& v = p.values();
     s.LoadRow = 0;
     s.EngineMissing = false;
-    v.editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
+    v.editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
 
     s.SettingsPath = ChooseSettingsPath(s);
     bool fromCommandLine = false;
 
     if (!FileExists(s.SettingsPath)) {
         // The very first start speaks the system's language from its first question on.
-        v.setIndex("ComboLingua", static_cast<int>(SystemCaptionSet()));
+        v.setIndex(ctl::ComboLingua, static_cast<int>(SystemCaptionSet()));
         fromCommandLine = TakeEngineFolderOption(p);
         if (fromCommandLine || LocateEngine(p, "Localiser Mugen")) {
             CreateSettingsFile(p, true);
         } else {
             s.EngineMissing = true;
-            v.setCaption("btMugenDir", InChosenSet(v, "Localiser Mugen"));
+            v.setCaption(ctl::btMugenDir, InChosenSet(v, "Localiser Mugen"));
         }
     }
     if (!s.EngineMissing) {
@@ -91,7 +92,7 @@ void FormShow(Program& p) {
             else
                 s.EngineMissing = true;
         }
-        v.setCaption("btMugenDir", "Local: " + DisplayPath(s.MugenDir));
+        v.setCaption(ctl::btMugenDir, "Local: " + DisplayPath(s.MugenDir));
     }
 
     ApplyChosenCaptions(p);
@@ -106,7 +107,7 @@ void FormShow(Program& p) {
 }
 
 void RegisterStartup(Program& p) {
-    p.on("TfMain", Event::Show, [&p] { AsCleanLoad(p, [&p] { FormShow(p); }); });
+    p.on(ctl::TfMain, Event::Show, [&p] { AsCleanLoad(p, [&p] { FormShow(p); }); });
 }
 
 }  // namespace quarlen

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "fight/fight_table.h"
 #include "motif/system_file.h"
@@ -54,18 +55,18 @@ void FightLine(Program* p, FightLoad& load, const std::string& section, const st
     const FightKey* k = KeyByName(kv.key, &number);
     if (!k) return;
     if (load.kept) load.kept->noteKey(number, *load.index, true);
-    if (p) p->values().setText(k->control, StrTran(kv.value, "/", "\\"));
+    if (p) p->values().setText(ControlId(k->control), StrTran(kv.value, "/", "\\"));
 }
 
 void NoteValues(const FormValues& v, KeptFile& kept) {
     kept.loaded.clear();
-    for (const FightKey& k : FightKeys()) kept.loaded.push_back(v.text(k.control));
+    for (const FightKey& k : FightKeys()) kept.loaded.push_back(v.text(ControlId(k.control)));
 }
 
 }  // namespace
 
 std::optional<std::string> FightPath(Program& p) {
-    return p.engineFile("DATA\\", TrimAll(p.values().text("SysEditFight")));
+    return p.engineFile("DATA\\", TrimAll(p.values().text(ctl::SysEditFight)));
 }
 
 void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line) {
@@ -99,8 +100,8 @@ std::optional<std::string> CarregaFight(Program& p) {
     FormValues& v = p.values();
     p.ext<FightKept>().file.reset();
     for (const FightKey& k : FightKeys())
-        if (k.font) v.setText(k.control, "");
-    for (const FightSection& s : FightSections()) v.setLines(s.memo, {});
+        if (k.font) v.setText(ControlId(k.control), "");
+    for (const FightSection& s : FightSections()) v.setLines(ControlId(s.memo), {});
 
     std::optional<std::string> motif = MotifReadPath(p);
     if (!motif || !FileExists(*motif)) return std::nullopt;
@@ -115,7 +116,7 @@ namespace {
 void WriteFight(const FormValues& v, LineSink& out) {
     out.line("[FILES]");
     for (const FightKey& k : FightKeys()) {
-        const std::string& text = v.text(k.control);
+        const std::string& text = v.text(ControlId(k.control));
         if (k.font && TrimAll(text).empty()) continue;
         if (k.blankBefore) out.line("");
         out.line(std::string(k.key) + "=" + text);
@@ -126,7 +127,7 @@ void WriteFight(const FormValues& v, LineSink& out) {
     bool first = true;
     for (const FightSection& s : FightSections()) {
         LineSink list;
-        list.carried(v.lines(s.memo));
+        list.carried(v.lines(ControlId(s.memo)));
         if (list.bytes.empty()) continue;
         if (!first) out.line("");
         first = false;
@@ -156,7 +157,7 @@ void WriteFightFile(Program& p, const std::string& path) {
     std::vector<KeyChange> changes;
     const auto& keys = FightKeys();
     for (size_t i = 0; i < keys.size(); ++i) {
-        const std::string& text = v.text(keys[i].control);
+        const std::string& text = v.text(ControlId(keys[i].control));
         if (i < kept->loaded.size() && kept->loaded[i] == text) continue;
         std::optional<std::string> value;
         if (!keys[i].font || !TrimAll(text).empty()) value = text;  // a blank font has no line
@@ -165,8 +166,9 @@ void WriteFightFile(Program& p, const std::string& path) {
     }
     std::vector<ListChange> lists;  // the lists the player changed
     for (const FightSection& s : FightSections())
-        if (state.touched.count(s.memo) && !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
-            lists.push_back({s.memo, &v.lines(s.memo)});
+        if (state.touched.count(s.memo) &&
+            !CarriedUnchanged(*kept, s.memo, v.lines(ControlId(s.memo))))
+            lists.push_back({s.memo, &v.lines(ControlId(s.memo))});
     WriteCarriedFile(p, path, state, changes, lists, FightReader, NoteValues);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/fight.h"
 #include "motif/file_picker.h"
 
 namespace quarlen {
@@ -29,7 +30,7 @@ const std::vector<FightKey>& FightKeys();
 const std::vector<FightSection>& FightSections();
 
 // The "Files" sub-tab.
-inline constexpr const char* kFightFilesTab = "FgtFiles";
+inline constexpr ControlId kFightFilesTab = ctl::FgtFiles;
 
 // The label beside a field ("FgtEditSff" -> "LabelFgtEditSff").
 std::string FightLabelName(const std::string& control);

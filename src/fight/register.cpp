@@ -1,4 +1,5 @@
 // The Fight page: its controls, loader, writer and file pickers.
+#include "app/controls/fight.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "fight/fight_file.h"
@@ -11,36 +12,37 @@ void RegisterFight(Program& p) {
     // The file as read goes with each step that loads the page, so an undone load puts the
     // page and the file it was read from back together.
     p.history().keepCopyWithLoads(p.ext<FightKept>());
-    std::vector<std::string> tabs = {kFightFilesTab};
+    std::vector<std::string> tabs = {kFightFilesTab.str()};
     v.defineCaption(kFightFilesTab, "Files");
     for (const FightKey& k : FightKeys()) {
-        v.defineCaption(FightLabelName(k.control), k.label);
-        v.defineText(k.control).readOnly = true;  // changed only by loading and its buttons
+        v.defineCaption(ControlId::kept(FightLabelName(k.control)), k.label);
+        v.defineText(ControlId(k.control)).readOnly =
+            true;  // changed only by loading and its buttons
         RegisterPicker(p, k.control, k.picker);
     }
     for (const FightSection& s : FightSections()) {
-        v.defineCaption(s.tab, s.caption);
-        v.defineLines(s.memo);
+        v.defineCaption(ControlId(s.tab), s.caption);
+        v.defineLines(ControlId(s.memo));
         tabs.push_back(s.tab);
     }
-    v.defineCombo("FgtPageControl", tabs, 0);
+    v.defineCombo(ctl::FgtPageControl, tabs, 0);
 
     // A save compares only the lists set since the load with the file.
-    v.addListener([&p](const std::string& name) {
+    v.addListener([&p](ControlId name) {
         for (const auto& s : FightSections())
-            if (name == s.memo) p.ext<FightKept>().touched.insert(name);
+            if (name == ControlId(s.memo)) p.ext<FightKept>().touched.insert(name.str());
     });
 
     EngineFile fight;
     fight.page = "Fight";
-    fight.pageSwitch = "CheckFight";
+    fight.pageSwitch = ctl::CheckFight;
     fight.settingsCode = "FIG|";
     fight.loadOrder = 2;
     fight.standardFile = "DATA\\FIGHT.DEF";
     fight.backup = "DATA\\FIGHT.backupRZK";
-    fight.restoreButton = "btBackupFight";
+    fight.restoreButton = ctl::btBackupFight;
     fight.restoreCaption = "Restaurar Fight.def";
-    fight.backupLabel = "Label50";
+    fight.backupLabel = ctl::Label50;
     fight.path = FightPath;
     fight.read = CarregaFight;
     fight.writeTo = WriteFightFile;

@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/captions.h"
+#include "app/controls/app.h"
 #include "app/program.h"
 #include "gui/path_button.h"
 #include "gui/qt_text.h"
@@ -205,9 +207,9 @@ QString withMnemonic(const QString& caption, int at) {
 Accessibility::Accessibility(Program& program, QWidget* window)
     : QObject(window), program_(program) {
     windows_.emplace_back(window);
-    listener_ = program_.values().addListener([this](const std::string& name) {
+    listener_ = program_.values().addListener([this](ControlId name) {
         Kind k = program_.values().get(name).kind;
-        if (k == Kind::Caption || k == Kind::Check || name == "ComboLingua") schedule();
+        if (k == Kind::Caption || k == Kind::Check || name == ctl::ComboLingua) schedule();
     });
 }
 
@@ -243,8 +245,10 @@ void Accessibility::nameControls(QWidget* window) {
         std::vector<std::string> held;
         for (const QString& a : args) {
             std::string s = fromQ(a);
-            if (a.startsWith('#') && v.has(s.substr(1)))
-                s = fromQ(plain(captionToQ(v.text(s.substr(1)))));
+            std::optional<ControlId> named =
+                a.startsWith('#') ? v.find(std::string_view(s).substr(1)) : std::nullopt;
+            if (named)
+                s = fromQ(plain(captionToQ(v.text(*named))));
             else if (a.startsWith('@'))
                 s = Tr(v, s.substr(1));
             held.push_back(std::move(s));
@@ -329,9 +333,11 @@ void Accessibility::giveMnemonics(QWidget* window) {
     // every page above it, so their letters must differ.
     std::map<QWidget*, std::vector<Item>> byScope;
     auto captionOf = [&](QWidget* w, const QString& shown) {
-        std::string control = prefix + w->objectName().toStdString();
-        if (!w->objectName().isEmpty() && v.has(control)) {
-            const Control& c = v.get(control);
+        std::optional<ControlId> control = w->objectName().isEmpty()
+                                               ? std::nullopt
+                                               : v.find(prefix + w->objectName().toStdString());
+        if (control) {
+            const Control& c = v.get(*control);
             if (c.kind == Kind::Caption || (c.kind == Kind::Check && !c.text.empty()))
                 return captionToQ(c.text).simplified();
         }

@@ -6,7 +6,7 @@ namespace quarlen::gui {
 
 Binder::Binder(Program& program, QObject* parent)
     : QObject(parent), program_(program), context_(program, this) {
-    listener_ = program_.values().addListener([this](const std::string& name) {
+    listener_ = program_.values().addListener([this](ControlId name) {
         if (widgets_.count(name)) refresh(name);
     });
 }
@@ -23,8 +23,11 @@ void Binder::bindTree(QWidget* root, const std::string& prefix) {
         if (own.empty()) continue;
         if (w != root && w->window() != root->window()) continue;  // a dialog binds itself
         // A dialog is named by itself ("TfAddChar"), its controls with the prefix.
-        std::string control = (w == root && !prefix.empty()) ? own : prefix + own;
-        if (!program_.values().has(control)) continue;
+        // Widgets that show no value (layout boxes, scroll areas) have names of their own.
+        std::optional<ControlId> found =
+            program_.values().find((w == root && !prefix.empty()) ? own : prefix + own);
+        if (!found) continue;
+        const ControlId control = *found;
         bool bound = false;
         auto range = widgets_.equal_range(control);
         for (auto it = range.first; it != range.second; ++it)
@@ -33,14 +36,14 @@ void Binder::bindTree(QWidget* root, const std::string& prefix) {
     }
 }
 
-void Binder::bind(QWidget* w, const std::string& control) {
+void Binder::bind(QWidget* w, ControlId control) {
     const WidgetAdapter& adapter = AdapterFor(w, program_.values().get(control));
     auto it = widgets_.emplace(control, Bound{QPointer<QWidget>(w), &adapter});
     adapter.bind(context_, w, control);
     show(it->second, control);
 }
 
-void Binder::refresh(const std::string& control) {
+void Binder::refresh(ControlId control) {
     auto range = widgets_.equal_range(control);
     for (auto it = range.first; it != range.second;) {
         if (it->second.widget.isNull()) {
@@ -52,7 +55,7 @@ void Binder::refresh(const std::string& control) {
     }
 }
 
-void Binder::show(const Bound& bound, const std::string& control) {
+void Binder::show(const Bound& bound, ControlId control) {
     QWidget* w = bound.widget.data();
     const Control& c = program_.values().get(control);
     BindContext::Ignore ignore(context_);

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "app/control_id.h"
 #include "gui/widget_adapters.h"
 
 namespace quarlen {
@@ -25,21 +27,21 @@ class Binder : public QObject {
     // control. Widgets already bound are left alone.
     void bindTree(QWidget* root, const std::string& prefix = "");
     // Binds one widget to a control.
-    void bind(QWidget* widget, const std::string& control);
+    void bind(QWidget* widget, ControlId control);
 
     // Shows the current value of a control on its widgets.
-    void refresh(const std::string& control);
+    void refresh(ControlId control);
 
   private:
     struct Bound {
         QPointer<QWidget> widget;
         const WidgetAdapter* adapter;
     };
-    void show(const Bound& bound, const std::string& control);
+    void show(const Bound& bound, ControlId control);
 
     Program& program_;
     BindContext context_;
-    std::multimap<std::string, Bound> widgets_;
+    std::multimap<ControlId, Bound> widgets_;
     int listener_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "gui/dialogs/check_dialog.h"
+#include "gui/form_builder.h"
 #include "gui/grid_model.h"
 #include "gui/qt_text.h"
 #include "roster/check_program.h"
@@ -29,17 +30,16 @@ CheckRunner::~CheckRunner() {
 }
 
 void CheckRunner::markRows(QWidget* window) {
-    for (const char* grid : {roster::kRosterGrid, roster::kStageGrid}) {
-        auto* view = window->findChild<QTableView*>(grid);
+    for (ControlId grid : {roster::kRosterGrid, roster::kStageGrid}) {
+        auto* view = window->findChild<QTableView*>(objectNameOf(grid));
         auto* model = view ? dynamic_cast<GridModel*>(view->model()) : nullptr;
         if (!model) continue;
         QIcon error = view->style()->standardIcon(QStyle::SP_MessageBoxWarning);
         QIcon note = view->style()->standardIcon(QStyle::SP_MessageBoxInformation);
-        std::string name = grid;
         models_.emplace_back(model);
-        model->setRowLook([this, name, error, note](int row, int column, int role) -> QVariant {
+        model->setRowLook([this, grid, error, note](int row, int column, int role) -> QVariant {
             if (role == Qt::DecorationRole && column != 0) return {};
-            roster::RowMark mark = roster::RowProblems(program_, name, row);
+            roster::RowMark mark = roster::RowProblems(program_, grid, row);
             if (mark.text.empty()) return {};
             if (role == Qt::DecorationRole) return mark.error ? error : note;
             return toQ(mark.text);

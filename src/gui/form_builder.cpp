@@ -9,31 +9,39 @@ namespace quarlen::gui {
 
 namespace {
 template <class T>
-T* named(T* w, const std::string& name) {
-    w->setObjectName(QString::fromStdString(name));
+T* named(T* w, ControlId name) {
+    w->setObjectName(objectNameOf(name));
     return w;
 }
 }  // namespace
 
-QLabel* makeLabel(QWidget* parent, const std::string& name, const QString& caption) {
+QString objectNameOf(ControlId control) {
+    // A dialog's widgets are named without the dialog ("TfAddChar.EditStage": "EditStage").
+    std::string_view name = control.name();
+    size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QLabel* makeLabel(QWidget* parent, ControlId name, const QString& caption) {
     return named(new QLabel(caption, parent), name);
 }
 
-QLineEdit* makeEdit(QWidget* parent, const std::string& name) {
+QLineEdit* makeEdit(QWidget* parent, ControlId name) {
     return named(new QLineEdit(parent), name);
 }
 
-QComboBox* makeCombo(QWidget* parent, const std::string& name, bool editable) {
+QComboBox* makeCombo(QWidget* parent, ControlId name, bool editable) {
     auto* c = named(new QComboBox(parent), name);
     c->setEditable(editable);
     return c;
 }
 
-QCheckBox* makeCheck(QWidget* parent, const std::string& name, const QString& caption) {
+QCheckBox* makeCheck(QWidget* parent, ControlId name, const QString& caption) {
     return named(new QCheckBox(caption, parent), name);
 }
 
-QPushButton* makeButton(QWidget* parent, const std::string& name, const QString& caption) {
+QPushButton* makeButton(QWidget* parent, ControlId name, const QString& caption) {
     auto* b = named(new QPushButton(caption, parent), name);
     b->setAutoDefault(false);
     return b;
@@ -41,12 +49,12 @@ QPushButton* makeButton(QWidget* parent, const std::string& name, const QString&
 
 QPushButton* makeSmallButton(QWidget* parent, const char* name) {
     if (!name) return nullptr;
-    auto* b = makeButton(parent, name);
+    auto* b = makeButton(parent, ControlId(name));
     b->setFixedWidth(28);
     return b;
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name) {
+QPlainTextEdit* makeMemo(QWidget* parent, ControlId name) {
     auto* m = named(new QPlainTextEdit(parent), name);
     m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -55,7 +63,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name) {
     return m;
 }
 
-QTableView* makeGrid(QWidget* parent, const std::string& name) {
+QTableView* makeGrid(QWidget* parent, ControlId name) {
     auto* t = named(new QTableView(parent), name);
     t->verticalHeader()->setVisible(false);
     t->verticalHeader()->setDefaultSectionSize(16);

@@ -13,20 +13,24 @@
 #include <QWidget>
 #include <string>
 
+#include "app/control_id.h"
+
 namespace quarlen::gui {
 
+// The objectName of a control's widget. The binder finds the control again from it.
+QString objectNameOf(ControlId control);
+
 // Widgets named after their control; captions come from the program's values.
-QLabel* makeLabel(QWidget* parent, const std::string& name, const QString& caption = QString());
-QLineEdit* makeEdit(QWidget* parent, const std::string& name);
-QComboBox* makeCombo(QWidget* parent, const std::string& name, bool editable = false);
-QCheckBox* makeCheck(QWidget* parent, const std::string& name, const QString& caption = QString());
-QPushButton* makeButton(QWidget* parent, const std::string& name,
-                        const QString& caption = QString());
+QLabel* makeLabel(QWidget* parent, ControlId name, const QString& caption = QString());
+QLineEdit* makeEdit(QWidget* parent, ControlId name);
+QComboBox* makeCombo(QWidget* parent, ControlId name, bool editable = false);
+QCheckBox* makeCheck(QWidget* parent, ControlId name, const QString& caption = QString());
+QPushButton* makeButton(QWidget* parent, ControlId name, const QString& caption = QString());
 // A narrow button beside a field (a file field's "..." and "X"); none when `name` is null.
 QPushButton* makeSmallButton(QWidget* parent, const char* name);
 // A plain-text editor for a carried section: fixed-pitch font, no wrapping, scroll bars.
-QPlainTextEdit* makeMemo(QWidget* parent, const std::string& name);
-QTableView* makeGrid(QWidget* parent, const std::string& name);
+QPlainTextEdit* makeMemo(QWidget* parent, ControlId name);
+QTableView* makeGrid(QWidget* parent, ControlId name);
 
 // The widget's caption carries a path or text read from a file: it is shown as it is, an
 // "&" as an "&" (no keyboard mnemonic) and a "<" as a "<" (no rich text).

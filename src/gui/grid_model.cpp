@@ -5,8 +5,8 @@
 
 namespace quarlen::gui {
 
-GridModel::GridModel(FormValues& values, std::string name, QObject* parent)
-    : QAbstractTableModel(parent), values_(values), name_(std::move(name)) {
+GridModel::GridModel(FormValues& values, ControlId name, QObject* parent)
+    : QAbstractTableModel(parent), values_(values), name_(name) {
     const Control& c = values_.get(name_);
     shownEdits_ = c.gridEdits;
     shownRows_ = c.grid.rowCount();
@@ -17,11 +17,11 @@ GridModel::~GridModel() {
     if (listener_) values_.removeListener(listener_);
 }
 
-void GridModel::setHeaderControls(std::vector<std::string> controls) {
+void GridModel::setHeaderControls(std::vector<ControlId> controls) {
     headerControls_ = std::move(controls);
     if (listener_ || headerControls_.empty()) return;
-    listener_ = values_.addListener([this](const std::string& changed) {
-        for (const std::string& c : headerControls_)
+    listener_ = values_.addListener([this](ControlId changed) {
+        for (ControlId c : headerControls_)
             if (c == changed)
                 return headerDataChanged(Qt::Horizontal, 0,
                                          static_cast<int>(headerControls_.size()) - 1);
@@ -52,7 +52,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (o != Qt::Horizontal || section < 0) return {};
     if (static_cast<size_t>(section) < headerControls_.size()) {
-        const std::string& control = headerControls_[static_cast<size_t>(section)];
+        ControlId control = headerControls_[static_cast<size_t>(section)];
         return values_.has(control) ? captionToQ(values_.text(control)) : QVariant();
     }
     if (o == Qt::Horizontal) return section < headers_.size() ? headers_[section] : QVariant();

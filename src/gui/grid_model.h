@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/control_id.h"
+
 namespace quarlen {
 class FormValues;
 }
@@ -14,7 +16,7 @@ namespace quarlen::gui {
 
 class GridModel : public QAbstractTableModel {
   public:
-    GridModel(FormValues& values, std::string name, QObject* parent = nullptr);
+    GridModel(FormValues& values, ControlId name, QObject* parent = nullptr);
     ~GridModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,7 +30,7 @@ class GridModel : public QAbstractTableModel {
     void refresh();
     void setHeaders(const QStringList& headers) { headers_ = headers; }
     // Column headers captioned by these controls, following their captions.
-    void setHeaderControls(std::vector<std::string> controls);
+    void setHeaderControls(std::vector<ControlId> controls);
 
     // What a row shows beside its text (an icon, a tool tip); an invalid value leaves the
     // cell as it is.
@@ -39,10 +41,10 @@ class GridModel : public QAbstractTableModel {
 
   private:
     FormValues& values_;
-    std::string name_;
+    ControlId name_;
     QStringList headers_;
     RowLook look_;
-    std::vector<std::string> headerControls_;
+    std::vector<ControlId> headerControls_;
     int listener_ = 0;
     unsigned shownEdits_ = 0;
     int shownRows_ = 0, shownCols_ = 0;  // what the views were told, until the next refresh

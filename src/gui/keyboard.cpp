@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTableView>
 
+#include "app/controls/app.h"
 #include "app/program.h"
 
 namespace quarlen::gui {
@@ -46,9 +47,11 @@ std::string controlOf(QWidget* w) {
 
 Keyboard::Keyboard(Program& program, QWidget* window) : QObject(window), program_(program) {
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), window);
-    connect(save, &QShortcut::activated, this, [this] { program_.fire("btSave", Event::Click); });
+    connect(save, &QShortcut::activated, this,
+            [this] { program_.fire(ctl::btSave, Event::Click); });
     auto* play = new QShortcut(QKeySequence(Qt::Key_F5), window);
-    connect(play, &QShortcut::activated, this, [this] { program_.fire("btPlay", Event::Click); });
+    connect(play, &QShortcut::activated, this,
+            [this] { program_.fire(ctl::btPlay, Event::Click); });
 
     windows_.emplace_back(window);
     connect(qApp, &QApplication::focusChanged, this,
@@ -103,7 +106,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
             EventArgs a;
             a.row = at.isValid() ? at.row() : -1;
             a.col = at.isValid() ? at.column() : -1;
-            program_.fire(controlOf(grid), Event::DblClick, a);
+            program_.fire(program_.values().id(controlOf(grid)), Event::DblClick, a);
             return true;
         }
     }

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/controls/app.h"
 #include "app/editing.h"
 #include "app/main_window.h"
 #include "app/program.h"
@@ -58,7 +59,7 @@ QPixmap logo(int w, int h) {
 }
 
 QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size, QRect at) {
-    auto* l = makeLabel(parent, name);
+    auto* l = makeLabel(parent, ControlId(name));
     QFont f = l->font();
     f.setPointSize(size);
     f.setBold(true);
@@ -145,7 +146,7 @@ void MainWindow::buildHeader() {
     headerLabel(panel, "LabelCompat2", QColor(128, 128, 128), 10, QRect(15, 55, 300, 20))->hide();
     shadowed(headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10, QRect(14, 54, 300, 20)));
 
-    auto* image = makeLabel(panel, "Image1");
+    auto* image = makeLabel(panel, ctl::Image1);
     image->setPixmap(logo(110, 80));
     image->setGeometry(650, 4, 110, 80);
     auto* about = new QToolButton(panel);
@@ -161,13 +162,13 @@ void MainWindow::buildHeader() {
     ShowLiterally(
         headerLabel(panel, "LabelSystem", QColor(255, 255, 255), 9, QRect(74, 100, 330, 20)));
 
-    auto* lingua = makeCombo(panel, "ComboLingua");
+    auto* lingua = makeCombo(panel, ctl::ComboLingua);
     lingua->setGeometry(420, 97, 110, 24);
     headerLabel(panel, "LabelLingua", QColor(200, 200, 200), 8, QRect(421, 79, 110, 16))
         ->setBuddy(lingua);
-    auto* play = makeButton(panel, "btPlay");
+    auto* play = makeButton(panel, ctl::btPlay);
     play->setGeometry(545, 92, 110, 32);
-    auto* save = makeButton(panel, "btSave");
+    auto* save = makeButton(panel, ctl::btSave);
     save->setGeometry(665, 92, 110, 32);
     QFont big = play->font();
     big.setBold(true);
@@ -207,19 +208,19 @@ bool IsUndoKey(const QKeyEvent* k) {
 // history behind, so the fields let these keys through to the window.
 void MainWindow::buildUndo() {
     auto* panel = findChild<QFrame*>("Panel1");
-    auto* undo = makeButton(panel, "btUndo");
+    auto* undo = makeButton(panel, ctl::btUndo);
     undo->setGeometry(330, 50, 100, 26);
-    auto* redo = makeButton(panel, "btRedo");
+    auto* redo = makeButton(panel, ctl::btRedo);
     redo->setGeometry(434, 50, 100, 26);
 
-    auto fire = [this](const char* control) {
+    auto fire = [this](ControlId control) {
         return [this, control] { program_.fire(control, Event::Click); };
     };
     for (QKeySequence keys : {QKeySequence(QKeySequence::Undo)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire("btUndo"));
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire(ctl::btUndo));
     for (QKeySequence keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire("btRedo"));
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire(ctl::btRedo));
     // Pages are made when first shown, so their widgets are watched from the application.
     QApplication::instance()->installEventFilter(this);
 }
@@ -281,7 +282,7 @@ void MainWindow::buildOptionsPage() {
     auto* col = new QVBoxLayout(switches);
     for (const char* name :
          {"CheckSelect", "CheckSetup", "CheckSystem", "CheckFight", "CheckAddons"})
-        col->addWidget(makeCheck(switches, name));
+        col->addWidget(makeCheck(switches, ControlId(name)));
     col->addStretch(1);
     row->addStretch(1);
     row->addWidget(switches);
@@ -338,7 +339,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 void MainWindow::start() {
     if (started_) return;
     started_ = true;
-    program_.fire("TfMain", Event::Show);
+    program_.fire(ctl::TfMain, Event::Show);
 }
 
 }  // namespace quarlen::gui

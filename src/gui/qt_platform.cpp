@@ -68,9 +68,11 @@ std::optional<std::string> QtPlatform::openFile(const OpenDialogState& d) {
 ModalResult QtPlatform::showModal(const std::string& name) {
     QDialog* d = dialog(name);
     if (!d) return ModalResult::Cancel;
-    if (program_ && program_->handles(name, Event::Show)) program_->fire(name, Event::Show);
+    if (program_ && program_->handles(ControlId(name), Event::Show))
+        program_->fire(ControlId(name), Event::Show);
     int code = d->exec();
-    if (program_ && program_->handles(name, Event::Close)) program_->fire(name, Event::Close);
+    if (program_ && program_->handles(ControlId(name), Event::Close))
+        program_->fire(ControlId(name), Event::Close);
     if (code >= kResultBase) return static_cast<ModalResult>(code - kResultBase);
     return code == QDialog::Accepted ? ModalResult::Ok : ModalResult::Close;
 }

@@ -44,11 +44,11 @@ QTabWidget* tabWidgetOf(QWidget* page) {
     return nullptr;
 }
 
-void bindNothing(BindContext&, QWidget*, const std::string&) {}
+void bindNothing(BindContext&, QWidget*, ControlId) {}
 void showNothing(QWidget*, const Control&) {}
 
 // A line edit: the text, each key typed going into the values.
-void bindEdit(BindContext& b, QWidget* w, const std::string& control) {
+void bindEdit(BindContext& b, QWidget* w, ControlId control) {
     auto* e = static_cast<QLineEdit*>(w);
     Program& p = b.program();
     QObject::connect(e, &QLineEdit::textEdited, b.owner(), [&b, &p, control](const QString& t) {
@@ -79,7 +79,7 @@ void showItems(QComboBox* cb, const Control& c) {
 }
 
 // A drop-down list: the index of the item picked.
-void bindCombo(BindContext& b, QWidget* w, const std::string& control) {
+void bindCombo(BindContext& b, QWidget* w, ControlId control) {
     auto* cb = static_cast<QComboBox*>(w);
     Program& p = b.program();
     fillItems(cb, p.values().get(control));
@@ -95,7 +95,7 @@ void showCombo(QWidget* w, const Control& c) {
 }
 
 // An editable drop-down list: the text, picked or typed.
-void bindEditableCombo(BindContext& b, QWidget* w, const std::string& control) {
+void bindEditableCombo(BindContext& b, QWidget* w, ControlId control) {
     auto* cb = static_cast<QComboBox*>(w);
     Program& p = b.program();
     fillItems(cb, p.values().get(control));
@@ -114,7 +114,7 @@ void showEditableCombo(QWidget* w, const Control& c) {
 }
 
 // A check box: the check state, and the caption when the control has one.
-void bindCheck(BindContext& b, QWidget* w, const std::string& control) {
+void bindCheck(BindContext& b, QWidget* w, ControlId control) {
     Program& p = b.program();
     QObject::connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, b.owner(),
                      [&b, &p, control](bool on) {
@@ -130,7 +130,7 @@ void showCheck(QWidget* w, const Control& c) {
 }
 
 // A button: the caption; a click is the control's Click event.
-void bindButton(BindContext& b, QWidget* w, const std::string& control) {
+void bindButton(BindContext& b, QWidget* w, ControlId control) {
     Program& p = b.program();
     QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, b.owner(),
                      [&p, control] { p.fire(control, Event::Click); });
@@ -164,7 +164,7 @@ void showWindow(QWidget* w, const Control& c) {
 }
 
 // A memo: the lines, each change of the text going into the values.
-void bindMemo(BindContext& b, QWidget* w, const std::string& control) {
+void bindMemo(BindContext& b, QWidget* w, ControlId control) {
     auto* m = static_cast<QPlainTextEdit*>(w);
     Program& p = b.program();
     QObject::connect(m, &QPlainTextEdit::textChanged, b.owner(), [&b, &p, m, control] {
@@ -188,7 +188,7 @@ void showMemo(QWidget* w, const Control& c) {
 
 // A grid: the rows and the selected row, one row selected at a time; a double click is the
 // control's DblClick event.
-void bindGrid(BindContext& b, QWidget* w, const std::string& control) {
+void bindGrid(BindContext& b, QWidget* w, ControlId control) {
     auto* tv = static_cast<QTableView*>(w);
     Program& p = b.program();
     tv->setModel(new GridModel(p.values(), control, tv));
@@ -222,7 +222,7 @@ void showGrid(QWidget* w, const Control& c) {
 }
 
 // A page control: the index of the page in front, by the page's name among the items.
-void bindTabs(BindContext& b, QWidget* w, const std::string& control) {
+void bindTabs(BindContext& b, QWidget* w, ControlId control) {
     auto* tw = static_cast<QTabWidget*>(w);
     Program& p = b.program();
     QObject::connect(tw, &QTabWidget::currentChanged, b.owner(), [&b, &p, tw, control](int index) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "app/control_id.h"
+
 namespace quarlen {
 class Program;
 struct Control;
@@ -59,7 +61,7 @@ class BindContext {
 struct WidgetAdapter {
     // Ties the widget to the control: sets it up and connects the signals of the player's
     // changes.
-    void (*bind)(BindContext& b, QWidget* w, const std::string& control);
+    void (*bind)(BindContext& b, QWidget* w, ControlId control);
     // Shows the control's value on the widget.
     void (*show)(QWidget* w, const Control& c);
     // Whether the widget itself is enabled and shown with the control (a tab page follows

@@ -19,23 +19,25 @@ std::string PickedPath(const std::string& mugenDir, PickBase base, const std::st
 
 void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
     const std::string& mugenDir = p.state().MugenDir;
-    std::string current = BaseFolder(mugenDir, picker.base) + p.values().text(field);
+    std::string current = BaseFolder(mugenDir, picker.base) + p.values().text(ControlId(field));
     size_t slash = current.rfind('\\');
 
     std::optional<std::string> chosen = p.askFile(
         slash == std::string::npos ? std::string() : current.substr(0, slash + 1), picker.filter);
     if (!chosen) return;
-    p.values().setText(field, PickedPath(mugenDir, picker.base, *chosen));
+    p.values().setText(ControlId(field), PickedPath(mugenDir, picker.base, *chosen));
 }
 
 void RegisterPicker(Program& p, const std::string& field, const FilePicker& picker) {
     if (picker.button) {
-        p.values().defineCaption(picker.button, "...");
-        p.on(picker.button, Event::Click, [&p, field, picker] { PickFile(p, field, picker); });
+        p.values().defineCaption(ControlId(picker.button), "...");
+        p.on(ControlId(picker.button), Event::Click,
+             [&p, field, picker] { PickFile(p, field, picker); });
     }
     if (picker.clear) {
-        p.values().defineCaption(picker.clear, "X");
-        p.on(picker.clear, Event::Click, [&p, field] { p.values().setText(field, ""); });
+        p.values().defineCaption(ControlId(picker.clear), "X");
+        p.on(ControlId(picker.clear), Event::Click,
+             [&p, field] { p.values().setText(ControlId(field), ""); });
     }
 }
 

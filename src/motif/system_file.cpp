@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "app/controls/setup.h"
 #include "app/kept_write.h"
 #include "app/program.h"
 #include "motif/system_table.h"
@@ -52,14 +53,14 @@ const SysSection* CarriedByTag(const std::string& tag) {
 void CarriedLoad::flush(FormValues& v) {
     for (auto& [memo, lines] : carried) {
         if (lines.empty()) continue;
-        std::vector<std::string> all = v.lines(memo);
+        std::vector<std::string> all = v.lines(ControlId(memo));
         if (all.empty())
             all.swap(lines);
         else
             all.insert(all.end(), std::make_move_iterator(lines.begin()),
                        std::make_move_iterator(lines.end()));
         lines.clear();
-        v.setLines(memo, std::move(all));
+        v.setLines(ControlId(memo), std::move(all));
     }
 }
 
@@ -76,11 +77,11 @@ KeyValue SplitKeyLine(const std::string& line) {
 }
 
 std::optional<std::string> MotifReadPath(Program& p) {
-    return p.engineFile(TrimAll(p.values().text("EditOptMotif")));
+    return p.engineFile(TrimAll(p.values().text(ctl::EditOptMotif)));
 }
 
 std::optional<std::string> MotifWritePath(Program& p) {
-    return p.engineFile(p.values().text("EditOptMotif"));
+    return p.engineFile(p.values().text(ctl::EditOptMotif));
 }
 
 namespace {
@@ -116,25 +117,26 @@ void SystemLine(Program* p, SystemLoad& load, const std::string& section, const 
     FormValues& v = p->values();
     switch (k.value) {
         case SysValue::Text:
-            v.setText(k.control, kv.value);
+            v.setText(ControlId(k.control), kv.value);
             break;
         case SysValue::Path:
         case SysValue::Font:
             // May run a change hook that loads the roster or the fight file right now.
-            v.setText(k.control, StrTran(kv.value, "/", "\\"));
+            v.setText(ControlId(k.control), StrTran(kv.value, "/", "\\"));
             break;
         case SysValue::Switch:
             if (kv.value == "1")
-                v.setIndex(k.control, 0);
+                v.setIndex(ControlId(k.control), 0);
             else if (kv.value == "0")
-                v.setIndex(k.control, 1);
+                v.setIndex(ControlId(k.control), 1);
             break;
     }
 }
 
 // What the page holds for a key, as a save compares it with the load.
 std::string KeyState(const FormValues& v, const SysKey& k) {
-    return k.value == SysValue::Switch ? std::to_string(v.index(k.control)) : v.text(k.control);
+    return k.value == SysValue::Switch ? std::to_string(v.index(ControlId(k.control)))
+                                       : v.text(ControlId(k.control));
 }
 
 void NoteValues(const FormValues& v, KeptFile& kept) {
@@ -218,10 +220,10 @@ std::optional<std::string> CarregaSystem(Program& p) {
     FormValues& v = p.values();
     p.ext<SystemKept>().file.reset();
     for (const SysSection& s : SystemSections()) {
-        if (s.carried()) v.setLines(s.memo, {});
+        if (s.carried()) v.setLines(ControlId(s.memo), {});
         for (const SysKey& k : s.keys)
             if (k.value == SysValue::Font || std::string(s.tag) == "MUSIC")
-                v.setText(k.control, "");
+                v.setText(ControlId(k.control), "");
     }
     std::optional<std::string> path = MotifReadPath(p);
     if (!path || !FileExists(*path)) return std::nullopt;
@@ -243,7 +245,7 @@ void WriteSystem(const FormValues& v, LineSink& out) {
         if (!first && !s.joined) out.line("");
         first = false;
         if (s.carried()) {
-            out.carried(v.lines(s.memo));
+            out.carried(v.lines(ControlId(s.memo)));
             continue;
         }
         out.line(s.header);
@@ -251,14 +253,14 @@ void WriteSystem(const FormValues& v, LineSink& out) {
             std::string key = k.key;
             switch (k.value) {
                 case SysValue::Font:
-                    if (TrimAll(v.text(k.control)).empty()) break;
+                    if (TrimAll(v.text(ControlId(k.control))).empty()) break;
                     [[fallthrough]];
                 case SysValue::Text:
                 case SysValue::Path:
-                    out.line(key + "=" + v.text(k.control));
+                    out.line(key + "=" + v.text(ControlId(k.control)));
                     break;
                 case SysValue::Switch:
-                    out.line(key + (v.index(k.control) == 0 ? "=1" : "=0"));
+                    out.line(key + (v.index(ControlId(k.control)) == 0 ? "=1" : "=0"));
                     break;
             }
         }
@@ -291,17 +293,17 @@ void WriteSystemFile(Program& p, const std::string& path) {
         if (i < kept->loaded.size() && kept->loaded[i] == KeyState(v, *k)) continue;
         std::optional<std::string> value;
         if (k->value == SysValue::Switch)
-            value = v.index(k->control) == 0 ? "1" : "0";
-        else if (k->value != SysValue::Font || !TrimAll(v.text(k->control)).empty())
-            value = v.text(k->control);  // a blank font has no line
+            value = v.index(ControlId(k->control)) == 0 ? "1" : "0";
+        else if (k->value != SysValue::Font || !TrimAll(v.text(ControlId(k->control))).empty())
+            value = v.text(ControlId(k->control));  // a blank font has no line
         std::string line = std::string(k->key) + "=" + value.value_or("");
         changes.push_back({i, s->tag, s->header, std::move(line), std::move(value)});
     }
     std::vector<ListChange> lists;  // the lists the player changed
     for (const SysSection& s : SystemSections())
         if (s.carried() && state.touched.count(s.memo) &&
-            !CarriedUnchanged(*kept, s.memo, v.lines(s.memo)))
-            lists.push_back({s.memo, &v.lines(s.memo)});
+            !CarriedUnchanged(*kept, s.memo, v.lines(ControlId(s.memo))))
+            lists.push_back({s.memo, &v.lines(ControlId(s.memo))});
     WriteCarriedFile(p, path, state, changes, lists, SystemReader, NoteValues);
 }
 

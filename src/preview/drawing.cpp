@@ -15,7 +15,7 @@ namespace quarlen {
 namespace {
 
 long long Field(const FormValues& v, const char* name) {
-    return StrToInt(v.text(name));
+    return StrToInt(v.text(ControlId(name)));
 }
 
 long long FloorDiv(long long a, long long b) {  // b > 0

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "preview/canvas.h"
 #include "preview/sprite_cache.h"
 
@@ -79,13 +82,13 @@ struct PreviewState {
 PreviewState& Preview(Program& p);
 
 // Controls that are not preview fields.
-inline constexpr const char* kPreviewPicture = "Image2";
-inline constexpr const char* kPreviewActivation = "Label40";   // "off" until first shown
-inline constexpr const char* kPreviewError = "PrevDrawError";  // line under the picture
-inline constexpr const char* kPreviewRoster = "StringGrid1";
-inline constexpr const char* kPreviewReal = "PrevRealPictures";        // "Real pictures" box
-inline constexpr const char* kPreviewNotes = "PrevPictureNotes";       // what is shown as a box
-inline constexpr const char* kPreviewPending = "PrevPicturesPending";  // "1" while reading
+inline constexpr ControlId kPreviewPicture = ctl::Image2;
+inline constexpr ControlId kPreviewActivation = ctl::Label40;   // "off" until first shown
+inline constexpr ControlId kPreviewError = ctl::PrevDrawError;  // line under the picture
+inline constexpr ControlId kPreviewRoster = ctl::StringGrid1;
+inline constexpr ControlId kPreviewReal = ctl::PrevRealPictures;        // "Real pictures" box
+inline constexpr ControlId kPreviewNotes = ctl::PrevPictureNotes;       // what is shown as a box
+inline constexpr ControlId kPreviewPending = ctl::PrevPicturesPending;  // "1" while reading
 
 // Draws the select screen from the fields onto `canvas`. A field that is not a whole
 // number throws InvalidNumber where it is read; what was drawn before stays.

@@ -1,6 +1,8 @@
 // Finding the pictures of the select screen: the motif's cell sprites, each character's
 // small portrait and the two big portraits, through the sprite cache.
 #include "app/captions.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "preview/preview.h"
 #include "roster/char_def.h"
@@ -132,7 +134,7 @@ class Finder {
 }  // namespace
 
 std::optional<std::string> MotifSpriteFile(const Program& p) {
-    std::string name = TrimAll(p.values().text("SysEditSpr"));
+    std::string name = TrimAll(p.values().text(ctl::SysEditSpr));
     if (name.empty()) return std::nullopt;
     return p.engineFile("DATA\\" + name);
 }
@@ -167,7 +169,7 @@ FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, l
     ScreenPictures& screen = out.screen;
 
     // The motif's cell sprites.
-    std::string sprName = TrimAll(v.text("SysEditSpr"));
+    std::string sprName = TrimAll(v.text(ctl::SysEditSpr));
     std::optional<std::string> motif;
     if (!sprName.empty()) motif = find.engineFile("DATA\\" + sprName);
     for (auto [key, control, slot] :
@@ -178,20 +180,20 @@ FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, l
             continue;
         }
         try {
-            auto [group, number] = SpriteNumber(v.text(control));
+            auto [group, number] = SpriteNumber(v.text(ControlId(control)));
             *slot = find.sprite(key, *motif, group, number);
         } catch (const InvalidNumber&) {
-            find.note("preview.bad.number", {key, v.text(control)});
+            find.note("preview.bad.number", {key, v.text(ControlId(control))});
         }
     }
-    screen.showEmptyBoxes = v.index("SysComboShowEmpty") != 1;
-    if (!TrimAll(v.text("SysEditPortOffset")).empty()) {
+    screen.showEmptyBoxes = v.index(ctl::SysComboShowEmpty) != 1;
+    if (!TrimAll(v.text(ctl::SysEditPortOffset)).empty()) {
         try {
-            auto [x, y] = SpriteNumber(v.text("SysEditPortOffset"));
+            auto [x, y] = SpriteNumber(v.text(ctl::SysEditPortOffset));
             screen.portraitOffsetX = x;
             screen.portraitOffsetY = y;
         } catch (const InvalidNumber&) {
-            find.note("preview.bad.number", {"portrait.offset", v.text("SysEditPortOffset")});
+            find.note("preview.bad.number", {"portrait.offset", v.text(ctl::SysEditPortOffset)});
         }
     }
 

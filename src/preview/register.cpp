@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
 #include "app/error_text.h"
 #include "app/program.h"
 #include "app/subsystems.h"
@@ -16,11 +19,11 @@ namespace quarlen {
 
 namespace {
 
-constexpr const char* kPageControl = "PageControl5";
-constexpr const char* kPreviewTab = "Preview";
-constexpr const char* kAutoScale = "AutoScale";
-constexpr const char* kModels = "ListModels";
-constexpr const char* kModelsButton = "btPrevModels";
+constexpr ControlId kPageControl = ctl::PageControl5;
+constexpr ControlId kPreviewTab = ctl::Preview;
+constexpr ControlId kAutoScale = ctl::AutoScale;
+constexpr ControlId kModels = ctl::ListModels;
+constexpr ControlId kModelsButton = ctl::btPrevModels;
 
 // Fields whose change redraws the picture (the two icon scales are not drawn).
 constexpr const char* kDrawnFields[] = {
@@ -48,55 +51,58 @@ void ShowDrawError(Program& p, const std::string& message) {
 
 void SetPair(FormValues& v, const char* first, const char* second, const std::string& pair) {
     auto [a, b] = SplitPreviewPair(pair);
-    v.setText(first, a);
-    v.setText(second, b);
+    v.setText(ControlId(first), a);
+    v.setText(ControlId(second), b);
 }
 
 void SetScalePair(FormValues& v, const char* first, const char* second, const std::string& pair) {
     auto [a, b] = SplitPreviewPair(pair);
-    v.setText(first, ScaleToPercent(a));
-    v.setText(second, ScaleToPercent(b));
+    v.setText(ControlId(first), ScaleToPercent(a));
+    v.setText(ControlId(second), ScaleToPercent(b));
 }
 
 void btGetPrevClick(Program& p) {
     FormValues& v = p.values();
     {
         Hold hold(p);
-        SetPair(v, "PrevIconPosX", "PrevIconPosY", v.text("SysSelEditPos"));
-        v.setText("PrevIconEsp", v.text("SysEditCellSpacing"));
-        SetPair(v, "PrevIconSizeX", "PrevIconSizeY", v.text("SysEditCellSize"));
-        v.setText("PrevIconCols", v.text("SysSelEditColumns"));
-        v.setText("PrevIconRows", v.text("SysSelEditRows"));
-        SetScalePair(v, "PrevIconScaleX", "PrevIconScaleY", v.text("SysEditPortScale"));
-        SetPair(v, "PrevP1PosX", "PrevP1PosY", v.text("SysEditP1FaceOffset"));
-        SetScalePair(v, "PrevP1ScaleX", "PrevP1ScaleY", v.text("SysEditP1FaceScale"));
-        SetPair(v, "PrevP2PosX", "PrevP2PosY", v.text("SysEditP2FaceOffset"));
-        SetScalePair(v, "PrevP2ScaleX", "PrevP2ScaleY", v.text("SysEditP2FaceScale"));
+        SetPair(v, "PrevIconPosX", "PrevIconPosY", v.text(ctl::SysSelEditPos));
+        v.setText(ctl::PrevIconEsp, v.text(ctl::SysEditCellSpacing));
+        SetPair(v, "PrevIconSizeX", "PrevIconSizeY", v.text(ctl::SysEditCellSize));
+        v.setText(ctl::PrevIconCols, v.text(ctl::SysSelEditColumns));
+        v.setText(ctl::PrevIconRows, v.text(ctl::SysSelEditRows));
+        SetScalePair(v, "PrevIconScaleX", "PrevIconScaleY", v.text(ctl::SysEditPortScale));
+        SetPair(v, "PrevP1PosX", "PrevP1PosY", v.text(ctl::SysEditP1FaceOffset));
+        SetScalePair(v, "PrevP1ScaleX", "PrevP1ScaleY", v.text(ctl::SysEditP1FaceScale));
+        SetPair(v, "PrevP2PosX", "PrevP2PosY", v.text(ctl::SysEditP2FaceOffset));
+        SetScalePair(v, "PrevP2ScaleX", "PrevP2ScaleY", v.text(ctl::SysEditP2FaceScale));
     }
     RefreshTela(p);
 }
 
 void Button29Click(Program& p) {
     FormValues& v = p.values();
-    auto joined = [&v](const char* a, const char* b) { return v.text(a) + "," + v.text(b); };
-    auto scales = [&v](const char* a, const char* b) {
-        std::string x = PercentToScale(v.text(a));
-        return x + "," + PercentToScale(v.text(b));
+    auto joined = [&v](const char* a, const char* b) {
+        return v.text(ControlId(a)) + "," + v.text(ControlId(b));
     };
-    v.setText("SysSelEditPos", joined("PrevIconPosX", "PrevIconPosY"));
-    v.setText("SysEditCellSpacing", v.text("PrevIconEsp"));
-    v.setText("SysEditCellSize", joined("PrevIconSizeX", "PrevIconSizeY"));
-    v.setText("SysSelEditColumns", v.text("PrevIconCols"));
-    v.setText("SysSelEditRows", v.text("PrevIconRows"));
-    v.setText("SysEditPortScale", scales("PrevIconScaleX", "PrevIconScaleY"));
-    v.setText("SysEditP1FaceOffset", joined("PrevP1PosX", "PrevP1PosY"));
-    v.setText("SysEditP1FaceScale", scales("PrevP1ScaleX", "PrevP1ScaleY"));
-    v.setText("SysEditP2FaceOffset", joined("PrevP2PosX", "PrevP2PosY"));
-    v.setText("SysEditP2FaceScale", scales("PrevP2ScaleX", "PrevP2ScaleY"));
+    auto scales = [&v](const char* a, const char* b) {
+        std::string x = PercentToScale(v.text(ControlId(a)));
+        return x + "," + PercentToScale(v.text(ControlId(b)));
+    };
+    v.setText(ctl::SysSelEditPos, joined("PrevIconPosX", "PrevIconPosY"));
+    v.setText(ctl::SysEditCellSpacing, v.text(ctl::PrevIconEsp));
+    v.setText(ctl::SysEditCellSize, joined("PrevIconSizeX", "PrevIconSizeY"));
+    v.setText(ctl::SysSelEditColumns, v.text(ctl::PrevIconCols));
+    v.setText(ctl::SysSelEditRows, v.text(ctl::PrevIconRows));
+    v.setText(ctl::SysEditPortScale, scales("PrevIconScaleX", "PrevIconScaleY"));
+    v.setText(ctl::SysEditP1FaceOffset, joined("PrevP1PosX", "PrevP1PosY"));
+    v.setText(ctl::SysEditP1FaceScale, scales("PrevP1ScaleX", "PrevP1ScaleY"));
+    v.setText(ctl::SysEditP2FaceOffset, joined("PrevP2PosX", "PrevP2PosY"));
+    v.setText(ctl::SysEditP2FaceScale, scales("PrevP2ScaleX", "PrevP2ScaleY"));
 }
 
 void SetAutoScale(FormValues& v, const char* size, const char* scale) {
-    v.setText(scale, std::to_string(AutoScalePercent(StrToInt(v.text(size)))));
+    v.setText(ControlId(scale),
+              std::to_string(AutoScalePercent(StrToInt(v.text(ControlId(size))))));
 }
 
 // A cell size changed: with "Auto escala" on, the cell-portrait scale follows it.
@@ -115,7 +121,7 @@ void AutoScaleClick(Program& p) {
     FormValues& v = p.values();
     bool on = v.checked(kAutoScale);
     for (const char* name : {"PrevIconScaleX", "PrevIconScaleY", "UpDown16", "UpDown17"})
-        v.setEnabled(name, !on);
+        v.setEnabled(ControlId(name), !on);
     if (!on) return;
     SetAutoScale(v, "PrevIconSizeX", "PrevIconScaleX");
     SetAutoScale(v, "PrevIconSizeY", "PrevIconScaleY");
@@ -126,7 +132,7 @@ void ApplyTemplate(Program& p, const LayoutTemplate& t) {
     {
         Hold hold(p);
         const auto& fields = TemplateFields();
-        for (size_t i = 0; i < fields.size(); ++i) v.setText(fields[i], t.values[i]);
+        for (size_t i = 0; i < fields.size(); ++i) v.setText(ControlId(fields[i]), t.values[i]);
         SetAutoScale(v, "PrevIconSizeX", "PrevIconScaleX");
         SetAutoScale(v, "PrevIconSizeY", "PrevIconScaleY");
     }
@@ -182,8 +188,8 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
         if (grabbed == DragTarget::None) return;
         auto [fx, fy] = PositionFields(grabbed);
         try {
-            s.DragOffsetX = a.x - static_cast<long long>(StrToInt(v.text(fx)));
-            s.DragOffsetY = a.y - static_cast<long long>(StrToInt(v.text(fy)));
+            s.DragOffsetX = a.x - static_cast<long long>(StrToInt(v.text(ControlId(fx))));
+            s.DragOffsetY = a.y - static_cast<long long>(StrToInt(v.text(ControlId(fy))));
         } catch (const InvalidNumber& e) {
             ShowDrawError(p, ErrorText(p, e));
             return;
@@ -193,8 +199,8 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
     auto [fx, fy] = PositionFields(s.DragItem);
     {
         Hold hold(p);
-        v.setText(fx, std::to_string(a.x - s.DragOffsetX));
-        v.setText(fy, std::to_string(a.y - s.DragOffsetY));
+        v.setText(ControlId(fx), std::to_string(a.x - s.DragOffsetX));
+        v.setText(ControlId(fy), std::to_string(a.y - s.DragOffsetY));
     }
     RefreshTela(p);
 }
@@ -203,7 +209,7 @@ void PageControl5Change(Program& p) {
     FormValues& v = p.values();
     const Control& pc = v.get(kPageControl);
     if (pc.index < 0 || pc.index >= static_cast<int>(pc.items.size())) return;
-    if (pc.items[static_cast<size_t>(pc.index)] != kPreviewTab) return;
+    if (pc.items[static_cast<size_t>(pc.index)] != kPreviewTab.name()) return;
     if (v.text(kPreviewActivation) != "off") return;
     v.setCaption(kPreviewActivation, "on");
     {
@@ -219,21 +225,21 @@ void StepField(Program& p, const PreviewField& f, int step) {
     FormValues& v = p.values();
     int value = f.minimum;
     try {
-        value = StrToInt(v.text(f.name));
+        value = StrToInt(v.text(ControlId(f.name)));
     } catch (const InvalidNumber&) {
         // A field that holds no number starts again from the bottom of its range.
     }
     long long next = std::clamp<long long>(value, f.minimum, f.maximum) + step;
     next = std::clamp<long long>(next, f.minimum, f.maximum);
-    v.setText(f.name, std::to_string(next), Origin::User);
+    v.setText(ControlId(f.name), std::to_string(next), Origin::User);
 }
 
 void DefineControls(FormValues& v) {
     for (const PreviewField& f : PreviewFieldTable()) {
-        Control& c = v.defineText(f.name, f.design);
+        Control& c = v.defineText(ControlId(f.name), f.design);
         c.minimum = f.minimum;
         c.maximum = f.maximum;
-        Control& ud = v.defineCaption(f.upDown, "");
+        Control& ud = v.defineCaption(ControlId(f.upDown), "");
         ud.minimum = f.minimum;
         ud.maximum = f.maximum;
     }
@@ -243,34 +249,34 @@ void DefineControls(FormValues& v) {
     v.definePicture(kPreviewPicture);
     v.defineCaption(kPreviewError, "");
     v.defineCaption(kPreviewActivation, "off").visible = false;
-    v.defineCaption("Label46", "Para posicionar um item basta clicar na tela acima e mover");
-    v.defineCaption("btGetPrev", "Carregar");
-    v.defineCaption("Button29", "Aplicar");
+    v.defineCaption(ctl::Label46, "Para posicionar um item basta clicar na tela acima e mover");
+    v.defineCaption(ctl::btGetPrev, "Carregar");
+    v.defineCaption(ctl::Button29, "Aplicar");
     v.defineCaption(kModelsButton, "Modelos");
     std::vector<std::string> names;
     for (const LayoutTemplate& t : LayoutTemplates()) names.push_back(t.name);
     v.defineCombo(kModels, names, -1).visible = false;
 
-    v.defineCaption("GroupBox5", "Icones");
-    v.defineCaption("Label35", W("Posição"));
-    v.defineCaption("Label39", "Tamanho");
-    v.defineCaption("Label42", "Escala %");
-    v.defineCaption("Label36", "Colunas");
-    v.defineCaption("Label37", "Linhas");
-    v.defineCaption("Label38", W("Espaço"));
+    v.defineCaption(ctl::GroupBox5, "Icones");
+    v.defineCaption(ctl::Label35, W("Posição"));
+    v.defineCaption(ctl::Label39, "Tamanho");
+    v.defineCaption(ctl::Label42, "Escala %");
+    v.defineCaption(ctl::Label36, "Colunas");
+    v.defineCaption(ctl::Label37, "Linhas");
+    v.defineCaption(ctl::Label38, W("Espaço"));
     v.defineCheck(kAutoScale, false).text = "Auto escala";
     v.defineCheck(kPreviewReal, false).text = "Imagens reais";
     v.defineCaption(kPreviewNotes, "");
     v.defineCaption(kPreviewPending, "").visible = false;
-    v.defineCaption("GroupBox6", "Player 1");
-    v.defineCaption("Label16", W("Posição"));
-    v.defineCaption("Label41", "Escala %");
-    v.defineCaption("GroupBox7", "Player 2");
-    v.defineCaption("Label17", W("Posição"));
-    v.defineCaption("Label18", "Escala %");
-    v.defineCaption("Label43", "Icones");
-    v.defineCaption("Label44", "Player 1 foto");
-    v.defineCaption("Label45", "Player 2 foto");
+    v.defineCaption(ctl::GroupBox6, "Player 1");
+    v.defineCaption(ctl::Label16, W("Posição"));
+    v.defineCaption(ctl::Label41, "Escala %");
+    v.defineCaption(ctl::GroupBox7, "Player 2");
+    v.defineCaption(ctl::Label17, W("Posição"));
+    v.defineCaption(ctl::Label18, "Escala %");
+    v.defineCaption(ctl::Label43, "Icones");
+    v.defineCaption(ctl::Label44, "Player 1 foto");
+    v.defineCaption(ctl::Label45, "Player 2 foto");
 }
 
 }  // namespace
@@ -283,7 +289,8 @@ namespace {
 
 long long CellCount(const FormValues& v) {
     try {
-        long long cols = StrToInt(v.text("PrevIconCols")), rows = StrToInt(v.text("PrevIconRows"));
+        long long cols = StrToInt(v.text(ctl::PrevIconCols)),
+                  rows = StrToInt(v.text(ctl::PrevIconRows));
         return cols > 0 && rows > 0 ? cols * rows : 0;
     } catch (const InvalidNumber&) {
         return 0;  // the drawing reports the field
@@ -339,20 +346,21 @@ void RegisterPreview(Program& p) {
     p.history().setAfterReplay([&p] { RefreshTela(p); });
     DefineControls(p.values());
 
-    for (const char* name : kDrawnFields) p.on(name, Event::Change, [&p] { RefreshTela(p); });
-    p.on("PrevIconSizeX", Event::Change,
+    for (const char* name : kDrawnFields)
+        p.on(ControlId(name), Event::Change, [&p] { RefreshTela(p); });
+    p.on(ctl::PrevIconSizeX, Event::Change,
          [&p] { SizeChange(p, "PrevIconSizeX", "PrevIconScaleX"); });
-    p.on("PrevIconSizeY", Event::Change,
+    p.on(ctl::PrevIconSizeY, Event::Change,
          [&p] { SizeChange(p, "PrevIconSizeY", "PrevIconScaleY"); });
     for (const PreviewField& f : PreviewFieldTable()) {
         // The arrows come as a click whose x is +1 (up) or -1 (down).
-        p.on(f.upDown, Event::Click, [&p, f](const EventArgs& a) {
+        p.on(ControlId(f.upDown), Event::Click, [&p, f](const EventArgs& a) {
             if (a.x != 0) StepField(p, f, a.x > 0 ? 1 : -1);
         });
     }
 
-    p.on("btGetPrev", Event::Click, [&p] { btGetPrevClick(p); });
-    p.on("Button29", Event::Click, [&p] { Button29Click(p); });
+    p.on(ctl::btGetPrev, Event::Click, [&p] { btGetPrevClick(p); });
+    p.on(ctl::Button29, Event::Click, [&p] { Button29Click(p); });
     p.on(kAutoScale, Event::Click, [&p] { AutoScaleClick(p); });
     p.on(kModelsButton, Event::Click,
          [&p] { p.values().setVisible(kModels, !p.values().get(kModels).visible); });

@@ -1,5 +1,6 @@
 #include "roster/add_char.h"
 
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
@@ -10,39 +11,44 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr const char* kAdd = "TfAddChar";
-constexpr const char* kAlt = "TfAltChar";
+const CharDialogIds& kAdd = kAddCharDialog;
+const CharDialogIds& kAlt = kAltCharDialog;
 
-std::string F(const char* dialog, const char* control) {
-    return std::string(dialog) + "." + control;
-}
+// The two warnings: a title, two lines and a button.
+struct Warning {
+    ControlId self, Label1, Label2, BitBtn1;
+};
+constexpr Warning kFolderWarning = {ctl::TfDlgErroPasta, ctl::TfDlgErroPasta_Label1,
+                                    ctl::TfDlgErroPasta_Label2, ctl::TfDlgErroPasta_BitBtn1};
+constexpr Warning kCharWarning = {ctl::TfDlgErroChar, ctl::TfDlgErroChar_Label1,
+                                  ctl::TfDlgErroChar_Label2, ctl::TfDlgErroChar_BitBtn1};
 
 // The stage picker of both dialogs. The modify dialog presets the current file.
-void PickStage(Program& p, const char* dialog, bool preset) {
+void PickStage(Program& p, const CharDialogIds& dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    std::string field = v.text(F(dialog, "EditStage"));
+    std::string field = v.text(dialog.EditStage);
     // The dialog keeps the title of its last use.
     std::optional<std::string> chosen =
         p.askFile(dir + "Stages", "*.def|*.def",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
-    v.setText(F(dialog, "EditStage"), LowerCase(BelowEngine(*chosen, dir)));
+    v.setText(dialog.EditStage, LowerCase(BelowEngine(*chosen, dir)));
 }
 
-void PickMusic(Program& p, const char* dialog, bool preset) {
+void PickMusic(Program& p, const CharDialogIds& dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    std::string field = v.text(F(dialog, "EditMusic"));
+    std::string field = v.text(dialog.EditMusic);
     std::optional<std::string> chosen =
         p.askFile(dir, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
-    v.setText(F(dialog, "EditMusic"), LowerCase(BelowEngine(TrimAll(*chosen), dir)));
+    v.setText(dialog.EditMusic, LowerCase(BelowEngine(TrimAll(*chosen), dir)));
 }
 
-std::string IncludeStageCell(const FormValues& v, const char* dialog) {
-    return v.checked(F(dialog, "CheckBox1")) ? std::string() : std::string("0");
+std::string IncludeStageCell(const FormValues& v, const CharDialogIds& dialog) {
+    return v.checked(dialog.CheckBox1) ? std::string() : std::string("0");
 }
 
 // The silent insertion: the dialog's fields set as showing it sets them, and the entry with
@@ -50,7 +56,7 @@ std::string IncludeStageCell(const FormValues& v, const char* dialog) {
 void AddChar(Program& p, PendingEntries& into) {
     TfAddChar::FormShow(p);
     const std::string& rel = p.state().CharRelPath;
-    into.add({p.values().text(F(kAdd, "EditComboNome")), "", "1", rel, "", ""});
+    into.add({p.values().text(kAdd.name), "", "1", rel, "", ""});
 }
 
 // A warning that refuses the file. What a silent run added so far shows behind it.
@@ -82,7 +88,7 @@ void AddCharClick(Program& p, const AddMode& mode) {
 
     // Folder rule.
     s.CharRelPath = CharRelativePath(s.CharDefPath, s.MugenDir);
-    const std::string nameBox = F(kAdd, "EditComboNome");
+    const ControlId nameBox = ctl::TfAddChar_EditComboNome;
     v.setItems(nameBox, {});
     v.setText(nameBox, "");
     v.touch(nameBox);
@@ -104,30 +110,30 @@ void AddCharClick(Program& p, const AddMode& mode) {
         AddChar(p, *mode.into);
         return;
     }
-    p.platform().showModal(kAdd);
+    p.platform().showModal(kAdd.self.str());
 }
 
 void AltCharClick(Program& p) {
-    p.platform().showModal(kAlt);
+    p.platform().showModal(kAlt.self.str());
 }
 
 namespace TfAddChar {
 
 void FormShow(Program& p) {
     FormValues& v = p.values();
-    v.setText(F(kAdd, "EditOrder"), "1");
-    v.setText(F(kAdd, "EditStage"), "");
-    v.setText(F(kAdd, "EditMusic"), "");
-    v.setText(F(kAdd, "EditPath"), p.state().CharRelPath);
+    v.setText(ctl::TfAddChar_EditOrder, "1");
+    v.setText(ctl::TfAddChar_EditStage, "");
+    v.setText(ctl::TfAddChar_EditMusic, "");
+    v.setText(ctl::TfAddChar_EditPath, p.state().CharRelPath);
 }
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
     InsertEntry(v, kRosterGrid,
-                {v.text(F(kAdd, "EditComboNome")), v.text(F(kAdd, "EditStage")),
-                 v.text(F(kAdd, "EditOrder")), v.text(F(kAdd, "EditPath")),
-                 v.text(F(kAdd, "EditMusic")), IncludeStageCell(v, kAdd)});
-    p.platform().closeModal(kAdd, ModalResult::Ok);
+                {v.text(ctl::TfAddChar_EditComboNome), v.text(ctl::TfAddChar_EditStage),
+                 v.text(ctl::TfAddChar_EditOrder), v.text(ctl::TfAddChar_EditPath),
+                 v.text(ctl::TfAddChar_EditMusic), IncludeStageCell(v, kAdd)});
+    p.platform().closeModal(kAdd.self.str(), ModalResult::Ok);
 }
 
 void LookStageClick(Program& p) {
@@ -137,10 +143,10 @@ void BitBtn3Click(Program& p) {
     PickMusic(p, kAdd, false);
 }
 void Button14Click(Program& p) {
-    p.values().setText(F(kAdd, "EditStage"), "");
+    p.values().setText(ctl::TfAddChar_EditStage, "");
 }
 void Button1Click(Program& p) {
-    p.values().setText(F(kAdd, "EditMusic"), "");
+    p.values().setText(ctl::TfAddChar_EditMusic, "");
 }
 
 }  // namespace TfAddChar
@@ -151,21 +157,21 @@ void FormShow(Program& p) {
     FormValues& v = p.values();
     std::vector<std::string> cells = SelectedCells(v, kRosterGrid);
     cells.resize(kRosterCols);
-    v.setText(F(kAlt, "EditNome"), cells[ColName]);
-    v.setText(F(kAlt, "EditStage"), cells[ColStage]);
-    v.setText(F(kAlt, "EditOrder"), cells[ColOrder]);
-    v.setText(F(kAlt, "EditPath"), cells[ColPath]);
-    v.setText(F(kAlt, "EditMusic"), cells[ColMusic]);
-    v.setChecked(F(kAlt, "CheckBox1"), cells[ColIncludeStage] != "0");
+    v.setText(ctl::TfAltChar_EditNome, cells[ColName]);
+    v.setText(ctl::TfAltChar_EditStage, cells[ColStage]);
+    v.setText(ctl::TfAltChar_EditOrder, cells[ColOrder]);
+    v.setText(ctl::TfAltChar_EditPath, cells[ColPath]);
+    v.setText(ctl::TfAltChar_EditMusic, cells[ColMusic]);
+    v.setChecked(ctl::TfAltChar_CheckBox1, cells[ColIncludeStage] != "0");
 }
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
-    SetSelectedCells(
-        v, kRosterGrid,
-        {v.text(F(kAlt, "EditNome")), v.text(F(kAlt, "EditStage")), v.text(F(kAlt, "EditOrder")),
-         v.text(F(kAlt, "EditPath")), v.text(F(kAlt, "EditMusic")), IncludeStageCell(v, kAlt)});
-    p.platform().closeModal(kAlt, ModalResult::Ok);
+    SetSelectedCells(v, kRosterGrid,
+                     {v.text(ctl::TfAltChar_EditNome), v.text(ctl::TfAltChar_EditStage),
+                      v.text(ctl::TfAltChar_EditOrder), v.text(ctl::TfAltChar_EditPath),
+                      v.text(ctl::TfAltChar_EditMusic), IncludeStageCell(v, kAlt)});
+    p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
 }
 
 void LookStageClick(Program& p) {
@@ -175,10 +181,10 @@ void BitBtn3Click(Program& p) {
     PickMusic(p, kAlt, true);
 }
 void Button14Click(Program& p) {
-    p.values().setText(F(kAlt, "EditStage"), "");
+    p.values().setText(ctl::TfAltChar_EditStage, "");
 }
 void Button1Click(Program& p) {
-    p.values().setText(F(kAlt, "EditMusic"), "");
+    p.values().setText(ctl::TfAltChar_EditMusic, "");
 }
 
 }  // namespace TfAltChar
@@ -186,33 +192,32 @@ void Button1Click(Program& p) {
 namespace {
 
 // The fields and buttons both character dialogs share.
-void DefineCharDialog(FormValues& v, const char* dialog, const std::string& title) {
-    v.defineCaption(dialog, title);
+void DefineCharDialog(FormValues& v, const CharDialogIds& dialog, const std::string& title) {
+    v.defineCaption(dialog.self, title);
     const char* labels[] = {"Nome", "Stage", "Order", "Caminho", "Music"};
-    for (int i = 0; i < 5; ++i)
-        v.defineCaption(F(dialog, ("Label" + std::to_string(i + 1)).c_str()), labels[i]);
-    v.defineText(F(dialog, "EditStage")).readOnly = true;
-    v.defineText(F(dialog, "EditOrder"));
-    v.defineText(F(dialog, "EditPath")).readOnly = true;
-    v.defineText(F(dialog, "EditMusic")).readOnly = true;
-    v.defineCaption(F(dialog, "LookStage"), "...");
-    v.defineCaption(F(dialog, "Button14"), "X");
-    v.defineCaption(F(dialog, "BitBtn3"), "...");
-    v.defineCaption(F(dialog, "Button1"), "X");
-    v.defineCaption(F(dialog, "BitBtn1"), "OK");
-    v.defineCaption(F(dialog, "BitBtn2"), "Cancel");
-    v.definePicture(F(dialog, "Image1"));
+    for (int i = 0; i < 5; ++i) v.defineCaption(dialog.Label[i], labels[i]);
+    v.defineText(dialog.EditStage).readOnly = true;
+    v.defineText(dialog.EditOrder);
+    v.defineText(dialog.EditPath).readOnly = true;
+    v.defineText(dialog.EditMusic).readOnly = true;
+    v.defineCaption(dialog.LookStage, "...");
+    v.defineCaption(dialog.Button14, "X");
+    v.defineCaption(dialog.BitBtn3, "...");
+    v.defineCaption(dialog.Button1, "X");
+    v.defineCaption(dialog.BitBtn1, "OK");
+    v.defineCaption(dialog.BitBtn2, "Cancel");
+    v.definePicture(dialog.Image1);
 }
 
-void DefineWarning(FormValues& v, const char* dialog, const std::string& title,
+void DefineWarning(FormValues& v, const Warning& dialog, const std::string& title,
                    const std::string& line2) {
-    v.defineCaption(dialog, title);
-    v.defineCaption(F(dialog, "Label1"), W("ATENÇÃO ! ! ! !"));
-    v.defineCaption(F(dialog, "Label2"), line2);
-    v.defineCaption(F(dialog, "BitBtn1"), "Cancel");
+    v.defineCaption(dialog.self, title);
+    v.defineCaption(dialog.Label1, W("ATENÇÃO ! ! ! !"));
+    v.defineCaption(dialog.Label2, line2);
+    v.defineCaption(dialog.BitBtn1, "Cancel");
 }
 
-void Check(FormValues& v, const std::string& name, const char* caption, bool checked) {
+void Check(FormValues& v, ControlId name, const char* caption, bool checked) {
     bool existed = v.has(name);
     Control& c = v.defineCheck(name, checked);
     if (!existed) c.text = caption;
@@ -223,44 +228,46 @@ void Check(FormValues& v, const std::string& name, const char* caption, bool che
 void RegisterCharDialogs(Program& p) {
     FormValues& v = p.values();
     DefineCharDialog(v, kAdd, "Adicionar Character");
-    v.defineCombo(F(kAdd, "EditComboNome"), {});
-    Check(v, F(kAdd, "CheckBox1"), "Include", true);
+    v.defineCombo(ctl::TfAddChar_EditComboNome, {});
+    Check(v, kAdd.CheckBox1, "Include", true);
     DefineCharDialog(v, kAlt, "Alterar Character");
-    v.defineText(F(kAlt, "EditNome"));
-    Check(v, F(kAlt, "CheckBox1"), "Include", false);
-    DefineWarning(v, "TfDlgErroPasta", W("Erro de Diretório"),
+    v.defineText(ctl::TfAltChar_EditNome);
+    Check(v, kAlt.CheckBox1, "Include", false);
+    DefineWarning(v, kFolderWarning, W("Erro de Diretório"),
                   "Os personagens devem estar na pasta Chars");
-    DefineWarning(v, "TfDlgErroChar", "Erro de Compatibilidade",
+    DefineWarning(v, kCharWarning, "Erro de Compatibilidade",
                   W("Este Char não é compativel com Mugen 2000.07.31"));
 
-    p.on("AddChar", Event::Click, [&p] { AddCharClick(p, AddMode::ByHand()); });
-    p.on("AltChar", Event::Click, [&p] { AltCharClick(p); });
+    p.on(ctl::AddChar, Event::Click, [&p] { AddCharClick(p, AddMode::ByHand()); });
+    p.on(ctl::AltChar, Event::Click, [&p] { AltCharClick(p); });
 
     using Fn = void (*)(Program&);
     struct Row {
-        const char* control;
-        Fn add;
-        Fn alt;
+        ControlId add, alt;
+        Fn addClick, altClick;
     };
     const Row rows[] = {
-        {"BitBtn1", TfAddChar::BitBtn1Click, TfAltChar::BitBtn1Click},
-        {"LookStage", TfAddChar::LookStageClick, TfAltChar::LookStageClick},
-        {"BitBtn3", TfAddChar::BitBtn3Click, TfAltChar::BitBtn3Click},
-        {"Button14", TfAddChar::Button14Click, TfAltChar::Button14Click},
-        {"Button1", TfAddChar::Button1Click, TfAltChar::Button1Click},
+        {kAdd.BitBtn1, kAlt.BitBtn1, TfAddChar::BitBtn1Click, TfAltChar::BitBtn1Click},
+        {kAdd.LookStage, kAlt.LookStage, TfAddChar::LookStageClick, TfAltChar::LookStageClick},
+        {kAdd.BitBtn3, kAlt.BitBtn3, TfAddChar::BitBtn3Click, TfAltChar::BitBtn3Click},
+        {kAdd.Button14, kAlt.Button14, TfAddChar::Button14Click, TfAltChar::Button14Click},
+        {kAdd.Button1, kAlt.Button1, TfAddChar::Button1Click, TfAltChar::Button1Click},
     };
     for (const Row& r : rows) {
-        p.on(F(kAdd, r.control), Event::Click, [&p, fn = r.add] { fn(p); });
-        p.on(F(kAlt, r.control), Event::Click, [&p, fn = r.alt] { fn(p); });
+        p.on(r.add, Event::Click, [&p, fn = r.addClick] { fn(p); });
+        p.on(r.alt, Event::Click, [&p, fn = r.altClick] { fn(p); });
     }
-    for (const char* d : {kAdd, kAlt, "TfDlgErroPasta", "TfDlgErroChar"}) {
-        const char* cancel =
-            (std::string(d) == kAdd || std::string(d) == kAlt) ? "BitBtn2" : "BitBtn1";
-        p.on(F(d, cancel), Event::Click,
-             [&p, name = std::string(d)] { p.platform().closeModal(name, ModalResult::Cancel); });
+    const std::pair<ControlId, ControlId> cancels[] = {
+        {kAdd.self, kAdd.BitBtn2},
+        {kAlt.self, kAlt.BitBtn2},
+        {kFolderWarning.self, kFolderWarning.BitBtn1},
+        {kCharWarning.self, kCharWarning.BitBtn1}};
+    for (const auto& [dialog, cancel] : cancels) {
+        p.on(cancel, Event::Click,
+             [&p, name = dialog.str()] { p.platform().closeModal(name, ModalResult::Cancel); });
     }
-    p.on(kAdd, Event::Show, [&p] { TfAddChar::FormShow(p); });
-    p.on(kAlt, Event::Show, [&p] { TfAltChar::FormShow(p); });
+    p.on(kAdd.self, Event::Show, [&p] { TfAddChar::FormShow(p); });
+    p.on(kAlt.self, Event::Show, [&p] { TfAltChar::FormShow(p); });
 }
 
 }  // namespace quarlen::roster

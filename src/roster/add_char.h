@@ -6,12 +6,61 @@
 #include <utility>
 #include <vector>
 
+#include "app/control_id.h"
+#include "app/controls/roster.h"
+
 namespace quarlen {
 class Program;
 class FormValues;
 }  // namespace quarlen
 
 namespace quarlen::roster {
+
+// The controls both character dialogs have, each dialog with its own.
+struct CharDialogIds {
+    ControlId self;
+    ControlId name;  // the character's name: a list to pick from when adding
+    ControlId Label[5];
+    ControlId EditStage, EditOrder, EditPath, EditMusic, LookStage, Button14, BitBtn3, Button1,
+        BitBtn1, BitBtn2, Image1, CheckBox1;
+};
+
+inline constexpr CharDialogIds kAddCharDialog = {
+    ctl::TfAddChar,
+    ctl::TfAddChar_EditComboNome,
+    {ctl::TfAddChar_Label1, ctl::TfAddChar_Label2, ctl::TfAddChar_Label3, ctl::TfAddChar_Label4,
+     ctl::TfAddChar_Label5},
+    ctl::TfAddChar_EditStage,
+    ctl::TfAddChar_EditOrder,
+    ctl::TfAddChar_EditPath,
+    ctl::TfAddChar_EditMusic,
+    ctl::TfAddChar_LookStage,
+    ctl::TfAddChar_Button14,
+    ctl::TfAddChar_BitBtn3,
+    ctl::TfAddChar_Button1,
+    ctl::TfAddChar_BitBtn1,
+    ctl::TfAddChar_BitBtn2,
+    ctl::TfAddChar_Image1,
+    ctl::TfAddChar_CheckBox1,
+};
+inline constexpr CharDialogIds kAltCharDialog = {
+    ctl::TfAltChar,
+    ctl::TfAltChar_EditNome,
+    {ctl::TfAltChar_Label1, ctl::TfAltChar_Label2, ctl::TfAltChar_Label3, ctl::TfAltChar_Label4,
+     ctl::TfAltChar_Label5},
+    ctl::TfAltChar_EditStage,
+    ctl::TfAltChar_EditOrder,
+    ctl::TfAltChar_EditPath,
+    ctl::TfAltChar_EditMusic,
+    ctl::TfAltChar_LookStage,
+    ctl::TfAltChar_Button14,
+    ctl::TfAltChar_BitBtn3,
+    ctl::TfAltChar_Button1,
+    ctl::TfAltChar_BitBtn1,
+    ctl::TfAltChar_BitBtn2,
+    ctl::TfAltChar_Image1,
+    ctl::TfAltChar_CheckBox1,
+};
 
 // Entries added silently, held back so that a whole run of additions reaches the roster
 // grid in one edit (one redraw, one undo step). Whoever runs the additions owns one.

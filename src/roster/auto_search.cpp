@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/add_char.h"
@@ -14,11 +16,7 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr const char* kDialog = "TfAutoSearch";
-
-std::string F(const char* control) {
-    return std::string(kDialog) + "." + control;
-}
+constexpr ControlId kDialog = ctl::TfAutoSearch;
 
 // The file list's mask "*.def", matched in any letter case.
 bool IsDefFile(const std::string& name) {
@@ -48,7 +46,7 @@ void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
 }
 
 void BitBtn31Click(Program& p) {
-    p.platform().showModal(kDialog);
+    p.platform().showModal(kDialog.str());
 }
 
 void Procurar(Program& p, bool onlyNew) {
@@ -106,7 +104,7 @@ void BitBtn1Click(Program& p) {
         added.flush(v);
         if (current >= 0) v.setSelectedRow(kListChars, current);
         v.setEnabled(kListChars, true);
-        p.platform().closeModal(kDialog, ModalResult::Ok);
+        p.platform().closeModal(kDialog.str(), ModalResult::Ok);
     };
     try {
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
@@ -151,23 +149,23 @@ void Button1Click(Program& p) {
 void RegisterAutoSearch(Program& p) {
     FormValues& v = p.values();
     v.defineCaption(kDialog, "Auto Search");
-    v.defineCaption(F("BitBtn1"), "Adicionar");
-    v.defineCaption(F("BitBtn2"), "Cancel");
-    v.defineCaption(F("BitBtn3"), "Procurar Todos");
-    v.defineCaption(F("BitBtn4"), "Procurar Novos");
-    v.defineCaption(F("Button2"), "Marcar Todos");
-    v.defineCaption(F("Button1"), "Desmarcar Todos");
+    v.defineCaption(ctl::TfAutoSearch_BitBtn1, "Adicionar");
+    v.defineCaption(ctl::TfAutoSearch_BitBtn2, "Cancel");
+    v.defineCaption(ctl::TfAutoSearch_BitBtn3, "Procurar Todos");
+    v.defineCaption(ctl::TfAutoSearch_BitBtn4, "Procurar Novos");
+    v.defineCaption(ctl::TfAutoSearch_Button2, "Marcar Todos");
+    v.defineCaption(ctl::TfAutoSearch_Button1, "Desmarcar Todos");
     v.defineGrid(kListChars, 2, 1);
 
-    p.on("BitBtn31", Event::Click, [&p] { BitBtn31Click(p); });
+    p.on(ctl::BitBtn31, Event::Click, [&p] { BitBtn31Click(p); });
     p.on(kDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
-    p.on(F("BitBtn1"), Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
-    p.on(F("BitBtn2"), Event::Click,
-         [&p] { p.platform().closeModal(kDialog, ModalResult::Cancel); });
-    p.on(F("BitBtn3"), Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
-    p.on(F("BitBtn4"), Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
-    p.on(F("Button2"), Event::Click, [&p] { TfAutoSearch::Button2Click(p); });
-    p.on(F("Button1"), Event::Click, [&p] { TfAutoSearch::Button1Click(p); });
+    p.on(ctl::TfAutoSearch_BitBtn1, Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
+    p.on(ctl::TfAutoSearch_BitBtn2, Event::Click,
+         [&p] { p.platform().closeModal(kDialog.str(), ModalResult::Cancel); });
+    p.on(ctl::TfAutoSearch_BitBtn3, Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
+    p.on(ctl::TfAutoSearch_BitBtn4, Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
+    p.on(ctl::TfAutoSearch_Button2, Event::Click, [&p] { TfAutoSearch::Button2Click(p); });
+    p.on(ctl::TfAutoSearch_Button1, Event::Click, [&p] { TfAutoSearch::Button1Click(p); });
 }
 
 }  // namespace quarlen::roster

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/roster.h"
+
 namespace quarlen {
 class Program;
 class FormValues;
@@ -14,7 +16,7 @@ namespace quarlen::roster {
 // The checked list "TfAutoSearch.ListChars" is a grid: column 0 the mark ("1" or blank),
 // column 1 the file's full path; the selected row is the current item. No items is the
 // one blank row every grid has.
-inline constexpr const char* kListChars = "TfAutoSearch.ListChars";
+inline constexpr ControlId kListChars = ctl::TfAutoSearch_ListChars;
 enum ListCol { ListColMark = 0, ListColPath = 1 };
 
 struct FoundChar {

@@ -1,8 +1,13 @@
 #include "roster/check_program.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "app/program.h"
 #include "roster/roster_insert.h"
 #include "text/encoding.h"
@@ -12,7 +17,7 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr const char* kDialog = "TfCheck";
+constexpr ControlId kDialog = ctl::TfCheck;
 
 // The kinds' texts are the phrases "check.<name>".
 const char* const kKindNames[kCheckKinds] = {
@@ -39,14 +44,14 @@ CheckRow rowOf(const Grid& g, int row) {
 }
 
 // The key a problem's row had when it was checked, and the grid it belongs to.
-const char* gridOf(const CheckProblem& problem) {
+std::optional<ControlId> gridOf(const CheckProblem& problem) {
     if (problem.place == CheckPlace::Roster) return kRosterGrid;
     if (problem.place == CheckPlace::Stages) return kStageGrid;
-    return nullptr;
+    return std::nullopt;
 }
 
-std::string keyAt(const Grid& g, const char* grid, int row) {
-    if (grid == std::string(kRosterGrid)) return rosterKey(rowOf(g, row));
+std::string keyAt(const Grid& g, ControlId grid, int row) {
+    if (grid == kRosterGrid) return rosterKey(rowOf(g, row));
     return g.cell(StageColPath, row);
 }
 
@@ -93,14 +98,14 @@ std::string where(const FormValues& v, const CheckInput& in, const CheckProblem&
 
 CheckInput TakeCheckInput(Program& p) {
     const FormValues& v = p.values();
-    auto text = [&v](const std::string& control) {
+    auto text = [&v](ControlId control) {
         return v.has(control) ? TrimAll(v.text(control)) : std::string();
     };
     CheckInput in;
     in.mugenDir = p.state().MugenDir;
-    in.selectFile = "data\\" + text("SysEditSelect");
-    in.motifFile = text("EditOptMotif");
-    in.fightFile = "DATA\\" + text("SysEditFight");
+    in.selectFile = "data\\" + text(ctl::SysEditSelect);
+    in.motifFile = text(ctl::EditOptMotif);
+    in.fightFile = "DATA\\" + text(ctl::SysEditFight);
     const auto& loads = p.state().completeLoad;
     in.motifLoaded = loads.count("System") != 0;
     in.fightLoaded = loads.count("Fight") != 0;
@@ -115,7 +120,8 @@ CheckInput TakeCheckInput(Program& p) {
     enum { Other, Font, Music };
     auto named = [&](std::vector<NamedFile>& out, const std::string& control,
                      const std::string& key, int kind = Other) {
-        if (v.has(control)) out.push_back({key, v.text(control), kind == Font, kind == Music});
+        if (v.has(ControlId(control)))
+            out.push_back({key, v.text(ControlId(control)), kind == Font, kind == Music});
     };
     named(in.motifFiles, "SysEditSpr", "SPR");
     named(in.motifFiles, "SysEditSnd", "SND");
@@ -160,7 +166,7 @@ void CheckNow(Program& p) {
     StoreCheck(p, std::move(input), std::move(report));
 }
 
-RowMark RowProblems(Program& p, const std::string& grid, int row) {
+RowMark RowProblems(Program& p, ControlId grid, int row) {
     const CheckResults& r = results(p);
     RowMark mark;
     if (!r.done) return mark;
@@ -183,15 +189,15 @@ RowMark RowProblems(Program& p, const std::string& grid, int row) {
 }
 
 int ProblemRow(Program& p, const CheckProblem& problem) {
-    const char* grid = gridOf(problem);
+    std::optional<ControlId> grid = gridOf(problem);
     const CheckResults& r = results(p);
     if (!grid || !r.input) return -1;
-    const Grid& g = p.values().grid(grid);
+    const Grid& g = p.values().grid(*grid);
     std::string key = checkedKey(*r.input, problem);
     // Its own row when it is still there, else the nearest row holding the same entry.
     for (int d = 0; d < g.rowCount(); ++d) {
         for (int at : {problem.row - d, problem.row + d}) {
-            if (at >= 0 && at < g.rowCount() && keyAt(g, grid, at) == key) return at;
+            if (at >= 0 && at < g.rowCount() && keyAt(g, *grid, at) == key) return at;
             if (d == 0) break;
         }
     }
@@ -200,7 +206,7 @@ int ProblemRow(Program& p, const CheckProblem& problem) {
 
 void SelectProblem(Program& p, const CheckProblem& problem) {
     FormValues& v = p.values();
-    auto show = [&v](const char* control, const std::string& item) {
+    auto show = [&v](ControlId control, const std::string& item) {
         if (!v.has(control)) return;
         const auto& items = v.get(control).items;
         auto at = std::find(items.begin(), items.end(), item);
@@ -208,23 +214,23 @@ void SelectProblem(Program& p, const CheckProblem& problem) {
     };
     switch (problem.place) {
         case CheckPlace::Motif:
-            show("PageControl1", problem.key == "MOTIF" ? "Setup" : "System");
+            show(ctl::PageControl1, problem.key == "MOTIF" ? "Setup" : "System");
             return;
         case CheckPlace::Fight:
-            show("PageControl1", problem.key == "FIGHT" ? "System" : "Fight");
+            show(ctl::PageControl1, problem.key == "FIGHT" ? "System" : "Fight");
             return;
         case CheckPlace::Select:
-            show("PageControl1", "System");
+            show(ctl::PageControl1, "System");
             return;
         case CheckPlace::Roster:
         case CheckPlace::Stages:
             break;
     }
-    show("PageControl1", "Select");
+    show(ctl::PageControl1, "Select");
     bool roster = problem.place == CheckPlace::Roster;
-    show("SelPageControl", roster ? "Characters" : "Stages");
+    show(ctl::SelPageControl, roster ? "Characters" : "Stages");
     int row = ProblemRow(p, problem);
-    if (row >= 0) v.setSelectedRow(roster ? kRosterGrid : kStageGrid, row);
+    if (row >= 0) v.setSelectedRow(ControlId(roster ? kRosterGrid : kStageGrid), row);
 }
 
 std::string KindCaption(const FormValues& v, CheckKind kind) {
@@ -258,15 +264,15 @@ std::vector<std::string> ReportLines(const FormValues& v, const CheckInput& in,
 }
 
 std::string ReportSummary(const FormValues& v, const CheckReport& report) {
-    if (report.problems.empty()) return v.text("TfCheck.None");
+    if (report.problems.empty()) return v.text(ctl::TfCheck_None);
     return Tr(v, "check.summary",
               {std::to_string(report.errors()), std::to_string(report.notes())});
 }
 
 void RegisterRosterCheck(Program& p) {
     FormValues& v = p.values();
-    for (const auto& [control, design] : kControls) v.defineCaption(control, W(design));
-    p.on("btCheck", Event::Click, [&p] { StartCheck(p); });
+    for (const auto& [control, design] : kControls) v.defineCaption(ControlId(control), W(design));
+    p.on(ctl::btCheck, Event::Click, [&p] { StartCheck(p); });
 }
 
 void StartCheck(Program& p) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/control_id.h"
 #include "roster/check.h"
 
 namespace quarlen {
@@ -50,7 +51,7 @@ struct RowMark {
     std::string text;
     bool error = false;
 };
-RowMark RowProblems(Program& p, const std::string& grid, int row);
+RowMark RowProblems(Program& p, ControlId grid, int row);
 
 // The grid row a problem stands on now (its own row, or where its entry has moved), or -1.
 int ProblemRow(Program& p, const CheckProblem& problem);

@@ -19,13 +19,12 @@ void InsertEntry(Grid& g, const std::vector<std::string>& cells) {
     InsertAtSelection(g, cells);
 }
 
-void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::string>& cells) {
-    v.editGrid(grid, [&](Grid& g) { InsertEntry(g, cells); });
+void InsertEntry(FormValues& v, ControlId grid, const std::vector<std::string>& cells) {
+    v.editGrid(ControlId(grid), [&](Grid& g) { InsertEntry(g, cells); });
 }
 
-void InsertEntries(FormValues& v, const std::string& grid,
-                   std::vector<std::vector<std::string>> entries) {
-    v.editGrid(grid, [&](Grid& g) {
+void InsertEntries(FormValues& v, ControlId grid, std::vector<std::vector<std::string>> entries) {
+    v.editGrid(ControlId(grid), [&](Grid& g) {
         if (entries.empty()) return;
         // One by one, each entry would push the ones before it down to the same row: the
         // first goes in by the rule itself (it may fill the empty list), the rest follow as one
@@ -38,16 +37,15 @@ void InsertEntries(FormValues& v, const std::string& grid,
     });
 }
 
-std::vector<std::string> SelectedCells(const FormValues& v, const std::string& grid) {
-    const Grid& g = v.grid(grid);
+std::vector<std::string> SelectedCells(const FormValues& v, ControlId grid) {
+    const Grid& g = v.grid(ControlId(grid));
     std::vector<std::string> out(static_cast<size_t>(g.cols));
     for (int c = 0; c < g.cols; ++c) out[static_cast<size_t>(c)] = g.cell(c, g.selected);
     return out;
 }
 
-void SetSelectedCells(FormValues& v, const std::string& grid,
-                      const std::vector<std::string>& cells) {
-    v.editGrid(grid, [&](Grid& g) {
+void SetSelectedCells(FormValues& v, ControlId grid, const std::vector<std::string>& cells) {
+    v.editGrid(ControlId(grid), [&](Grid& g) {
         if (g.selected < 0 || g.selected >= g.rowCount()) return;
         // The row keeps the line it was read from: its fields are rewritten there.
         g.replaceRow(g.selected, fitted(g, cells), true);

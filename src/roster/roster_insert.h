@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/roster.h"
 #include "app/form_values.h"
 
 namespace quarlen::roster {
 
-inline constexpr const char* kRosterGrid = "StringGrid1";  // characters
-inline constexpr const char* kStageGrid = "StringGrid2";   // extra stages
+inline constexpr ControlId kRosterGrid = ctl::StringGrid1;  // characters
+inline constexpr ControlId kStageGrid = ctl::StringGrid2;   // extra stages
 
 // Columns of the roster grid.
 enum RosterCol {
@@ -31,16 +32,14 @@ inline constexpr int kStageCols = 2;
 void InsertEntry(Grid& g, const std::vector<std::string>& cells);
 
 // The same on a named grid of the values, redrawn once.
-void InsertEntry(FormValues& v, const std::string& grid, const std::vector<std::string>& cells);
+void InsertEntry(FormValues& v, ControlId grid, const std::vector<std::string>& cells);
 
 // Many entries one after another, each inserted at the selected row by the rule above
 // (so the last one ends up at the selected row), with a single redraw.
-void InsertEntries(FormValues& v, const std::string& grid,
-                   std::vector<std::vector<std::string>> entries);
+void InsertEntries(FormValues& v, ControlId grid, std::vector<std::vector<std::string>> entries);
 
 // The cells of the selected row, and replacing them (the modify dialog's needs).
-std::vector<std::string> SelectedCells(const FormValues& v, const std::string& grid);
-void SetSelectedCells(FormValues& v, const std::string& grid,
-                      const std::vector<std::string>& cells);
+std::vector<std::string> SelectedCells(const FormValues& v, ControlId grid);
+void SetSelectedCells(FormValues& v, ControlId grid, const std::vector<std::string>& cells);
 
 }  // namespace quarlen::roster

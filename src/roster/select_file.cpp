@@ -3,11 +3,13 @@
 #include <memory>
 #include <string_view>
 
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
+#include "roster/select_page.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -79,8 +81,8 @@ std::vector<std::string> GetStages(const std::string& line) {
     return row;
 }
 
-std::string MatchEdit(bool arcade, int k) {
-    return (arcade ? "EditArcadeMax" : "EditTeamMax") + std::to_string(k);
+ControlId MatchEdit(bool arcade, int k) {
+    return ControlId(MatchCounts(arcade)[static_cast<size_t>(k - 1)].edit);
 }
 
 int CountsLineMode(const std::string& line) {
@@ -166,7 +168,7 @@ std::vector<std::string> SelectLines(const FormValues& v) {
 }
 
 std::optional<std::string> SelectFilePath(Program& p) {
-    return p.engineFile("data\\", TrimAll(p.values().text("SysEditSelect")));
+    return p.engineFile("data\\", TrimAll(p.values().text(ctl::SysEditSelect)));
 }
 
 std::optional<std::string> CarregaSelect(Program& p) {
@@ -239,7 +241,7 @@ std::optional<std::string> CarregaSelect(Program& p) {
     file.loadedCounts = Counts(v);
     for (auto [name, loaded] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
         Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
-        v.editGrid(name, [from, &kept](Grid& g) {
+        v.editGrid(ControlId(name), [from, &kept](Grid& g) {
             g.rows = std::move(from->rows);
             g.sources = std::move(from->sources);
             g.document = kept;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/control_id.h"
+
 namespace quarlen {
 class Program;
 class FormValues;
@@ -24,8 +26,8 @@ void GetOrder(FormValues& v, const std::string& line);
 // -1 none (also for a line without "=").
 int CountsLineMode(const std::string& line);
 
-// The names of the match-count edits: arcade (true) or team, k = 1..10.
-std::string MatchEdit(bool arcade, int k);
+// The match-count edits: arcade (true) or team, k = 1..10 (from the page's table).
+ControlId MatchEdit(bool arcade, int k);
 
 // One written line per roster row / stage row.
 std::string CharacterLine(const std::vector<std::string>& row);

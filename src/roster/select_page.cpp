@@ -37,13 +37,14 @@ const std::vector<MatchCount>& MatchCounts(bool arcade) {
     static const std::vector<MatchCount> arcadeRows = [] {
         std::vector<MatchCount> rows;
         for (int k = 1; k <= 10; ++k)
-            rows.push_back({MatchEdit(true, k), "Label" + std::to_string(171 + k)});
+            rows.push_back(
+                {"EditArcadeMax" + std::to_string(k), "Label" + std::to_string(171 + k)});
         return rows;
     }();
     static const std::vector<MatchCount> teamRows = [] {
         std::vector<MatchCount> rows;
         for (int k = 1; k <= 10; ++k)
-            rows.push_back({MatchEdit(false, k), "Label" + std::to_string(181 + k)});
+            rows.push_back({"EditTeamMax" + std::to_string(k), "Label" + std::to_string(181 + k)});
         return rows;
     }();
     return arcade ? arcadeRows : teamRows;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
+
 namespace quarlen::roster {
 
 struct GridColumn {
@@ -22,8 +25,8 @@ struct RosterButton {
     const char* group;
 };
 const std::vector<RosterButton>& RosterButtons();
-inline constexpr const char* kMoveLabel = "SelCharLabel5";
-inline constexpr const char* kStageMoveLabel = "SelStageLabel3";
+inline constexpr ControlId kMoveLabel = ctl::SelCharLabel5;
+inline constexpr ControlId kStageMoveLabel = ctl::SelStageLabel3;
 // Buttons beside the stage list, top to bottom (defined with the stage list).
 inline constexpr const char* kStageButtons[] = {"StageUp", "StageDown", "AddStage", "DelStage",
                                                 "SortStage"};
@@ -37,7 +40,7 @@ struct MatchCount {
 const std::vector<MatchCount>& MatchCounts(bool arcade);
 
 // The page's own page control and its three tabs, in order.
-inline constexpr const char* kSelectPages = "SelPageControl";
+inline constexpr ControlId kSelectPages = ctl::SelPageControl;
 const std::vector<std::string>& SelectTabs();
 
 }  // namespace quarlen::roster

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/editing.h"
 #include "app/grid_edit.h"
 #include "app/program.h"
@@ -17,7 +19,7 @@
 namespace quarlen::roster {
 
 namespace {
-constexpr const char* kRepair = "TfDlgErroStage";
+constexpr ControlId kRepair = ctl::TfDlgErroStage;
 
 std::string before(const std::string& s, char sep) {
     return s.substr(0, s.find(sep));
@@ -43,7 +45,7 @@ void AddStageClick(Program& p) {
         r.StageErrPath = cell;
         r.file = *chosen;
         r.RepairDone = false;  // closing the dialog any other way is no repair
-        p.platform().showModal(kRepair);
+        p.platform().showModal(kRepair.str());
         if (!r.RepairDone) return;
     }
 }
@@ -77,16 +79,16 @@ void BitBtn1Click(Program& p) {
     for (const TextLine& l : doc.lines) lines.push_back(l.text);
     lines = RepairedStageLines(lines, r.StageErrName);
     for (size_t i = 0; i < lines.size(); ++i) doc.lines[i].text = lines[i];
-    p.values().setLines(std::string(kRepair) + ".Memo1", lines);
+    p.values().setLines(ctl::TfDlgErroStage_Memo1, lines);
     WriteFileReplacing(file, SerializeDocument(doc));
     ShowStatus(p, Tr(p.values(), "status.stage.repaired", {file}));
     r.RepairDone = true;
-    p.platform().closeModal(kRepair, ModalResult::Ok);
+    p.platform().closeModal(kRepair.str(), ModalResult::Ok);
 }
 
 void BitBtn2Click(Program& p) {
     p.ext<StageRepair>().RepairDone = false;
-    p.platform().closeModal(kRepair, ModalResult::Cancel);
+    p.platform().closeModal(kRepair.str(), ModalResult::Cancel);
 }
 
 }  // namespace TfDlgErroStage
@@ -108,29 +110,27 @@ void SortStageClick(Program& p) {
 
 void RegisterStageList(Program& p) {
     FormValues& v = p.values();
-    v.defineCaption("StageUp", "");
-    v.defineCaption("StageDown", "");
-    v.defineCaption("AddStage", "Adicionar");
-    v.defineCaption("DelStage", "Deletar");
-    v.defineCaption("SortStage", "Organizar");
+    v.defineCaption(ctl::StageUp, "");
+    v.defineCaption(ctl::StageDown, "");
+    v.defineCaption(ctl::AddStage, "Adicionar");
+    v.defineCaption(ctl::DelStage, "Deletar");
+    v.defineCaption(ctl::SortStage, "Organizar");
 
-    v.defineCaption(kRepair, "Erro de Compatibilidade");
-    v.defineCaption(std::string(kRepair) + ".Label1", W("ATENÇÃO ! ! ! !"));
-    v.defineCaption(std::string(kRepair) + ".Label2",
+    v.defineCaption(ctl::TfDlgErroStage, "Erro de Compatibilidade");
+    v.defineCaption(ctl::TfDlgErroStage_Label1, W("ATENÇÃO ! ! ! !"));
+    v.defineCaption(ctl::TfDlgErroStage_Label2,
                     W("Este Estágio não é compativel com Mugen 2000.07.31"));
-    v.defineCaption(std::string(kRepair) + ".BitBtn1", "Atualizar");
-    v.defineCaption(std::string(kRepair) + ".BitBtn2", "Cancel");
-    v.defineLines(std::string(kRepair) + ".Memo1").visible = false;
+    v.defineCaption(ctl::TfDlgErroStage_BitBtn1, "Atualizar");
+    v.defineCaption(ctl::TfDlgErroStage_BitBtn2, "Cancel");
+    v.defineLines(ctl::TfDlgErroStage_Memo1).visible = false;
 
-    p.on("AddStage", Event::Click, [&p] { AddStageClick(p); });
-    p.on("DelStage", Event::Click, [&p] { DelStageClick(p); });
-    p.on("StageUp", Event::Click, [&p] { StageUpClick(p); });
-    p.on("StageDown", Event::Click, [&p] { StageDownClick(p); });
-    p.on("SortStage", Event::Click, [&p] { SortStageClick(p); });
-    p.on(std::string(kRepair) + ".BitBtn1", Event::Click,
-         [&p] { TfDlgErroStage::BitBtn1Click(p); });
-    p.on(std::string(kRepair) + ".BitBtn2", Event::Click,
-         [&p] { TfDlgErroStage::BitBtn2Click(p); });
+    p.on(ctl::AddStage, Event::Click, [&p] { AddStageClick(p); });
+    p.on(ctl::DelStage, Event::Click, [&p] { DelStageClick(p); });
+    p.on(ctl::StageUp, Event::Click, [&p] { StageUpClick(p); });
+    p.on(ctl::StageDown, Event::Click, [&p] { StageDownClick(p); });
+    p.on(ctl::SortStage, Event::Click, [&p] { SortStageClick(p); });
+    p.on(ctl::TfDlgErroStage_BitBtn1, Event::Click, [&p] { TfDlgErroStage::BitBtn1Click(p); });
+    p.on(ctl::TfDlgErroStage_BitBtn2, Event::Click, [&p] { TfDlgErroStage::BitBtn2Click(p); });
 }
 
 }  // namespace quarlen::roster

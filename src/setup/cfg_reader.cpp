@@ -38,23 +38,23 @@ void Apply(Program& p, const std::string& section, const CfgLine& l) {
     switch (r->kind) {
         case CfgKind::Text:
         case CfgKind::Button:
-            v.setText(r->control, value);
+            v.setText(ControlId(r->control), value);
             break;
         case CfgKind::Path:
-            v.setText(r->control, StrTran(value, "/", "\\"));
+            v.setText(ControlId(r->control), StrTran(value, "/", "\\"));
             break;
         case CfgKind::Coded: {
             int i = r->codes->find(value);
-            if (i >= 0) v.setIndex(r->control, i);
+            if (i >= 0) v.setIndex(ControlId(r->control), i);
             break;
         }
         case CfgKind::Count: {
             int n = StrToInt(value);
-            v.setIndex(r->control, n >= 1 && n <= 16 ? n - 1 : -1);
+            v.setIndex(ControlId(r->control), n >= 1 && n <= 16 ? n - 1 : -1);
             break;
         }
         case CfgKind::UseFlag:
-            v.setChecked(r->control, value == "1");
+            v.setChecked(ControlId(r->control), value == "1");
             break;
         case CfgKind::KeyText: {
             auto& keys = section == "KEYS1" ? p.state().P1KeyValues : p.state().P2KeyValues;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
+
 namespace quarlen {
 
 // How a row's value is held, read and written.
@@ -94,6 +97,6 @@ struct KeyPadButton {
 const std::vector<KeyPadButton>& KeyPadButtons();
 
 // The banner laid over the keyboard groups.
-inline constexpr const char* kKeyBanner = "Panel6";
+inline constexpr ControlId kKeyBanner = ctl::Panel6;
 
 }  // namespace quarlen

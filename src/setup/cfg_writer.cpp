@@ -1,5 +1,6 @@
 #include "setup/cfg_writer.h"
 
+#include "app/controls/setup.h"
 #include "app/kept_write.h"
 #include "app/program.h"
 #include "platform/files.h"
@@ -21,16 +22,16 @@ std::optional<std::string> RowValue(Program& p, const CfgRow& r) {
         case CfgKind::Text:
         case CfgKind::Path:
         case CfgKind::Button:
-            return r.trimmed ? TrimAll(v.text(r.control)) : v.text(r.control);
+            return r.trimmed ? TrimAll(v.text(ControlId(r.control))) : v.text(ControlId(r.control));
         case CfgKind::Coded:
         case CfgKind::Count: {
-            int i = v.index(r.control);
+            int i = v.index(ControlId(r.control));
             if (i >= 0 && i < static_cast<int>(r.codes->choices.size()))
                 return r.codes->choices[static_cast<size_t>(i)].code;
             return r.codes->none;
         }
         case CfgKind::UseFlag:
-            return std::string(v.checked(r.control) ? "1" : "0");
+            return std::string(v.checked(ControlId(r.control)) ? "1" : "0");
         case CfgKind::KeyText: {
             auto& s = p.state();
             const auto& keys = r.section == "KEYS1" ? s.P1KeyValues : s.P2KeyValues;
@@ -51,12 +52,12 @@ std::string RowState(Program& p, const CfgRow& r) {
         case CfgKind::Text:
         case CfgKind::Path:
         case CfgKind::Button:
-            return v.text(r.control);
+            return v.text(ControlId(r.control));
         case CfgKind::Coded:
         case CfgKind::Count:
-            return std::to_string(v.index(r.control));
+            return std::to_string(v.index(ControlId(r.control)));
         case CfgKind::UseFlag:
-            return v.checked(r.control) ? "1" : "0";
+            return v.checked(ControlId(r.control)) ? "1" : "0";
         case CfgKind::KeyText:
         case CfgKind::Preset:
             break;

@@ -29,7 +29,7 @@ bool TimerRunning(Program& p) {
 // Stopping the timer first means no tick can capture once the dialog is told to close.
 void CloseDialog(Program& p) {
     p.values().setEnabled(kJoyTimer, false);
-    p.platform().closeModal(kJoyDialog, ModalResult::Ok);
+    p.platform().closeModal(kJoyDialog.str(), ModalResult::Ok);
 }
 
 void Captured(Program& p, int code) {
@@ -77,11 +77,11 @@ int JoyCodeForButtons(unsigned buttons) {
 
 void CaptureJoyButton(Program& p, const std::string& button) {
     p.ext<CaptureState>().captured = false;
-    p.platform().showModal(kJoyDialog);
+    p.platform().showModal(kJoyDialog.str());
     // Stop polling however the dialog closed.
     p.values().setEnabled(kJoyTimer, false);
     if (!p.ext<CaptureState>().captured) return;
-    p.values().setCaption(button, std::to_string(p.state().JoyButtonCode));
+    p.values().setCaption(ControlId(button), std::to_string(p.state().JoyButtonCode));
 }
 
 void RegisterJoystickCapture(Program& p) {
@@ -89,9 +89,9 @@ void RegisterJoystickCapture(Program& p) {
     v.defineCaption(kJoyDialog, "Joystick PC");
     v.defineCaption(kJoyTimer, "").enabled = false;
     for (const JoyDialogButton& b : JoyDialogButtons()) {
-        v.defineCaption(b.name, b.caption);
+        v.defineCaption(ControlId(b.name), b.caption);
         int code = b.code;
-        p.on(b.name, Event::Click, [&p, code] {
+        p.on(ControlId(b.name), Event::Click, [&p, code] {
             Captured(p, code);
             CloseDialog(p);
         });
@@ -109,7 +109,7 @@ void RegisterJoystickCapture(Program& p) {
     for (const CfgRow& r : CfgRows()) {
         if (r.kind != CfgKind::Button) continue;
         std::string name = r.control;
-        p.on(name, Event::Click, [&p, name] { CaptureJoyButton(p, name); });
+        p.on(ControlId(name), Event::Click, [&p, name] { CaptureJoyButton(p, name); });
     }
 }
 

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
+
 namespace quarlen {
 
 class Program;
 
-inline constexpr const char* kJoyDialog = "TfJoystick";
-inline constexpr const char* kJoyTimer = "TfJoystick.Timer1";
-inline constexpr const char* kJoyMissing = "TfJoystick.NoJoystick";  // "no joystick" line
+inline constexpr ControlId kJoyDialog = ctl::TfJoystick;
+inline constexpr ControlId kJoyTimer = ctl::TfJoystick_Timer1;
+inline constexpr ControlId kJoyMissing = ctl::TfJoystick_NoJoystick;  // "no joystick" line
 inline constexpr int kJoyTimerMs = 1;
 inline constexpr int kJoyDialogWidth = 193, kJoyDialogHeight = 207;
 

@@ -1,5 +1,7 @@
 // The Setup page: its controls with their design-time values, the mugen.cfg loader and
 // writer, the joystick capture and the page's helpers.
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "setup/cfg_reader.h"
@@ -14,13 +16,13 @@ namespace quarlen {
 namespace {
 
 void DefineRow(FormValues& v, const CfgRow& r) {
-    if (!r.labelName.empty()) v.defineCaption(r.labelName, r.label);
-    if (!r.hintName.empty()) v.defineCaption(r.hintName, r.hint);
-    if (!r.browse.empty()) v.defineCaption(r.browse, "...");
+    if (!r.labelName.empty()) v.defineCaption(ControlId(r.labelName), r.label);
+    if (!r.hintName.empty()) v.defineCaption(ControlId(r.hintName), r.hint);
+    if (!r.browse.empty()) v.defineCaption(ControlId(r.browse), "...");
     switch (r.kind) {
         case CfgKind::Text:
         case CfgKind::Path: {
-            Control& c = v.defineText(r.control, r.design);
+            Control& c = v.defineText(ControlId(r.control), r.design);
             c.readOnly = r.readOnly;
             c.upperCase = r.upperCase;
             break;
@@ -28,13 +30,13 @@ void DefineRow(FormValues& v, const CfgRow& r) {
         case CfgKind::Coded:
         case CfgKind::Count:
         case CfgKind::Preset:
-            v.defineCombo(r.control, r.codes->items(), -1);
+            v.defineCombo(ControlId(r.control), r.codes->items(), -1);
             break;
         case CfgKind::UseFlag:
-            v.defineCheck(r.control, false).text = r.label;
+            v.defineCheck(ControlId(r.control), false).text = r.label;
             break;
         case CfgKind::Button:
-            v.defineCaption(r.control, "");
+            v.defineCaption(ControlId(r.control), "");
             break;
         case CfgKind::KeyText:
             break;
@@ -50,31 +52,31 @@ void RegisterSetup(Program& p) {
     p.history().keepCopyWithLoads(p.ext<SetupKept>());
     std::vector<std::string> tabs;
     for (const SubPage& page : SetupSubPages()) {
-        v.defineCaption(page.name, page.caption);
+        v.defineCaption(ControlId(page.name), page.caption);
         tabs.push_back(page.name);
     }
-    v.defineCombo("PageControl2", tabs, 0);
-    for (const CfgGroup& g : CfgGroups()) v.defineCaption(g.name, g.caption);
+    v.defineCombo(ctl::PageControl2, tabs, 0);
+    for (const CfgGroup& g : CfgGroups()) v.defineCaption(ControlId(g.name), g.caption);
     for (const CfgRow& r : CfgRows()) DefineRow(v, r);
 
     // The keyboard half: configuring keys is not offered, its buttons do nothing.
     v.defineCaption(kKeyBanner, W("Configuração p/ Keyboard ainda não disponivel"));
     for (const KeyPadButton& b : KeyPadButtons()) {
-        v.defineCaption(b.name, "");
-        if (!b.labelName.empty()) v.defineCaption(b.labelName, b.label);
+        v.defineCaption(ControlId(b.name), "");
+        if (!b.labelName.empty()) v.defineCaption(ControlId(b.labelName), b.label);
     }
 
     EngineFile cfg;
     cfg.page = "Setup";
-    cfg.pageSwitch = "CheckSetup";
+    cfg.pageSwitch = ctl::CheckSetup;
     cfg.settingsCode = "MUG|";
     cfg.loadOrder = 0;
     cfg.owns = true;
     cfg.standardFile = "DATA\\MUGEN.CFG";
     cfg.backup = "DATA\\MUGEN.backupRZK";
-    cfg.restoreButton = "btBackupSetup";
+    cfg.restoreButton = ctl::btBackupSetup;
     cfg.restoreCaption = "Restaurar Mugen.cfg";
-    cfg.backupLabel = "Label47";
+    cfg.backupLabel = ctl::Label47;
     cfg.path = MugenCfgPath;
     cfg.read = CarregaSetup;
     cfg.writeTo = WriteSetupFile;

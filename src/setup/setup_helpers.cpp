@@ -1,5 +1,7 @@
 #include "setup/setup_helpers.h"
 
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
 #include "app/program.h"
 #include "text/text.h"
 
@@ -19,8 +21,8 @@ constexpr int kCustom = 5;
 // Selects the preset the two edits hold, compared exactly as they stand.
 void FollowEdits(Program& p) {
     FormValues& v = p.values();
-    const std::string& w = v.text("EditVidResW");
-    const std::string& h = v.text("EditVidResH");
+    const std::string& w = v.text(ctl::EditVidResW);
+    const std::string& h = v.text(ctl::EditVidResH);
     int pick = kCustom;
     for (int i = 0; i < kCustom; ++i) {
         if (w == kPresets[i].width && h == kPresets[i].height) {
@@ -28,18 +30,18 @@ void FollowEdits(Program& p) {
             break;
         }
     }
-    v.setIndex("ComboVidRes", pick);
+    v.setIndex(ctl::ComboVidRes, pick);
 }
 
 }  // namespace
 
 void ComboVidResChange(Program& p) {
     FormValues& v = p.values();
-    int i = v.index("ComboVidRes");
+    int i = v.index(ctl::ComboVidRes);
     if (i < 0 || i >= kCustom) return;
     // Each edit's own hook brings the list back in step.
-    v.setText("EditVidResW", kPresets[i].width);
-    v.setText("EditVidResH", kPresets[i].height);
+    v.setText(ctl::EditVidResW, kPresets[i].width);
+    v.setText(ctl::EditVidResH, kPresets[i].height);
 }
 
 void EditVidResWChange(Program& p) {
@@ -52,30 +54,30 @@ void EditVidResHChange(Program& p) {
 void LookDbgStageClick(Program& p) {
     FormValues& v = p.values();
     ProgramState& s = p.state();
-    const std::string& stage = v.text("EDITDBGSTARTSTAGE");
+    const std::string& stage = v.text(ctl::EDITDBGSTARTSTAGE);
     size_t slash = stage.rfind('\\');
     std::optional<std::string> chosen = p.askFile(
         slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1), "*.def|*.def");
     if (!chosen) return;
     // MugenDir compared in the case in which it is held.
-    v.setText("EDITDBGSTARTSTAGE", RemoveFirst(UpperCase(*chosen), s.MugenDir));
+    v.setText(ctl::EDITDBGSTARTSTAGE, RemoveFirst(UpperCase(*chosen), s.MugenDir));
 }
 
 void CheckImpP1JoyClick(Program& p) {
-    if (p.values().checked("CheckImpP1Joy")) p.values().setChecked("CheckImpP2Joy", false);
+    if (p.values().checked(ctl::CheckImpP1Joy)) p.values().setChecked(ctl::CheckImpP2Joy, false);
 }
 
 void CheckImpP2JoyClick(Program& p) {
-    if (p.values().checked("CheckImpP2Joy")) p.values().setChecked("CheckImpP1Joy", false);
+    if (p.values().checked(ctl::CheckImpP2Joy)) p.values().setChecked(ctl::CheckImpP1Joy, false);
 }
 
 void RegisterSetupHelpers(Program& p) {
-    p.on("ComboVidRes", Event::Change, [&p] { ComboVidResChange(p); });
-    p.on("EditVidResW", Event::Change, [&p] { EditVidResWChange(p); });
-    p.on("EditVidResH", Event::Change, [&p] { EditVidResHChange(p); });
-    p.on("LookDbgStage", Event::Click, [&p] { LookDbgStageClick(p); });
-    p.on("CheckImpP1Joy", Event::Click, [&p] { CheckImpP1JoyClick(p); });
-    p.on("CheckImpP2Joy", Event::Click, [&p] { CheckImpP2JoyClick(p); });
+    p.on(ctl::ComboVidRes, Event::Change, [&p] { ComboVidResChange(p); });
+    p.on(ctl::EditVidResW, Event::Change, [&p] { EditVidResWChange(p); });
+    p.on(ctl::EditVidResH, Event::Change, [&p] { EditVidResHChange(p); });
+    p.on(ctl::LookDbgStage, Event::Click, [&p] { LookDbgStageClick(p); });
+    p.on(ctl::CheckImpP1Joy, Event::Click, [&p] { CheckImpP1JoyClick(p); });
+    p.on(ctl::CheckImpP2Joy, Event::Click, [&p] { CheckImpP2JoyClick(p); });
 }
 
 }  // namespace quarlen

@@ -1,6 +1,8 @@
 // Adding a character from its definition file and modifying a roster row.
 #include <gtest/gtest.h>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
@@ -116,19 +118,19 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     Control seen;
     h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
         FormValues& v = p.values();
-        seen = v.get("TfAddChar.EditComboNome");
-        EXPECT_EQ(v.text("TfAddChar.EditOrder"), "1");
-        EXPECT_EQ(v.text("TfAddChar.EditPath"), "kfm\\kfm.def");
-        EXPECT_EQ(v.text("TfAddChar.EditStage"), "");
-        p.fire("TfAddChar.LookStage", Event::Click);
-        p.fire("TfAddChar.BitBtn3", Event::Click);
-        v.setText("TfAddChar.EditComboNome", "My KFM", Origin::User);
-        v.setText("TfAddChar.EditOrder", "3", Origin::User);
-        v.setChecked("TfAddChar.CheckBox1", false, Origin::User);
-        p.fire("TfAddChar.BitBtn1", Event::Click);
+        seen = v.get(ctl::TfAddChar_EditComboNome);
+        EXPECT_EQ(v.text(ctl::TfAddChar_EditOrder), "1");
+        EXPECT_EQ(v.text(ctl::TfAddChar_EditPath), "kfm\\kfm.def");
+        EXPECT_EQ(v.text(ctl::TfAddChar_EditStage), "");
+        p.fire(ctl::TfAddChar_LookStage, Event::Click);
+        p.fire(ctl::TfAddChar_BitBtn3, Event::Click);
+        v.setText(ctl::TfAddChar_EditComboNome, "My KFM", Origin::User);
+        v.setText(ctl::TfAddChar_EditOrder, "3", Origin::User);
+        v.setChecked(ctl::TfAddChar_CheckBox1, false, Origin::User);
+        p.fire(ctl::TfAddChar_BitBtn1, Event::Click);
         return ModalResult::None;
     };
-    ASSERT_TRUE(h.p().fire("AddChar", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::AddChar, Event::Click));
 
     EXPECT_EQ(seen.items, (std::vector<std::string>{"Kung Fu Man", "Kung Fu Man"}));
     EXPECT_EQ(seen.text, "Kung Fu Man");
@@ -151,14 +153,14 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     // The check box keeps its state for the next showing; the other fields are reset.
     h.platform.fileAnswers = {h.file("chars/ryo/ryo.def")};
     h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
-        EXPECT_FALSE(p.values().checked("TfAddChar.CheckBox1"));
-        EXPECT_EQ(p.values().text("TfAddChar.EditOrder"), "1");
-        EXPECT_EQ(p.values().text("TfAddChar.EditStage"), "");
-        EXPECT_EQ(p.values().text("TfAddChar.EditComboNome"), "Ryo Sakazaki");
-        p.fire("TfAddChar.BitBtn2", Event::Click);
+        EXPECT_FALSE(p.values().checked(ctl::TfAddChar_CheckBox1));
+        EXPECT_EQ(p.values().text(ctl::TfAddChar_EditOrder), "1");
+        EXPECT_EQ(p.values().text(ctl::TfAddChar_EditStage), "");
+        EXPECT_EQ(p.values().text(ctl::TfAddChar_EditComboNome), "Ryo Sakazaki");
+        p.fire(ctl::TfAddChar_BitBtn2, Event::Click);
         return ModalResult::None;
     };
-    ASSERT_TRUE(h.p().fire("AddChar", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::AddChar, Event::Click));
     EXPECT_EQ(h.platform.closeRequests["TfAddChar"], ModalResult::Cancel);
     EXPECT_EQ(h.rows().size(), 4u);  // Cancel adds nothing
 }
@@ -180,10 +182,10 @@ TEST(AddChar, RefusedFilesAddNothing) {
         auto before = h.rows();
         if (!c.file.empty()) h.platform.fileAnswers = {h.file(c.file)};
         h.platform.modalScripts["TfAddChar"] = [](Program& p) {
-            p.fire("TfAddChar.BitBtn1", Event::Click);
+            p.fire(ctl::TfAddChar_BitBtn1, Event::Click);
             return ModalResult::None;
         };
-        EXPECT_EQ(h.p().fire("AddChar", Event::Click), !c.error) << c.what;
+        EXPECT_EQ(h.p().fire(ctl::AddChar, Event::Click), !c.error) << c.what;
         EXPECT_EQ(h.platform.errors.size(), c.error ? 1u : 0u) << c.what;
         std::vector<std::string> modals;
         if (c.modal) modals.push_back(c.modal);
@@ -206,15 +208,15 @@ TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
         });
         h.platform.modalScripts["TfAltChar"] = [&](Program& p) {
             FormValues& v = p.values();
-            EXPECT_EQ(v.text("TfAltChar.EditNome"), "Zeta");
-            EXPECT_EQ(v.text("TfAltChar.EditStage"), "stages\\dojo.def");
-            EXPECT_EQ(v.text("TfAltChar.EditOrder"), "2");
-            EXPECT_EQ(v.text("TfAltChar.EditPath"), "zeta\\zeta.def");
-            EXPECT_EQ(v.text("TfAltChar.EditMusic"), "m.mp3");
-            EXPECT_EQ(v.checked("TfAltChar.CheckBox1"), c.checked) << c.include;
-            v.setText("TfAltChar.EditNome", "Zeta 2", Origin::User);
-            p.fire("TfAltChar.Button1", Event::Click);  // music "X"
-            p.fire("TfAltChar.BitBtn1", Event::Click);
+            EXPECT_EQ(v.text(ctl::TfAltChar_EditNome), "Zeta");
+            EXPECT_EQ(v.text(ctl::TfAltChar_EditStage), "stages\\dojo.def");
+            EXPECT_EQ(v.text(ctl::TfAltChar_EditOrder), "2");
+            EXPECT_EQ(v.text(ctl::TfAltChar_EditPath), "zeta\\zeta.def");
+            EXPECT_EQ(v.text(ctl::TfAltChar_EditMusic), "m.mp3");
+            EXPECT_EQ(v.checked(ctl::TfAltChar_CheckBox1), c.checked) << c.include;
+            v.setText(ctl::TfAltChar_EditNome, "Zeta 2", Origin::User);
+            p.fire(ctl::TfAltChar_Button1, Event::Click);  // music "X"
+            p.fire(ctl::TfAltChar_BitBtn1, Event::Click);
             return ModalResult::None;
         };
         ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));
@@ -230,13 +232,13 @@ TEST(AltChar, CancelKeepsTheRowAndPickersPresetTheCurrentFile) {
     auto before = h.rows();
     h.platform.fileAnswers = {h.file("stages/kfm.def")};
     h.platform.modalScripts["TfAltChar"] = [&](Program& p) {
-        p.fire("TfAltChar.LookStage", Event::Click);
-        EXPECT_EQ(p.values().text("TfAltChar.EditStage"), "stages\\kfm.def");
-        p.fire("TfAltChar.BitBtn3", Event::Click);  // blank music: no preset; cancelled
-        p.fire("TfAltChar.BitBtn2", Event::Click);
+        p.fire(ctl::TfAltChar_LookStage, Event::Click);
+        EXPECT_EQ(p.values().text(ctl::TfAltChar_EditStage), "stages\\kfm.def");
+        p.fire(ctl::TfAltChar_BitBtn3, Event::Click);  // blank music: no preset; cancelled
+        p.fire(ctl::TfAltChar_BitBtn2, Event::Click);
         return ModalResult::None;
     };
-    ASSERT_TRUE(h.p().fire("AltChar", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::AltChar, Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 2u);
     EXPECT_EQ(h.platform.dialogsShown[0].fileName, h.p().state().MugenDir + "stages\\dojo.def");
     EXPECT_EQ(h.platform.dialogsShown[1].fileName, "");

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "app/settings_file.h"
 #include "platform/errors.h"
 #include "platform/line_files.h"
@@ -20,17 +24,17 @@ namespace {
 
 std::vector<std::string> Entries(const FormValues& v) {
     std::vector<std::string> out;
-    const Grid& g = v.grid("StringGrid3");
+    const Grid& g = v.grid(ctl::StringGrid3);
     for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(0, r));
     return out;
 }
 
 void SetEntries(FormValues& v, const std::vector<std::string>& entries, int selected) {
-    v.editGrid("StringGrid3", [&](Grid& g) {
+    v.editGrid(ctl::StringGrid3, [&](Grid& g) {
         g.reset(static_cast<int>(entries.size()));
         for (size_t r = 0; r < entries.size(); ++r) g.setCell(0, static_cast<int>(r), entries[r]);
     });
-    v.setSelectedRow("StringGrid3", selected);
+    v.setSelectedRow(ctl::StringGrid3, selected);
 }
 
 // Replaces the loaders with recorders.
@@ -54,7 +58,7 @@ std::string Picked(Harness& h, const std::string& relative) {
 TEST(Addons, AddTakesThePathBelowDataUpperCased) {
     Harness h;
     h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
-    EXPECT_TRUE(h.p().fire("Button1", Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::Button1, Event::Click));
     EXPECT_EQ(Entries(h.v()), std::vector<std::string>{"KOF\\SYSTEM.DEF"});
 
     const OpenDialogState& d = h.platform.dialogsShown.back();
@@ -66,8 +70,8 @@ TEST(Addons, AddTakesThePathBelowDataUpperCased) {
     // Outside DATA nothing is removed; a cancel adds nothing.
     h.platform.fileAnswers.push_back(std::string("\\elsewhere\\x.def"));
     h.platform.fileAnswers.push_back(std::nullopt);
-    h.p().fire("Button1", Event::Click);
-    h.p().fire("Button1", Event::Click);
+    h.p().fire(ctl::Button1, Event::Click);
+    h.p().fire(ctl::Button1, Event::Click);
     EXPECT_EQ(Entries(h.v()), (std::vector<std::string>{"\\ELSEWHERE\\X.DEF", "KOF\\SYSTEM.DEF"}));
 
     // The list reaches the settings file from line 4 on.
@@ -94,9 +98,9 @@ TEST(Addons, AddInsertsAtTheSelectedRow) {
     for (const Case& c : cases) {
         SetEntries(h.v(), c.before, c.selected);
         h.platform.fileAnswers.push_back(Picked(h, "DATA\\new\\system.def"));
-        h.p().fire("Button1", Event::Click);
+        h.p().fire(ctl::Button1, Event::Click);
         EXPECT_EQ(Entries(h.v()), c.after);
-        EXPECT_EQ(h.v().grid("StringGrid3").selected, c.selected);
+        EXPECT_EQ(h.v().grid(ctl::StringGrid3).selected, c.selected);
     }
 }
 
@@ -114,36 +118,36 @@ TEST(Addons, DeleteRemovesTheSelectedRowButKeepsOne) {
     Harness h;
     for (const Case& c : cases) {
         SetEntries(h.v(), c.before, c.selected);
-        h.p().fire("Button2", Event::Click);
+        h.p().fire(ctl::Button2, Event::Click);
         EXPECT_EQ(Entries(h.v()), c.after);
-        EXPECT_LT(h.v().grid("StringGrid3").selected, h.v().grid("StringGrid3").rowCount());
+        EXPECT_LT(h.v().grid(ctl::StringGrid3).selected, h.v().grid(ctl::StringGrid3).rowCount());
     }
 }
 
 TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
     Harness h;
     for (const char* check : {"CheckSystem", "CheckSelect", "CheckFight"})
-        h.v().setChecked(check, false);
+        h.v().setChecked(ControlId(check), false);
     auto& calls = RecordLoads(h.p());
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
 
-    EXPECT_TRUE(h.p().fire("Button4", Event::Click));
-    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_TRUE(h.p().fire(ctl::Button4, Event::Click));
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
     // The change hook loads the motif first, then the three loads of the button.
     EXPECT_EQ(calls, (std::vector<std::string>{"CarregaSystem", "CarregaSystem", "CarregaSelect",
                                                "CarregaFight"}));
 
     // The same entry again changes no text, so only the button's own loads run.
     calls.clear();
-    h.p().fire("Button4", Event::Click);
+    h.p().fire(ctl::Button4, Event::Click);
     EXPECT_EQ(calls, (std::vector<std::string>{"CarregaSystem", "CarregaSelect", "CarregaFight"}));
 
     // An empty list gives the motif "DATA\".
     SetEntries(h.v(), {""}, 0);
-    h.p().fire("Button4", Event::Click);
-    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\");
-    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\");
+    h.p().fire(ctl::Button4, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\");
+    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\");
 }
 
 TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
@@ -167,8 +171,8 @@ TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
     for (const Case& c : cases) {
         h.platform.starts.clear();
         order.clear();
-        h.v().setSelectedRow("StringGrid3", c.row);
-        EXPECT_TRUE(h.p().fire(c.control, c.ev));
+        h.v().setSelectedRow(ctl::StringGrid3, c.row);
+        EXPECT_TRUE(h.p().fire(ControlId(c.control), c.ev));
         EXPECT_EQ(order, std::vector<std::string>{"save"});
         ASSERT_EQ(h.platform.starts.size(), 1u);
         EXPECT_EQ(h.platform.starts[0].folder, h.p().state().MugenDir);
@@ -180,9 +184,9 @@ TEST(Addons, PlayReallyStartsTheDemoEngineInItsFolder) {
     Harness h;
     h.platform.reallyStart = true;
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "$(touch hacked); echo x"}, 0);
-    h.p().fire("Button3", Event::Click);
-    h.v().setSelectedRow("StringGrid3", 1);
-    h.p().fire("Button3", Event::Click);
+    h.p().fire(ctl::Button3, Event::Click);
+    h.v().setSelectedRow(ctl::StringGrid3, 1);
+    h.p().fire(ctl::Button3, Event::Click);
 
     fs::path log = h.engine() / "mugen-run.log";
     std::string text;
@@ -206,20 +210,20 @@ TEST(Addons, FailedSaveStartsNothing) {
     Harness h;
     StandIn(h.p(), Step::WriteSettings, [] { throw IoError("rzk.cfg", "disk full"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
-    EXPECT_FALSE(h.p().fire("Button3", Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::Button3, Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());
     EXPECT_EQ(h.platform.errors.size(), 1u);
 }
 
 TEST(Addons, MotifChangeReloadsTheMotifAndShowsIt) {
     Harness h;
-    h.v().setChecked("CheckSystem", false);
+    h.v().setChecked(ctl::CheckSystem, false);
     auto& calls = RecordLoads(h.p());
-    h.v().setText("EditOptMotif", "data\\kof\\system.def");
-    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\KOF\\SYSTEM.DEF");
+    h.v().setText(ctl::EditOptMotif, "data\\kof\\system.def");
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(calls, std::vector<std::string>{"CarregaSystem"});
-    h.v().setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
+    h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -227,14 +231,14 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     Harness h;
     auto& calls = RecordLoads(h.p());
     const std::string dir = h.p().state().MugenDir;
-    h.v().setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
+    h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
     h.p().state().OpenDialog1.title = "Earlier title";
     h.p().state().OpenDialog1.fileName = "earlier.def";
     calls.clear();
 
     // Picking the current motif again changes nothing and loads nothing.
     h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
-    h.p().fire("LookSystem", Event::Click);
+    h.p().fire(ctl::LookSystem, Event::Click);
     const OpenDialogState& d = h.platform.dialogsShown.back();
     EXPECT_EQ(d.title, "Earlier title");
     EXPECT_EQ(d.initialDir, dir + "DATA\\KOF\\");
@@ -243,37 +247,37 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     EXPECT_TRUE(calls.empty());
 
     h.platform.fileAnswers.push_back(Picked(h, "data\\other.def"));
-    h.p().fire("LookSystem", Event::Click);
-    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\OTHER.DEF");
-    EXPECT_EQ(h.v().text("LabelSystem"), "DATA\\OTHER.DEF");
+    h.p().fire(ctl::LookSystem, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\OTHER.DEF");
+    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\OTHER.DEF");
 
     // A motif without a folder opens the engine folder; a cancel keeps the motif.
-    h.v().setText("EditOptMotif", "X.DEF");
+    h.v().setText(ctl::EditOptMotif, "X.DEF");
     h.platform.fileAnswers.push_back(std::nullopt);
-    h.p().fire("LookSystem", Event::Click);
+    h.p().fire(ctl::LookSystem, Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.back().initialDir, dir);
-    EXPECT_EQ(h.v().text("EditOptMotif"), "X.DEF");
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "X.DEF");
 
     // A file outside the engine folder keeps its whole path.
     h.platform.fileAnswers.push_back(std::string("\\elsewhere\\motif.def"));
-    h.p().fire("LookSystem", Event::Click);
-    EXPECT_EQ(h.v().text("EditOptMotif"), "\\ELSEWHERE\\MOTIF.DEF");
+    h.p().fire(ctl::LookSystem, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "\\ELSEWHERE\\MOTIF.DEF");
 }
 
 TEST(Addons, LoadedAddonMotifIsReadAndAnEntryOutsideTheEngineIsNot) {
     Harness h;
-    ASSERT_EQ(h.v().text("SysEditSpr"), "SYSTEM.SFF");
+    ASSERT_EQ(h.v().text(ctl::SysEditSpr), "SYSTEM.SFF");
     WriteBytes(h.engine() / "data/kof/system.def", Crlf({"[Files]", "spr = kof.sff"}));
     WriteBytes(h.dir.path() / "outside/system.def", Crlf({"[Files]", "spr = outside.sff"}));
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "..\\..\\OUTSIDE\\SYSTEM.DEF"}, 0);
 
-    EXPECT_TRUE(h.p().fire("Button4", Event::Click));
-    EXPECT_EQ(h.v().text("SysEditSpr"), "KOF.SFF");
+    EXPECT_TRUE(h.p().fire(ctl::Button4, Event::Click));
+    EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KOF.SFF");
 
     // Climbing out of the engine folder finds no file, however real the file is.
-    h.v().setSelectedRow("StringGrid3", 1);
-    EXPECT_TRUE(h.p().fire("Button4", Event::Click));
-    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\..\\..\\OUTSIDE\\SYSTEM.DEF");
-    EXPECT_NE(h.v().text("SysEditSpr"), "OUTSIDE.SFF");
+    h.v().setSelectedRow(ctl::StringGrid3, 1);
+    EXPECT_TRUE(h.p().fire(ctl::Button4, Event::Click));
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\..\\..\\OUTSIDE\\SYSTEM.DEF");
+    EXPECT_NE(h.v().text(ctl::SysEditSpr), "OUTSIDE.SFF");
     EXPECT_TRUE(h.platform.errors.empty());
 }

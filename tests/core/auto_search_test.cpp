@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/roster_insert.h"
@@ -41,7 +43,7 @@ struct SearchHarness : test::Harness {
             steps(p);
             return ModalResult::None;
         };
-        ASSERT_TRUE(p().fire("BitBtn31", Event::Click));
+        ASSERT_TRUE(p().fire(ctl::BitBtn31, Event::Click));
     }
     // After the search, "Personagem" is the adding by hand again: it asks for a file and
     // shows the dialog (cancelled here).
@@ -54,26 +56,26 @@ struct SearchHarness : test::Harness {
             return ModalResult::Cancel;
         };
         auto before = paths();
-        ASSERT_TRUE(p().fire("AddChar", Event::Click));
+        ASSERT_TRUE(p().fire(ctl::AddChar, Event::Click));
         EXPECT_EQ(platform.dialogsShown.size(), asked + 1);
         EXPECT_TRUE(shown);
         EXPECT_EQ(paths(), before);
     }
 };
 
-void Press(Program& p, const char* button) {
-    p.fire(std::string("TfAutoSearch.") + button, Event::Click);
+void Press(Program& p, ControlId button) {
+    p.fire(button, Event::Click);
 }
 
 TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     SearchHarness h;
     std::vector<roster::FoundChar> all, fresh;
     h.run([&](Program& p) {
-        Press(p, "BitBtn3");
+        Press(p, ctl::TfAutoSearch_BitBtn3);
         all = roster::ListItems(p.values());
-        Press(p, "BitBtn4");
+        Press(p, ctl::TfAutoSearch_BitBtn4);
         fresh = roster::ListItems(p.values());
-        Press(p, "BitBtn2");
+        Press(p, ctl::TfAutoSearch_BitBtn2);
     });
     const std::string c = h.charsDir();
     // The roster's "kfm" is kfm\kfm.def, as the engine takes it, and zeta\zeta.def is listed
@@ -93,7 +95,7 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     // it in another letter case and with "/".
     h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[0][ColPath] = "BROS/LUIGI.DEF"; });
     h.run([&](Program& p) {
-        Press(p, "BitBtn4");
+        Press(p, ctl::TfAutoSearch_BitBtn4);
         fresh = roster::ListItems(p.values());
     });
     ASSERT_FALSE(fresh.empty());
@@ -105,7 +107,7 @@ TEST(Procurar, WithoutACharactersFolderTheListStaysEmpty) {
     SearchHarness h;
     fs::rename(h.engine() / "chars", h.engine() / "fighters");
     h.run([](Program& p) {
-        Press(p, "BitBtn3");
+        Press(p, ctl::TfAutoSearch_BitBtn3);
         EXPECT_TRUE(roster::ListItems(p.values()).empty());
         EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
     });
@@ -115,10 +117,11 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     SearchHarness h;
     h.v().setSelectedRow(roster::kRosterGrid, 1);
     int redraws = 0;
-    h.v().addListener([&](const std::string& n) { redraws += n == roster::kRosterGrid; });
+    h.v().addListener([&](ControlId n) { redraws += n == roster::kRosterGrid; });
     h.run([](Program& p) {
-        Press(p, "BitBtn3");  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
-        Press(p, "BitBtn1");
+        Press(p,
+              ctl::TfAutoSearch_BitBtn3);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
+        Press(p, ctl::TfAutoSearch_BitBtn1);
     });
     EXPECT_EQ(h.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
     // zeta's warning was shown and the adding went on.
@@ -134,7 +137,7 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     // Right after, "Procurar Novos" lists only what was not added.
     std::vector<roster::FoundChar> fresh;
     h.run([&](Program& p) {
-        Press(p, "BitBtn4");
+        Press(p, ctl::TfAutoSearch_BitBtn4);
         fresh = roster::ListItems(p.values());
     });
     EXPECT_EQ(fresh, (std::vector<roster::FoundChar>{{h.charsDir() + "Bros\\Mario.DEF", false}}));
@@ -151,8 +154,9 @@ TEST(AutoAdd, AWarningShowsOverWhatWasAddedBeforeIt) {
         return ModalResult::None;
     };
     h.run([](Program& p) {
-        Press(p, "BitBtn3");  // luigi (now incompatible), Mario (unmarked), kfm, ryo, zeta
-        Press(p, "BitBtn1");
+        Press(p, ctl::TfAutoSearch_BitBtn3);  // luigi (now incompatible), Mario (unmarked), kfm,
+                                              // ryo, zeta
+        Press(p, ctl::TfAutoSearch_BitBtn1);
     });
     const std::vector<std::string> before = {"kfm", "zeta\\zeta.def", "RandomSelect"};
     const std::vector<std::string> after = {"kfm\\kfm.def", "ryo\\ryo.def", "kfm", "zeta\\zeta.def",
@@ -165,12 +169,12 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
     SearchHarness h;
     h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.reset(1); });
     h.run([](Program& p) {
-        Press(p, "BitBtn3");
-        Press(p, "Button1");  // unmark all
+        Press(p, ctl::TfAutoSearch_BitBtn3);
+        Press(p, ctl::TfAutoSearch_Button1);  // unmark all
         for (const auto& f : roster::ListItems(p.values())) EXPECT_FALSE(f.marked);
-        Press(p, "Button2");                                                          // mark all
+        Press(p, ctl::TfAutoSearch_Button2);                                          // mark all
         p.values().editGrid(roster::kListChars, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
-        Press(p, "BitBtn1");
+        Press(p, ctl::TfAutoSearch_BitBtn1);
     });
     EXPECT_EQ(h.paths(), (std::vector<std::string>{"Bros\\luigi.def", "Bros\\Mario.DEF",
                                                    "kfm\\kfm.def", "ryo\\ryo.def"}));
@@ -178,9 +182,9 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
     SearchHarness none;
     auto before = none.paths();
     none.run([](Program& p) {
-        Press(p, "BitBtn3");
-        Press(p, "Button1");
-        Press(p, "BitBtn1");
+        Press(p, ctl::TfAutoSearch_BitBtn3);
+        Press(p, ctl::TfAutoSearch_Button1);
+        Press(p, ctl::TfAutoSearch_BitBtn1);
     });
     EXPECT_EQ(none.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
     EXPECT_EQ(none.paths(), before);
@@ -196,8 +200,9 @@ TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
         g.selected = 1;
     });
     h.run([](Program& p) {
-        Press(p, "BitBtn3");  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
-        Press(p, "BitBtn1");
+        Press(p,
+              ctl::TfAutoSearch_BitBtn3);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
+        Press(p, ctl::TfAutoSearch_BitBtn1);
     });
     const Grid& g = h.v().grid(roster::kRosterGrid);
     EXPECT_EQ(h.paths(),
@@ -209,9 +214,9 @@ TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
 TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
     SearchHarness h;
     h.run([&](Program& p) {
-        Press(p, "BitBtn3");
+        Press(p, ctl::TfAutoSearch_BitBtn3);
         fs::remove(h.engine() / "chars" / "kfm" / "kfm.def");
-        EXPECT_FALSE(p.fire("TfAutoSearch.BitBtn1", Event::Click));
+        EXPECT_FALSE(p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click));
         EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
     });
     ASSERT_EQ(h.platform.errors.size(), 1u);
@@ -223,7 +228,7 @@ TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
 
 TEST(AutoAdd, ShowingEmptiesTheList) {
     SearchHarness h;
-    h.run([](Program& p) { Press(p, "BitBtn3"); });
+    h.run([](Program& p) { Press(p, ctl::TfAutoSearch_BitBtn3); });
     h.run([](Program& p) { EXPECT_TRUE(roster::ListItems(p.values()).empty()); });
 }
 

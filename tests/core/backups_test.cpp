@@ -8,6 +8,9 @@
 #include <map>
 
 #include "app/app_steps.h"
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/setup.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +59,7 @@ TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|SYS|"}));
     LoadLog log;
     RecordLoads(h, log);
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
 
     ASSERT_FALSE(log.calls.empty());
     for (bool present : log.backupsPresent) EXPECT_TRUE(present);
@@ -70,7 +73,7 @@ TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
     // The engine files change; a second start keeps the backups as they were.
     for (const Pair& pair : kPairs) WriteBytes(h.engine() / pair.file, Crlf({"; changed"}));
     Program second(h.platform);
-    second.fire("TfMain", Event::Show);
+    second.fire(ctl::TfMain, Event::Show);
     for (const Pair& pair : kPairs)
         EXPECT_EQ(ReadBytes(h.engine() / pair.backup), first[pair.backup]);
     EXPECT_TRUE(h.platform.errors.empty());
@@ -79,7 +82,7 @@ TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
 TEST(Backups, ExistingBackupIsFoundWhateverItsLetterCase) {
     Harness h(true, false);
     WriteBytes(h.engine() / "data/mugen.backuprzk", "old backup");
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     EXPECT_EQ(ReadBytes(h.engine() / "data/mugen.backuprzk"), "old backup");
     EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
 }
@@ -91,11 +94,11 @@ TEST(Backups, RestoreCopiesBackBackAndReloadsOnlyWhenItsSwitchIsSet) {
             Harness h;
             std::string original = ReadBytes(h.engine() / pair.file);
             WriteBytes(h.engine() / pair.file, Crlf({"; edited"}));
-            h.v().setChecked(pair.check, switchSet);
+            h.v().setChecked(ControlId(pair.check), switchSet);
             LoadLog log;
             RecordLoads(h, log);
 
-            EXPECT_TRUE(h.p().fire(pair.button, Event::Click));
+            EXPECT_TRUE(h.p().fire(ControlId(pair.button), Event::Click));
             EXPECT_EQ(ReadBytes(h.engine() / pair.file), original);
             EXPECT_EQ(ReadBytes(h.engine() / pair.backup), original);
             if (switchSet)
@@ -109,13 +112,13 @@ TEST(Backups, RestoreCopiesBackBackAndReloadsOnlyWhenItsSwitchIsSet) {
 TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
     Harness h(true, false);
     fs::remove(h.engine() / "data/fight.def");
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.backupRZK"));
     EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
 
     LoadLog log;
     RecordLoads(h, log);
-    EXPECT_TRUE(h.p().fire("btBackupFight", Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::btBackupFight, Event::Click));
     EXPECT_FALSE(fs::exists(h.engine() / "data/fight.def"));
     EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.def"));
     EXPECT_EQ(log.calls, std::vector<std::string>{"CarregaFight"});
@@ -127,20 +130,20 @@ TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
 TEST(Backups, RestoreOverAReadOnlyFileSaysWhyAndChangesNothing) {
     Harness h(true, false);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     const fs::path cfg = h.engine() / "data/mugen.cfg";
     WriteBytes(cfg, ReadBytes(cfg) + Crlf({"; edited"}));
     const std::string edited = ReadBytes(cfg);
     LoadLog log;
     RecordLoads(h, log);
     fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_FALSE(h.p().fire("btBackupSetup", Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::btBackupSetup, Event::Click));
     fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadBytes(cfg), edited);
     EXPECT_EQ(h.platform.errors, std::vector<std::string>{"Cannot write \"" + cfg.string() +
                                                           "\" (the file is read-only)"});
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_EQ(h.v().text("LabelStatus").find("No backup"), std::string::npos);
+    EXPECT_EQ(h.v().text(ctl::LabelStatus).find("No backup"), std::string::npos);
 }
 
 TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
@@ -152,7 +155,7 @@ TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
     WriteBytes(h.engine() / "data/select.def", Crlf({"; roster edited"}));
 
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
-    EXPECT_TRUE(h.p().fire("btMugenDir", Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::btMugenDir, Event::Click));
     EXPECT_EQ(ReadBytes(h.engine() / "data/MUGEN.backupRZK"), current);
     EXPECT_EQ(ReadBytes(h.engine() / "data/SELECT.backupRZK"), selectBackup);
 }
@@ -185,7 +188,7 @@ TEST(Backups, GroupShowsTheButtonsInTheirOrderWithTheirLabels) {
     Harness h;
     std::vector<std::pair<std::string, std::string>> shown;
     for (const EngineFile& f : h.p().files().all())
-        shown.emplace_back(f.restoreButton, f.backupLabel);
+        shown.emplace_back(f.restoreButton.str(), f.backupLabel.str());
     std::vector<std::pair<std::string, std::string>> expected = {{"btBackupSetup", "Label47"},
                                                                  {"btBackupSelect", "Label48"},
                                                                  {"btBackupSystem", "Label49"},

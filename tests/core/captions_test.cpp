@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "test_support.h"
 #include "text/encoding.h"
 
@@ -23,12 +25,12 @@ std::string Owner(const std::string& control) {
 void ExpectSet(const FormValues& v, bool english) {
     for (const CaptionRow& row : CaptionTable())
         for (const std::string& c : row.controls)
-            EXPECT_EQ(v.text(c), english ? row.ing : row.port) << c;
+            EXPECT_EQ(v.text(ControlId(c)), english ? row.ing : row.port) << c;
 }
 
 void StartWithLanguage(Harness& h, const std::string& line2) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), line2}));
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
 }
 
 }  // namespace
@@ -54,20 +56,20 @@ TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
     Harness h(true, false);
     // Every control of the table exists before any window is shown.
     for (const CaptionRow& row : CaptionTable())
-        for (const std::string& c : row.controls) EXPECT_TRUE(h.v().has(c)) << c;
+        for (const std::string& c : row.controls) EXPECT_TRUE(h.v().has(ControlId(c))) << c;
 
     StartWithLanguage(h, "ING");
-    EXPECT_EQ(h.v().index("ComboLingua"), 1);
-    EXPECT_EQ(h.v().text("btSave"), "Save");
+    EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
+    EXPECT_EQ(h.v().text(ctl::btSave), "Save");
     const std::pair<const char*, const char*> headers[] = {{"SelCharLabel1", "Name"},
                                                            {"SelCharLabel2", "Stage"},
                                                            {"SelCharLabel3", "Order"},
                                                            {"SelCharLabel4", "Path"},
                                                            {"SelCharLabelMusic", "Music"}};
-    for (const auto& [label, caption] : headers) EXPECT_EQ(h.v().text(label), caption);
-    EXPECT_EQ(h.v().text("SelCharIncludeStage"), "Include\rStage");
-    EXPECT_EQ(h.v().text("TfAddChar"), "Add Character");
-    EXPECT_EQ(h.v().text("TfAutoSearch.Button1"), "Unmark All");
+    for (const auto& [label, caption] : headers) EXPECT_EQ(h.v().text(ControlId(label)), caption);
+    EXPECT_EQ(h.v().text(ctl::SelCharIncludeStage), "Include\rStage");
+    EXPECT_EQ(h.v().text(ctl::TfAddChar), "Add Character");
+    EXPECT_EQ(h.v().text(ctl::TfAutoSearch_Button1), "Unmark All");
     ExpectSet(h.v(), true);
 }
 
@@ -75,7 +77,8 @@ TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
 std::map<std::string, std::string> AllCaptions(const FormValues& v) {
     std::map<std::string, std::string> out;
     for (const std::string& name : v.names())
-        if (name != "TfMain") out[name] = v.text(name);  // the title carries the "*" marker
+        if (name != "TfMain")
+            out[name] = v.text(ControlId(name));  // the title carries the "*" marker
     return out;
 }
 
@@ -84,31 +87,31 @@ TEST(Captions, SwitchingBackAndForthGivesTheSameSets) {
     StartWithLanguage(h, "ING");
     std::map<std::string, std::string> english = AllCaptions(h.v());
 
-    h.v().setIndex("ComboLingua", 0, Origin::User);
+    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
     ExpectSet(h.v(), false);
-    EXPECT_EQ(h.v().text("TfDlgErroChar"), W("Erreur de compatibilité"));
-    EXPECT_EQ(h.v().text("TfDlgErroChar.Label1"), "INCOMPATIBILITE!");
-    EXPECT_EQ(h.v().text("TfDlgErroChar.Label2"),
+    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar), W("Erreur de compatibilité"));
+    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label1), "INCOMPATIBILITE!");
+    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label2),
               "Ce personnage est incompatible avec cette version   ");
-    EXPECT_EQ(h.v().text("SelCharIncludeStage"), "");
+    EXPECT_EQ(h.v().text(ctl::SelCharIncludeStage), "");
     std::map<std::string, std::string> french = AllCaptions(h.v());
 
-    h.v().setIndex("ComboLingua", 2, Origin::User);
-    EXPECT_EQ(h.v().text("btSave"), "Salvar");
-    EXPECT_EQ(h.v().text("Opcoes"), W("Opções"));
+    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
+    EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
+    EXPECT_EQ(h.v().text(ctl::Opcoes), W("Opções"));
     std::map<std::string, std::string> portuguese = AllCaptions(h.v());
 
-    for (int index : {1, 0, 2, 1}) h.v().setIndex("ComboLingua", index, Origin::User);
+    for (int index : {1, 0, 2, 1}) h.v().setIndex(ctl::ComboLingua, index, Origin::User);
     ExpectSet(h.v(), true);
     EXPECT_EQ(AllCaptions(h.v()), english);
-    h.v().setIndex("ComboLingua", 0, Origin::User);
+    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
     EXPECT_EQ(AllCaptions(h.v()), french);
-    h.v().setIndex("ComboLingua", 2, Origin::User);
+    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
     EXPECT_EQ(AllCaptions(h.v()), portuguese);
 
     // Only the user's choice switches; the index set by code changes no caption.
-    h.v().setIndex("ComboLingua", 1);
-    EXPECT_EQ(h.v().text("btSave"), "Salvar");
+    h.v().setIndex(ctl::ComboLingua, 1);
+    EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
 }
 
 TEST(Captions, EverySetNamesRealControlsAndCoversTheHistoricalRows) {
@@ -125,13 +128,13 @@ TEST(Captions, EverySetNamesRealControlsAndCoversTheHistoricalRows) {
     std::set<std::string> seen;
     for (const SetCaptionRow& row : SetCaptionTable()) {
         for (const std::string& c : row.controls) {
-            EXPECT_TRUE(h.v().has(c)) << c << " is no control";
+            EXPECT_TRUE(h.v().has(ControlId(c))) << c << " is no control";
             EXPECT_FALSE(historical.count(c)) << c << " is in the historical table";
             EXPECT_TRUE(seen.insert(c).second) << c << " is in two rows";
         }
     }
     for (const SetItemsRow& row : SetItemsTable())
-        EXPECT_EQ(row.items.size(), h.v().get(row.control).items.size()) << row.control;
+        EXPECT_EQ(row.items.size(), h.v().get(ControlId(row.control)).items.size()) << row.control;
 }
 
 TEST(Captions, LanguageLinesAndLocales) {
@@ -158,10 +161,10 @@ TEST(Captions, PhrasesTakeTheChosenSetAndTheirArguments) {
     EXPECT_EQ(InChosenSet(h.v(), "Localiser Mugen"), "Locate Mugen");
     EXPECT_EQ(InChosenSet(h.v(), "not a phrase"), "not a phrase");
     EXPECT_EQ(Tr(h.v(), "no.such.id"), "no.such.id");
-    h.v().setIndex("ComboLingua", 2, Origin::User);
+    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
     EXPECT_EQ(Tr(h.v(), "name.joy.button", {"1", "A"}), W("Jogador 1, botão do joystick A"));
     // A file dialog asked for in Portuguese is titled in the set shown.
-    h.v().setIndex("ComboLingua", 0, Origin::User);
+    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
     h.p().askFile("\\", "*.def|*.def", "", "Adicionar Stage");
     EXPECT_EQ(h.platform.dialogsShown.back().title, W("Ajouter une scène"));
 }
@@ -172,7 +175,7 @@ TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {
         Harness h(true, false);
         StartWithLanguage(h, line);
         ExpectSet(h.v(), false);
-        EXPECT_EQ(h.v().text("btPlay"), "Jouer");
+        EXPECT_EQ(h.v().text(ctl::btPlay), "Jouer");
     }
 }
 
@@ -204,9 +207,9 @@ TEST(Captions, BlanksAccentsAndLineBreaksAreKeptByteForByte) {
     };
     Harness h(true, false);
     StartWithLanguage(h, "PORT");
-    for (const Case& c : cases) EXPECT_EQ(h.v().text(c.control), c.port) << c.control;
-    h.v().setIndex("ComboLingua", 1, Origin::User);
-    for (const Case& c : cases) EXPECT_EQ(h.v().text(c.control), c.ing) << c.control;
+    for (const Case& c : cases) EXPECT_EQ(h.v().text(ControlId(c.control)), c.port) << c.control;
+    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
+    for (const Case& c : cases) EXPECT_EQ(h.v().text(ControlId(c.control)), c.ing) << c.control;
 }
 
 TEST(Captions, ControlsOfOtherKindsKeepTheirKind) {
@@ -214,7 +217,7 @@ TEST(Captions, ControlsOfOtherKindsKeepTheirKind) {
     StartWithLanguage(h, "ING");
     // The keyboard switches are check boxes of the Setup page that carry a caption.
     for (const char* check : {"CheckImpP1Key", "CheckImpP2Key"}) {
-        EXPECT_EQ(h.v().get(check).kind, Kind::Check) << check;
-        EXPECT_EQ(h.v().text(check), "Keyboard");
+        EXPECT_EQ(h.v().get(ControlId(check)).kind, Kind::Check) << check;
+        EXPECT_EQ(h.v().text(ControlId(check)), "Keyboard");
     }
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "compose/check_command.h"
 #include "platform/files.h"
@@ -182,9 +184,9 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
     Program p(platform);
     ComposeProgram(p);
     platform.program = &p;
-    p.fire("TfMain", Event::Show);
+    p.fire(ctl::TfMain, Event::Show);
     FormValues& v = p.values();
-    v.setIndex("ComboLingua", 1, Origin::User);  // English
+    v.setIndex(ctl::ComboLingua, 1, Origin::User);  // English
     roster::CheckNow(p);
 
     const roster::CheckResults& r = roster::LastCheck(p);
@@ -199,15 +201,16 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
 
     // The ghost row moves up: its mark and its problem go with it.
     v.setSelectedRow(roster::kRosterGrid, 4);
-    p.fire("CharUp", Event::Click);
+    p.fire(ctl::CharUp, Event::Click);
     EXPECT_TRUE(roster::RowProblems(p, roster::kRosterGrid, 3).error);
     EXPECT_FALSE(roster::RowProblems(p, roster::kRosterGrid, 4).error);
-    v.setIndex("PageControl1", 0);
+    v.setIndex(ctl::PageControl1, 0);
     v.setSelectedRow(roster::kRosterGrid, 0);
     const roster::CheckProblem* problem = roster::GroupedProblems(r.report)[0];
     roster::SelectProblem(p, *problem);
     EXPECT_EQ(v.grid(roster::kRosterGrid).selected, 3);
-    EXPECT_EQ(v.get("PageControl1").items[static_cast<size_t>(v.index("PageControl1"))], "Select");
+    EXPECT_EQ(v.get(ctl::PageControl1).items[static_cast<size_t>(v.index(ctl::PageControl1))],
+              "Select");
 
     // A changed row loses its mark until the next check.
     v.editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[3][roster::ColPath] = "ryo"; });

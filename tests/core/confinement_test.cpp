@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <map>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "test_support.h"
 #include "text/text.h"
 
@@ -31,13 +35,13 @@ size_t Mentioning(const std::vector<std::string>& errors, const std::string& tex
 
 // Changes a value on every page and saves, then presses every restore button.
 void EditSaveAndRestore(Harness& h) {
-    h.v().setText("EditOptLife", "55", Origin::User);
-    h.p().fire("AddRandom", Event::Click);
-    h.v().setText("SysSelEditRows", "4", Origin::User);
-    h.p().fire("btSave", Event::Click);
+    h.v().setText(ctl::EditOptLife, "55", Origin::User);
+    h.p().fire(ctl::AddRandom, Event::Click);
+    h.v().setText(ctl::SysSelEditRows, "4", Origin::User);
+    h.p().fire(ctl::btSave, Event::Click);
     for (const char* b : {"btBackupSetup", "btBackupSelect", "btBackupSystem", "btBackupFight"})
-        h.p().fire(b, Event::Click);
-    h.p().fire("btSave", Event::Click);
+        h.p().fire(ControlId(b), Event::Click);
+    h.p().fire(ctl::btSave, Event::Click);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ TEST(Confinement, NoBackupIsCreatedThroughALinkAndThePlayerIsToldOnce) {
     fs::create_symlink(outside / "autostart" / "x.desktop", h.engine() / "data/SELECT.backupRZK");
     fs::create_symlink("planted.cfg", h.engine() / "data/MUGEN.backupRZK");
 
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     EXPECT_TRUE(FilesBelow(outside).empty());
     EXPECT_FALSE(fs::exists(h.engine() / "data/planted.cfg"));
     EXPECT_TRUE(fs::is_symlink(h.engine() / "data/SELECT.backupRZK"));
@@ -62,7 +66,7 @@ TEST(Confinement, NoBackupIsCreatedThroughALinkAndThePlayerIsToldOnce) {
     // The next backup run (a re-locate) says nothing new.
     size_t told = h.platform.errors.size();
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
-    h.p().fire("btMugenDir", Event::Click);
+    h.p().fire(ctl::btMugenDir, Event::Click);
     EXPECT_EQ(h.platform.errors.size(), told);
     EXPECT_TRUE(FilesBelow(outside).empty());
 }
@@ -89,8 +93,8 @@ TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
         fs::create_symlink(outside / c.target, h.engine() / c.link);
         const auto before = FilesBelow(outside);
 
-        h.p().fire("TfMain", Event::Show);
-        h.v().setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
+        h.p().fire(ctl::TfMain, Event::Show);
+        h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
         EditSaveAndRestore(h);
 
         EXPECT_EQ(FilesBelow(outside), before);
@@ -110,8 +114,8 @@ TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
     fs::remove(h.engine() / "data/mugen.cfg");
     fs::create_symlink(outside, h.engine() / "data/mugen.cfg");
 
-    h.p().fire("TfMain", Event::Show);
-    EXPECT_NE(h.v().text("EditOptLife"), "177");
+    h.p().fire(ctl::TfMain, Event::Show);
+    EXPECT_NE(h.v().text(ctl::EditOptLife), "177");
     EXPECT_EQ(h.p().state().completeLoad.count("Setup"), 0u);
     EXPECT_EQ(Mentioning(h.platform.errors, "hors du dossier de Mugen"), 1u);  // French
 }
@@ -124,11 +128,11 @@ TEST(Confinement, LinksThatStayInsideAreFollowed) {
     fs::create_symlink("../rosters/main.def", data / "select.def");
     const std::string roster = ReadBytes(h.engine() / "rosters/main.def");
 
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     EXPECT_EQ(ReadBytes(data / "SELECT.backupRZK"), roster);
-    EXPECT_EQ(h.v().grid("StringGrid1").cell(3, 0), "kfm");
-    h.p().fire("AddRandom", Event::Click);
-    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    EXPECT_EQ(h.v().grid(ctl::StringGrid1).cell(3, 0), "kfm");
+    h.p().fire(ctl::AddRandom, Event::Click);
+    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     EXPECT_TRUE(fs::is_symlink(data / "select.def"));
     EXPECT_NE(ReadBytes(h.engine() / "rosters/main.def").find("RandomSelect"), std::string::npos);
     EXPECT_TRUE(h.platform.errors.empty());
@@ -153,12 +157,14 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.select);
         WriteBytes(h.engine() / "select.def", Crlf({"[Characters]", "top"}));
-        h.v().editGrid("StringGrid1", [](Grid& g) { g.rows = {{"", "", "", "marker", "", ""}}; });
-        h.v().setText("SysEditSelect", c.select);
+        h.v().editGrid(ctl::StringGrid1, [](Grid& g) {
+            g.rows = {{"", "", "", "marker", "", ""}};
+        });
+        h.v().setText(ctl::SysEditSelect, c.select);
         h.p().files().load(h.p(), "Select");
-        EXPECT_EQ(h.v().grid("StringGrid1").cell(3, 0), *c.loaded ? c.loaded : "marker");
-        h.p().fire("AddRandom", Event::Click);
-        h.p().fire("btSave", Event::Click);
+        EXPECT_EQ(h.v().grid(ctl::StringGrid1).cell(3, 0), *c.loaded ? c.loaded : "marker");
+        h.p().fire(ctl::AddRandom, Event::Click);
+        h.p().fire(ctl::btSave, Event::Click);
         EXPECT_EQ(ReadBytes(h.engine() / "data/data/select.def"), decoy);
     }
     EXPECT_TRUE(h.platform.errors.empty());

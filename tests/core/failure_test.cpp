@@ -11,6 +11,11 @@
 #include <fstream>
 #include <set>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "text/text.h"
@@ -38,13 +43,13 @@ std::string current(Harness& h, const std::string& name) {
 
 // Changes a value on every page, so that each file would differ if it were written.
 void changeEveryPage(Harness& h) {
-    h.v().setText("EditOptLife", "55", Origin::User);
-    h.p().fire("AddRandom", Event::Click);
-    h.v().setText("SysSelEditRows", "4", Origin::User);
-    std::vector<std::string> life = h.v().lines("MemoLifeBar");
+    h.v().setText(ctl::EditOptLife, "55", Origin::User);
+    h.p().fire(ctl::AddRandom, Event::Click);
+    h.v().setText(ctl::SysSelEditRows, "4", Origin::User);
+    std::vector<std::string> life = h.v().lines(ctl::MemoLifeBar);
     life.push_back("; changed");
-    h.v().setLines("MemoLifeBar", life);
-    h.v().setIndex("ComboLingua", 1, Origin::User);
+    h.v().setLines(ctl::MemoLifeBar, life);
+    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
 }
 
 bool mentions(const std::string& message, const std::string& file) {
@@ -75,7 +80,7 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
         SetWriteFailureHook([f = failing](const std::string& path) {
             return UpperCase(path).find(UpperCase(f)) != std::string::npos;
         });
-        EXPECT_FALSE(h.p().fire("btSave", Event::Click));
+        EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
         ASSERT_EQ(h.platform.errors.size(), 1u);
         EXPECT_TRUE(mentions(h.platform.errors[0], failing)) << h.platform.errors[0];
         for (const auto& [name, bytes] : before.bytes) {
@@ -87,7 +92,7 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
             }
         }
         // Play stops with the save: no engine start.
-        EXPECT_FALSE(h.p().fire("btPlay", Event::Click));
+        EXPECT_FALSE(h.p().fire(ctl::btPlay, Event::Click));
         EXPECT_TRUE(h.platform.starts.empty());
     }
 }
@@ -98,11 +103,11 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
 TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
     Harness plain;
     changeEveryPage(plain);
-    ASSERT_TRUE(plain.p().fire("btSave", Event::Click));
+    ASSERT_TRUE(plain.p().fire(ctl::btSave, Event::Click));
 
     Harness h(true, false);
     ::chmod((h.engine() / "data").c_str(), 0555);
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     auto names = [&h] {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(h.engine() / "data"))
@@ -113,7 +118,7 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
                                                "system.sff"};
     EXPECT_EQ(names(), engineFiles);  // no backup
     changeEveryPage(h);
-    EXPECT_TRUE(h.p().fire("btSave", Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     EXPECT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
     for (const char* f : {"mugen.cfg", "select.def", "system.def", "fight.def"})
         EXPECT_EQ(current(h, f), current(plain, f)) << f;
@@ -121,8 +126,8 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
 
     ::chmod((h.engine() / "data/select.def").c_str(), 0444);
     const std::string select = current(h, "select.def");
-    h.p().fire("AddRandom", Event::Click);
-    EXPECT_FALSE(h.p().fire("btSave", Event::Click));
+    h.p().fire(ctl::AddRandom, Event::Click);
+    EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_TRUE(mentions(h.platform.errors[0], "select.def")) << h.platform.errors[0];
     EXPECT_EQ(current(h, "select.def"), select);
@@ -133,7 +138,7 @@ TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
     Harness h;
     ::chmod((h.engine() / "data").c_str(), 0555);
     const std::string select = current(h, "select.def");
-    for (int i = 0; i < 400; ++i) h.p().fire("AddRandom", Event::Click);
+    for (int i = 0; i < 400; ++i) h.p().fire(ctl::AddRandom, Event::Click);
 
     // A file-size limit stops the write part way, as a full disk would.
     rlimit old{};
@@ -142,7 +147,7 @@ TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
     rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool saved = h.p().fire("btSave", Event::Click);
+    bool saved = h.p().fire(ctl::btSave, Event::Click);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 
@@ -163,13 +168,13 @@ TEST(StaleTemporaries, AreRemovedAtTheNextStartAndSave) {
                                            "notes.tmp12", "SELECT.DEF.tmp5"};
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
     for (const auto& n : kept) WriteBytes(data / n, "mine");
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
     for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
 
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
     WriteBytes(h.dir.path() / "rzk.cfg.tmp31", "half a file");
-    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg.tmp31"));
     for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
@@ -188,7 +193,7 @@ TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {
     fs::path engine = mountPoint.path() / "mugen";
     CopyTree(ExamplesDir() / "mugen", engine);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({ProgramPath(engine.string()) + "\\"}));
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     ASSERT_TRUE(h.platform.errors.empty());
     // Fill what is left of the file system.
     {
@@ -199,10 +204,10 @@ TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {
     }
     const std::string select = ReadBytes(engine / "data" / "select.def");
     const std::string cfg = ReadBytes(engine / "data" / "mugen.cfg");
-    h.v().setText("EditOptLife", "55", Origin::User);
-    for (int i = 0; i < 200; ++i) h.p().fire("AddRandom", Event::Click);
+    h.v().setText(ctl::EditOptLife, "55", Origin::User);
+    for (int i = 0; i < 200; ++i) h.p().fire(ctl::AddRandom, Event::Click);
 
-    EXPECT_FALSE(h.p().fire("btSave", Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     // Whichever file first no longer fits is named, and stays as it was.
     const std::string& error = h.platform.errors[0];
@@ -218,17 +223,17 @@ TEST(RepairFailure, ReadOnlyStageFileIsNotChangedAndNothingIsAdded) {
     fs::path stage = h.engine() / "stages" / "street.def";
     const std::string before = ReadBytes(stage);
     ::chmod(stage.c_str(), 0444);
-    const Grid stages = h.v().grid("StringGrid2");
+    const Grid stages = h.v().grid(ctl::StringGrid2);
     h.platform.fileAnswers.push_back(ProgramPath(stage.string()));
     int shown = 0;
     h.platform.modalScripts["TfDlgErroStage"] = [&shown](Program& p) {
         // "Atualizar" the first time; the dialog would come back after a failed repair.
-        if (shown++ == 0) p.fire("TfDlgErroStage.BitBtn1", Event::Click);
+        if (shown++ == 0) p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
         return shown == 1 ? ModalResult::Ok : ModalResult::Cancel;
     };
-    h.p().fire("AddStage", Event::Click);
+    h.p().fire(ctl::AddStage, Event::Click);
     EXPECT_EQ(ReadBytes(stage), before);
     ASSERT_FALSE(h.platform.errors.empty());
     EXPECT_TRUE(mentions(h.platform.errors[0], "street.def")) << h.platform.errors[0];
-    EXPECT_EQ(h.v().grid("StringGrid2").rows, stages.rows);
+    EXPECT_EQ(h.v().grid(ctl::StringGrid2).rows, stages.rows);
 }

@@ -1,4 +1,6 @@
 // fight.def: the reader, the writer's exact form and its stability over repeated saves.
+#include "app/controls/fight.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +8,8 @@
 #include <map>
 #include <random>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "fight/fight_file.h"
 #include "fight/fight_table.h"
@@ -47,8 +51,8 @@ std::string WithFiles(const std::vector<std::string>& rest) {
 TEST(FightFile, DemoFileIsInTheWritersForm) {
     Harness h;
     std::string before = ReadBytes(FightDef(h));
-    EXPECT_EQ(h.v().text("FgtEditFont3"), "FONT\\NAME1.FNT");
-    EXPECT_EQ(h.v().lines("MemoWin").at(0), "[WinIcon]");
+    EXPECT_EQ(h.v().text(ctl::FgtEditFont3), "FONT\\NAME1.FNT");
+    EXPECT_EQ(h.v().lines(ctl::MemoWin).at(0), "[WinIcon]");
     EXPECT_EQ(SaveFight(h), before);
     h.p().files().load(h.p(), "Fight");
     EXPECT_EQ(SaveFight(h), before);
@@ -59,13 +63,13 @@ TEST(FightFile, PartialFileKeepsItsOrderAndEachListStartsWithItsOwnHeader) {
     const std::string original = ReadBytes(TestDataDir() / "motif" / "fight_partial.def");
     LoadFight(h, original);
     FormValues& v = h.v();
-    EXPECT_EQ(v.lines("MemoLifeBar").at(0), "[LifeBar] ; the bars");  // as the file has it
+    EXPECT_EQ(v.lines(ctl::MemoLifeBar).at(0), "[LifeBar] ; the bars");  // as the file has it
     EXPECT_EQ(
-        v.lines("MemoTeamName"),
+        v.lines(ctl::MemoTeamName),
         (std::vector<std::string>{"[Team Name]", "; names of the partners", "", "p1.pos = 20,9"}));
-    EXPECT_EQ(v.lines("MemoWin"), (std::vector<std::string>{"[WinIcon]", "p1.pos = 140,24",
-                                                            "[Extra Section]", "x = 1"}));
-    EXPECT_TRUE(v.lines("MemoRound").empty());
+    EXPECT_EQ(v.lines(ctl::MemoWin), (std::vector<std::string>{"[WinIcon]", "p1.pos = 140,24",
+                                                               "[Extra Section]", "x = 1"}));
+    EXPECT_TRUE(v.lines(ctl::MemoRound).empty());
     EXPECT_EQ(SaveFight(h), original);
 }
 
@@ -78,23 +82,23 @@ TEST(FightFile, AnEditChangesOnlyItsOwnLines) {
         std::string from, to;  // the text replaced in the file; from empty: `to` is appended
     };
     const std::vector<Case> cases = {
-        {"a file field", [](FormValues& v) { v.setText("FgtEditSff", "NEW.SFF"); },
+        {"a file field", [](FormValues& v) { v.setText(ctl::FgtEditSff, "NEW.SFF"); },
          "sff = fight.sff", "sff = NEW.SFF"},
-        {"cleared font", [](FormValues& v) { v.setText("FgtEditFont1", ""); },
+        {"cleared font", [](FormValues& v) { v.setText(ctl::FgtEditFont1, ""); },
          "font1 = font/jg.fnt\r\n", ""},
-        {"font the file lacks", [](FormValues& v) { v.setText("FgtEditFont2", "FONT\\B.FNT"); },
+        {"font the file lacks", [](FormValues& v) { v.setText(ctl::FgtEditFont2, "FONT\\B.FNT"); },
          "common.snd = common.snd\r\n", "common.snd = common.snd\r\nFONT2=FONT\\B.FNT\r\n"},
         {"one list line",
          [](FormValues& v) {
-             v.setLines("MemoName", {"[Name]", "p1.pos = 1,1", ""});
+             v.setLines(ctl::MemoName, {"[Name]", "p1.pos = 1,1", ""});
          },
          "[Name]\r\np1.pos = 20,9", "[Name]\r\np1.pos = 1,1"},
         {"a list the file lacks",
          [](FormValues& v) {
-             v.setLines("MemoRound", {"[Round]", "x = 2"});
+             v.setLines(ctl::MemoRound, {"[Round]", "x = 2"});
          },
          "", "[Round]\r\nx = 2\r\n"},
-        {"a list emptied", [](FormValues& v) { v.setLines("MemoLifeBar", {}); },
+        {"a list emptied", [](FormValues& v) { v.setLines(ctl::MemoLifeBar, {}); },
          "[LifeBar] ; the bars\r\np1.pos = 140,12\r\n\r\n\r\n", ""},
     };
     const std::string original = ReadBytes(TestDataDir() / "motif" / "fight_partial.def");
@@ -114,10 +118,10 @@ TEST(FightFile, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(SaveFight(h), expected);
         EXPECT_EQ(SaveFight(h), expected);
         std::map<std::string, Control> shown;
-        for (const std::string& name : h.v().names()) shown[name] = h.v().get(name);
+        for (const std::string& name : h.v().names()) shown[name] = h.v().get(ControlId(name));
         h.p().files().load(h.p(), "Fight");
         for (const auto& [name, was] : shown) {
-            const Control& now = h.v().get(name);
+            const Control& now = h.v().get(ControlId(name));
             EXPECT_TRUE(now.text == was.text && now.lines == was.lines) << name;
         }
     }
@@ -139,8 +143,8 @@ TEST(FightFile, OwnFormListsThatWriteNothingLeaveNoBlankLines) {
     for (const Case& c : cases) {
         Harness h;
         LoadFight(h, WithFiles({}));
-        h.v().setLines("MemoLifeBar", c.life);
-        h.v().setLines("MemoRound", c.round);
+        h.v().setLines(ctl::MemoLifeBar, c.life);
+        h.v().setLines(ctl::MemoRound, c.round);
         EXPECT_EQ(Crlf(FightLines(h.v())), c.expected);
     }
 }
@@ -148,20 +152,20 @@ TEST(FightFile, OwnFormListsThatWriteNothingLeaveNoBlankLines) {
 TEST(FightFile, FilesKeysAreReadInAnyCaseWithCommentsAndSlashes) {
     Harness h;
     FormValues& v = h.v();
-    v.setText("FgtEditCommonSnd", "KEPT.SND");
+    v.setText(ctl::FgtEditCommonSnd, "KEPT.SND");
     const std::string file =
         Crlf({"sff = before.sff", "[files] ; comment", "SFF = fight/a.sff ; sprites",
               "Font2=font/b.fnt", "FIGHTFX.AIR=", "unknown = 1", "[Unknown]", "snd = u.snd",
               "[Round]", "[Files]", "font5 = c.fnt"});
     LoadFight(h, file);
-    EXPECT_EQ(v.text("FgtEditSff"), "FIGHT\\A.SFF");
-    EXPECT_EQ(v.text("FgtEditSnd"), "U.SND");  // an unknown header in [Files] changes nothing
-    EXPECT_EQ(v.text("FgtEditFont1"), "");
-    EXPECT_EQ(v.text("FgtEditFont2"), "FONT\\B.FNT");
-    EXPECT_EQ(v.text("FgtEditFont5"), "C.FNT");  // a second [Files] ends the round list
-    EXPECT_EQ(v.text("FgtEditAirFx"), "");
-    EXPECT_EQ(v.text("FgtEditCommonSnd"), "KEPT.SND");
-    EXPECT_EQ(v.lines("MemoRound"), std::vector<std::string>{"[Round]"});
+    EXPECT_EQ(v.text(ctl::FgtEditSff), "FIGHT\\A.SFF");
+    EXPECT_EQ(v.text(ctl::FgtEditSnd), "U.SND");  // an unknown header in [Files] changes nothing
+    EXPECT_EQ(v.text(ctl::FgtEditFont1), "");
+    EXPECT_EQ(v.text(ctl::FgtEditFont2), "FONT\\B.FNT");
+    EXPECT_EQ(v.text(ctl::FgtEditFont5), "C.FNT");  // a second [Files] ends the round list
+    EXPECT_EQ(v.text(ctl::FgtEditAirFx), "");
+    EXPECT_EQ(v.text(ctl::FgtEditCommonSnd), "KEPT.SND");
+    EXPECT_EQ(v.lines(ctl::MemoRound), std::vector<std::string>{"[Round]"});
     EXPECT_EQ(SaveFight(h), file);
 }
 
@@ -169,11 +173,11 @@ TEST(FightFile, MissingFightFileEmptiesFontsAndListsAndIsNotWritten) {
     for (std::string fight : {"NONE.DEF", "..\\..\\FIGHT.DEF", "\\ETC\\FIGHT.DEF"}) {
         Harness h;
         FormValues& v = h.v();
-        ASSERT_FALSE(v.lines("MemoLifeBar").empty());
-        v.setText("SysEditFight", fight);
-        EXPECT_EQ(v.text("FgtEditFont1"), "") << fight;
-        EXPECT_EQ(v.text("FgtEditSff"), "FIGHT.SFF") << fight;
-        EXPECT_TRUE(v.lines("MemoLifeBar").empty()) << fight;
+        ASSERT_FALSE(v.lines(ctl::MemoLifeBar).empty());
+        v.setText(ctl::SysEditFight, fight);
+        EXPECT_EQ(v.text(ctl::FgtEditFont1), "") << fight;
+        EXPECT_EQ(v.text(ctl::FgtEditSff), "FIGHT.SFF") << fight;
+        EXPECT_TRUE(v.lines(ctl::MemoLifeBar).empty()) << fight;
         EXPECT_EQ(h.p().state().completeLoad.count("Fight"), 0u);
         std::string demo = ReadBytes(FightDef(h));
         h.p().files().write(h.p(), "Fight");
@@ -186,7 +190,7 @@ TEST(FightFile, NoLoadWithoutTheMotifFileAndNoSaveOverIt) {
     std::string before = ReadBytes(FightDef(h));
     fs::remove(h.engine() / "data" / "system.def");
     h.p().files().load(h.p(), "Fight");
-    EXPECT_TRUE(h.v().lines("MemoLifeBar").empty());
+    EXPECT_TRUE(h.v().lines(ctl::MemoLifeBar).empty());
     h.p().files().write(h.p(), "Fight");
     EXPECT_EQ(ReadBytes(FightDef(h)), before);
 }
@@ -194,12 +198,12 @@ TEST(FightFile, NoLoadWithoutTheMotifFileAndNoSaveOverIt) {
 TEST(FightFile, WriterNeedsItsSwitch) {
     Harness h;
     std::string before = ReadBytes(FightDef(h));
-    h.v().setLines("MemoRound", {});
-    h.v().setChecked("CheckFight", false);
+    h.v().setLines(ctl::MemoRound, {});
+    h.v().setChecked(ctl::CheckFight, false);
     EXPECT_EQ(SaveFight(h), before);
-    h.v().setChecked("CheckFight", true);  // reloads the page
-    EXPECT_FALSE(h.v().lines("MemoRound").empty());
-    h.v().setLines("MemoRound", {});
+    h.v().setChecked(ctl::CheckFight, true);  // reloads the page
+    EXPECT_FALSE(h.v().lines(ctl::MemoRound).empty());
+    h.v().setLines(ctl::MemoRound, {});
     EXPECT_EQ(SaveFight(h).find("[Round]"), std::string::npos);
 }
 
@@ -212,7 +216,7 @@ TEST(FightFile, CorpusFightFilesComeBackByteForByte) {
         Harness h;
         std::string original = ReadBytes(entry.path());
         LoadFight(h, original);
-        EXPECT_FALSE(h.v().lines("MemoLifeBar").empty()) << entry.path();
+        EXPECT_FALSE(h.v().lines(ctl::MemoLifeBar).empty()) << entry.path();
         EXPECT_TRUE(SaveFight(h) == original) << entry.path();
         ++seen;
     }

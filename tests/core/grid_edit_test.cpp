@@ -190,24 +190,24 @@ TEST(GridEdit, AButtonWithNothingToDoLeavesNoEditAndNoRedraw) {
         SCOPED_TRACE(std::string(c.button) + (c.twice ? " again" : " at ") +
                      std::to_string(c.selected));
         test::Harness h;
-        h.v().editGrid(c.grid, [&](Grid& g) {
+        h.v().editGrid(ControlId(c.grid), [&](Grid& g) {
             g.rows = c.rows;
             g.sources.clear();  // rows of no file
             g.fixedRows = 0;
         });
-        h.v().setSelectedRow(c.grid, c.selected);
+        h.v().setSelectedRow(ControlId(c.grid), c.selected);
         if (c.twice) {
-            ASSERT_TRUE(h.p().fire(c.button, Event::Click));
+            ASSERT_TRUE(h.p().fire(ControlId(c.button), Event::Click));
         }
         const History& history = h.p().history();
         const size_t steps = history.stepCount();
         const bool modified = history.modified();
-        const Grid before = h.v().grid(c.grid);
+        const Grid before = h.v().grid(ControlId(c.grid));
         int redraws = 0;
-        h.v().addListener([&](const std::string& name) { redraws += name == c.grid; });
+        h.v().addListener([&](ControlId name) { redraws += name == ControlId(c.grid); });
 
-        ASSERT_TRUE(h.p().fire(c.button, Event::Click));
-        EXPECT_EQ(h.v().grid(c.grid), before);
+        ASSERT_TRUE(h.p().fire(ControlId(c.button), Event::Click));
+        EXPECT_EQ(h.v().grid(ControlId(c.grid)), before);
         EXPECT_EQ(redraws, 0);
         EXPECT_EQ(history.stepCount(), steps);
         EXPECT_EQ(history.modified(), modified);

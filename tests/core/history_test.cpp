@@ -9,6 +9,12 @@
 #include <map>
 #include <set>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 
@@ -26,7 +32,7 @@ std::map<std::string, Control> Pages(const FormValues& v) {
     std::map<std::string, Control> out;
     for (const std::string& name : v.names())
         if (name.find('.') == std::string::npos && !kState.count(name))
-            out.emplace(name, v.get(name));
+            out.emplace(name, v.get(ControlId(name)));
     return out;
 }
 
@@ -48,16 +54,16 @@ void Move(Program& p, int x, int y, bool left = true) {
     a.x = x;
     a.y = y;
     a.leftButton = left;
-    p.fire("Image2", Event::MouseMove, a);
+    p.fire(ctl::Image2, Event::MouseMove, a);
 }
 
 void ShowPreview(Harness& h) {
-    h.v().setIndex("PageControl5", 3, Origin::User);
+    h.v().setIndex(ctl::PageControl5, 3, Origin::User);
 }
 
 void PickTemplate(Program& p, int index) {
-    p.values().setIndex("ListModels", index);
-    p.fire("ListModels", Event::Click);
+    p.values().setIndex(ctl::ListModels, index);
+    p.fire(ctl::ListModels, Event::Click);
 }
 
 // A second motif below DATA with a fight file of its own.
@@ -76,71 +82,72 @@ const std::vector<EditCase>& EditCases() {
     static const std::vector<EditCase> cases = {
         {"typing a value key by key", nullptr,
          [](Harness& h) {
-             for (const char* t : {"1", "12", "123"}) h.v().setText("EditOptLife", t, Origin::User);
+             for (const char* t : {"1", "12", "123"})
+                 h.v().setText(ctl::EditOptLife, t, Origin::User);
          }},
         {"picking in a box", nullptr,
-         [](Harness& h) { h.v().setIndex("ComboVidDepth", 0, Origin::User); }},
+         [](Harness& h) { h.v().setIndex(ctl::ComboVidDepth, 0, Origin::User); }},
         {"a check box with a click hook", nullptr,
          [](Harness& h) {
-             h.v().setChecked("CheckImpP1Joy", !h.v().checked("CheckImpP1Joy"), Origin::User);
+             h.v().setChecked(ctl::CheckImpP1Joy, !h.v().checked(ctl::CheckImpP1Joy), Origin::User);
          }},
         {"switching a page off", nullptr,
-         [](Harness& h) { h.v().setChecked("CheckFight", false, Origin::User); }},
+         [](Harness& h) { h.v().setChecked(ctl::CheckFight, false, Origin::User); }},
         {"switching a page on reloads its file",
          [](Harness& h) {
-             h.v().setChecked("CheckSelect", false, Origin::User);
-             h.p().fire("DelChar", Event::Click);
+             h.v().setChecked(ctl::CheckSelect, false, Origin::User);
+             h.p().fire(ctl::DelChar, Event::Click);
          },
-         [](Harness& h) { h.v().setChecked("CheckSelect", true, Origin::User); }},
+         [](Harness& h) { h.v().setChecked(ctl::CheckSelect, true, Origin::User); }},
         {"the language", nullptr,
-         [](Harness& h) { h.v().setIndex("ComboLingua", 1, Origin::User); }},
+         [](Harness& h) { h.v().setIndex(ctl::ComboLingua, 1, Origin::User); }},
         {"a memo", nullptr,
          [](Harness& h) {
-             h.v().setLines("MemoTitleBG", {"[TitleBG Def]", "spr = x.sff"}, Origin::User);
+             h.v().setLines(ctl::MemoTitleBG, {"[TitleBG Def]", "spr = x.sff"}, Origin::User);
          }},
-        {"random slot", nullptr, [](Harness& h) { h.p().fire("AddRandom", Event::Click); }},
-        {"space", nullptr, [](Harness& h) { h.p().fire("AddEspaco", Event::Click); }},
-        {"delete a roster row", [](Harness& h) { h.v().setSelectedRow("StringGrid1", 1); },
-         [](Harness& h) { h.p().fire("DelChar", Event::Click); }},
-        {"move a row up and down", [](Harness& h) { h.v().setSelectedRow("StringGrid1", 1); },
-         [](Harness& h) { h.p().fire("CharUp", Event::Click); }},
-        {"move a row down", nullptr, [](Harness& h) { h.p().fire("CharDown", Event::Click); }},
-        {"sort the roster", nullptr, [](Harness& h) { h.p().fire("SortChar", Event::Click); }},
-        {"delete a stage", nullptr, [](Harness& h) { h.p().fire("DelStage", Event::Click); }},
-        {"sort the stages", nullptr, [](Harness& h) { h.p().fire("SortStage", Event::Click); }},
+        {"random slot", nullptr, [](Harness& h) { h.p().fire(ctl::AddRandom, Event::Click); }},
+        {"space", nullptr, [](Harness& h) { h.p().fire(ctl::AddEspaco, Event::Click); }},
+        {"delete a roster row", [](Harness& h) { h.v().setSelectedRow(ctl::StringGrid1, 1); },
+         [](Harness& h) { h.p().fire(ctl::DelChar, Event::Click); }},
+        {"move a row up and down", [](Harness& h) { h.v().setSelectedRow(ctl::StringGrid1, 1); },
+         [](Harness& h) { h.p().fire(ctl::CharUp, Event::Click); }},
+        {"move a row down", nullptr, [](Harness& h) { h.p().fire(ctl::CharDown, Event::Click); }},
+        {"sort the roster", nullptr, [](Harness& h) { h.p().fire(ctl::SortChar, Event::Click); }},
+        {"delete a stage", nullptr, [](Harness& h) { h.p().fire(ctl::DelStage, Event::Click); }},
+        {"sort the stages", nullptr, [](Harness& h) { h.p().fire(ctl::SortStage, Event::Click); }},
         {"add a stage after its repair", nullptr,
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "stages/street.def")};
              h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
-                 p.fire("TfDlgErroStage.BitBtn1", Event::Click);
+                 p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
                  return ModalResult::None;
              };
-             h.p().fire("AddStage", Event::Click);
+             h.p().fire(ctl::AddStage, Event::Click);
          }},
         {"add a character through its dialog", nullptr,
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "chars/ryo/ryo.def")};
              h.platform.modalScripts["TfAddChar"] = [](Program& p) {
-                 p.values().setText("TfAddChar.EditOrder", "2", Origin::User);
-                 p.fire("TfAddChar.BitBtn1", Event::Click);
+                 p.values().setText(ctl::TfAddChar_EditOrder, "2", Origin::User);
+                 p.fire(ctl::TfAddChar_BitBtn1, Event::Click);
                  return ModalResult::None;
              };
-             h.p().fire("AddChar", Event::Click);
+             h.p().fire(ctl::AddChar, Event::Click);
          }},
         {"add all found characters", nullptr,
          [](Harness& h) {
              h.platform.modalScripts["TfAutoSearch"] = [](Program& p) {
-                 p.fire("TfAutoSearch.BitBtn3", Event::Click);
-                 p.fire("TfAutoSearch.Button2", Event::Click);
-                 p.fire("TfAutoSearch.BitBtn1", Event::Click);
+                 p.fire(ctl::TfAutoSearch_BitBtn3, Event::Click);
+                 p.fire(ctl::TfAutoSearch_Button2, Event::Click);
+                 p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click);
                  return ModalResult::None;
              };
-             h.p().fire("BitBtn31", Event::Click);
+             h.p().fire(ctl::BitBtn31, Event::Click);
          }},
         {"add and delete an addon", nullptr,
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
-             h.p().fire("Button1", Event::Click);
+             h.p().fire(ctl::Button1, Event::Click);
          }},
         {"a preview drag", ShowPreview,
          [](Harness& h) {
@@ -149,25 +156,25 @@ const std::vector<EditCase>& EditCases() {
          }},
         {"a template", ShowPreview, [](Harness& h) { PickTemplate(h.p(), 2); }},
         {"automatic scale", ShowPreview,
-         [](Harness& h) { h.v().setChecked("AutoScale", true, Origin::User); }},
+         [](Harness& h) { h.v().setChecked(ctl::AutoScale, true, Origin::User); }},
         {"apply the preview",
          [](Harness& h) {
              ShowPreview(h);
              PickTemplate(h.p(), 3);
          },
-         [](Harness& h) { h.p().fire("Button29", Event::Click); }},
+         [](Harness& h) { h.p().fire(ctl::Button29, Event::Click); }},
         {"the joystick capture", nullptr,
          [](Harness& h) {
              h.platform.modalScripts["TfJoystick"] = [](Program& p) {
-                 p.fire("TfJoystick.Button3", Event::Click);
+                 p.fire(ctl::TfJoystick_Button3, Event::Click);
                  return ModalResult::None;
              };
-             h.p().fire("P1JOYA", Event::Click);
+             h.p().fire(ctl::P1JOYA, Event::Click);
          }},
         {"a motif picked with its nested loads", WriteKofMotif,
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
-             h.p().fire("LookSystem", Event::Click);
+             h.p().fire(ctl::LookSystem, Event::Click);
          }},
     };
     return cases;
@@ -191,11 +198,11 @@ TEST(History, EveryKindOfEditIsOneStepThatUndoAndRedoGiveBackExactly) {
         EXPECT_EQ(hist.stepCount(), steps + 1);
         EXPECT_TRUE(hist.modified());
 
-        ASSERT_TRUE(h.p().fire("btUndo", Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::btUndo, Event::Click));
         EXPECT_EQ(Differ(before, Pages(h.v())), std::vector<std::string>{});
         EXPECT_EQ(hist.modified(), modifiedBefore);
 
-        ASSERT_TRUE(h.p().fire("btRedo", Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::btRedo, Event::Click));
         EXPECT_EQ(Differ(after, Pages(h.v())), std::vector<std::string>{});
         EXPECT_TRUE(hist.modified());
         EXPECT_TRUE(h.platform.errors.empty());
@@ -206,25 +213,25 @@ TEST(History, TypingMergesUntilSomethingElseHappens) {
     Harness h;
     History& hist = h.p().history();
     FormValues& v = h.v();
-    v.setText("EditOptLife", "5", Origin::User);
-    v.setText("EditOptLife", "55", Origin::User);
+    v.setText(ctl::EditOptLife, "5", Origin::User);
+    v.setText(ctl::EditOptLife, "55", Origin::User);
     EXPECT_EQ(hist.stepCount(), 1u);
     // A timer's tick leaves the typing open; a click, a focus loss or another field end it.
-    h.p().fire("TfJoystick.Timer1", Event::Timer);
-    v.setText("EditOptLife", "555", Origin::User);
+    h.p().fire(ctl::TfJoystick_Timer1, Event::Timer);
+    v.setText(ctl::EditOptLife, "555", Origin::User);
     EXPECT_EQ(hist.stepCount(), 1u);
     hist.breakMerge();
-    v.setText("EditOptLife", "5555", Origin::User);
+    v.setText(ctl::EditOptLife, "5555", Origin::User);
     EXPECT_EQ(hist.stepCount(), 2u);
-    v.setText("EditOptTime", "77", Origin::User);
-    v.setText("EditOptLife", "1", Origin::User);
+    v.setText(ctl::EditOptTime, "77", Origin::User);
+    v.setText(ctl::EditOptLife, "1", Origin::User);
     EXPECT_EQ(hist.stepCount(), 4u);
 
     // Typed back to what it was: the step is gone, not an empty step left to undo.
     Harness g;
-    std::string life = g.v().text("EditOptLife");
-    g.v().setText("EditOptLife", life + "0", Origin::User);
-    g.v().setText("EditOptLife", life, Origin::User);
+    std::string life = g.v().text(ctl::EditOptLife);
+    g.v().setText(ctl::EditOptLife, life + "0", Origin::User);
+    g.v().setText(ctl::EditOptLife, life, Origin::User);
     EXPECT_EQ(g.p().history().stepCount(), 0u);
     EXPECT_FALSE(g.p().history().modified());
 }
@@ -236,38 +243,38 @@ TEST(History, CleanPointFollowsLoadsSavesUndoAndRedo) {
     // The start is a load: nothing to undo, nothing modified, no marker.
     EXPECT_EQ(hist.stepCount(), 0u);
     EXPECT_FALSE(hist.modified());
-    EXPECT_EQ(v.text("TfMain"), "Quarlen MUGEN Configuration");
-    EXPECT_FALSE(v.get("btUndo").enabled);
+    EXPECT_EQ(v.text(ctl::TfMain), "Quarlen MUGEN Configuration");
+    EXPECT_FALSE(v.get(ctl::btUndo).enabled);
 
-    h.p().fire("AddRandom", Event::Click);
-    EXPECT_EQ(v.text("TfMain"), "*Quarlen MUGEN Configuration");
-    EXPECT_TRUE(v.get("btUndo").enabled);
-    h.p().fire("btUndo", Event::Click);
+    h.p().fire(ctl::AddRandom, Event::Click);
+    EXPECT_EQ(v.text(ctl::TfMain), "*Quarlen MUGEN Configuration");
+    EXPECT_TRUE(v.get(ctl::btUndo).enabled);
+    h.p().fire(ctl::btUndo, Event::Click);
     EXPECT_FALSE(hist.modified());
-    EXPECT_EQ(v.text("TfMain"), "Quarlen MUGEN Configuration");
-    EXPECT_TRUE(v.get("btRedo").enabled);
+    EXPECT_EQ(v.text(ctl::TfMain), "Quarlen MUGEN Configuration");
+    EXPECT_TRUE(v.get(ctl::btRedo).enabled);
 
-    h.p().fire("btRedo", Event::Click);
-    h.p().fire("btSave", Event::Click);
+    h.p().fire(ctl::btRedo, Event::Click);
+    h.p().fire(ctl::btSave, Event::Click);
     EXPECT_FALSE(hist.modified());
-    EXPECT_EQ(v.text("TfMain"), "Quarlen MUGEN Configuration");
+    EXPECT_EQ(v.text(ctl::TfMain), "Quarlen MUGEN Configuration");
     // Undoing past the save is an edit again; redoing comes back to the saved values.
-    h.p().fire("btUndo", Event::Click);
+    h.p().fire(ctl::btUndo, Event::Click);
     EXPECT_TRUE(hist.modified());
-    h.p().fire("btRedo", Event::Click);
+    h.p().fire(ctl::btRedo, Event::Click);
     EXPECT_FALSE(hist.modified());
 
     // A new edit after an undo drops what could be redone; the saved point is then lost.
-    h.p().fire("btUndo", Event::Click);
-    h.p().fire("AddEspaco", Event::Click);
+    h.p().fire(ctl::btUndo, Event::Click);
+    h.p().fire(ctl::AddEspaco, Event::Click);
     EXPECT_FALSE(hist.canRedo());
-    h.p().fire("btUndo", Event::Click);
+    h.p().fire(ctl::btUndo, Event::Click);
     EXPECT_TRUE(hist.modified());
 
     // Picking another engine folder reloads every page: a clean start again.
     h.platform.fileAnswers = {Engine(h, "mugen.exe")};
     h.platform.answers.push_back(1);  // discard the edits
-    h.p().fire("btMugenDir", Event::Click);
+    h.p().fire(ctl::btMugenDir, Event::Click);
     EXPECT_EQ(hist.stepCount(), 0u);
     EXPECT_FALSE(hist.modified());
 }
@@ -285,21 +292,21 @@ TEST(History, UndoingAMotifChangeGivesTheSystemPageBackWithItsOwnFile) {
     AddMotifNote(h);
     WriteKofMotif(h);
     const std::string kof = ReadBytes(h.engine() / "data" / "kof" / "system.def");
-    h.v().setText("SysEditSnd", "MINE.SND", Origin::User);
+    h.v().setText(ctl::SysEditSnd, "MINE.SND", Origin::User);
     h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
-    h.p().fire("LookSystem", Event::Click);
-    EXPECT_NE(h.v().text("SysEditSnd"), "MINE.SND");
+    h.p().fire(ctl::LookSystem, Event::Click);
+    EXPECT_NE(h.v().text(ctl::SysEditSnd), "MINE.SND");
 
-    h.p().fire("btUndo", Event::Click);
-    EXPECT_EQ(h.v().text("EditOptMotif"), "DATA\\SYSTEM.DEF");
-    EXPECT_EQ(h.v().text("SysEditSnd"), "MINE.SND");
-    h.p().fire("btSave", Event::Click);
+    h.p().fire(ctl::btUndo, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text(ctl::SysEditSnd), "MINE.SND");
+    h.p().fire(ctl::btSave, Event::Click);
     // The edit went into the motif it belongs to, changing only its own line, as a save
     // without the motif change does; the other motif is untouched.
     Harness plain;
     AddMotifNote(plain);
-    plain.v().setText("SysEditSnd", "MINE.SND", Origin::User);
-    plain.p().fire("btSave", Event::Click);
+    plain.v().setText(ctl::SysEditSnd, "MINE.SND", Origin::User);
+    plain.p().fire(ctl::btSave, Event::Click);
     const std::string saved = ReadBytes(h.engine() / "data" / "system.def");
     EXPECT_NE(saved.find("MINE.SND"), std::string::npos);
     EXPECT_NE(saved.find("; my own note"), std::string::npos);
@@ -313,36 +320,36 @@ TEST(History, ADialogsOwnFieldsAreNoEditAndEachEventInsideItIsItsOwnStep) {
     // Typed into the add dialog and cancelled: nothing to undo.
     h.platform.fileAnswers = {Engine(h, "chars/ryo/ryo.def")};
     h.platform.modalScripts["TfAddChar"] = [](Program& p) {
-        p.values().setText("TfAddChar.EditOrder", "2", Origin::User);
+        p.values().setText(ctl::TfAddChar_EditOrder, "2", Origin::User);
         return ModalResult::Cancel;
     };
-    h.p().fire("AddChar", Event::Click);
+    h.p().fire(ctl::AddChar, Event::Click);
     EXPECT_EQ(hist.stepCount(), 0u);
 
     // Two additions inside one search dialog: two steps.
     h.platform.modalScripts["TfAutoSearch"] = [](Program& p) {
-        p.fire("TfAutoSearch.BitBtn3", Event::Click);
-        p.fire("TfAutoSearch.Button2", Event::Click);
-        p.fire("TfAutoSearch.BitBtn1", Event::Click);
-        p.fire("TfAutoSearch.BitBtn3", Event::Click);
-        p.fire("TfAutoSearch.Button2", Event::Click);
-        p.fire("TfAutoSearch.BitBtn1", Event::Click);
+        p.fire(ctl::TfAutoSearch_BitBtn3, Event::Click);
+        p.fire(ctl::TfAutoSearch_Button2, Event::Click);
+        p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click);
+        p.fire(ctl::TfAutoSearch_BitBtn3, Event::Click);
+        p.fire(ctl::TfAutoSearch_Button2, Event::Click);
+        p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click);
         return ModalResult::None;
     };
-    int rows = h.v().grid("StringGrid1").rowCount();
-    h.p().fire("BitBtn31", Event::Click);
+    int rows = h.v().grid(ctl::StringGrid1).rowCount();
+    h.p().fire(ctl::BitBtn31, Event::Click);
     EXPECT_EQ(hist.stepCount(), 2u);
-    h.p().fire("btUndo", Event::Click);
-    int once = h.v().grid("StringGrid1").rowCount();
+    h.p().fire(ctl::btUndo, Event::Click);
+    int once = h.v().grid(ctl::StringGrid1).rowCount();
     EXPECT_GT(once, rows);
-    h.p().fire("btUndo", Event::Click);
-    EXPECT_EQ(h.v().grid("StringGrid1").rowCount(), rows);
+    h.p().fire(ctl::btUndo, Event::Click);
+    EXPECT_EQ(h.v().grid(ctl::StringGrid1).rowCount(), rows);
 }
 
 TEST(History, StepsAreBoundedAndTheOldestGoFirst) {
     Harness h;
     History& hist = h.p().history();
-    for (size_t i = 0; i < History::kMaxSteps + 5; ++i) h.p().fire("AddRandom", Event::Click);
+    for (size_t i = 0; i < History::kMaxSteps + 5; ++i) h.p().fire(ctl::AddRandom, Event::Click);
     EXPECT_EQ(hist.stepCount(), History::kMaxSteps);
     while (hist.canUndo()) hist.undo();
     // The first edits are no longer there to undo, so the start is not reached again.

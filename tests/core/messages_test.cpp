@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "text/encoding.h"
@@ -29,7 +33,7 @@ void StartWithSound(Harness& h, const char* language, const std::string& sound) 
     text.replace(at, end - at, sound);
     WriteBytes(cfg, text);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), language}));
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ TEST(Messages, ABadNumberNamesFileSectionKeyAndValueInTheSetShown) {
                        "[Sound]\r\nWavVolume = 80\r\n  WavChannels = twelve ; all\r\n");
         ASSERT_EQ(h.platform.errors.size(), 1u);
         EXPECT_EQ(h.platform.errors[0], message);
-        EXPECT_EQ(h.v().text("EditSndWavVol"), "80");  // read up to the bad line
+        EXPECT_EQ(h.v().text(ctl::EditSndWavVol), "80");  // read up to the bad line
     }
 }
 
@@ -79,10 +83,10 @@ TEST(Messages, AFailedWriteNamesThePathOnDiskAndTheReasonInTheSetShown) {
         SCOPED_TRACE(language);
         Harness h(true, false);
         WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), language}));
-        h.p().fire("TfMain", Event::Show);
+        h.p().fire(ctl::TfMain, Event::Show);
         fs::path cfg = h.engine() / "data" / "mugen.cfg";
         fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
-        h.p().fire("btSave", Event::Click);
+        h.p().fire(ctl::btSave, Event::Click);
         fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
         ASSERT_FALSE(h.platform.errors.empty());
         std::string expected = W(pattern);
@@ -129,9 +133,9 @@ TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
         };
     };
     auto saveBoth = [](Harness& h) {
-        h.p().fire("AddRandom", Event::Click);
-        h.v().setLines("MemoRound", {"[Round]", "x = 1"});
-        h.p().fire("btSave", Event::Click);
+        h.p().fire(ctl::AddRandom, Event::Click);
+        h.v().setLines(ctl::MemoRound, {"[Round]", "x = 1"});
+        h.p().fire(ctl::btSave, Event::Click);
     };
     const Case cases[] = {
         {"an engine folder option without mugen.exe",
@@ -197,7 +201,7 @@ TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
             Harness h(true, false);
             WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), languages[set]}));
             c.before(h);
-            h.p().fire("TfMain", Event::Show);
+            h.p().fire(ctl::TfMain, Event::Show);
             if (c.after) c.after(h);
             std::string expected = W(c.texts[set]);
             Replace(expected, "{engine}", h.engine().string());

@@ -1,4 +1,6 @@
 // system.def: the reader, the writer's exact form, the change hooks and the file pickers.
+#include "app/controls/motif.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,10 @@
 #include <random>
 #include <set>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "app/program.h"
 #include "motif/file_picker.h"
 #include "motif/system_file.h"
@@ -67,7 +73,7 @@ TEST(SystemTable, EveryControlOnceAndFortyOneSelectFields) {
 TEST(SystemFile, DemoFileIsInTheWritersFormAndStaysSoOverSaves) {
     Harness h;
     std::string before = ReadBytes(SystemDef(h));
-    EXPECT_EQ(h.v().text("SysEditFont2"), "FONT\\F-6X9.FNT");
+    EXPECT_EQ(h.v().text(ctl::SysEditFont2), "FONT\\F-6X9.FNT");
     EXPECT_EQ(h.p().state().completeLoad["System"], (h.engine() / "data" / "system.def").string());
     EXPECT_EQ(SaveSystem(h), before);
     h.p().files().load(h.p(), "System");
@@ -80,20 +86,20 @@ TEST(SystemFile, WriterForm) {
     FormValues& v = h.v();
     for (const SysSection& s : SystemSections())
         for (const SysKey& k : s.keys)
-            if (k.value != SysValue::Switch) v.setText(k.control, "");
-    v.setText("SysEditFont1", "FONT\\A.FNT");
-    v.setText("SysEditFont2", "");
-    v.setText("SysEditFont3", "   ");
-    v.setText("SysEditFont4", "FONT\\B.FNT");
-    v.setText("SysEditTitleMusic", "");
-    v.setText("SysEditWinText", " \"A\" ");  // written unchanged
-    v.setIndex("SysComboWrapping", -1);
-    v.setIndex("SysComboShowEmpty", 0);
-    v.setIndex("SysComboMoveEmpty", 1);
-    v.setLines("MemoTitleBG", {"[TitleBGdef]", "  a = 1  ", ""});
-    v.setLines("MemoSelectBG", {});
-    v.setLines("MemoVersusBG", {"[VersusBGdef]", "", ""});
-    v.setLines("MemoOptionBG", {"x", " "});
+            if (k.value != SysValue::Switch) v.setText(ControlId(k.control), "");
+    v.setText(ctl::SysEditFont1, "FONT\\A.FNT");
+    v.setText(ctl::SysEditFont2, "");
+    v.setText(ctl::SysEditFont3, "   ");
+    v.setText(ctl::SysEditFont4, "FONT\\B.FNT");
+    v.setText(ctl::SysEditTitleMusic, "");
+    v.setText(ctl::SysEditWinText, " \"A\" ");  // written unchanged
+    v.setIndex(ctl::SysComboWrapping, -1);
+    v.setIndex(ctl::SysComboShowEmpty, 0);
+    v.setIndex(ctl::SysComboMoveEmpty, 1);
+    v.setLines(ctl::MemoTitleBG, {"[TitleBGdef]", "  a = 1  ", ""});
+    v.setLines(ctl::MemoSelectBG, {});
+    v.setLines(ctl::MemoVersusBG, {"[VersusBGdef]", "", ""});
+    v.setLines(ctl::MemoOptionBG, {"x", " "});
     std::vector<std::string> lines = SystemLines(v);
     std::string text = Crlf(lines);
 
@@ -132,39 +138,39 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
         std::string from, to;  // the text replaced in the file; from empty: `to` is appended
     };
     const std::vector<Case> cases = {
-        {"comment kept", [](FormValues& v) { v.setText("SysEditSpr", "NEW.SFF"); },
+        {"comment kept", [](FormValues& v) { v.setText(ctl::SysEditSpr, "NEW.SFF"); },
          "spr = sprites/system.sff ;the sprites", "spr = NEW.SFF ;the sprites"},
-        {"cleared font", [](FormValues& v) { v.setText("SysEditFont3", ""); },
+        {"cleared font", [](FormValues& v) { v.setText(ctl::SysEditFont3, ""); },
          "font3=font/jg.fnt\r\n", ""},
         {"font the file lacks, in its last [Files]",
-         [](FormValues& v) { v.setText("SysEditFont2", "FONT\\B.FNT"); }, "",
+         [](FormValues& v) { v.setText(ctl::SysEditFont2, "FONT\\B.FNT"); }, "",
          "FONT2=FONT\\B.FNT\r\n"},
         {"switch whose value was no choice (the demo's OFF stayed)",
-         [](FormValues& v) { v.setIndex("SysComboWrapping", 0, Origin::User); }, "wrapping = 2",
+         [](FormValues& v) { v.setIndex(ctl::SysComboWrapping, 0, Origin::User); }, "wrapping = 2",
          "wrapping = 1"},
         {"key the section lacks, before the list that follows",
-         [](FormValues& v) { v.setText("SysEditTitleOffset", "1,1"); }, "cell.size = 25,25\r\n",
+         [](FormValues& v) { v.setText(ctl::SysEditTitleOffset, "1,1"); }, "cell.size = 25,25\r\n",
          "cell.size = 25,25\r\nTITLE.OFFSET=1,1\r\n"},
         {"one list line",
          [](FormValues& v) {
-             Lines l = v.lines("MemoTitleBG");
+             Lines l = v.lines(ctl::MemoTitleBG);
              l[1] = "bgclearcolor = 9,9,9";
-             v.setLines("MemoTitleBG", l);
+             v.setLines(ctl::MemoTitleBG, l);
          },
          "   bgclearcolor = 0,0,0   \r\n", "bgclearcolor = 9,9,9\r\n"},
         {"a line added to the last list",
          [](FormValues& v) {
-             Lines l = v.lines("MemoOptionBG");
+             Lines l = v.lines(ctl::MemoOptionBG);
              l.push_back("x = 1");
-             v.setLines("MemoOptionBG", l);
+             v.setLines(ctl::MemoOptionBG, l);
          },
          "type = normal\r\n\r\n", "type = normal\r\n\r\nx = 1\r\n"},
         {"a list the file lacks",
          [](FormValues& v) {
-             v.setLines("MemoVersusBG", {"[VersusBGdef]", "a = 1"});
+             v.setLines(ctl::MemoVersusBG, {"[VersusBGdef]", "a = 1"});
          },
          "", "[VersusBGdef]\r\na = 1\r\n"},
-        {"a list emptied", [](FormValues& v) { v.setLines("MemoSelectBG", {}); },
+        {"a list emptied", [](FormValues& v) { v.setLines(ctl::MemoSelectBG, {}); },
          "[SelectBGdef]\r\n; kept here\r\nbgclearcolor = 1,2,3\r\n", ""},
     };
     const std::string original = ReadBytes(TestDataDir() / "motif" / "system_edges.def");
@@ -185,10 +191,10 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(SaveSystem(h), expected);
         EXPECT_EQ(SaveSystem(h), expected);  // a second save follows the page too
         std::map<std::string, Control> shown;
-        for (const std::string& name : h.v().names()) shown[name] = h.v().get(name);
+        for (const std::string& name : h.v().names()) shown[name] = h.v().get(ControlId(name));
         h.p().files().load(h.p(), "System");
         for (const auto& [name, was] : shown) {
-            const Control& now = h.v().get(name);
+            const Control& now = h.v().get(ControlId(name));
             EXPECT_TRUE(now.text == was.text && now.index == was.index && now.lines == was.lines)
                 << name;
         }
@@ -198,40 +204,40 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
 TEST(SystemFile, ReaderEdgeCases) {
     Harness h;
     FormValues& v = h.v();
-    v.setIndex("SysComboWrapping", 0);
-    v.setIndex("SysComboMoveEmpty", 1);
-    v.setText("SysEditTitleOffset", "1,2");  // not in the file: stays
+    v.setIndex(ctl::SysComboWrapping, 0);
+    v.setIndex(ctl::SysComboMoveEmpty, 1);
+    v.setText(ctl::SysEditTitleOffset, "1,2");  // not in the file: stays
     LoadSystem(h, ReadBytes(TestDataDir() / "motif" / "system_edges.def"));
 
     // Keys before any header are ignored; a second [FILES] after the option background
     // ends it and its keys overwrite.
-    EXPECT_EQ(v.text("SysEditSpr"), "SPRITES\\SYSTEM.SFF");
-    EXPECT_EQ(v.text("SysEditSnd"), "SECOND.SND");
-    EXPECT_EQ(v.text("SysEditFont1"), "FONT\\F-4X6.FNT");
-    EXPECT_EQ(v.text("SysEditFont2"), "");
-    EXPECT_EQ(v.text("SysEditFont3"), "FONT\\JG.FNT");
-    EXPECT_EQ(v.text("SysEditTitleMusic"), "SOUND\\TITLE.MP3");
-    EXPECT_EQ(v.text("SysEditTitleOffset"), "1,2");
+    EXPECT_EQ(v.text(ctl::SysEditSpr), "SPRITES\\SYSTEM.SFF");
+    EXPECT_EQ(v.text(ctl::SysEditSnd), "SECOND.SND");
+    EXPECT_EQ(v.text(ctl::SysEditFont1), "FONT\\F-4X6.FNT");
+    EXPECT_EQ(v.text(ctl::SysEditFont2), "");
+    EXPECT_EQ(v.text(ctl::SysEditFont3), "FONT\\JG.FNT");
+    EXPECT_EQ(v.text(ctl::SysEditTitleMusic), "SOUND\\TITLE.MP3");
+    EXPECT_EQ(v.text(ctl::SysEditTitleOffset), "1,2");
     EXPECT_EQ(
-        v.lines("MemoTitleBG"),
+        v.lines(ctl::MemoTitleBG),
         (std::vector<std::string>{"[TitleBGdef]", "bgclearcolor = 0,0,0", "",
                                   "; kept: a comment inside a carried section", "[TitleBG 1]"}));
     // An unknown header in a key section: its keys count for the section above.
-    EXPECT_EQ(v.text("SysSelEditRows"), "4");
-    EXPECT_EQ(v.text("SysSelEditColumns"), "7");
-    EXPECT_EQ(v.text("SysEditCellSize"), "25,25");
-    EXPECT_EQ(v.index("SysComboWrapping"), 0);   // "2" leaves it
-    EXPECT_EQ(v.index("SysComboShowEmpty"), 0);  // "1" is ON
-    EXPECT_EQ(v.index("SysComboMoveEmpty"), 1);  // misspelt key
-    EXPECT_EQ(v.index("SysComboP2Blink"), 1);    // "0" is OFF
+    EXPECT_EQ(v.text(ctl::SysSelEditRows), "4");
+    EXPECT_EQ(v.text(ctl::SysSelEditColumns), "7");
+    EXPECT_EQ(v.text(ctl::SysEditCellSize), "25,25");
+    EXPECT_EQ(v.index(ctl::SysComboWrapping), 0);   // "2" leaves it
+    EXPECT_EQ(v.index(ctl::SysComboShowEmpty), 0);  // "1" is ON
+    EXPECT_EQ(v.index(ctl::SysComboMoveEmpty), 1);  // misspelt key
+    EXPECT_EQ(v.index(ctl::SysComboP2Blink), 1);    // "0" is OFF
     // The same key in three sections: the section decides the field.
-    EXPECT_EQ(v.text("SysEditCancelSnd"), "100,2");
-    EXPECT_EQ(v.text("SysOptEditCancelSnd"), "100,9");
-    EXPECT_EQ(v.text("SysEditVsP1NameFont"), "3,0,0");
-    EXPECT_EQ(v.lines("MemoSelectBG"),
+    EXPECT_EQ(v.text(ctl::SysEditCancelSnd), "100,2");
+    EXPECT_EQ(v.text(ctl::SysOptEditCancelSnd), "100,9");
+    EXPECT_EQ(v.text(ctl::SysEditVsP1NameFont), "3,0,0");
+    EXPECT_EQ(v.lines(ctl::MemoSelectBG),
               (std::vector<std::string>{"[SelectBGdef]", "; kept here", "bgclearcolor = 1,2,3"}));
-    EXPECT_EQ(v.text("SysEditWinText"), "\"CONGRATS");
-    EXPECT_EQ(v.lines("MemoOptionBG"),
+    EXPECT_EQ(v.text(ctl::SysEditWinText), "\"CONGRATS");
+    EXPECT_EQ(v.lines(ctl::MemoOptionBG),
               (std::vector<std::string>{"[OptionBGdef]", "[OptionBG 0]", "type = normal", ""}));
     EXPECT_EQ(SaveSystem(h), ReadBytes(TestDataDir() / "motif" / "system_edges.def"));
 }
@@ -239,18 +245,18 @@ TEST(SystemFile, ReaderEdgeCases) {
 TEST(SystemFile, SecondMotifStartsItsFontsMusicAndListsEmptyButKeepsOtherFields) {
     Harness h;
     FormValues& v = h.v();
-    EXPECT_EQ(v.text("SysEditTitleOffset"), "159,13");
+    EXPECT_EQ(v.text(ctl::SysEditTitleOffset), "159,13");
     fs::create_directories(h.engine() / "data" / "kof");
     WriteBytes(h.engine() / "data" / "kof" / "system.def",
                Crlf({"[Files]", "spr = kof.sff", "[Select Info]", "rows = 9"}));
-    v.setText("EditOptMotif", "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(v.text("SysEditSpr"), "KOF.SFF");
-    EXPECT_EQ(v.text("SysSelEditRows"), "9");
-    EXPECT_EQ(v.text("SysEditTitleOffset"), "159,13");
-    EXPECT_EQ(v.text("SysEditFont1"), "");
-    EXPECT_EQ(v.text("SysEditTitleMusic"), "");
-    EXPECT_TRUE(v.lines("MemoTitleBG").empty());
-    EXPECT_EQ(v.text("LabelSystem"), "DATA\\KOF\\SYSTEM.DEF");
+    v.setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(v.text(ctl::SysEditSpr), "KOF.SFF");
+    EXPECT_EQ(v.text(ctl::SysSelEditRows), "9");
+    EXPECT_EQ(v.text(ctl::SysEditTitleOffset), "159,13");
+    EXPECT_EQ(v.text(ctl::SysEditFont1), "");
+    EXPECT_EQ(v.text(ctl::SysEditTitleMusic), "");
+    EXPECT_TRUE(v.lines(ctl::MemoTitleBG).empty());
+    EXPECT_EQ(v.text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
 }
 
 TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
@@ -259,10 +265,10 @@ TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
         WriteBytes(h.dir.path() / "system.def", Crlf({"[Files]", "spr=evil.sff"}));
         WriteBytes(h.dir.path() / "x.def", Crlf({"[Files]", "spr=evil.sff"}));
         std::string outside = ReadBytes(h.dir.path() / "system.def");
-        h.v().setText("EditOptMotif", motif);
-        EXPECT_EQ(h.v().text("SysEditSpr"), "SYSTEM.SFF") << motif;  // kept
-        EXPECT_EQ(h.v().text("SysEditFont1"), "") << motif;          // cleared
-        EXPECT_TRUE(h.v().lines("MemoSelectBG").empty());
+        h.v().setText(ctl::EditOptMotif, motif);
+        EXPECT_EQ(h.v().text(ctl::SysEditSpr), "SYSTEM.SFF") << motif;  // kept
+        EXPECT_EQ(h.v().text(ctl::SysEditFont1), "") << motif;          // cleared
+        EXPECT_TRUE(h.v().lines(ctl::MemoSelectBG).empty());
         EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u);
         h.p().files().write(h.p(), "System");
         EXPECT_EQ(ReadBytes(h.dir.path() / "system.def"), outside);
@@ -273,17 +279,17 @@ TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
 TEST(SystemFile, WriterSkipsSwitchedOffPageAndFilesItDidNotCompletelyLoad) {
     Harness h;
     std::string before = ReadBytes(SystemDef(h));
-    h.v().setText("SysEditSpr", "CHANGED.SFF");
-    h.v().setChecked("CheckSystem", false);
+    h.v().setText(ctl::SysEditSpr, "CHANGED.SFF");
+    h.v().setChecked(ctl::CheckSystem, false);
     EXPECT_EQ(SaveSystem(h), before);
 
     // A page loaded from another motif is not saved over this one.
-    h.v().setChecked("CheckSystem", true);
+    h.v().setChecked(ctl::CheckSystem, true);
     h.p().state().completeLoad["System"] = h.p().state().MugenDir + "DATA\\OTHER.DEF";
     EXPECT_EQ(SaveSystem(h), before);
 
     h.p().files().load(h.p(), "System");
-    h.v().setText("SysEditSpr", "CHANGED.SFF");
+    h.v().setText(ctl::SysEditSpr, "CHANGED.SFF");
     EXPECT_NE(SaveSystem(h).find("SPR=CHANGED.SFF\r\n"), std::string::npos);
 }
 
@@ -293,7 +299,7 @@ TEST(SystemFile, ReadOnlyFileStopsWithAnErrorAndStaysWhole) {
     fs::permissions(SystemDef(h),
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    h.v().setText("SysEditSpr", "CHANGED.SFF");
+    h.v().setText(ctl::SysEditSpr, "CHANGED.SFF");
     EXPECT_THROW(h.p().files().write(h.p(), "System"), IoError);
     EXPECT_EQ(ReadBytes(SystemDef(h)), before);
 }
@@ -317,13 +323,13 @@ TEST(SystemFile, UnreadableMotifOrNestedFightFileStopsTheLoadAndIsNotSavedOver) 
         SetReadFailureHook(nullptr);
         if (name == "OTHER.DEF") {
             // What was read before the error stays; the lines after it were not read.
-            EXPECT_EQ(h.v().text("SysEditSpr"), "NEW.SFF");
-            EXPECT_EQ(h.v().lines("MemoTitleBG"),
+            EXPECT_EQ(h.v().text(ctl::SysEditSpr), "NEW.SFF");
+            EXPECT_EQ(h.v().lines(ctl::MemoTitleBG),
                       (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
-            EXPECT_EQ(h.v().text("SysEditTitleMusic"), "");
+            EXPECT_EQ(h.v().text(ctl::SysEditTitleMusic), "");
         }
         EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u) << name;
-        ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
         EXPECT_EQ(ReadBytes(SystemDef(h)), motif) << name;
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "other.def"), fight) << name;
     }
@@ -336,22 +342,22 @@ TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
     StandIn(h.p(), Step::LoadSelect, [&] { ++selects; });
     WriteBytes(h.engine() / "data" / "other.def",
                Crlf({"[Files]", "font1 = fight.fnt", "[Lifebar]", "x = 1"}));
-    v.setChecked("CheckFight", false);  // nested loads ignore the switches
+    v.setChecked(ctl::CheckFight, false);  // nested loads ignore the switches
 
     // Same names as now: nothing reloads.
     LoadSystem(h, Crlf({"[Files]", "fight = fight.def", "select = select.def"}));
     EXPECT_EQ(selects, 0);
-    EXPECT_EQ(v.lines("MemoLifeBar").at(0), "[Lifebar]");
+    EXPECT_EQ(v.lines(ctl::MemoLifeBar).at(0), "[Lifebar]");
 
     // The fight file loads at its line; the motif load then goes on in its own section.
     LoadSystem(h, Crlf({"[Files]", "fight = other.def", "select = roster.def", "font1 = system.fnt",
                         "[TitleBGdef]", "t = 1"}));
     EXPECT_EQ(selects, 1);
-    EXPECT_EQ(v.text("SysEditFight"), "OTHER.DEF");
-    EXPECT_EQ(v.lines("MemoLifeBar"), (std::vector<std::string>{"[Lifebar]", "x = 1"}));
-    EXPECT_EQ(v.text("FgtEditFont1"), "FIGHT.FNT");
-    EXPECT_EQ(v.text("SysEditFont1"), "SYSTEM.FNT");
-    EXPECT_EQ(v.lines("MemoTitleBG"), (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
+    EXPECT_EQ(v.text(ctl::SysEditFight), "OTHER.DEF");
+    EXPECT_EQ(v.lines(ctl::MemoLifeBar), (std::vector<std::string>{"[Lifebar]", "x = 1"}));
+    EXPECT_EQ(v.text(ctl::FgtEditFont1), "FIGHT.FNT");
+    EXPECT_EQ(v.text(ctl::SysEditFont1), "SYSTEM.FNT");
+    EXPECT_EQ(v.lines(ctl::MemoTitleBG), (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
     EXPECT_EQ(h.p().state().completeLoad["Fight"], (h.engine() / "data" / "other.def").string());
 }
 
@@ -391,19 +397,19 @@ TEST(SystemFile, CorpusMotifsComeBackByteForByteAndOneEditChangesOneLine) {
         LoadSystem(h, original);
         EXPECT_TRUE(SaveSystem(h) == original);
         // A new cell size and one changed line of the select background.
-        h.v().setText("SysEditCellSize", "31,31", Origin::User);
-        std::vector<std::string> bg = h.v().lines("MemoSelectBG");
+        h.v().setText(ctl::SysEditCellSize, "31,31", Origin::User);
+        std::vector<std::string> bg = h.v().lines(ctl::MemoSelectBG);
         ASSERT_GT(bg.size(), 1u);
         bg[1] = "; changed";
-        h.v().setLines("MemoSelectBG", bg);
+        h.v().setLines(ctl::MemoSelectBG, bg);
         std::vector<std::string> before = SplitLines(original), after = SplitLines(SaveSystem(h));
         ASSERT_EQ(after.size(), before.size());
         int changed = 0;
         for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
         EXPECT_EQ(changed, 2);
         h.p().files().load(h.p(), "System");
-        EXPECT_EQ(h.v().text("SysEditCellSize"), "31,31");
-        EXPECT_EQ(h.v().lines("MemoSelectBG"), bg);
+        EXPECT_EQ(h.v().text(ctl::SysEditCellSize), "31,31");
+        EXPECT_EQ(h.v().lines(ctl::MemoSelectBG), bg);
         ++seen;
     }
     EXPECT_GT(seen, 3);
@@ -431,14 +437,14 @@ TEST(FilePickers, StoredPathFollowsThePrefixRule) {
 TEST(FilePickers, DialogOpensInTheFieldsFolderAndCancelChangesNothing) {
     Harness h;
     const std::string dir = h.p().state().MugenDir;
-    h.v().setText("SysEditSpr", "KOF\\SYSTEM.SFF");
+    h.v().setText(ctl::SysEditSpr, "KOF\\SYSTEM.SFF");
     h.platform.fileAnswers.push_back(std::nullopt);
-    EXPECT_TRUE(h.p().fire("BitBtn1", Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::BitBtn1, Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, dir + "DATA\\KOF\\");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "*.sff|*.sff");
     EXPECT_EQ(h.platform.dialogsShown[0].fileName, "");
-    EXPECT_EQ(h.v().text("SysEditSpr"), "KOF\\SYSTEM.SFF");
+    EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KOF\\SYSTEM.SFF");
 
     struct Case {
         const char* button;
@@ -455,47 +461,47 @@ TEST(FilePickers, DialogOpensInTheFieldsFolderAndCancelChangesNothing) {
     };
     for (const Case& c : cases) {
         h.platform.fileAnswers.push_back(std::nullopt);
-        h.p().fire(c.button, Event::Click);
+        h.p().fire(ControlId(c.button), Event::Click);
         EXPECT_EQ(h.platform.dialogsShown.back().initialDir, dir + c.initialDir) << c.button;
         EXPECT_EQ(h.platform.dialogsShown.back().filter, c.filter) << c.button;
     }
 
     h.platform.fileAnswers.push_back(dir + "font\\new.fnt");
-    h.p().fire("BitBtn16", Event::Click);
-    EXPECT_EQ(h.v().text("SysEditFont9"), "FONT\\NEW.FNT");
-    h.p().fire("Button13", Event::Click);
-    EXPECT_EQ(h.v().text("SysEditFont9"), "");
-    h.p().fire("Button14", Event::Click);
-    EXPECT_EQ(h.v().text("SysEditTitleMusic"), "");
-    h.v().setText("FgtEditFont9", "X.FNT");
-    h.p().fire("Button26", Event::Click);
-    EXPECT_EQ(h.v().text("FgtEditFont9"), "");
+    h.p().fire(ctl::BitBtn16, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::SysEditFont9), "FONT\\NEW.FNT");
+    h.p().fire(ctl::Button13, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::SysEditFont9), "");
+    h.p().fire(ctl::Button14, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::SysEditTitleMusic), "");
+    h.v().setText(ctl::FgtEditFont9, "X.FNT");
+    h.p().fire(ctl::Button26, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::FgtEditFont9), "");
 }
 
 TEST(FilePickers, AnotherFightFileReloadsTheFightPageEvenWhenSwitchedOff) {
     Harness h;
     const std::string dir = h.p().state().MugenDir;
     WriteBytes(h.engine() / "data" / "kof" / "fight.def", Crlf({"[Files]", "[Round]", "r = 1"}));
-    h.v().setChecked("CheckFight", false);
+    h.v().setChecked(ctl::CheckFight, false);
 
-    h.v().setLines("MemoRound", {"marker"});                    // a reload would replace it
+    h.v().setLines(ctl::MemoRound, {"marker"});                 // a reload would replace it
     h.platform.fileAnswers.push_back(dir + "DATA\\FIGHT.DEF");  // the file already named
-    h.p().fire("BitBtn3", Event::Click);
-    EXPECT_EQ(h.v().text("SysEditFight"), "FIGHT.DEF");
-    EXPECT_EQ(h.v().lines("MemoRound"), std::vector<std::string>{"marker"});
+    h.p().fire(ctl::BitBtn3, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::SysEditFight), "FIGHT.DEF");
+    EXPECT_EQ(h.v().lines(ctl::MemoRound), std::vector<std::string>{"marker"});
 
     h.platform.fileAnswers.push_back(dir + "DATA\\kof\\fight.def");
-    h.p().fire("BitBtn3", Event::Click);
-    EXPECT_EQ(h.v().text("SysEditFight"), "KOF\\FIGHT.DEF");
-    EXPECT_EQ(h.v().lines("MemoRound"), (std::vector<std::string>{"[Round]", "r = 1"}));
-    EXPECT_TRUE(h.v().lines("MemoLifeBar").empty());
+    h.p().fire(ctl::BitBtn3, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::SysEditFight), "KOF\\FIGHT.DEF");
+    EXPECT_EQ(h.v().lines(ctl::MemoRound), (std::vector<std::string>{"[Round]", "r = 1"}));
+    EXPECT_TRUE(h.v().lines(ctl::MemoLifeBar).empty());
 }
 
 TEST(SystemFile, SaveCommandWritesTheMotifAndTheFightFile) {
     Harness h;
-    h.v().setText("SysEditWinText", "\"WELL DONE\"");
-    h.v().setText("FgtEditSnd", "OTHER.SND");
-    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    h.v().setText(ctl::SysEditWinText, "\"WELL DONE\"");
+    h.v().setText(ctl::FgtEditSnd, "OTHER.SND");
+    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     EXPECT_NE(ReadBytes(SystemDef(h)).find("\r\nWINTEXT.TEXT=\"WELL DONE\"\r\n"),
               std::string::npos);
     EXPECT_NE(ReadBytes(h.engine() / "data" / "fight.def").find("\r\nSND=OTHER.SND\r\n"),

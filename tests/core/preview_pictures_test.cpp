@@ -5,6 +5,10 @@
 #include <map>
 #include <ostream>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "preview/preview.h"
 #include "sprite_writer.h"
@@ -80,8 +84,8 @@ class PreviewPictures : public ::testing::Test {
             {"SysEditP1FaceOffset", "20,20"},  {"SysEditP1FaceScale", "2.0,2.0"},
             {"SysEditP2FaceOffset", "300,20"}, {"SysEditP2FaceScale", "1,1"},
         };
-        for (const auto& [name, text] : system) v.setText(name, text);
-        v.setIndex("SysComboShowEmpty", 1);  // OFF: empty slots show nothing
+        for (const auto& [name, text] : system) v.setText(ControlId(name), text);
+        v.setIndex(ctl::SysComboShowEmpty, 1);  // OFF: empty slots show nothing
         roster({{"A", "a"}, {"RandomSelect", "RandomSelect"}, {"B", "b/b.def"}, {"blank", ""}});
     }
 
@@ -90,7 +94,7 @@ class PreviewPictures : public ::testing::Test {
         WriteBytes(dir.path() / relative, bytes);
     }
     void roster(const std::vector<std::pair<std::string, std::string>>& rows) {
-        v.editGrid("StringGrid1", [&](Grid& g) {
+        v.editGrid(ctl::StringGrid1, [&](Grid& g) {
             g.reset(static_cast<int>(rows.size()));
             for (size_t i = 0; i < rows.size(); ++i) {
                 g.setCell(0, static_cast<int>(i), rows[i].first);
@@ -98,15 +102,15 @@ class PreviewPictures : public ::testing::Test {
             }
         });
     }
-    void show() { v.setIndex("PageControl5", 3, Origin::User); }
+    void show() { v.setIndex(ctl::PageControl5, 3, Origin::User); }
     const Canvas& canvas() { return Preview(p).canvas; }
-    std::string notes() { return v.text("PrevPictureNotes"); }
+    std::string notes() { return v.text(ctl::PrevPictureNotes); }
     void move(int x, int y, bool left = true) {
         EventArgs a;
         a.x = x;
         a.y = y;
         a.leftButton = left;
-        p.fire("Image2", Event::MouseMove, a);
+        p.fire(ctl::Image2, Event::MouseMove, a);
     }
 
     // What the engine shows for the layout above.
@@ -141,15 +145,15 @@ testing::AssertionResult SamePicture(const Canvas& got, const Canvas& want) {
 
 TEST_F(PreviewPictures, DrawsTheEnginesPicturesPixelForPixel) {
     show();
-    EXPECT_TRUE(v.checked("PrevRealPictures"));  // the motif's sprite file is there
-    EXPECT_EQ(v.text("PrevDrawError"), "");
+    EXPECT_TRUE(v.checked(ctl::PrevRealPictures));  // the motif's sprite file is there
+    EXPECT_EQ(v.text(ctl::PrevDrawError), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(SamePicture(canvas(), Expected()));
 
     // Cleared, the picture is the boxes of before.
-    v.setChecked("PrevRealPictures", false);
+    v.setChecked(ctl::PrevRealPictures, false);
     Canvas boxes;
-    DrawSelectScreen(boxes, v, &v.grid("StringGrid1"));
+    DrawSelectScreen(boxes, v, &v.grid(ctl::StringGrid1));
     EXPECT_TRUE(SamePicture(canvas(), boxes));
     EXPECT_EQ(*canvas().pixel(11, 101), colors::Gray);
     EXPECT_EQ(*canvas().pixel(20, 20), colors::Blue);
@@ -165,10 +169,11 @@ TEST_F(PreviewPictures, WhatIsMissingIsTheBoxWithItsReason) {
         const char* note;
     };
     const Case cases[] = {
-        {"no motif sprite file", [](PreviewPictures& t) { t.v.setText("SysEditSpr", "NONE.SFF"); },
-         11, 101, colors::Gray, "cell.bg.spr: DATA\\NONE.SFF is missing"},
+        {"no motif sprite file",
+         [](PreviewPictures& t) { t.v.setText(ctl::SysEditSpr, "NONE.SFF"); }, 11, 101,
+         colors::Gray, "cell.bg.spr: DATA\\NONE.SFF is missing"},
         {"no such cell sprite",
-         [](PreviewPictures& t) { t.v.setText("SysEditCellRandSpr", "151,9"); }, 18, 101,
+         [](PreviewPictures& t) { t.v.setText(ctl::SysEditCellRandSpr, "151,9"); }, 18, 101,
          colors::Navy, "cell.random.spr: DATA\\SYSTEM.SFF has no sprite 151,9"},
         {"no character file",
          [](PreviewPictures& t) {
@@ -195,13 +200,13 @@ TEST_F(PreviewPictures, WhatIsMissingIsTheBoxWithItsReason) {
          },
          250, 30, colors::Red, "Player 2: the roster has no second character"},
     };
-    v.setIndex("ComboLingua", 1);  // English
+    v.setIndex(ctl::ComboLingua, 1);  // English
     for (const Case& c : cases) {
         SetUp();
         c.change(*this);
         show();
-        v.setChecked("PrevRealPictures", true);
-        p.fire("btGetPrev", Event::Click);
+        v.setChecked(ctl::PrevRealPictures, true);
+        p.fire(ctl::btGetPrev, Event::Click);
         EXPECT_EQ(*canvas().pixel(c.x, c.y), c.box) << c.what;
         EXPECT_NE(notes().find(c.note), std::string::npos) << c.what << ": " << notes();
     }
@@ -215,15 +220,15 @@ TEST_F(PreviewPictures, DraggingFindsTheItemByWhereItWasDrawn) {
     move(18, 18);
     EXPECT_EQ(Preview(p).DragItem, DragTarget::Player1);
     move(28, 28);
-    EXPECT_EQ(v.text("PrevP1PosX"), "30");
-    EXPECT_EQ(v.text("PrevP1PosY"), "30");
+    EXPECT_EQ(v.text(ctl::PrevP1PosX), "30");
+    EXPECT_EQ(v.text(ctl::PrevP1PosY), "30");
     move(0, 0, false);
 
     // The character's portrait in a cell grabs the grid, whatever its colours.
     move(12, 102);
     EXPECT_EQ(Preview(p).DragItem, DragTarget::Icons);
     move(13, 102);
-    EXPECT_EQ(v.text("PrevIconPosX"), "11");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "11");
     move(0, 0, false);
 
     move(150, 200);  // nothing drawn there
@@ -237,14 +242,14 @@ TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
     show();
     SpriteCache& cache = Preview(p).sprites;
     int reads = cache.reads();
-    for (int x = 11; x < 20; ++x) v.setText("PrevIconPosX", std::to_string(x));
+    for (int x = 11; x < 20; ++x) v.setText(ctl::PrevIconPosX, std::to_string(x));
     EXPECT_EQ(cache.reads(), reads);
 
     SpriteSpec other = Small();
     other.width = 1;
     other.pixels = {2, 2};
     write("chars/a/a.sff", SpriteFileBytes({other, Big()}));
-    v.setText("PrevIconPosX", "10");
+    v.setText(ctl::PrevIconPosX, "10");
     EXPECT_GT(cache.reads(), reads);
     EXPECT_EQ(*canvas().pixel(11, 102), kCharColours[2]);  // the new, narrower picture
     EXPECT_EQ(*canvas().pixel(11, 103), kCharColours[2]);
@@ -254,11 +259,11 @@ TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
 TEST_F(PreviewPictures, ReadingInShortTurnsEndsInTheSamePicture) {
     Preview(p).readLimit = 1;
     show();
-    EXPECT_EQ(v.text("PrevPicturesPending"), "1");
+    EXPECT_EQ(v.text(ctl::PrevPicturesPending), "1");
     EXPECT_NE(notes().find("..."), std::string::npos) << notes();
-    for (int turn = 0; turn < 100 && v.text("PrevPicturesPending") == "1"; ++turn)
-        p.fire("Image2", Event::Timer);
-    EXPECT_EQ(v.text("PrevPicturesPending"), "");
+    for (int turn = 0; turn < 100 && v.text(ctl::PrevPicturesPending) == "1"; ++turn)
+        p.fire(ctl::Image2, Event::Timer);
+    EXPECT_EQ(v.text(ctl::PrevPicturesPending), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(SamePicture(canvas(), Expected()));
 }
@@ -277,10 +282,10 @@ TEST_F(PreviewPictures, AbsurdTypedValuesStillDraw) {
                                                           {"PrevP1ScaleX", "2147483647"},
                                                           {"PrevP1PosX", "-2147483648"},
                                                           {"PrevP2ScaleY", "0"}}) {
-        v.setText(field, text);
-        EXPECT_EQ(v.text("PrevDrawError"), "") << field;
+        v.setText(ControlId(field), text);
+        EXPECT_EQ(v.text(ctl::PrevDrawError), "") << field;
     }
-    v.setText("SysEditPortOffset", "2147483647,-2147483648");
-    p.fire("btGetPrev", Event::Click);
-    EXPECT_EQ(v.text("PrevDrawError"), "");
+    v.setText(ctl::SysEditPortOffset, "2147483647,-2147483648");
+    p.fire(ctl::btGetPrev, Event::Click);
+    EXPECT_EQ(v.text(ctl::PrevDrawError), "");
 }

@@ -6,6 +6,10 @@
 #include <map>
 #include <ostream>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -42,35 +46,35 @@ class Preview_ : public ::testing::Test {
     void SetUp() override { platform.program = &p; }
 
     void setSystem(const std::map<std::string, std::string>& texts) {
-        for (const auto& [name, text] : texts) v.setText(name, text);
+        for (const auto& [name, text] : texts) v.setText(ControlId(name), text);
     }
     // The user opens the "Screen Preview" sub-tab.
-    void show() { v.setIndex("PageControl5", 3, Origin::User); }
+    void show() { v.setIndex(ctl::PageControl5, 3, Origin::User); }
     void showDemo() {
         setSystem(kDemoSystem);
         show();
     }
     void roster(const std::vector<std::string>& names) {
-        v.editGrid("StringGrid1", [&](Grid& g) {
+        v.editGrid(ctl::StringGrid1, [&](Grid& g) {
             g.reset(static_cast<int>(names.size()));
             for (size_t i = 0; i < names.size(); ++i) g.setCell(0, static_cast<int>(i), names[i]);
         });
     }
     Rgb at(int x, int y) { return *Preview(p).canvas.pixel(x, y); }
     void choose(const std::string& templateName) {
-        const auto& items = v.get("ListModels").items;
+        const auto& items = v.get(ctl::ListModels).items;
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == templateName) v.setIndex("ListModels", static_cast<int>(i));
-        p.fire("ListModels", Event::Click);
+            if (items[i] == templateName) v.setIndex(ctl::ListModels, static_cast<int>(i));
+        p.fire(ctl::ListModels, Event::Click);
     }
     void move(int x, int y, bool left = true) {
         EventArgs a;
         a.x = x;
         a.y = y;
         a.leftButton = left;
-        p.fire("Image2", Event::MouseMove, a);
+        p.fire(ctl::Image2, Event::MouseMove, a);
     }
-    std::string error() { return v.text("PrevDrawError"); }
+    std::string error() { return v.text(ctl::PrevDrawError); }
 };
 
 }  // namespace
@@ -175,10 +179,10 @@ TEST_F(Preview_, RosterRowsBeyondTheGridAreNotDrawn) {
 
 TEST_F(Preview_, PortraitsHaveTheirSizeAndPlayerTwoExtendsLeft) {
     setSystem(kDemoSystem);
-    v.setText("SysEditP1FaceScale", "0.5,.5");  // loads as 050 and 50
+    v.setText(ctl::SysEditP1FaceScale, "0.5,.5");  // loads as 050 and 50
     show();
-    EXPECT_EQ(v.text("PrevP1ScaleX"), "050");
-    EXPECT_EQ(v.text("PrevP1ScaleY"), "50");
+    EXPECT_EQ(v.text(ctl::PrevP1ScaleX), "050");
+    EXPECT_EQ(v.text(ctl::PrevP1ScaleY), "50");
     EXPECT_EQ(at(18, 13), colors::Blue);
     EXPECT_EQ(at(18 + 59, 13 + 69), colors::Blue);  // 60 x 70 at 50 %
     EXPECT_EQ(at(18 + 60, 20), colors::Black);
@@ -190,8 +194,8 @@ TEST_F(Preview_, PortraitsHaveTheirSizeAndPlayerTwoExtendsLeft) {
     EXPECT_EQ(at(301, 20), colors::Black);
     EXPECT_EQ(at(240, 153), colors::Black);
 
-    v.setText("PrevP1ScaleX", "35");  // 42 x 46 (46.2 rounds down)
-    v.setText("PrevP1ScaleY", "33");
+    v.setText(ctl::PrevP1ScaleX, "35");  // 42 x 46 (46.2 rounds down)
+    v.setText(ctl::PrevP1ScaleY, "33");
     EXPECT_EQ(at(18 + 41, 13 + 45), colors::Blue);
     EXPECT_EQ(at(18 + 42, 13), colors::Black);
     EXPECT_EQ(at(18, 13 + 46), colors::Black);
@@ -199,11 +203,11 @@ TEST_F(Preview_, PortraitsHaveTheirSizeAndPlayerTwoExtendsLeft) {
 
 TEST_F(Preview_, LaterItemsLieOnTopOfEarlierOnes) {
     showDemo();
-    v.setText("PrevP1PosX", "95");  // over the first cell
-    v.setText("PrevP1PosY", "160");
+    v.setText(ctl::PrevP1PosX, "95");  // over the first cell
+    v.setText(ctl::PrevP1PosY, "160");
     EXPECT_EQ(at(100, 175), colors::Blue);
-    v.setText("PrevP2PosX", "150");  // red over blue
-    v.setText("PrevP2PosY", "165");
+    v.setText(ctl::PrevP2PosX, "150");  // red over blue
+    v.setText(ctl::PrevP2PosY, "165");
     EXPECT_EQ(at(100, 175), colors::Red);
     EXPECT_EQ(at(150, 175), colors::Blue);  // the red ends before its position
 }
@@ -260,7 +264,7 @@ TEST(PreviewConversions, AutoScaleAndPairs) {
 
 TEST_F(Preview_, LoadingCopiesTheSystemFields) {
     setSystem(kDemoSystem);
-    v.setText("SysEditPortScale", "0.8, .85");
+    v.setText(ctl::SysEditPortScale, "0.8, .85");
     show();
     std::map<std::string, std::string> expected = {
         {"PrevIconPosX", "90"},  {"PrevIconPosY", "170"},   {"PrevIconEsp", "2"},
@@ -270,27 +274,27 @@ TEST_F(Preview_, LoadingCopiesTheSystemFields) {
         {"PrevP1ScaleY", "100"}, {"PrevP2PosX", "301"},     {"PrevP2PosY", "13"},
         {"PrevP2ScaleX", "100"}, {"PrevP2ScaleY", "100"},
     };
-    for (const auto& [field, text] : expected) EXPECT_EQ(v.text(field), text) << field;
+    for (const auto& [field, text] : expected) EXPECT_EQ(v.text(ControlId(field)), text) << field;
     EXPECT_FALSE(p.state().PreviewHold);
 }
 
 TEST_F(Preview_, ABadFieldStopsTheDrawingOnTheErrorLineNotInABox) {
     setSystem(kDemoSystem);
-    v.setText("SysSelEditPos", "90");  // no ",": empty x
+    v.setText(ctl::SysSelEditPos, "90");  // no ",": empty x
     show();
-    EXPECT_EQ(v.text("PrevIconPosX"), "");
-    EXPECT_EQ(v.text("PrevIconPosY"), "90");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "");
+    EXPECT_EQ(v.text(ctl::PrevIconPosY), "90");
     EXPECT_EQ(error(), "'' n'est pas un nombre entier");
     EXPECT_EQ(at(100, 175), colors::Black);
     EXPECT_EQ(at(20, 20), colors::Black);  // stopped before the portraits
     EXPECT_TRUE(platform.errors.empty());
 
-    v.setText("PrevIconPosX", "90", Origin::User);
+    v.setText(ctl::PrevIconPosX, "90", Origin::User);
     EXPECT_EQ(error(), "");
     EXPECT_EQ(at(20, 20), colors::Blue);
 
     // A bad portrait field keeps the cells drawn before it.
-    v.setText("PrevP2ScaleY", "1x", Origin::User);
+    v.setText(ctl::PrevP2ScaleY, "1x", Origin::User);
     EXPECT_EQ(error(), "'1x' n'est pas un nombre entier");
     EXPECT_EQ(at(150, 95), colors::Gray);
     EXPECT_EQ(at(20, 20), colors::Blue);
@@ -300,25 +304,25 @@ TEST_F(Preview_, ABadFieldStopsTheDrawingOnTheErrorLineNotInABox) {
 
 TEST_F(Preview_, NothingIsDrawnBeforeTheSubTabIsFirstShown) {
     setSystem(kDemoSystem);
-    v.setText("PrevIconPosX", "10");
-    v.setText("PrevIconSizeX", "50");
-    v.setText("PrevIconCols", "x");
+    v.setText(ctl::PrevIconPosX, "10");
+    v.setText(ctl::PrevIconSizeX, "50");
+    v.setText(ctl::PrevIconCols, "x");
     EXPECT_EQ(at(12, 2), colors::Black);
     EXPECT_EQ(error(), "");
-    EXPECT_EQ(v.text("Label40"), "off");
+    EXPECT_EQ(v.text(ctl::Label40), "off");
 
-    v.setIndex("PageControl5", 1, Origin::User);  // another sub-tab
-    EXPECT_EQ(v.text("Label40"), "off");
+    v.setIndex(ctl::PageControl5, 1, Origin::User);  // another sub-tab
+    EXPECT_EQ(v.text(ctl::Label40), "off");
     show();
-    EXPECT_EQ(v.text("Label40"), "on");
-    EXPECT_EQ(v.text("PrevIconCols"), "5");
+    EXPECT_EQ(v.text(ctl::Label40), "on");
+    EXPECT_EQ(v.text(ctl::PrevIconCols), "5");
     EXPECT_EQ(at(100, 175), colors::Gray);
 
     // Later visits do not load again.
-    v.setText("PrevIconCols", "1");
-    v.setIndex("PageControl5", 0, Origin::User);
+    v.setText(ctl::PrevIconCols, "1");
+    v.setIndex(ctl::PageControl5, 0, Origin::User);
     show();
-    EXPECT_EQ(v.text("PrevIconCols"), "1");
+    EXPECT_EQ(v.text(ctl::PrevIconCols), "1");
 }
 
 TEST_F(Preview_, TheHoldOfStartUpEndsWithTheFirstLoad) {
@@ -329,9 +333,9 @@ TEST_F(Preview_, TheHoldOfStartUpEndsWithTheFirstLoad) {
     EXPECT_EQ(at(100, 175), colors::Gray);
 
     // "Carregar" reloads what the System page holds now.
-    v.setText("SysSelEditColumns", "1");
-    p.fire("btGetPrev", Event::Click);
-    EXPECT_EQ(v.text("PrevIconCols"), "1");
+    v.setText(ctl::SysSelEditColumns, "1");
+    p.fire(ctl::btGetPrev, Event::Click);
+    EXPECT_EQ(v.text(ctl::PrevIconCols), "1");
     EXPECT_EQ(at(130, 175), colors::Black);
 }
 
@@ -349,11 +353,11 @@ TEST_F(Preview_, DraggingTakesTheItemUnderTheMouseByItsColour) {
     EXPECT_EQ(Preview(p).DragOffsetX, 10);
     EXPECT_EQ(Preview(p).DragOffsetY, 5);
     move(30, 20);  // over the blue portrait: still the grid
-    EXPECT_EQ(v.text("PrevIconPosX"), "20");
-    EXPECT_EQ(v.text("PrevIconPosY"), "15");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "20");
+    EXPECT_EQ(v.text(ctl::PrevIconPosY), "15");
     move(150, 180);
-    EXPECT_EQ(v.text("PrevIconPosX"), "140");
-    EXPECT_EQ(v.text("PrevIconPosY"), "175");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "140");
+    EXPECT_EQ(v.text(ctl::PrevIconPosY), "175");
     EXPECT_EQ(at(150, 180), colors::Gray);
     EXPECT_EQ(at(100, 175), colors::Black);
     move(150, 180, false);
@@ -366,14 +370,14 @@ TEST_F(Preview_, DraggingTakesTheItemUnderTheMouseByItsColour) {
     move(30, 20);
     EXPECT_EQ(Preview(p).DragItem, DragTarget::Player1);
     move(40, 30);
-    EXPECT_EQ(v.text("PrevP1PosX"), "28");
-    EXPECT_EQ(v.text("PrevP1PosY"), "23");
+    EXPECT_EQ(v.text(ctl::PrevP1PosX), "28");
+    EXPECT_EQ(v.text(ctl::PrevP1PosY), "23");
     move(0, 0, false);
     move(299, 14);
     EXPECT_EQ(Preview(p).DragItem, DragTarget::Player2);
     move(-20, 300);  // off the picture: positions still follow
-    EXPECT_EQ(v.text("PrevP2PosX"), "-18");
-    EXPECT_EQ(v.text("PrevP2PosY"), "299");
+    EXPECT_EQ(v.text(ctl::PrevP2PosX), "-18");
+    EXPECT_EQ(v.text(ctl::PrevP2PosY), "299");
     EXPECT_FALSE(p.state().PreviewHold);
 }
 
@@ -381,44 +385,44 @@ TEST_F(Preview_, DraggingAGridTypedNearTheIntLimitsKeepsTheSign) {
     showDemo();
     // The second of two huge cells starts at x 0 and fills the row: the grid sits at the
     // lowest int, so the grab offset itself does not fit an int.
-    v.setText("PrevIconPosX", "-2147483648");
-    v.setText("PrevIconSizeX", "2147483647");
-    v.setText("PrevIconEsp", "1");
+    v.setText(ctl::PrevIconPosX, "-2147483648");
+    v.setText(ctl::PrevIconSizeX, "2147483647");
+    v.setText(ctl::PrevIconEsp, "1");
     ASSERT_EQ(at(100, 180), colors::Gray);
     move(100, 180);
     ASSERT_EQ(Preview(p).DragItem, DragTarget::Icons);
     move(90, 180);  // ten to the left: past the lowest int, never wrapped to the far right
-    EXPECT_EQ(v.text("PrevIconPosX"), "-2147483658");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "-2147483658");
     EXPECT_EQ(error(), "'-2147483658' n'est pas un nombre entier");
     move(110, 180);
-    EXPECT_EQ(v.text("PrevIconPosX"), "-2147483638");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "-2147483638");
     EXPECT_EQ(error(), "");
 }
 
 TEST_F(Preview_, TemplatesSetTheirFieldsAndTheIconScale) {
     show();
-    ASSERT_EQ(v.get("ListModels").items.size(), 6u);
-    EXPECT_EQ(v.get("ListModels").items[0], W("10 chars (padrão)"));
-    EXPECT_FALSE(v.checked("AutoScale"));
+    ASSERT_EQ(v.get(ctl::ListModels).items.size(), 6u);
+    EXPECT_EQ(v.get(ctl::ListModels).items[0], W("10 chars (padrão)"));
+    EXPECT_FALSE(v.checked(ctl::AutoScale));
     choose("180 chars (icones pequenos)");
-    EXPECT_EQ(v.text("PrevIconScaleX"), "59");
-    EXPECT_EQ(v.text("PrevIconScaleY"), "59");
-    EXPECT_EQ(v.text("PrevIconCols"), "20");
-    EXPECT_EQ(v.text("PrevP2PosX"), "317");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "59");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleY), "59");
+    EXPECT_EQ(v.text(ctl::PrevIconCols), "20");
+    EXPECT_EQ(v.text(ctl::PrevP2PosX), "317");
     EXPECT_EQ(at(0, 90 + 16 * 8 + 15), colors::White);  // 180 cells down to y 233
     EXPECT_EQ(error(), "");
 
     choose(W("90 chars (icones médios)"));
-    EXPECT_EQ(v.text("PrevIconScaleX"), "85");
-    EXPECT_EQ(v.text("PrevIconRows"), "9");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "85");
+    EXPECT_EQ(v.text(ctl::PrevIconRows), "9");
     choose("24 chars (vertical, centro)");
-    EXPECT_EQ(v.text("PrevIconPosX"), "126");
-    EXPECT_EQ(v.text("PrevIconScaleY"), "85");
+    EXPECT_EQ(v.text(ctl::PrevIconPosX), "126");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleY), "85");
     choose("60 chars (centro)");
-    EXPECT_EQ(v.text("PrevP1ScaleY"), "33");
+    EXPECT_EQ(v.text(ctl::PrevP1ScaleY), "33");
     choose("22 chars (horizontal, base)");
-    EXPECT_EQ(v.text("PrevIconCols"), "11");
-    EXPECT_FALSE(v.get("ListModels").visible);
+    EXPECT_EQ(v.text(ctl::PrevIconCols), "11");
+    EXPECT_FALSE(v.get(ctl::ListModels).visible);
 }
 
 TEST_F(Preview_, TheDefaultTemplateOnAnEmptyRosterThenApply) {
@@ -429,9 +433,9 @@ TEST_F(Preview_, TheDefaultTemplateOnAnEmptyRosterThenApply) {
     EXPECT_EQ(at(18, 13), colors::Blue);
     EXPECT_EQ(at(300, 13), colors::Red);
     EXPECT_EQ(at(301, 13), colors::Black);
-    EXPECT_EQ(v.text("SysSelEditPos"), "");  // only the preview changed
+    EXPECT_EQ(v.text(ctl::SysSelEditPos), "");  // only the preview changed
 
-    p.fire("Button29", Event::Click);
+    p.fire(ctl::Button29, Event::Click);
     std::map<std::string, std::string> expected = {
         {"SysSelEditPos", "90,170"},       {"SysEditCellSpacing", "2"},
         {"SysEditCellSize", "27,27"},      {"SysSelEditColumns", "5"},
@@ -439,71 +443,71 @@ TEST_F(Preview_, TheDefaultTemplateOnAnEmptyRosterThenApply) {
         {"SysEditP1FaceOffset", "18,13"},  {"SysEditP1FaceScale", "1.00,1.00"},
         {"SysEditP2FaceOffset", "301,13"}, {"SysEditP2FaceScale", "1.00,1.00"},
     };
-    for (const auto& [field, text] : expected) EXPECT_EQ(v.text(field), text) << field;
+    for (const auto& [field, text] : expected) EXPECT_EQ(v.text(ControlId(field)), text) << field;
 }
 
 TEST_F(Preview_, ApplyStopsOnceAtABadPercent) {
     showDemo();
-    v.setText("PrevP1ScaleX", "5");
-    v.setText("PrevP2ScaleX", "1000");
-    v.setText("PrevIconRows", "3");
-    p.fire("Button29", Event::Click);
-    EXPECT_EQ(v.text("SysEditP1FaceScale"), ".05,1.00");
-    EXPECT_EQ(v.text("SysEditP2FaceScale"), "1.000,1.00");
+    v.setText(ctl::PrevP1ScaleX, "5");
+    v.setText(ctl::PrevP2ScaleX, "1000");
+    v.setText(ctl::PrevIconRows, "3");
+    p.fire(ctl::Button29, Event::Click);
+    EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1.00");
+    EXPECT_EQ(v.text(ctl::SysEditP2FaceScale), "1.000,1.00");
 
-    v.setText("PrevIconRows", "4");
-    v.setText("PrevIconPosX", "7");
-    v.setText("PrevP1ScaleY", "big");
-    v.setText("SysEditP2FaceOffset", "old");
-    EXPECT_FALSE(p.fire("Button29", Event::Click));
+    v.setText(ctl::PrevIconRows, "4");
+    v.setText(ctl::PrevIconPosX, "7");
+    v.setText(ctl::PrevP1ScaleY, "big");
+    v.setText(ctl::SysEditP2FaceOffset, "old");
+    EXPECT_FALSE(p.fire(ctl::Button29, Event::Click));
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_EQ(platform.errors[0], "'big' n'est pas un nombre entier");
-    EXPECT_EQ(v.text("SysSelEditPos"), "7,170");  // before the bad one: new
-    EXPECT_EQ(v.text("SysSelEditRows"), "4");
-    EXPECT_EQ(v.text("SysEditP1FaceOffset"), "18,13");
-    EXPECT_EQ(v.text("SysEditP1FaceScale"), ".05,1.00");  // from it on: old
-    EXPECT_EQ(v.text("SysEditP2FaceOffset"), "old");
+    EXPECT_EQ(v.text(ctl::SysSelEditPos), "7,170");  // before the bad one: new
+    EXPECT_EQ(v.text(ctl::SysSelEditRows), "4");
+    EXPECT_EQ(v.text(ctl::SysEditP1FaceOffset), "18,13");
+    EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1.00");  // from it on: old
+    EXPECT_EQ(v.text(ctl::SysEditP2FaceOffset), "old");
 }
 
 TEST_F(Preview_, AutoScaleFollowsTheCellSizeWhileChecked) {
     showDemo();
-    v.setText("PrevIconSizeX", "25");
-    v.setText("PrevIconSizeY", "25");
-    EXPECT_EQ(v.text("PrevIconScaleX"), "100");  // unchecked: nothing follows
-    v.setChecked("AutoScale", true);
-    EXPECT_EQ(v.text("PrevIconScaleX"), "93");
-    EXPECT_EQ(v.text("PrevIconScaleY"), "93");
+    v.setText(ctl::PrevIconSizeX, "25");
+    v.setText(ctl::PrevIconSizeY, "25");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "100");  // unchecked: nothing follows
+    v.setChecked(ctl::AutoScale, true);
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "93");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleY), "93");
     for (const char* c : {"PrevIconScaleX", "PrevIconScaleY", "UpDown16", "UpDown17"})
-        EXPECT_FALSE(v.get(c).enabled) << c;
+        EXPECT_FALSE(v.get(ControlId(c)).enabled) << c;
 
-    v.setText("PrevIconSizeX", "16", Origin::User);
-    EXPECT_EQ(v.text("PrevIconScaleX"), "59");
-    EXPECT_EQ(v.text("PrevIconScaleY"), "93");
-    v.setText("PrevIconSizeY", "", Origin::User);  // bad: shown under the picture
+    v.setText(ctl::PrevIconSizeX, "16", Origin::User);
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "59");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleY), "93");
+    v.setText(ctl::PrevIconSizeY, "", Origin::User);  // bad: shown under the picture
     EXPECT_EQ(error(), "'' n'est pas un nombre entier");
-    EXPECT_EQ(v.text("PrevIconScaleY"), "93");
+    EXPECT_EQ(v.text(ctl::PrevIconScaleY), "93");
     EXPECT_TRUE(platform.errors.empty());
 
-    v.setChecked("AutoScale", false);
+    v.setChecked(ctl::AutoScale, false);
     for (const char* c : {"PrevIconScaleX", "PrevIconScaleY", "UpDown16", "UpDown17"})
-        EXPECT_TRUE(v.get(c).enabled) << c;
-    EXPECT_EQ(v.text("PrevIconScaleX"), "59");
-    v.setText("PrevIconSizeX", "27", Origin::User);
-    EXPECT_EQ(v.text("PrevIconScaleX"), "59");
+        EXPECT_TRUE(v.get(ControlId(c)).enabled) << c;
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "59");
+    v.setText(ctl::PrevIconSizeX, "27", Origin::User);
+    EXPECT_EQ(v.text(ctl::PrevIconScaleX), "59");
 }
 
 TEST_F(Preview_, TheTemplateListOpensClosesAndHides) {
-    EXPECT_FALSE(v.get("ListModels").visible);
-    p.fire("btPrevModels", Event::Click);
-    EXPECT_TRUE(v.get("ListModels").visible);
-    p.fire("btPrevModels", Event::Click);
-    EXPECT_FALSE(v.get("ListModels").visible);
-    p.fire("btPrevModels", Event::Click);
-    p.fire("btPrevModels", Event::Exit);
-    EXPECT_FALSE(v.get("ListModels").visible);
-    p.fire("btPrevModels", Event::Click);
-    p.fire("ListModels", Event::Exit);
-    EXPECT_FALSE(v.get("ListModels").visible);
+    EXPECT_FALSE(v.get(ctl::ListModels).visible);
+    p.fire(ctl::btPrevModels, Event::Click);
+    EXPECT_TRUE(v.get(ctl::ListModels).visible);
+    p.fire(ctl::btPrevModels, Event::Click);
+    EXPECT_FALSE(v.get(ctl::ListModels).visible);
+    p.fire(ctl::btPrevModels, Event::Click);
+    p.fire(ctl::btPrevModels, Event::Exit);
+    EXPECT_FALSE(v.get(ctl::ListModels).visible);
+    p.fire(ctl::btPrevModels, Event::Click);
+    p.fire(ctl::ListModels, Event::Exit);
+    EXPECT_FALSE(v.get(ctl::ListModels).visible);
 }
 
 TEST_F(Preview_, UpDownsStepWithinTheirRange) {
@@ -519,40 +523,40 @@ TEST_F(Preview_, UpDownsStepWithinTheirRange) {
                    {"UpDown16", "PrevIconScaleX", "100", 1, "100"},
                    {"UpDown7", "PrevIconEsp", "abc", 1, "1"},
                    {"UpDown8", "PrevP1PosX", "-1000", -1, "-1000"}}) {
-        v.setText(c.field, c.before);
+        v.setText(ControlId(c.field), c.before);
         EventArgs a;
         a.x = c.step;
-        p.fire(c.upDown, Event::Click, a);
-        EXPECT_EQ(v.text(c.field), c.after) << c.upDown << " from " << c.before;
+        p.fire(ControlId(c.upDown), Event::Click, a);
+        EXPECT_EQ(v.text(ControlId(c.field)), c.after) << c.upDown << " from " << c.before;
     }
-    EXPECT_EQ(v.get("PrevIconScaleX").maximum, 100);
-    EXPECT_EQ(v.get("PrevP2ScaleY").minimum, 1);
-    EXPECT_EQ(v.get("PrevIconPosY").minimum, -1000);
+    EXPECT_EQ(v.get(ctl::PrevIconScaleX).maximum, 100);
+    EXPECT_EQ(v.get(ctl::PrevP2ScaleY).minimum, 1);
+    EXPECT_EQ(v.get(ctl::PrevIconPosY).minimum, -1000);
 }
 
 // Layouts of billions of cells still draw (a hang would be stopped by the test time limit).
 TEST_F(Preview_, AbsurdTypedLayoutsStillDraw) {
     showDemo();
-    v.setText("PrevIconCols", "2000000000");
-    v.setText("PrevIconRows", "2000000000");
-    v.setText("PrevIconEsp", "-27");  // every cell on one spot
+    v.setText(ctl::PrevIconCols, "2000000000");
+    v.setText(ctl::PrevIconRows, "2000000000");
+    v.setText(ctl::PrevIconEsp, "-27");  // every cell on one spot
     EXPECT_EQ(at(100, 180), colors::Gray);
-    v.setText("PrevIconSizeX", "2000000000");
-    v.setText("PrevIconSizeY", "2000000000");
-    v.setText("PrevIconEsp", "-1999999999");
-    v.setText("PrevIconPosX", "-1000000000");
+    v.setText(ctl::PrevIconSizeX, "2000000000");
+    v.setText(ctl::PrevIconSizeY, "2000000000");
+    v.setText(ctl::PrevIconEsp, "-1999999999");
+    v.setText(ctl::PrevIconPosX, "-1000000000");
     EXPECT_EQ(at(100, 200), colors::Gray);
     EXPECT_EQ(error(), "");
 }
 
 TEST(PreviewInProgram, ALayoutAppliedIsSavedWithTheMotif) {
     Harness h;
-    h.v().setIndex("PageControl5", 3, Origin::User);
-    EXPECT_EQ(h.v().text("PrevIconPosX"), "90");
-    h.v().setIndex("ListModels", 5);
-    h.p().fire("ListModels", Event::Click);
-    h.p().fire("Button29", Event::Click);
-    h.p().fire("btSave", Event::Click);
+    h.v().setIndex(ctl::PageControl5, 3, Origin::User);
+    EXPECT_EQ(h.v().text(ctl::PrevIconPosX), "90");
+    h.v().setIndex(ctl::ListModels, 5);
+    h.p().fire(ctl::ListModels, Event::Click);
+    h.p().fire(ctl::Button29, Event::Click);
+    h.p().fire(ctl::btSave, Event::Click);
     EXPECT_TRUE(h.platform.errors.empty());
     std::string file = ReadBytes(h.engine() / "data" / "system.def");
     for (const char* line :

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
@@ -71,26 +72,27 @@ TEST(RosterSave, EachEditChangesOnlyItsOwnLines) {
         std::string expected;
     } cases[] = {
         {"deleting a row takes its comment along",
-         [](RosterFile& h) { h.p().fire("DelChar", Event::Click); }, Edited(2, 2, {})},
+         [](RosterFile& h) { h.p().fire(ctl::DelChar, Event::Click); }, Edited(2, 2, {})},
         {"moving a row down takes its comment along",
-         [](RosterFile& h) { h.p().fire("CharDown", Event::Click); },
+         [](RosterFile& h) { h.p().fire(ctl::CharDown, Event::Click); },
          Edited(2, 5,
                 {"", "; about b", "b, priority=5;Beta", "; about a",
                  "a, stages/a.def, order=1 ; Alpha"})},
         {"moving it back up gives the file back",
          [](RosterFile& h) {
-             h.p().fire("CharDown", Event::Click);
-             h.p().fire("CharUp", Event::Click);
+             h.p().fire(ctl::CharDown, Event::Click);
+             h.p().fire(ctl::CharUp, Event::Click);
          },
          kRoster},
-        {"sorting moves whole blocks", [](RosterFile& h) { h.p().fire("SortChar", Event::Click); },
+        {"sorting moves whole blocks",
+         [](RosterFile& h) { h.p().fire(ctl::SortChar, Event::Click); },
          Edited(2, 6,
                 {"c;Abc", "; about a", "a, stages/a.def, order=1 ; Alpha", "", "; about b",
                  "b, priority=5;Beta"})},
         {"a random slot is one new line above the selected row's comments",
          [](RosterFile& h) {
              h.select(1);
-             h.p().fire("AddRandom", Event::Click);
+             h.p().fire(ctl::AddRandom, Event::Click);
          },
          Edited(4, 0, {"RandomSelect;RandomSelect"})},
         {"a modified row keeps the text the fields rule skips",
@@ -101,7 +103,7 @@ TEST(RosterSave, EachEditChangesOnlyItsOwnLines) {
          },
          Edited(6, 1, {"b,stages\\x.def, priority=5,ORDER=2;Bee"})},
         {"a deleted stage takes its comment along",
-         [](RosterFile& h) { h.p().fire("DelStage", Event::Click); }, Edited(10, 2, {})},
+         [](RosterFile& h) { h.p().fire(ctl::DelStage, Event::Click); }, Edited(10, 2, {})},
         {"a changed count rewrites only the value",
          [](RosterFile& h) { h.v().setText(roster::MatchEdit(true, 1), "7"); },
          Edited(14, 1, {"arcade.maxmatches = 7,1,,,,,,,,1 ;three classes"})},
@@ -128,17 +130,17 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
     }
     {  // No roster section: a new one goes before the first section, in the file's line ends.
         RosterFile h("; notes\n[Options]\narcade.maxmatches=1\n");
-        h.p().fire("AddEspaco", Event::Click);
+        h.p().fire(ctl::AddEspaco, Event::Click);
         EXPECT_EQ(h.saveAndReload(),
                   "; notes\n[CHARACTERS]\nESPACO;ESPACO\n\n[Options]\narcade.maxmatches=1\n");
     }
     {  // The unended last row moved up gets a line end; new rows get the file's own.
         RosterFile h("[Characters]\r\na\r\nb");
         h.select(1);
-        h.p().fire("CharUp", Event::Click);
+        h.p().fire(ctl::CharUp, Event::Click);
         EXPECT_EQ(h.saveAndReload(), "[Characters]\r\nb\r\na\r\n");
-        h.p().fire("AddRandom", Event::Click);
-        h.p().fire("CharDown", Event::Click);
+        h.p().fire(ctl::AddRandom, Event::Click);
+        h.p().fire(ctl::CharDown, Event::Click);
         h.p().files().write(h.p(), "Select");
         EXPECT_EQ(test::ReadBytes(h.file()),
                   "[Characters]\r\nb\r\nRandomSelect;RandomSelect\r\na\r\n");
@@ -148,9 +150,9 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
 TEST(RosterSave, ACopyOfTheGridCarriesTheLinesOfItsRows) {
     RosterFile h(kRoster);
     const Grid before = h.v().grid(roster::kRosterGrid);
-    h.p().fire("DelChar", Event::Click);
-    h.p().fire("AddRandom", Event::Click);
-    h.p().fire("SortChar", Event::Click);
+    h.p().fire(ctl::DelChar, Event::Click);
+    h.p().fire(ctl::AddRandom, Event::Click);
+    h.p().fire(ctl::SortChar, Event::Click);
     h.v().editGrid(roster::kRosterGrid, [&before](Grid& g) { g = before; });
     EXPECT_EQ(h.saveAndReload(), kRoster);
 }
@@ -218,7 +220,7 @@ TEST(RosterSave, RealRostersChangeByTheEditOnly) {
         RosterFile h(original);
         const int rows = h.v().grid(roster::kRosterGrid).rowCount();
         h.select(rows / 2);
-        h.p().fire("AddRandom", Event::Click);
+        h.p().fire(ctl::AddRandom, Event::Click);
         TextDocument before = ParseDocument(original), after = ParseDocument(h.saveAndReload());
         ASSERT_EQ(after.lines.size(), before.lines.size() + 1);
         size_t added = 0;
@@ -245,7 +247,7 @@ TEST(RosterSave, RealRostersChangeByTheEditOnly) {
     for (const char* button : {"CharDown", "CharUp"}) {
         RosterFile h(original);
         h.select(button == std::string("CharUp") ? 1 : 0);
-        h.p().fire(button, Event::Click);
+        h.p().fire(ControlId(button), Event::Click);
         EXPECT_EQ(h.saveAndReload(), moved) << button;
     }
 }

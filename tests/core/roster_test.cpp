@@ -1,8 +1,11 @@
 // The roster: insertion rule, editing buttons, select.def reading and writing.
+#include "app/controls/roster.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/controls/app.h"
 #include "app/program.h"
 #include "app/save_play.h"
 #include "roster/roster_edit.h"
@@ -65,21 +68,22 @@ TEST(RosterInsert, PlacesEntryAtSelectionAndMovesTheRestDown) {
 
 TEST(RosterInsert, FitsCellsToTheGridAndBatchesKeepTheRule) {
     FormValues v;
-    v.defineGrid("G", 2);
+    v.defineGrid(ControlId("G"), 2);
     int redraws = 0;
-    v.addListener([&](const std::string& n) { redraws += n == "G"; });
-    roster::InsertEntries(v, "G", {{"one", "ONE.DEF", "extra"}, {"two"}, {"three", "3"}});
+    v.addListener([&](ControlId n) { redraws += n == ControlId("G"); });
+    roster::InsertEntries(v, ControlId("G"),
+                          {{"one", "ONE.DEF", "extra"}, {"two"}, {"three", "3"}});
     EXPECT_EQ(redraws, 1);
-    const Grid& g = v.grid("G");
+    const Grid& g = v.grid(ControlId("G"));
     ASSERT_EQ(g.rowCount(), 3);
     EXPECT_EQ(g.rows[0], (std::vector<std::string>{"three", "3"}));
     EXPECT_EQ(g.rows[1], (std::vector<std::string>{"two", ""}));
     EXPECT_EQ(g.rows[2], (std::vector<std::string>{"one", "ONE.DEF"}));
 
-    v.setSelectedRow("G", 1);
-    EXPECT_EQ(roster::SelectedCells(v, "G"), (std::vector<std::string>{"two", ""}));
-    roster::SetSelectedCells(v, "G", {"deux", "2.DEF"});
-    EXPECT_EQ(v.grid("G").rows[1], (std::vector<std::string>{"deux", "2.DEF"}));
+    v.setSelectedRow(ControlId("G"), 1);
+    EXPECT_EQ(roster::SelectedCells(v, ControlId("G")), (std::vector<std::string>{"two", ""}));
+    roster::SetSelectedCells(v, ControlId("G"), {"deux", "2.DEF"});
+    EXPECT_EQ(v.grid(ControlId("G")).rows[1], (std::vector<std::string>{"deux", "2.DEF"}));
 }
 
 using Cells = std::vector<std::string>;
@@ -234,7 +238,7 @@ TEST(SelectFile, EmptyRosterAndOddFiles) {
         RosterHarness h(empty);
         EXPECT_TRUE(h.v().grid(roster::kRosterGrid).isEmptyList());
         EXPECT_EQ(h.save(), empty);
-        h.p().fire("AddRandom", Event::Click);
+        h.p().fire(ctl::AddRandom, Event::Click);
         EXPECT_EQ(h.save(), test::Crlf({"[Characters]", "RandomSelect;RandomSelect",
                                         "[ExtraStages]", "[Options]"}));
     }
@@ -285,10 +289,10 @@ TEST(SelectFile, ARosterNameLeavingTheEngineFolderIsNeitherReadNorWritten) {
     test::Harness h;
     const std::string outside = test::Crlf({"[Characters]", "intruder;Intruder"});
     test::WriteBytes(h.dir.path() / "outside.def", outside);
-    h.v().setText("SysEditSelect", "..\\..\\OUTSIDE.DEF");
+    h.v().setText(ctl::SysEditSelect, "..\\..\\OUTSIDE.DEF");
     h.p().files().load(h.p(), "Select");
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).cell(roster::ColPath, 0), "kfm");
-    h.p().fire("btSave", Event::Click);
+    h.p().fire(ctl::btSave, Event::Click);
     EXPECT_EQ(test::ReadBytes(h.dir.path() / "outside.def"), outside);
 }
 
@@ -326,7 +330,7 @@ TEST(RosterEditing, ButtonsActOnTheSelectedRow) {
             g.fixedRows = 0;
             g.selected = c.selected;
         });
-        EXPECT_TRUE(p.fire(c.button, Event::Click));
+        EXPECT_TRUE(p.fire(ControlId(c.button), Event::Click));
         const Grid& g = p.values().grid(roster::kRosterGrid);
         EXPECT_EQ(Paths(g), c.paths) << c.button << " at " << c.selected;
         EXPECT_EQ(g.selected, c.selectedAfter) << c.button << " at " << c.selected;
@@ -342,9 +346,9 @@ TEST(RosterEditing, DeletingTheOnlyRowLeavesTheEmptyRosterForTheNextInsertion) {
         g.rows[0][roster::ColStage] = "stages\\kfm.def";
         g.fixedRows = 0;
     });
-    p.fire("DelChar", Event::Click);
+    p.fire(ctl::DelChar, Event::Click);
     EXPECT_TRUE(p.values().grid(roster::kRosterGrid).isEmptyList());
-    p.fire("AddRandom", Event::Click);
+    p.fire(ctl::AddRandom, Event::Click);
     EXPECT_EQ(p.values().grid(roster::kRosterGrid).rows, (Rows{roster::RandomSlot()}));
 }
 
@@ -368,8 +372,8 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
         g.selected = 2;
     });
     int redraws = 0;
-    p.values().addListener([&](const std::string& n) { redraws += n == roster::kRosterGrid; });
-    p.fire("SortChar", Event::Click);
+    p.values().addListener([&](ControlId n) { redraws += n == roster::kRosterGrid; });
+    p.fire(ctl::SortChar, Event::Click);
     EXPECT_EQ(redraws, 1);
     const Grid& g = p.values().grid(roster::kRosterGrid);
     EXPECT_EQ(Paths(g), (std::vector<std::string>{"nameless", "pipe", "ESPACO", "kim", "kfm",
@@ -377,15 +381,15 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
     EXPECT_EQ(g.rows[4], (Cells{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}));
     EXPECT_EQ(g.rows[1], (Cells{"a|b", "s|t", "", "pipe", "", ""}));
     EXPECT_EQ(g.selected, 2);
-    ASSERT_EQ(p.values().lines("ListBoxTemp").size(), rows.size());
-    EXPECT_EQ(p.values().lines("ListBoxTemp")[4],
+    ASSERT_EQ(p.values().lines(ctl::ListBoxTemp).size(), rows.size());
+    EXPECT_EQ(p.values().lines(ctl::ListBoxTemp)[4],
               "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
 
     // One row: nothing to sort, not even trimming.
     p.values().editGrid(roster::kRosterGrid, [](Grid& g) {
         g.rows = {{" x ", "", "", "x", "", ""}};
     });
-    p.fire("SortChar", Event::Click);
+    p.fire(ctl::SortChar, Event::Click);
     EXPECT_EQ(p.values().cell(roster::kRosterGrid, roster::ColName, 0), " x ");
 }
 

@@ -9,6 +9,10 @@
 #include <map>
 #include <sstream>
 
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "test_support.h"
 #include "text/text.h"
 
@@ -41,7 +45,7 @@ std::map<std::string, std::string> Values(Program& p) {
     std::map<std::string, std::string> out;
     const FormValues& v = p.values();
     for (const std::string& name : v.names()) {
-        const Control& c = v.get(name);
+        const Control& c = v.get(ControlId(name));
         std::ostringstream o;
         o << c.text << '|' << c.index << '|' << c.checked << '|';
         for (const auto& l : c.lines) o << l << '\n';
@@ -125,10 +129,10 @@ TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
             fs::path target = h.engine() / "data" / f.file;
             WriteBytes(target, bytes);
             auto loadAndSave = [&] {
-                h.p().fire("RoundTrip", Event::Click);
+                h.p().fire(ControlId("RoundTrip"), Event::Click);
                 return ReadBytes(target);
             };
-            h.p().on("RoundTrip", Event::Click, [&] {
+            h.p().on(ControlId("RoundTrip"), Event::Click, [&] {
                 h.p().files().load(h.p(), f.page);
                 h.p().files().write(h.p(), f.page);
             });
@@ -205,20 +209,20 @@ TEST(RoundTrip, RepeatedKeysKeepTheirLinesAndAnEditGoesWhereTheValueCameFrom) {
     };
     const std::vector<Case> cases = {
         {"mugen.cfg", "life=1\r\n[Options]\r\nLife = 5\r\nLIFE\t=\t6\t; last wins\r\n",
-         [](FormValues& v) { v.setText("EditOptLife", "7", Origin::User); },
+         [](FormValues& v) { v.setText(ctl::EditOptLife, "7", Origin::User); },
          "life=1\r\n[Options]\r\nLife = 5\r\nLIFE\t=\t7\t; last wins\r\n"},
         // "9" is no depth: the value stayed the one of the first line.
         {"mugen.cfg", "[Video]\r\nDepth = 16\r\n[Video Win]\r\nDepth = 9\r\n",
-         [](FormValues& v) { v.setIndex("ComboVidDepth", 3, Origin::User); },
+         [](FormValues& v) { v.setIndex(ctl::ComboVidDepth, 3, Origin::User); },
          "[Video]\r\nDepth = 32\r\n[Video Win]\r\nDepth = 9\r\n"},
         {"system.def", "[Select Info]\nrows = 2\nRows = 3 ;x\n[Select Info]\nwrapping = 2\n",
          [](FormValues& v) {
-             v.setText("SysSelEditRows", "4", Origin::User);
-             v.setIndex("SysComboWrapping", 0, Origin::User);
+             v.setText(ctl::SysSelEditRows, "4", Origin::User);
+             v.setIndex(ctl::SysComboWrapping, 0, Origin::User);
          },
          "[Select Info]\nrows = 2\nRows = 4 ;x\n[Select Info]\nwrapping = 1\n"},
         {"fight.def", "[Files]\rsff = a.sff\rSFF = b.sff\r[Lifebar]\rx = 1",
-         [](FormValues& v) { v.setText("FgtEditSff", "C.SFF"); },
+         [](FormValues& v) { v.setText(ctl::FgtEditSff, "C.SFF"); },
          "[Files]\rsff = a.sff\rSFF = C.SFF\r[Lifebar]\rx = 1"},
     };
     for (const Format& f : Formats()) {

@@ -10,6 +10,10 @@
 #include <functional>
 #include <thread>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
 #include "platform/engine_start.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -45,7 +49,7 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
     } cases[] = {
         {"everything loaded", [](Harness&) {}, all},
         {"System switch clear",
-         [](Harness& h) { h.v().setChecked("CheckSystem", false); },
+         [](Harness& h) { h.v().setChecked(ctl::CheckSystem, false); },
          {"SetupFile", "SelectFile", "FightFile", "SettingsFile"}},
         {"mugen.cfg gone",
          [](Harness& h) { fs::remove(h.engine() / "data" / "mugen.cfg"); },
@@ -60,7 +64,7 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
          },
          {"SetupFile", "SelectFile", "SystemFile", "SettingsFile"}},
         {"roster file named but absent",
-         [](Harness& h) { h.v().setText("SysEditSelect", "NOSUCH.DEF", Origin::User); },
+         [](Harness& h) { h.v().setText(ctl::SysEditSelect, "NOSUCH.DEF", Origin::User); },
          {"SetupFile", "SystemFile", "FightFile", "SettingsFile"}},
     };
     for (const Case& c : cases) {
@@ -68,7 +72,7 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
         Steps ran;
         c.change(h);
         RecordWriters(h.p(), ran);
-        EXPECT_TRUE(h.p().fire("btSave", Event::Click)) << c.what;
+        EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click)) << c.what;
         EXPECT_EQ(ran, c.expected) << c.what;
         EXPECT_TRUE(h.platform.errors.empty()) << c.what;
     }
@@ -78,20 +82,20 @@ TEST(Save, WritesTheRosterAndSavingTwiceChangesNothing) {
     Harness h;
     const fs::path select = h.engine() / "data" / "select.def";
     h.v().setSelectedRow(roster::kRosterGrid, 1);
-    h.p().fire("AddEspaco", Event::Click);
-    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    h.p().fire(ctl::AddEspaco, Event::Click);
+    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     std::string once = test::ReadBytes(select);
     EXPECT_NE(once.find("\r\nESPACO;ESPACO\r\nzeta\\zeta.def"), std::string::npos);
     std::map<fs::path, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(h.dir.path()))
         if (e.is_regular_file()) files[e.path()] = test::ReadBytes(e.path());
-    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     for (const auto& [path, bytes] : files) EXPECT_EQ(test::ReadBytes(path), bytes) << path;
 
     // A page switched off keeps its file as it was.
-    h.v().setChecked("CheckSelect", false);
-    h.p().fire("AddRandom", Event::Click);
-    h.p().fire("btSave", Event::Click);
+    h.v().setChecked(ctl::CheckSelect, false);
+    h.p().fire(ctl::AddRandom, Event::Click);
+    h.p().fire(ctl::btSave, Event::Click);
     EXPECT_EQ(test::ReadBytes(select), once);
 }
 
@@ -103,9 +107,9 @@ TEST(Save, EngineNeverLocatedWritesNoEngineFile) {
     std::map<fs::path, std::string> files;
     for (const auto& e : fs::directory_iterator(h.dir.path() / "data"))
         files[e.path()] = test::ReadBytes(e.path());
-    h.p().fire("TfMain", Event::Show);  // the locate dialog is cancelled
+    h.p().fire(ctl::TfMain, Event::Show);  // the locate dialog is cancelled
     ASSERT_TRUE(h.p().state().EngineMissing);
-    ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     for (const auto& [path, bytes] : files) EXPECT_EQ(test::ReadBytes(path), bytes) << path;
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
 }
@@ -116,14 +120,14 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     const std::string before = test::ReadBytes(select);
     const std::string settings = test::ReadBytes(h.dir.path() / "rzk.cfg");
     ::chmod(select.c_str(), 0444);
-    h.p().fire("DelChar", Event::Click);
-    h.v().setIndex("ComboLingua", 1);  // the settings file would change if it were written
+    h.p().fire(ctl::DelChar, Event::Click);
+    h.v().setIndex(ctl::ComboLingua, 1);  // the settings file would change if it were written
     Steps ran;
     for (test::Step step :
          {test::Step::WriteSetup, test::Step::WriteSystem, test::Step::WriteFight})
         test::StandIn(h.p(), step, [&ran, proc = test::StepName(step)] { ran.push_back(proc); });
 
-    EXPECT_FALSE(h.p().fire("btSave", Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_NE(UpperCase(h.platform.errors[0]).find("SELECT.DEF"), std::string::npos)
         << h.platform.errors[0];
@@ -132,7 +136,7 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     EXPECT_EQ(ran, Steps{"WriteSetupFile"});
 
     // Play saves first; after the failure the engine is not started.
-    EXPECT_FALSE(h.p().fire("btPlay", Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::btPlay, Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());
     EXPECT_EQ(h.platform.errors.size(), 2u);
 }
@@ -169,17 +173,17 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
         size_t end = text.find("\r\n", at + 2);
         text.replace(at + 2, end - at - 2, std::string(c.key) + c.value);
         test::WriteBytes(motif, text);
-        h.p().fire("TfMain", Event::Show);
+        h.p().fire(ctl::TfMain, Event::Show);
         ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
         const fs::path file = h.engine() / "data" / c.file;
         const std::string before = test::ReadBytes(file);
         // The other page has something to write.
         if (std::string(c.page) == "Select")
-            h.p().fire("AddRandom", Event::Click);
+            h.p().fire(ctl::AddRandom, Event::Click);
         else
-            h.v().setLines("MemoRound", {"[Round]", "x = 1"});
+            h.v().setLines(ctl::MemoRound, {"[Round]", "x = 1"});
 
-        ASSERT_TRUE(h.p().fire("btSave", Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
         EXPECT_EQ(test::ReadBytes(file), before);
         ASSERT_EQ(h.platform.errors.size(), 1u);
         const std::string& told = h.platform.errors[0];
@@ -193,8 +197,8 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
 TEST(Play, SavesThenStartsTheEngineInItsFolderWithoutParameters) {
     Harness h;
     h.platform.reallyStart = true;
-    h.p().fire("AddRandom", Event::Click);
-    ASSERT_TRUE(h.p().fire("btPlay", Event::Click));
+    h.p().fire(ctl::AddRandom, Event::Click);
+    ASSERT_TRUE(h.p().fire(ctl::btPlay, Event::Click));
     EXPECT_TRUE(h.platform.errors.empty());
     ASSERT_EQ(h.platform.starts.size(), 1u);
     EXPECT_EQ(h.platform.starts[0].folder, h.p().state().MugenDir);
@@ -211,14 +215,14 @@ TEST(Play, AFailedStartIsReportedNamingTheFolder) {
     const std::string dir = h.engine().string() + "/";
     fs::remove(h.engine() / "mugen.exe");
     h.platform.reallyStart = true;
-    EXPECT_TRUE(h.p().fire("btPlay", Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::btPlay, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_NE(h.platform.errors[0].find(dir), std::string::npos) << h.platform.errors[0];
 
     // A platform whose answer leaves the folder out still gets it named.
     h.platform.reallyStart = false;
     h.platform.startResult = "no handler";
-    h.p().fire("btPlay", Event::Click);
+    h.p().fire(ctl::btPlay, Event::Click);
     ASSERT_EQ(h.platform.errors.size(), 2u);
     EXPECT_NE(h.platform.errors[1].find(dir), std::string::npos);
     EXPECT_NE(h.platform.errors[1].find("no handler"), std::string::npos);
@@ -245,10 +249,10 @@ TEST(Play, BothPlayButtonsSayAFailedStartInTheChosenSet) {
     };
     for (const char* button : {"btPlay", "Button3"}) {
         for (const Case& c : cases) {
-            h.v().setIndex("ComboLingua", c.set, Origin::User);
+            h.v().setIndex(ctl::ComboLingua, c.set, Origin::User);
             h.platform.startResult = c.reason;
             h.platform.errors.clear();
-            EXPECT_TRUE(h.p().fire(button, Event::Click));
+            EXPECT_TRUE(h.p().fire(ControlId(button), Event::Click));
             ASSERT_EQ(h.platform.errors.size(), 1u) << button;
             EXPECT_EQ(h.platform.errors[0], c.expected) << button;
         }

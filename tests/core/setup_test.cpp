@@ -1,4 +1,6 @@
 // mugen.cfg: the writer's form, the reader's kinds, joystick capture and the page helpers.
+#include "app/controls/setup.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "app/controls/app.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/joystick.h"
@@ -145,27 +148,27 @@ const std::vector<CodeCase>& CodeCases() {
 TEST(SetupWriter, EveryCodeIsWrittenAndReadBack) {
     CfgHarness t;
     for (const CodeCase& c : CodeCases()) {
-        ASSERT_EQ(t.v().get(c.control).items.size(), c.codes.size()) << c.control;
+        ASSERT_EQ(t.v().get(ControlId(c.control)).items.size(), c.codes.size()) << c.control;
         for (size_t i = 0; i < c.codes.size(); ++i) {
-            t.v().setIndex(c.control, static_cast<int>(i));
+            t.v().setIndex(ControlId(c.control), static_cast<int>(i));
             std::string line = std::string(c.key) + "=" + c.codes[i];
             EXPECT_TRUE(HasLine(SetupLines(t.p()), line)) << line;
 
-            t.v().setIndex(c.control, -1);
+            t.v().setIndex(ControlId(c.control), -1);
             WriteBytes(t.cfgFile(), Crlf({c.section, line}));
             t.load();
-            EXPECT_EQ(t.v().index(c.control), static_cast<int>(i)) << line;
+            EXPECT_EQ(t.v().index(ControlId(c.control)), static_cast<int>(i)) << line;
         }
     }
 }
 
 TEST(SetupWriter, TrimsOnlyWidthAndHeightAndKeepsOtherTextAsHeld) {
     CfgHarness t;
-    t.v().setText("EditVidResW", " 640 ");
-    t.v().setText("EditVidResH", "\t480 ");
-    t.v().setText("EditOptLife", " 100 ");
-    t.v().setText("EditOptTime", "99;x");
-    t.v().setText("EditSndWavVol", "low");
+    t.v().setText(ctl::EditVidResW, " 640 ");
+    t.v().setText(ctl::EditVidResH, "\t480 ");
+    t.v().setText(ctl::EditOptLife, " 100 ");
+    t.v().setText(ctl::EditOptTime, "99;x");
+    t.v().setText(ctl::EditSndWavVol, "low");
     auto lines = SetupLines(t.p());
     EXPECT_TRUE(HasLine(lines, "WIDTH=640"));
     EXPECT_TRUE(HasLine(lines, "HEIGHT=480"));
@@ -176,15 +179,15 @@ TEST(SetupWriter, TrimsOnlyWidthAndHeightAndKeepsOtherTextAsHeld) {
     // The ";" is taken for a comment on the next load.
     WriteBytes(t.cfgFile(), JoinLines(lines));
     t.load();
-    EXPECT_EQ(t.v().text("EditOptTime"), "99");
-    EXPECT_EQ(t.v().text("EditSndWavVol"), "LOW");
+    EXPECT_EQ(t.v().text(ctl::EditOptTime), "99");
+    EXPECT_EQ(t.v().text(ctl::EditSndWavVol), "LOW");
 }
 
 TEST(SetupWriter, CarriesKeyTextsAndShowsButNeverWritesOptionsMp3Volume) {
     CfgHarness t(Crlf(
         {"[OPTIONS]", "MP3VOLUME=55", "[SOUND]", "MP3VOLUME=77", "[P2 KEYS]", "TURN=9", "JUMP=1"}));
     t.load();
-    EXPECT_EQ(t.v().text("EditOptMP3Vol"), "55");
+    EXPECT_EQ(t.v().text(ctl::EditOptMP3Vol), "55");
     auto lines = SetupLines(t.p());
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return StartsWith(l, "MP3VOLUME="); }),
@@ -200,9 +203,9 @@ TEST(SetupWriter, CarriesKeyTextsAndShowsButNeverWritesOptionsMp3Volume) {
 TEST(SetupReader, HandEditedFileReadsItsValuesInUpperCaseWithTheMotifsBackslashes) {
     CfgHarness t(Fixture("hand_edited.cfg"));
     t.load();
-    EXPECT_EQ(t.v().text("EditOptMotif"), "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(t.v().text("EditRlsGame"), "VS");
-    EXPECT_EQ(t.v().index("ComboVidRes"), 3);  // 800 x 600 followed the edits
+    EXPECT_EQ(t.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(t.v().text(ctl::EditRlsGame), "VS");
+    EXPECT_EQ(t.v().index(ctl::ComboVidRes), 3);  // 800 x 600 followed the edits
 }
 
 // One change on the page, one change in the hand-edited file: the value part of the line it
@@ -215,21 +218,21 @@ TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
         const char* control;   // reads back as the page showed it
     };
     const std::vector<Case> cases = {
-        {"blanks and case kept", [](FormValues& v) { v.setText("EditOptLife", "55"); },
+        {"blanks and case kept", [](FormValues& v) { v.setText(ctl::EditOptLife, "55"); },
          " Life = 80 \r\n", " Life = 55 \r\n", "EditOptLife"},
-        {"comment kept", [](FormValues& v) { v.setText("EditOptTime", "61"); }, "time=60;a comment",
-         "time=61;a comment", "EditOptTime"},
-        {"under an unknown header", [](FormValues& v) { v.setText("EditSndWavVol", "60"); },
+        {"comment kept", [](FormValues& v) { v.setText(ctl::EditOptTime, "61"); },
+         "time=60;a comment", "time=61;a comment", "EditOptTime"},
+        {"under an unknown header", [](FormValues& v) { v.setText(ctl::EditSndWavVol, "60"); },
          "WavVolume = 50", "WavVolume = 60", "EditSndWavVol"},
-        {"a list", [](FormValues& v) { v.setIndex("ComboSndWavDevice", 1, Origin::User); },
+        {"a list", [](FormValues& v) { v.setIndex(ctl::ComboSndWavDevice, 1, Origin::User); },
          "WavDevice = sb16", "WavDevice = AUTO", "ComboSndWavDevice"},
-        {"key the section lacks", [](FormValues& v) { v.setText("EditOptSpeed", "3"); },
+        {"key the section lacks", [](FormValues& v) { v.setText(ctl::EditOptSpeed, "3"); },
          "Team.1vs2Life= 120\r\n", "Team.1vs2Life= 120\r\nGAMESPEED=3\r\n", "EditOptSpeed"},
         {"section the file lacks",
-         [](FormValues& v) { v.setIndex("ComboArcAICheat", 0, Origin::User); }, "",
+         [](FormValues& v) { v.setIndex(ctl::ComboArcAICheat, 0, Origin::User); }, "",
          "\r\n[ARCADE]\r\nAI.CHEAT=1\r\n", "ComboArcAICheat"},
         {"one joystick player: the other line follows",
-         [](FormValues& v) { v.setChecked("CheckImpP1Joy", true, Origin::User); },
+         [](FormValues& v) { v.setChecked(ctl::CheckImpP1Joy, true, Origin::User); },
          "P2.UseJoystick = 1", "P2.UseJoystick = 0", "CheckImpP2Joy"},
     };
     const std::string original = Fixture("hand_edited.cfg");
@@ -253,11 +256,11 @@ TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
         // Saving again, or after setting the value back, follows the page.
         t.write();
         EXPECT_EQ(ReadBytes(t.cfgFile()), expected);
-        const Control shown = t.v().get(c.control);
+        const Control shown = t.v().get(ControlId(c.control));
         t.load();
-        EXPECT_EQ(t.v().get(c.control).text, shown.text);
-        EXPECT_EQ(t.v().get(c.control).index, shown.index);
-        EXPECT_EQ(t.v().get(c.control).checked, shown.checked);
+        EXPECT_EQ(t.v().get(ControlId(c.control)).text, shown.text);
+        EXPECT_EQ(t.v().get(ControlId(c.control)).index, shown.index);
+        EXPECT_EQ(t.v().get(ControlId(c.control)).checked, shown.checked);
     }
 }
 
@@ -265,8 +268,8 @@ TEST(SetupReader, DemoInstallationIsAlreadyInTheWrittenForm) {
     Harness h;
     fs::path cfg = h.engine() / "data" / "mugen.cfg";
     std::string before = ReadBytes(cfg);
-    EXPECT_EQ(h.v().text("EditOptLife"), "100");
-    EXPECT_EQ(h.v().index("ComboVidRes"), 2);
+    EXPECT_EQ(h.v().text(ctl::EditOptLife), "100");
+    EXPECT_EQ(h.v().index(ctl::ComboVidRes), 2);
     EXPECT_EQ(h.p().state().P2KeyValues[10], "156");
     h.p().files().write(h.p(), "Setup");
     EXPECT_EQ(ReadBytes(cfg), before);
@@ -285,17 +288,17 @@ TEST(SetupReader, KindsAndEdgeCases) {
         {{"[config]", "DRAWSHADOWS=1", "DRAWSHADOWS=2"}, nullptr, "ComboCfgShadows", idx(0)},
         {{"[CONFIG]", "FirstRun = 0"}, nullptr, "ComboCfgFirstRun", idx(1)},
         {{"[INPUT]", "P1.USEKEYBOARD=TRUE"},
-         [](FormValues& v) { v.setChecked("CheckImpP1Key", true); },
+         [](FormValues& v) { v.setChecked(ctl::CheckImpP1Key, true); },
          "CheckImpP1Key",
          "clear"},
         {{"[SOUND]", "WAVCHANNELS=17"},
-         [](FormValues& v) { v.setIndex("ComboSndWavChannels", 3); },
+         [](FormValues& v) { v.setIndex(ctl::ComboSndWavChannels, 3); },
          "ComboSndWavChannels",
          idx(-1)},
         {{"[SOUND]", "WAVCHANNELS=0"}, nullptr, "ComboSndWavChannels", idx(-1)},
         {{"[SOUND]", "MODVOICES= 12 ;voices"}, nullptr, "ComboSndModVoices", idx(11)},
         {{"[SOUND]", "WAVDEVICE=gus"},
-         [](FormValues& v) { v.setIndex("ComboSndWavDevice", 2); },
+         [](FormValues& v) { v.setIndex(ctl::ComboSndWavDevice, 2); },
          "ComboSndWavDevice",
          idx(2)},
         {{"[P1 JOYSTICK]", "JUMP=5", "A=5"}, nullptr, "P1JOYA", "5"},
@@ -327,7 +330,7 @@ TEST(SetupReader, KindsAndEdgeCases) {
         CfgHarness t(Crlf(c.file));
         if (c.before) c.before(t.v());
         t.load();
-        const Control& ctl = t.v().get(c.control);
+        const Control& ctl = t.v().get(ControlId(c.control));
         std::string got = ctl.kind == Kind::Index   ? std::to_string(ctl.index)
                           : ctl.kind == Kind::Check ? (ctl.checked ? "checked" : "clear")
                                                     : ctl.text;
@@ -340,18 +343,18 @@ TEST(SetupReader, ASecondLoadKeepsWhatTheShorterFileLacks) {
     t.load();
     WriteBytes(t.cfgFile(), Crlf({"[OPTIONS]", "TIME=50"}));
     t.load();
-    EXPECT_EQ(t.v().text("EditOptLife"), "70");
-    EXPECT_EQ(t.v().text("EditOptTime"), "50");
+    EXPECT_EQ(t.v().text(ctl::EditOptLife), "70");
+    EXPECT_EQ(t.v().text(ctl::EditOptTime), "50");
     EXPECT_EQ(t.p().state().P2KeyValues[0], "72");
-    EXPECT_EQ(t.v().text("P1JOYB"), "6");
+    EXPECT_EQ(t.v().text(ctl::P1JOYB), "6");
 }
 
 TEST(SetupReader, MotifHookRunsOncePerRealChange) {
     CfgHarness t(Crlf({"[OPTIONS]", "MOTIF=data/kof/system.def", "MOTIF=DATA\\KOF\\SYSTEM.DEF",
                        "[RULES]", "GAMETYPE=TEAM"}));
     std::vector<std::string> seen;
-    t.p().replace("EditOptMotif", Event::Change, [&] {
-        seen.push_back(t.v().text("EditOptMotif") + "/" + t.v().text("EditRlsGame"));
+    t.p().replace(ctl::EditOptMotif, Event::Change, [&] {
+        seen.push_back(t.v().text(ctl::EditOptMotif) + "/" + t.v().text(ctl::EditRlsGame));
     });
     t.load();
     // Ran at once, before the later lines were read.
@@ -360,9 +363,9 @@ TEST(SetupReader, MotifHookRunsOncePerRealChange) {
 
 TEST(SetupReader, MissingFileChangesNothing) {
     CfgHarness t;
-    t.v().setText("EditOptLife", "42");
+    t.v().setText(ctl::EditOptLife, "42");
     t.load();
-    EXPECT_EQ(t.v().text("EditOptLife"), "42");
+    EXPECT_EQ(t.v().text(ctl::EditOptLife), "42");
     EXPECT_EQ(t.p().state().completeLoad.count("Setup"), 0u);
 }
 
@@ -425,14 +428,14 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     text.replace(at, 14, "WAVCHANNELS=12a");
     WriteBytes(cfg, text);
 
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_EQ(h.platform.errors[0],
               "data\\mugen.cfg, [SOUND] WAVCHANNELS = 12a : pas un nombre entier");
-    EXPECT_EQ(h.v().text("EditSndWavVol"), "100");  // before the bad line
-    EXPECT_EQ(h.v().text("EditSndMidiVol"), "0");   // after it
-    EXPECT_TRUE(h.p().state().PreviewHold);         // start-up went on to its end
-    EXPECT_FALSE(h.v().text("Label47").empty());
+    EXPECT_EQ(h.v().text(ctl::EditSndWavVol), "100");  // before the bad line
+    EXPECT_EQ(h.v().text(ctl::EditSndMidiVol), "0");   // after it
+    EXPECT_TRUE(h.p().state().PreviewHold);            // start-up went on to its end
+    EXPECT_FALSE(h.v().text(ctl::Label47).empty());
 
     h.p().files().write(h.p(), "Setup");
     EXPECT_EQ(ReadBytes(cfg), text);
@@ -440,9 +443,9 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     // Once mended and reloaded, the page is saved again.
     text.replace(at, 15, "WAVCHANNELS=12");
     WriteBytes(cfg, text);
-    h.v().setChecked("CheckSetup", false);
-    h.v().setChecked("CheckSetup", true);
-    h.v().setText("EditOptLife", "55");
+    h.v().setChecked(ctl::CheckSetup, false);
+    h.v().setChecked(ctl::CheckSetup, true);
+    h.v().setText(ctl::EditOptLife, "55");
     h.p().files().write(h.p(), "Setup");
     EXPECT_TRUE(HasLine(Lines(ReadBytes(cfg)), "LIFE=55"));
 }
@@ -455,7 +458,7 @@ TEST(SetupSave, WritesOnlyWithThePageSwitchTheFileAndACompleteLoadOfIt) {
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
     t.load();
-    t.v().setChecked("CheckSetup", false);
+    t.v().setChecked(ctl::CheckSetup, false);
     t.write();
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
@@ -463,13 +466,13 @@ TEST(SetupSave, WritesOnlyWithThePageSwitchTheFileAndACompleteLoadOfIt) {
     TempDir other;
     WriteBytes(other.path() / "data" / "mugen.cfg", original);
     t.p().state().MugenDir = other.programDir();
-    t.v().setChecked("CheckSetup", true);  // reloads the other folder's file: now complete
+    t.v().setChecked(ctl::CheckSetup, true);  // reloads the other folder's file: now complete
     t.p().state().MugenDir = t.h.dir.programDir();
     t.write();
     EXPECT_EQ(ReadBytes(t.cfgFile()), original);
 
     t.load();
-    t.v().setText("EditOptLife", "71");
+    t.v().setText(ctl::EditOptLife, "71");
     t.write();
     EXPECT_EQ(ReadBytes(t.cfgFile()), Crlf({"[OPTIONS]", "LIFE=71"}));
 
@@ -503,7 +506,7 @@ TEST(SetupSave, CorpusFilesComeBackByteForByteAndANewLifeChangesOneLine) {
         t.write();
         EXPECT_TRUE(ReadBytes(t.cfgFile()) == original);
 
-        t.v().setText("EditOptLife", "77", Origin::User);
+        t.v().setText(ctl::EditOptLife, "77", Origin::User);
         t.write();
         std::vector<std::string> before = Lines(original), after = Lines(ReadBytes(t.cfgFile()));
         ASSERT_EQ(after.size(), before.size());
@@ -515,7 +518,7 @@ TEST(SetupSave, CorpusFilesComeBackByteForByteAndANewLifeChangesOneLine) {
         }
         EXPECT_EQ(changed, 1);
         t.load();
-        EXPECT_EQ(t.v().text("EditOptLife"), "77");
+        EXPECT_EQ(t.v().text(ctl::EditOptLife), "77");
     }
     EXPECT_GT(seen, 0);
 }
@@ -526,7 +529,7 @@ namespace {
 
 // Ticks Timer1 until the dialog asks to close (or a limit), as the window's timer would.
 ModalResult Tick(Program& p, FakePlatform& fake, int limit = 50) {
-    for (int i = 0; i < limit && !fake.closeRequests.count(kJoyDialog); ++i)
+    for (int i = 0; i < limit && !fake.closeRequests.count(kJoyDialog.str()); ++i)
         p.fire(kJoyTimer, Event::Timer);
     return ModalResult::None;
 }
@@ -557,18 +560,18 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
     for (const Case& c : cases) {
         Harness h(false, false);
         h.p().state().JoyButtonCode = 11;  // an earlier capture
-        h.v().setCaption("P1JOYA", "X1");
-        h.platform.modalScripts[kJoyDialog] = [&](Program& p) {
+        h.v().setCaption(ctl::P1JOYA, "X1");
+        h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
             h.platform.joystick = c.joystick;
-            if (c.clicked) p.fire(c.clicked, Event::Click);
+            if (c.clicked) p.fire(ControlId(c.clicked), Event::Click);
             Tick(p, h.platform);
             return ModalResult::None;
         };
-        h.p().fire("P1JOYA", Event::Click);
+        h.p().fire(ctl::P1JOYA, Event::Click);
         std::string expected = c.caption.empty() ? "X1" : c.caption;
-        EXPECT_EQ(h.v().text("P1JOYA"), expected)
+        EXPECT_EQ(h.v().text(ctl::P1JOYA), expected)
             << c.joystick << " " << (c.clicked ? c.clicked : "");
-        EXPECT_TRUE(h.platform.closeRequests.count(kJoyDialog));
+        EXPECT_TRUE(h.platform.closeRequests.count(kJoyDialog.str()));
         EXPECT_FALSE(h.v().get(kJoyTimer).enabled);
     }
 }
@@ -576,45 +579,45 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
 TEST(JoystickCapture, ClosingWithoutACaptureChangesNothingAndTheCodeSurvives) {
     Harness h(false, false);
     auto& fake = h.platform;
-    fake.modalScripts[kJoyDialog] = [&](Program& p) {
-        p.fire("TfJoystick.Button7", Event::Click);
+    fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
+        p.fire(ctl::TfJoystick_Button7, Event::Click);
         return ModalResult::None;
     };
-    h.p().fire("P1JOYSTART", Event::Click);
-    EXPECT_EQ(h.v().text("P1JOYSTART"), "13");
+    h.p().fire(ctl::P1JOYSTART, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::P1JOYSTART), "13");
 
     // The close box, with nothing pressed for a while.
-    fake.modalScripts[kJoyDialog] = [&](Program& p) {
+    fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
         for (int i = 0; i < 20; ++i) p.fire(kJoyTimer, Event::Timer);
         return ModalResult::Close;
     };
-    h.p().fire("P2JOYA", Event::Click);
-    EXPECT_EQ(h.v().text("P2JOYA"), "");
+    h.p().fire(ctl::P2JOYA, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::P2JOYA), "");
     EXPECT_EQ(h.p().state().JoyButtonCode, 13);
 
     // No further capture once the dialog was told to close.
-    fake.modalScripts[kJoyDialog] = [&](Program& p) {
+    fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
         fake.joystick = 4;
         p.fire(kJoyTimer, Event::Timer);
         fake.joystick = 1;
         p.fire(kJoyTimer, Event::Timer);
         return ModalResult::None;
     };
-    h.p().fire("P2JOYB", Event::Click);
-    EXPECT_EQ(h.v().text("P2JOYB"), "7");
+    h.p().fire(ctl::P2JOYB, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::P2JOYB), "7");
     EXPECT_EQ(fake.modalsShown.size(), 3u);
 }
 
 TEST(JoystickCapture, CapturedCodesAreSavedAndKeyboardButtonsDoNothing) {
     Harness h;
-    EXPECT_EQ(h.v().text("P1JOYX"), "8");  // as read
-    h.platform.modalScripts[kJoyDialog] = [&](Program& p) {
+    EXPECT_EQ(h.v().text(ctl::P1JOYX), "8");  // as read
+    h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
         h.platform.joystick = 2;
         Tick(p, h.platform);
         return ModalResult::None;
     };
-    h.p().fire("P1JOYX", Event::Click);
-    for (const KeyPadButton& b : KeyPadButtons()) h.p().fire(b.name, Event::Click);
+    h.p().fire(ctl::P1JOYX, Event::Click);
+    for (const KeyPadButton& b : KeyPadButtons()) h.p().fire(ControlId(b.name), Event::Click);
     EXPECT_EQ(h.platform.modalsShown.size(), 1u);
     h.p().files().write(h.p(), "Setup");
     auto lines = Lines(ReadBytes(h.engine() / "data" / "mugen.cfg"));
@@ -696,15 +699,15 @@ TEST(JoystickDevice, CaptureThroughTheDevice) {
     EXPECT_EQ(platform.reader.buttons(), 0u);  // opens the device
     int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
     ASSERT_GE(fd, 0);
-    platform.modalScripts[kJoyDialog] = [&](Program& prog) {
+    platform.modalScripts[kJoyDialog.str()] = [&](Program& prog) {
         for (int i = 0; i < 5; ++i) prog.fire(kJoyTimer, Event::Timer);  // nothing pressed
         std::string press = Record(kButton, 3, 1);
         EXPECT_EQ(::write(fd, press.data(), press.size()), 8);
         Tick(prog, platform);
         return ModalResult::None;
     };
-    p.fire("P2JOYZ", Event::Click);
-    EXPECT_EQ(p.values().text("P2JOYZ"), "8");
+    p.fire(ctl::P2JOYZ, Event::Click);
+    EXPECT_EQ(p.values().text(ctl::P2JOYZ), "8");
     EXPECT_EQ(p.state().JoyButtonCode, 8);
     ::close(fd);
 }
@@ -731,17 +734,17 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
     for (bool present : {false, true}) {
         Harness h(false, false);
         h.platform.hasJoystick = present;
-        h.platform.modalScripts[kJoyDialog] = [&](Program& p) {
+        h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
             EXPECT_EQ(p.values().get(kJoyMissing).visible, !present);
-            p.fire("TfJoystick.Button7", Event::Click);  // its own buttons still work
+            p.fire(ctl::TfJoystick_Button7, Event::Click);  // its own buttons still work
             return ModalResult::Ok;
         };
-        h.p().fire("P1JOYA", Event::Click);
-        EXPECT_EQ(h.v().text("P1JOYA"), "13");
+        h.p().fire(ctl::P1JOYA, Event::Click);
+        EXPECT_EQ(h.v().text(ctl::P1JOYA), "13");
     }
     // In the caption set the player chose.
     Harness h(false, false);
-    h.v().setIndex("ComboLingua", 1, Origin::User);
+    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
     EXPECT_EQ(h.v().text(kJoyMissing), "No joystick found");
 }
 
@@ -750,35 +753,35 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
 TEST(SetupHelpers, ResolutionPresetsFollowTheEdits) {
     Harness h(false, false);
     FormValues& v = h.v();
-    EXPECT_EQ(v.index("ComboVidRes"), -1);
-    v.setText("EditVidResW", "640");
-    v.setText("EditVidResH", "480");
-    EXPECT_EQ(v.index("ComboVidRes"), 2);
+    EXPECT_EQ(v.index(ctl::ComboVidRes), -1);
+    v.setText(ctl::EditVidResW, "640");
+    v.setText(ctl::EditVidResH, "480");
+    EXPECT_EQ(v.index(ctl::ComboVidRes), 2);
 
     std::vector<int> seen;
-    int id = v.addListener([&](const std::string& name) {
-        if (name == "ComboVidRes") seen.push_back(v.index("ComboVidRes"));
+    int id = v.addListener([&](ControlId name) {
+        if (name == ctl::ComboVidRes) seen.push_back(v.index(ctl::ComboVidRes));
     });
-    v.setIndex("ComboVidRes", 3, Origin::User);
+    v.setIndex(ctl::ComboVidRes, 3, Origin::User);
     v.removeListener(id);
-    EXPECT_EQ(v.text("EditVidResW"), "800");
-    EXPECT_EQ(v.text("EditVidResH"), "600");
+    EXPECT_EQ(v.text(ctl::EditVidResW), "800");
+    EXPECT_EQ(v.text(ctl::EditVidResH), "600");
     EXPECT_EQ(seen, (std::vector<int>{3, 5, 3}));  // "(custon)" between the two edits
 
-    v.setText("EditVidResW", "1024");
-    v.setText("EditVidResH", "768");
-    EXPECT_EQ(v.index("ComboVidRes"), 4);
-    v.setText("EditVidResW", "1023");
-    EXPECT_EQ(v.index("ComboVidRes"), 5);
+    v.setText(ctl::EditVidResW, "1024");
+    v.setText(ctl::EditVidResH, "768");
+    EXPECT_EQ(v.index(ctl::ComboVidRes), 4);
+    v.setText(ctl::EditVidResW, "1023");
+    EXPECT_EQ(v.index(ctl::ComboVidRes), 5);
 
-    v.setText("EditVidResW", "320");
-    v.setText("EditVidResH", "240");
-    v.setIndex("ComboVidRes", 5, Origin::User);  // "(custon)" changes nothing
-    EXPECT_EQ(v.text("EditVidResW"), "320");
-    EXPECT_EQ(v.index("ComboVidRes"), 5);
+    v.setText(ctl::EditVidResW, "320");
+    v.setText(ctl::EditVidResH, "240");
+    v.setIndex(ctl::ComboVidRes, 5, Origin::User);  // "(custon)" changes nothing
+    EXPECT_EQ(v.text(ctl::EditVidResW), "320");
+    EXPECT_EQ(v.index(ctl::ComboVidRes), 5);
 
-    v.setText("EditVidResW", " 320");
-    EXPECT_EQ(v.index("ComboVidRes"), 5);  // no trimming in the comparison
+    v.setText(ctl::EditVidResW, " 320");
+    EXPECT_EQ(v.index(ctl::ComboVidRes), 5);  // no trimming in the comparison
 }
 
 TEST(SetupHelpers, DebugStartStageBrowse) {
@@ -801,31 +804,31 @@ TEST(SetupHelpers, DebugStartStageBrowse) {
         h.p().state().MugenDir = c.mugenDir;
         h.p().state().OpenDialog1.title = "kept";
         h.p().state().OpenDialog1.fileName = "old.def";
-        h.v().setText("EDITDBGSTARTSTAGE", c.before);
+        h.v().setText(ctl::EDITDBGSTARTSTAGE, c.before);
         h.platform.fileAnswers.push_back(c.chosen);
-        h.p().fire("LookDbgStage", Event::Click);
+        h.p().fire(ctl::LookDbgStage, Event::Click);
         ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
         const OpenDialogState& d = h.platform.dialogsShown[0];
         EXPECT_EQ(d.initialDir, c.initialDir);
         EXPECT_EQ(d.filter, "*.def|*.def");
         EXPECT_EQ(d.fileName, "");
         EXPECT_EQ(d.title, "kept");
-        EXPECT_EQ(h.v().text("EDITDBGSTARTSTAGE"), c.after);
+        EXPECT_EQ(h.v().text(ctl::EDITDBGSTARTSTAGE), c.after);
     }
 }
 
 TEST(SetupHelpers, OnlyOnePlayerUsesTheJoystick) {
     Harness h(false, false);
     FormValues& v = h.v();
-    v.setChecked("CheckImpP1Joy", true, Origin::User);
-    v.setChecked("CheckImpP2Joy", true, Origin::User);
-    EXPECT_FALSE(v.checked("CheckImpP1Joy"));
-    EXPECT_TRUE(v.checked("CheckImpP2Joy"));
-    v.setChecked("CheckImpP2Joy", false, Origin::User);
-    EXPECT_FALSE(v.checked("CheckImpP1Joy"));
-    v.setChecked("CheckImpP1Key", true);
-    v.setChecked("CheckImpP1Joy", true);
-    EXPECT_TRUE(v.checked("CheckImpP1Key"));
-    v.setChecked("CheckImpP1Joy", false);
-    EXPECT_FALSE(v.checked("CheckImpP2Joy"));
+    v.setChecked(ctl::CheckImpP1Joy, true, Origin::User);
+    v.setChecked(ctl::CheckImpP2Joy, true, Origin::User);
+    EXPECT_FALSE(v.checked(ctl::CheckImpP1Joy));
+    EXPECT_TRUE(v.checked(ctl::CheckImpP2Joy));
+    v.setChecked(ctl::CheckImpP2Joy, false, Origin::User);
+    EXPECT_FALSE(v.checked(ctl::CheckImpP1Joy));
+    v.setChecked(ctl::CheckImpP1Key, true);
+    v.setChecked(ctl::CheckImpP1Joy, true);
+    EXPECT_TRUE(v.checked(ctl::CheckImpP1Key));
+    v.setChecked(ctl::CheckImpP1Joy, false);
+    EXPECT_FALSE(v.checked(ctl::CheckImpP2Joy));
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/roster_insert.h"
@@ -25,7 +26,7 @@ struct StageHarness : test::Harness {
         platform.modalScripts["TfDlgErroStage"] = [answers, n = size_t(0)](Program& p) mutable {
             bool fix = n < answers.size() && answers[n];
             ++n;
-            p.fire(fix ? "TfDlgErroStage.BitBtn1" : "TfDlgErroStage.BitBtn2", Event::Click);
+            p.fire(fix ? ctl::TfDlgErroStage_BitBtn1 : ctl::TfDlgErroStage_BitBtn2, Event::Click);
             return ModalResult::None;
         };
     }
@@ -35,7 +36,7 @@ TEST(AddStage, QuotedNameIsAddedAtTheSelectionWithItsPathInCapitals) {
     StageHarness h;  // stages: Training Room, Old Dojo
     h.v().setSelectedRow(roster::kStageGrid, 1);
     h.platform.fileAnswers = {h.file("stages/dojo.def")};
-    ASSERT_TRUE(h.p().fire("AddStage", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::AddStage, Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
     EXPECT_EQ(h.platform.dialogsShown[0].title, W("Ajouter une scène"));
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, h.p().state().MugenDir + "Stages");
@@ -46,7 +47,7 @@ TEST(AddStage, QuotedNameIsAddedAtTheSelectionWithItsPathInCapitals) {
     EXPECT_EQ(h.v().grid(roster::kStageGrid).selected, 1);
 
     // A cancelled dialog does nothing.
-    ASSERT_TRUE(h.p().fire("AddStage", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::AddStage, Event::Click));
     EXPECT_EQ(h.rows().size(), 3u);
 }
 
@@ -65,7 +66,7 @@ TEST(AddStage, NameOnlyFromTheFirstNameKeyOfTheInfoPart) {
         StageHarness h;
         test::WriteBytes(h.engine() / "stages" / "x.def", c.bytes);
         h.platform.fileAnswers = {h.file("stages/x.def")};
-        ASSERT_TRUE(h.p().fire("AddStage", Event::Click)) << c.what;
+        ASSERT_TRUE(h.p().fire(ctl::AddStage, Event::Click)) << c.what;
         EXPECT_TRUE(h.platform.modalsShown.empty()) << c.what;
         EXPECT_EQ(h.rows()[0], (Row{c.name, "STAGES\\X.DEF"})) << c.what;
     }
@@ -78,7 +79,7 @@ TEST(AddStage, RepairQuotesTheNameDropsItsCommentAndKeepsTheRestOfTheFile) {
                   fs::copy_options::overwrite_existing);
     h.repairAnswers({true});
     h.platform.fileAnswers = {h.file("stages/street.def")};
-    ASSERT_TRUE(h.p().fire("AddStage", Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::AddStage, Event::Click));
 
     EXPECT_EQ(h.platform.modalsShown, std::vector<std::string>{"TfDlgErroStage"});
     const auto& r = h.p().ext<roster::StageRepair>();
@@ -117,7 +118,7 @@ TEST(AddStage, DecliningOrAFailedRepairAddsNothing) {
         auto before = h.rows();
         h.repairAnswers(c.answers);
         h.platform.fileAnswers = {h.file("stages/street.def")};
-        h.p().fire("AddStage", Event::Click);
+        h.p().fire(ctl::AddStage, Event::Click);
         EXPECT_EQ(h.platform.modalsShown.size(), c.showings) << c.what;
         EXPECT_EQ(h.platform.errors.size(), c.readOnly ? 1u : 0u) << c.what;
         EXPECT_EQ(h.rows(), before) << c.what;
@@ -167,7 +168,7 @@ TEST(StageList, DeleteMoveAndSort) {
             g.rows = c.rows;
             g.selected = c.selected;
         });
-        ASSERT_TRUE(h.p().fire(c.button, Event::Click)) << c.what;
+        ASSERT_TRUE(h.p().fire(ControlId(c.button), Event::Click)) << c.what;
         EXPECT_EQ(h.rows(), c.expected) << c.what;
         EXPECT_EQ(h.v().grid(roster::kStageGrid).selected, c.selectedAfter) << c.what;
     }
@@ -175,9 +176,9 @@ TEST(StageList, DeleteMoveAndSort) {
     // After deleting the only stage, the next addition fills the blank row.
     StageHarness h;
     h.v().editGrid(roster::kStageGrid, [](Grid& g) { g.rows = {{"A", "A.DEF"}}; });
-    h.p().fire("DelStage", Event::Click);
+    h.p().fire(ctl::DelStage, Event::Click);
     h.platform.fileAnswers = {h.file("stages/kfm.def")};
-    h.p().fire("AddStage", Event::Click);
+    h.p().fire(ctl::AddStage, Event::Click);
     EXPECT_EQ(h.rows(), (std::vector<Row>{{"Training Room", "STAGES\\KFM.DEF"}}));
 }
 

@@ -11,6 +11,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "platform/errors.h"
@@ -40,7 +45,7 @@ void countLoads(Program& p, LoadLog& log) {
 struct Fresh : Harness {
     LoadLog log;
     explicit Fresh(bool withDemo = true) : Harness(withDemo, false) { countLoads(p(), log); }
-    void show() { p().fire("TfMain", Event::Show); }
+    void show() { p().fire(ctl::TfMain, Event::Show); }
 };
 
 // The system's language for one test.
@@ -82,12 +87,12 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), "PORT"}));
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     // The player sees the folder as it is on disk.
-    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.engine().string() + "/");
-    EXPECT_EQ(h.v().text("Label48"), (h.engine() / "data/SELECT.backupRZK").string());
-    EXPECT_EQ(h.v().index("ComboLingua"), 0);
+    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + h.engine().string() + "/");
+    EXPECT_EQ(h.v().text(ctl::Label48), (h.engine() / "data/SELECT.backupRZK").string());
+    EXPECT_EQ(h.v().index(ctl::ComboLingua), 0);
     for (const char* c : {"CheckSetup", "CheckSelect", "CheckSystem", "CheckFight", "CheckAddons"})
-        EXPECT_TRUE(h.v().checked(c)) << c;
-    EXPECT_TRUE(h.v().grid("StringGrid3").isEmptyList());
+        EXPECT_TRUE(h.v().checked(ControlId(c))) << c;
+    EXPECT_TRUE(h.v().grid(ctl::StringGrid3).isEmptyList());
     EXPECT_EQ(h.log.calls, kAllLoads);
     EXPECT_TRUE(h.p().state().PreviewHold);
     EXPECT_TRUE(h.platform.errors.empty());
@@ -114,7 +119,7 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
         h.show();
         ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
         EXPECT_EQ(h.platform.dialogsShown[0].title, c.title);
-        EXPECT_EQ(h.v().index("ComboLingua"), c.index);
+        EXPECT_EQ(h.v().index(ctl::ComboLingua), c.index);
         EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), c.line2}));
     }
     // Later starts read the file's line, whatever the system says.
@@ -122,8 +127,8 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
     Fresh h;
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PTBR"}));
     h.show();
-    EXPECT_EQ(h.v().index("ComboLingua"), 2);
-    EXPECT_EQ(h.v().text("btSave"), "Salvar");
+    EXPECT_EQ(h.v().index(ctl::ComboLingua), 2);
+    EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
 }
 
 TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
@@ -133,9 +138,9 @@ TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
     EXPECT_FALSE(fs::exists(h.config.path()));
     EXPECT_TRUE(h.p().state().EngineMissing);
-    EXPECT_EQ(h.v().text("btMugenDir"), "Localiser Mugen");
-    EXPECT_EQ(h.v().text("Label47"), "DATA/MUGEN.backupRZK");
-    EXPECT_EQ(h.v().text("Label50"), "DATA/FIGHT.backupRZK");
+    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Localiser Mugen");
+    EXPECT_EQ(h.v().text(ctl::Label47), "DATA/MUGEN.backupRZK");
+    EXPECT_EQ(h.v().text(ctl::Label50), "DATA/FIGHT.backupRZK");
     EXPECT_TRUE(h.log.calls.empty());
     EXPECT_TRUE(h.p().state().PreviewHold);
 }
@@ -156,12 +161,12 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         } else {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
             EXPECT_TRUE(h.log.calls.empty());
-            EXPECT_EQ(h.v().text("btMugenDir"), "Local: /NOWHERE/");
+            EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: /NOWHERE/");
         }
         // The values read from the file stay on screen either way.
-        EXPECT_EQ(h.v().index("ComboLingua"), 1);
-        EXPECT_FALSE(h.v().checked("CheckSystem"));
-        EXPECT_EQ(h.v().cell("StringGrid3", 0, 0), "KOF\\SYSTEM.DEF");
+        EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
+        EXPECT_FALSE(h.v().checked(ctl::CheckSystem));
+        EXPECT_EQ(h.v().cell(ctl::StringGrid3, 0, 0), "KOF\\SYSTEM.DEF");
     }
 }
 
@@ -194,13 +199,13 @@ TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
         WriteBytes(h.dir.path() / "rzk.cfg", Crlf(lines));
         h.show();
         SCOPED_TRACE(lines.size() > 2 ? lines[2] : lines[1]);
-        EXPECT_EQ(h.v().index("ComboLingua"), c.lang);
+        EXPECT_EQ(h.v().index(ctl::ComboLingua), c.lang);
         for (const PageSwitch& sw : PageSwitches(h.p())) {
-            bool off = std::find(c.off.begin(), c.off.end(), sw.check) != c.off.end();
+            bool off = std::find(c.off.begin(), c.off.end(), sw.check.str()) != c.off.end();
             EXPECT_EQ(h.v().checked(sw.check), !off) << sw.check;
             EXPECT_EQ(h.v().get(sw.tab).visible, !off) << sw.tab;
         }
-        const Grid& g = h.v().grid("StringGrid3");
+        const Grid& g = h.v().grid(ctl::StringGrid3);
         ASSERT_EQ(g.rowCount(), static_cast<int>(c.addons.size()));
         for (size_t i = 0; i < c.addons.size(); ++i)
             EXPECT_EQ(g.cell(0, static_cast<int>(i)), c.addons[i]);
@@ -216,10 +221,10 @@ TEST(SettingsFile, ManyAddonLinesAreTakenInOneChange) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf(lines));
     h.p().state().SettingsPath = h.dir.programDir() + "rzk.cfg";
     int changes = 0;
-    h.v().addListener([&changes](const std::string& n) { changes += n == "StringGrid3"; });
+    h.v().addListener([&changes](ControlId n) { changes += n == ctl::StringGrid3; });
     ReadSettingsAtStartup(h.p());
     EXPECT_EQ(changes, 1);
-    const Grid& g = h.v().grid("StringGrid3");
+    const Grid& g = h.v().grid(ctl::StringGrid3);
     ASSERT_EQ(g.rowCount(), 5000);
     EXPECT_EQ(g.cell(0, 0), "ADDON0\\SYSTEM.DEF");
     EXPECT_EQ(g.cell(0, 4999), "ADDON4999\\SYSTEM.DEF");
@@ -229,38 +234,38 @@ TEST(SettingsFile, SwitchClearedAtStartHidesTheTabAndSkipsTheLoad) {
     Fresh h;
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|"}));
     h.show();
-    EXPECT_FALSE(h.v().get("Select").visible);
+    EXPECT_FALSE(h.v().get(ctl::Select).visible);
     EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
                                                      "CarregaFight"}));
     // Setting it by hand shows the tab and loads the roster again.
     h.log.calls.clear();
-    h.v().setChecked("CheckSelect", true, Origin::User);
-    EXPECT_TRUE(h.v().get("Select").visible);
+    h.v().setChecked(ctl::CheckSelect, true, Origin::User);
+    EXPECT_TRUE(h.v().get(ctl::Select).visible);
     EXPECT_EQ(h.log.calls, std::vector<std::string>{"CarregaSelect"});
 }
 
 TEST(SettingsFile, WritesInFullAndReadsBack) {
     Fresh h;
     h.show();
-    h.v().setIndex("ComboLingua", 1);
-    h.v().setChecked("CheckSystem", false);
-    h.v().setChecked("CheckAddons", false);
-    h.v().editGrid("StringGrid3", [](Grid& g) { g.setCell(0, 0, "KOF\\SYSTEM.DEF"); });
+    h.v().setIndex(ctl::ComboLingua, 1);
+    h.v().setChecked(ctl::CheckSystem, false);
+    h.v().setChecked(ctl::CheckAddons, false);
+    h.v().editGrid(ctl::StringGrid3, [](Grid& g) { g.setCell(0, 0, "KOF\\SYSTEM.DEF"); });
     WriteSettingsInFull(h.p());
     std::string dir = UpperCase(h.mugenDir());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({dir, "ING", "PAGESOFF=SYS|ADD|", "KOF\\SYSTEM.DEF"}));
 
     // An empty addon list is one empty line, which reads back as the same empty list.
-    h.v().editGrid("StringGrid3", [](Grid& g) { g.reset(1); });
-    h.v().setChecked("CheckSystem", true);
-    h.v().setChecked("CheckAddons", true);
+    h.v().editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
+    h.v().setChecked(ctl::CheckSystem, true);
+    h.v().setChecked(ctl::CheckAddons, true);
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({dir, "ING", "PAGESOFF=", ""}));
     Fresh again(false);
     WriteBytes(again.dir.path() / "rzk.cfg", ReadBytes(h.dir.path() / "rzk.cfg"));
     again.show();
-    EXPECT_TRUE(again.v().grid("StringGrid3").isEmptyList());
+    EXPECT_TRUE(again.v().grid(ctl::StringGrid3).isEmptyList());
 }
 
 TEST(SettingsFile, NoFileMeansNoWrite) {
@@ -279,7 +284,7 @@ TEST(SettingsFile, AnyContentLoadsWithoutACrash) {
         Fresh h;
         WriteBytes(h.dir.path() / "rzk.cfg", content);
         h.show();
-        EXPECT_GE(h.v().grid("StringGrid3").rowCount(), 1);
+        EXPECT_GE(h.v().grid(ctl::StringGrid3).rowCount(), 1);
     }
 }
 
@@ -299,7 +304,7 @@ TEST(SettingsFile, UnreadableFileEndsStartUpWithTheFileNamed) {
     ASSERT_EQ(g.platform.errors.size(), 1u);
     EXPECT_NE(g.platform.errors[0].find("rzk.cfg"), std::string::npos);
     EXPECT_TRUE(g.log.calls.empty());
-    EXPECT_EQ(g.v().text("Label47"), "");
+    EXPECT_EQ(g.v().text(ctl::Label47), "");
     EXPECT_FALSE(g.p().state().PreviewHold);
 }
 
@@ -311,14 +316,14 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
 
     // Cancelled: the engine folder, the file and the pages with their edits stay as they
     // were; nothing reloads.
-    h.p().fire("AddRandom", Event::Click);
-    const Grid roster = h.v().grid("StringGrid1");
+    h.p().fire(ctl::AddRandom, Event::Click);
+    const Grid roster = h.v().grid(ctl::StringGrid1);
     const std::string folder = h.p().state().MugenDir;
-    h.p().fire("btMugenDir", Event::Click);
+    h.p().fire(ctl::btMugenDir, Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.back().title, "Locate Mugen");  // in the English set
     EXPECT_EQ(h.p().state().MugenDir, folder);
     EXPECT_TRUE(h.log.calls.empty());
-    EXPECT_EQ(h.v().grid("StringGrid1"), roster);
+    EXPECT_EQ(h.v().grid(ctl::StringGrid1), roster);
     EXPECT_TRUE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
@@ -327,12 +332,12 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     // then restores the other lines from screen.
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.platform.answers.push_back(1);
-    h.p().fire("btMugenDir", Event::Click);
+    h.p().fire(ctl::btMugenDir, Event::Click);
     EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
                                                      "CarregaSelect"}));
     EXPECT_FALSE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
-    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + h.engine().string() + "/");
+    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + h.engine().string() + "/");
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
@@ -345,7 +350,7 @@ TEST(Relocate, WithoutSettingsFileAsksTwice) {
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.platform.fileAnswers.push_back(std::nullopt);
     size_t before = h.platform.dialogsShown.size();
-    h.p().fire("btMugenDir", Event::Click);
+    h.p().fire(ctl::btMugenDir, Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.size() - before, 2u);
     EXPECT_EQ(ReadBytes(h.config.settingsFile()), h.mugenDir() + "\r\n");
     EXPECT_FALSE(h.p().state().EngineMissing);
@@ -367,10 +372,10 @@ TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([&] { p.values().defineCheck("EditOptMotif"); }),
+    EXPECT_EQ(message([&] { p.values().defineCheck(ctl::EditOptMotif); }),
               "control defined twice: EditOptMotif");
-    EXPECT_EQ(p.values().get("EditOptMotif").kind, Kind::Text);
-    EXPECT_EQ(message([&] { p.on("EditOptMotif", Event::Change, [] {}); }),
+    EXPECT_EQ(p.values().get(ctl::EditOptMotif).kind, Kind::Text);
+    EXPECT_EQ(message([&] { p.on(ctl::EditOptMotif, Event::Change, [] {}); }),
               "second handler for EditOptMotif Change");
     EngineFile again;
     again.page = "Select";
@@ -378,10 +383,10 @@ TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
 
     // A stand-in replaces on purpose, and only what exists.
     int ran = 0;
-    p.replace("btSave", Event::Click, [&] { ++ran; });
-    p.fire("btSave", Event::Click);
+    p.replace(ctl::btSave, Event::Click, [&] { ++ran; });
+    p.fire(ctl::btSave, Event::Click);
     EXPECT_EQ(ran, 1);
-    EXPECT_THROW(p.replace("NoSuchButton", Event::Click, [] {}), std::logic_error);
+    EXPECT_THROW(p.replace(ControlId("NoSuchButton"), Event::Click, [] {}), std::logic_error);
     EXPECT_THROW(p.files().replaceRead("NoSuchPage", [](Program&) { return std::nullopt; }),
                  std::logic_error);
 }
@@ -389,20 +394,20 @@ TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
 TEST(Program, FireShowsAnErrorOnceAndEndsOnlyThatHandler) {
     Fresh h;
     int after = 0;
-    h.p().on("X", Event::Click, [&] {
-        h.p().dispatch("Y", Event::Click);
+    h.p().on(ControlId("X"), Event::Click, [&] {
+        h.p().dispatch(ControlId("Y"), Event::Click);
         ++after;
     });
-    h.p().on("Y", Event::Click, [] { throw InvalidNumber("abc"); });
-    EXPECT_FALSE(h.p().fire("X", Event::Click));
+    h.p().on(ControlId("Y"), Event::Click, [] { throw InvalidNumber("abc"); });
+    EXPECT_FALSE(h.p().fire(ControlId("X"), Event::Click));
     EXPECT_EQ(after, 0);
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_EQ(h.platform.errors[0], "'abc' n'est pas un nombre entier");
 
     // A user's typing runs its change hook guarded the same way.
-    h.v().defineText("Typed");
-    h.p().on("Typed", Event::Change, [] { throw IoError("x.def", "read"); });
-    EXPECT_FALSE(h.p().guard([&] { h.v().setText("Typed", "1", Origin::User); }));
+    h.v().defineText(ControlId("Typed"));
+    h.p().on(ControlId("Typed"), Event::Change, [] { throw IoError("x.def", "read"); });
+    EXPECT_FALSE(h.p().guard([&] { h.v().setText(ControlId("Typed"), "1", Origin::User); }));
     ASSERT_EQ(h.platform.errors.size(), 2u);
     EXPECT_EQ(h.platform.errors[1], "Impossible de lire \"x.def\"");
 }
@@ -411,30 +416,30 @@ TEST(FormValues, HookRules) {
     Fresh h;
     FormValues& v = h.v();
     std::vector<std::string> ran;
-    v.defineText("E", "A").upperCase = true;
-    v.defineCombo("C", {"x", "y"});
-    v.defineCheck("K");
-    h.p().on("E", Event::Change, [&] { ran.push_back("E"); });
-    h.p().on("C", Event::Change, [&] { ran.push_back("C"); });
-    h.p().on("K", Event::Click, [&] { ran.push_back("K"); });
+    v.defineText(ControlId("E"), "A").upperCase = true;
+    v.defineCombo(ControlId("C"), {"x", "y"});
+    v.defineCheck(ControlId("K"));
+    h.p().on(ControlId("E"), Event::Change, [&] { ran.push_back("E"); });
+    h.p().on(ControlId("C"), Event::Change, [&] { ran.push_back("C"); });
+    h.p().on(ControlId("K"), Event::Click, [&] { ran.push_back("K"); });
 
-    v.setText("E", "A");  // same text once upper-cased: no change
-    v.setText("E", "b");
-    EXPECT_EQ(v.text("E"), "B");
-    v.setIndex("C", 1);
-    v.setIndex("C", 0, Origin::User);
-    v.setChecked("K", false);
-    v.setChecked("K", true);
-    v.setChecked("K", true, Origin::User);
+    v.setText(ControlId("E"), "A");  // same text once upper-cased: no change
+    v.setText(ControlId("E"), "b");
+    EXPECT_EQ(v.text(ControlId("E")), "B");
+    v.setIndex(ControlId("C"), 1);
+    v.setIndex(ControlId("C"), 0, Origin::User);
+    v.setChecked(ControlId("K"), false);
+    v.setChecked(ControlId("K"), true);
+    v.setChecked(ControlId("K"), true, Origin::User);
     EXPECT_EQ(ran, (std::vector<std::string>{"E", "C", "K"}));
 
-    v.defineGrid("G", 2, 2, 1);
-    v.editGrid("G", [](Grid& g) { g.setRowCount(0); });
-    EXPECT_EQ(v.grid("G").rowCount(), 1);
-    v.editGrid("G", [](Grid& g) { g.setCell(1, 3, "z"); });
-    EXPECT_EQ(v.grid("G").rowCount(), 4);
-    EXPECT_EQ(v.cell("G", 1, 3), "z");
-    EXPECT_EQ(v.cell("G", 5, 9), "");
+    v.defineGrid(ControlId("G"), 2, 2, 1);
+    v.editGrid(ControlId("G"), [](Grid& g) { g.setRowCount(0); });
+    EXPECT_EQ(v.grid(ControlId("G")).rowCount(), 1);
+    v.editGrid(ControlId("G"), [](Grid& g) { g.setCell(1, 3, "z"); });
+    EXPECT_EQ(v.grid(ControlId("G")).rowCount(), 4);
+    EXPECT_EQ(v.cell(ControlId("G"), 1, 3), "z");
+    EXPECT_EQ(v.cell(ControlId("G"), 5, 9), "");
 }
 
 namespace {
@@ -470,8 +475,8 @@ TEST(SettingsLocation, WorkingFolderConfigFolderOrCommandLine) {
         WriteBytes(h.config.settingsFile(), Crlf({h.mugenDir(), "ING", "PAGESOFF=SYS|"}));
         h.show();
         EXPECT_TRUE(h.platform.dialogsShown.empty());
-        EXPECT_EQ(h.v().index("ComboLingua"), 1);
-        EXPECT_FALSE(h.v().checked("CheckSystem"));
+        EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
+        EXPECT_FALSE(h.v().checked(ctl::CheckSystem));
         WriteSettingsInFull(h.p());
         EXPECT_EQ(ReadBytes(h.config.settingsFile()),
                   Crlf({UpperCase(h.mugenDir()), "ING", "PAGESOFF=SYS|", ""}));
@@ -515,7 +520,7 @@ TEST(Startup, EngineFolderFromTheCommandLine) {
         EXPECT_TRUE(h.platform.dialogsShown.empty());
         EXPECT_EQ(h.p().state().MugenDir, other);
         EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({other, "ING", "PAGESOFF=", "A"}));
-        EXPECT_EQ(h.v().cell("StringGrid3", 0, 0), "A");
+        EXPECT_EQ(h.v().cell(ctl::StringGrid3, 0, 0), "A");
         EXPECT_EQ(h.log.calls, kAllLoads);
     }
     // On a first run it makes the settings file without asking.
@@ -553,15 +558,15 @@ TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
     for (char& c : utf8)
         if (c == '/') c = '\\';
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({utf8, "PORT", "PAGESOFF="}));
-    h.p().fire("TfMain", Event::Show);
+    h.p().fire(ctl::TfMain, Event::Show);
     ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
     EXPECT_TRUE(h.platform.dialogsShown.empty());
 
     const std::string shown = ProgramPath(engine.string());  // Windows-1252, as captions are
-    EXPECT_EQ(h.v().text("btMugenDir"), "Local: " + StrTran(shown, "\\", "/") + "/");
+    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + StrTran(shown, "\\", "/") + "/");
     h.platform.fileAnswers.push_back(shown + "\\data\\kfm.sff");
-    h.p().fire("BitBtn1", Event::Click);
-    EXPECT_EQ(h.v().text("SysEditSpr"), "KFM.SFF");
+    h.p().fire(ctl::BitBtn1, Event::Click);
+    EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KFM.SFF");
 
     // The settings file keeps the player's own spelling of the folder.
     WriteSettingsInFull(h.p());

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "app/editing.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -48,7 +52,7 @@ TEST(Unsaved, CloseAsksOnlyWithEditsAndACancelWritesNothing) {
     EXPECT_TRUE(MayClose(h.p()));
     EXPECT_TRUE(h.platform.questions.empty());
 
-    h.p().fire("AddRandom", Event::Click);
+    h.p().fire(ctl::AddRandom, Event::Click);
     auto files = Files(h);
     struct Case {
         int answer;
@@ -76,14 +80,14 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
     for (const Case& c : {Case{0, "mine", true}, Case{1, "KFX", true}, Case{2, "KFX", false}}) {
         SCOPED_TRACE(c.answer);
         Harness h;
-        h.v().setText("EditOptLife", "4321", Origin::User);
-        h.v().editGrid("StringGrid1", [](Grid& g) { g.setCell(0, 0, "mine"); });
+        h.v().setText(ctl::EditOptLife, "4321", Origin::User);
+        h.v().editGrid(ctl::StringGrid1, [](Grid& g) { g.setCell(0, 0, "mine"); });
         const fs::path roster = h.engine() / "data" / "select.def";
         ChangeBehind(roster);
         std::string changed = ReadBytes(roster);
 
         h.platform.answers = {c.answer};
-        h.p().fire("btSave", Event::Click);
+        h.p().fire(ctl::btSave, Event::Click);
         ASSERT_EQ(h.platform.questions.size(), 1u);
         EXPECT_NE(h.platform.questions[0].text.find("data\\SELECT.DEF"), std::string::npos)
             << h.platform.questions[0].text;
@@ -93,7 +97,7 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
             EXPECT_EQ(saved, changed);
         }
         if (c.answer == 1) {
-            EXPECT_EQ(UpperCase(h.v().cell("StringGrid1", 3, 0)), "KFX");
+            EXPECT_EQ(UpperCase(h.v().cell(ctl::StringGrid1, 3, 0)), "KFX");
         }
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg").find("4321") != std::string::npos,
                   c.othersWritten);
@@ -101,7 +105,7 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
 
         // Once written or read again, the file is what the program knows: no question.
         h.platform.questions.clear();
-        h.p().fire("btSave", Event::Click);
+        h.p().fire(ctl::btSave, Event::Click);
         EXPECT_EQ(h.platform.questions.size(), c.answer == 2 ? 1u : 0u);
     }
 }
@@ -111,25 +115,25 @@ TEST(Unsaved, ACancelledSaveStartsNoEngine) {
     for (const char* button : {"btPlay", "Button3"}) {
         SCOPED_TRACE(button);
         Harness h;
-        h.v().setText("EditOptLife", "4321", Origin::User);
+        h.v().setText(ctl::EditOptLife, "4321", Origin::User);
         ChangeBehind(h.engine() / "data" / "select.def");
         h.platform.answers = {2};  // cancel at the changed-on-disk question
-        h.p().fire(button, Event::Click);
+        h.p().fire(ControlId(button), Event::Click);
         EXPECT_EQ(h.platform.questions.size(), 1u);
         EXPECT_TRUE(h.platform.starts.empty());
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg").find("4321"), std::string::npos);
 
         h.platform.answers = {0};  // overwrite: saved, then started
-        h.p().fire(button, Event::Click);
+        h.p().fire(ControlId(button), Event::Click);
         EXPECT_EQ(h.platform.starts.size(), 1u);
     }
 }
 
 TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     Harness h;
-    h.v().setChecked("CheckFight", false, Origin::User);
+    h.v().setChecked(ctl::CheckFight, false, Origin::User);
     fs::remove(h.engine() / "data" / "select.def");
-    h.p().fire("btSave", Event::Click);
+    h.p().fire(ctl::btSave, Event::Click);
     EXPECT_EQ(Status(h),
               "Sauv\xE9 : data\\mugen.cfg, DATA\\SYSTEM.DEF, rzk.cfg. Non sauv\xE9 : "
               "data\\SELECT.DEF (fichier absent); DATA\\FIGHT.DEF (page d\xE9sactiv\xE9"
@@ -142,8 +146,8 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     text.replace(text.find("WAVCHANNELS=12"), 14, "WAVCHANNELS=12a");
     WriteBytes(cfg, text);
     WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
-    g.p().fire("TfMain", Event::Show);
-    g.p().fire("btSave", Event::Click);
+    g.p().fire(ctl::TfMain, Event::Show);
+    g.p().fire(ctl::btSave, Event::Click);
     EXPECT_EQ(Status(g).rfind("Saved: data\\SELECT.DEF, DATA\\SYSTEM.DEF, DATA\\FIGHT.DEF, "
                               "rzk.cfg. Not saved: data\\mugen.cfg (file never loaded completely).",
                               0),
@@ -160,37 +164,37 @@ TEST(Unsaved, RestoreAsksSaysWhatItReplacedAndWithEditsSavesOrDiscardsFirst) {
 
     // Without edits: a plain question; cancel copies nothing.
     h.platform.answers = {1};
-    h.p().fire("btBackupSetup", Event::Click);
+    h.p().fire(ctl::btBackupSetup, Event::Click);
     ASSERT_EQ(h.platform.questions.size(), 1u);
     EXPECT_EQ(h.platform.questions[0].answers, (std::vector<std::string>{"Restaurer", "Annuler"}));
     EXPECT_NE(h.platform.questions[0].text.find("DATA\\MUGEN.CFG"), std::string::npos);
     EXPECT_NE(h.platform.questions[0].text.find("DATA\\MUGEN.backupRZK"), std::string::npos);
     EXPECT_EQ(ReadBytes(cfg), original + "; changed\r\n");
 
-    h.p().fire("btBackupSetup", Event::Click);
+    h.p().fire(ctl::btBackupSetup, Event::Click);
     EXPECT_EQ(ReadBytes(cfg), original);
     EXPECT_EQ(Status(h), "DATA\\MUGEN.CFG restaur\xE9 depuis DATA\\MUGEN.backupRZK.");
 
     // With an edit on another page: discard reads every page again from its file.
-    h.p().fire("AddRandom", Event::Click);
+    h.p().fire(ctl::AddRandom, Event::Click);
     const std::string roster = ReadBytes(h.engine() / "data" / "select.def");
     h.platform.answers = {1};
-    h.p().fire("btBackupSetup", Event::Click);
+    h.p().fire(ctl::btBackupSetup, Event::Click);
     EXPECT_EQ(h.platform.questions.back().answers.size(), 3u);
     EXPECT_FALSE(h.p().history().modified());
-    EXPECT_EQ(h.v().grid("StringGrid1").rowCount(), 3);
+    EXPECT_EQ(h.v().grid(ctl::StringGrid1).rowCount(), 3);
     EXPECT_EQ(ReadBytes(h.engine() / "data" / "select.def"), roster);
 
     // Save first: the edit reaches its file before the restore.
-    h.p().fire("AddRandom", Event::Click);
+    h.p().fire(ctl::AddRandom, Event::Click);
     h.platform.answers = {0};
-    h.p().fire("btBackupSetup", Event::Click);
+    h.p().fire(ctl::btBackupSetup, Event::Click);
     EXPECT_NE(ReadBytes(h.engine() / "data" / "select.def"), roster);
     EXPECT_FALSE(h.p().history().modified());
 
     // No backup: nothing copied, and the status says so.
     fs::remove(h.engine() / "data" / "MUGEN.backupRZK");
-    h.p().fire("btBackupSetup", Event::Click);
+    h.p().fire(ctl::btBackupSetup, Event::Click);
     EXPECT_EQ(Status(h),
               "Pas de sauvegarde DATA\\MUGEN.backupRZK : DATA\\MUGEN.CFG n'a pas chang\xE9.");
 }
@@ -199,10 +203,10 @@ TEST(Unsaved, StageRepairSaysWhichFileItChanged) {
     Harness h;
     h.platform.fileAnswers = {ProgramPath((h.engine() / "stages" / "street.def").string())};
     h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
-        p.fire("TfDlgErroStage.BitBtn1", Event::Click);
+        p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
         return ModalResult::None;
     };
-    h.p().fire("AddStage", Event::Click);
+    h.p().fire(ctl::AddStage, Event::Click);
     EXPECT_NE(Status(h).find("street.def"), std::string::npos) << Status(h);
     EXPECT_EQ(Status(h).rfind(W("Fichier du décor corrigé : "), 0), 0u);
 }

@@ -29,6 +29,11 @@
 #include <set>
 
 #include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "test_support.h"
 #include "window_harness.h"
 
@@ -182,7 +187,7 @@ class AccessTest : public QObject {
 
     void choose(int set) {
         h->program().guard(
-            [&] { h->program().values().setIndex("ComboLingua", set, Origin::User); });
+            [&] { h->program().values().setIndex(ctl::ComboLingua, set, Origin::User); });
         QApplication::processEvents();
     }
 
@@ -277,7 +282,7 @@ class AccessTest : public QObject {
                                  "TfJoystick",     "TfCheck"};
         for (const SetCase& set : Sets()) {
             choose(set.index);
-            walkPages(h->find<QTabWidget>("PageControl1"), set, set.name);
+            walkPages(h->find<QTabWidget>(ctl::PageControl1), set, set.name);
             for (const char* name : dialogs) {
                 QDialog* d = h->platform().dialog(name);
                 QVERIFY2(d, name);
@@ -325,19 +330,19 @@ class AccessTest : public QObject {
 
     void namesSayWhatTheControlIs() {
         choose(1);
-        h->showTab("Options");
-        QCOMPARE(spokenName(h->find("EditOptLife")), QString("Life"));
-        h->showTab("Files");
-        QCOMPARE(spokenName(h->find("BitBtn1")), QString("Sprites, browse"));
-        QCOMPARE(spokenName(h->find("Button5")), QString("Font 1, clear"));
-        h->showTab("Keys");
-        QCOMPARE(spokenName(h->find("P1JOYA")), QString("Player 1 joystick button A"));
-        h->showTab("Sound");
-        QCOMPARE(spokenName(h->find("ComboSndWavChannels")), QString("WavChannels"));
-        h->showTab("Characters");
-        QCOMPARE(spokenName(h->find("CharUp")), QString("Move, up"));
+        h->showTab(ctl::Options);
+        QCOMPARE(spokenName(h->find(ctl::EditOptLife)), QString("Life"));
+        h->showTab(ctl::Files);
+        QCOMPARE(spokenName(h->find(ctl::BitBtn1)), QString("Sprites, browse"));
+        QCOMPARE(spokenName(h->find(ctl::Button5)), QString("Font 1, clear"));
+        h->showTab(ctl::Keys);
+        QCOMPARE(spokenName(h->find(ctl::P1JOYA)), QString("Player 1 joystick button A"));
+        h->showTab(ctl::Sound);
+        QCOMPARE(spokenName(h->find(ctl::ComboSndWavChannels)), QString("WavChannels"));
+        h->showTab(ctl::Characters);
+        QCOMPARE(spokenName(h->find(ctl::CharUp)), QString("Move, up"));
         // The grid reads its column names; the header labels above it are not read twice.
-        auto* roster = h->find<QTableView>("StringGrid1");
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(roster);
         QVERIFY(grid && grid->tableInterface());
         QCOMPARE(grid->text(QAccessible::Name), QString("Character list"));
@@ -346,15 +351,15 @@ class AccessTest : public QObject {
                                            : nullptr;
         QVERIFY(header);
         QCOMPARE(roster->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
-        QVERIFY(!h->find("SelCharLabel4")->isVisible());
+        QVERIFY(!h->find(ctl::SelCharLabel4)->isVisible());
         // The title is read once: its shadow copy is hidden.
-        QVERIFY(h->find("Label91")->isVisible());
-        QVERIFY(!h->find("Label98")->isVisible());
-        QVERIFY(!h->find("LabelCompat2")->isVisible());
+        QVERIFY(h->find(ctl::Label91)->isVisible());
+        QVERIFY(!h->find(ctl::Label98)->isVisible());
+        QVERIFY(!h->find(ctl::LabelCompat2)->isVisible());
 
         choose(2);
-        h->showTab("Keys");
-        QCOMPARE(spokenName(h->find("P2JOYSTART")),
+        h->showTab(ctl::Keys);
+        QCOMPARE(spokenName(h->find(ctl::P2JOYSTART)),
                  QString::fromUtf8("Jogador 2, botão do joystick Start"));
     }
 
@@ -374,13 +379,13 @@ class AccessTest : public QObject {
                 QVERIFY2(QApplication::focusWidget() != grid, name);
             }
         }
-        auto* roster = h->find<QTableView>("StringGrid1");
-        h->showTab("Characters");
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        h->showTab(ctl::Characters);
         roster->setFocus();
         roster->setCurrentIndex(roster->model()->index(0, 0));
         QTest::keyClick(roster, Qt::Key_Down);
         QCOMPARE(roster->currentIndex().row(), 1);
-        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
 
         // Enter on the roster opens the row's modify dialog, as a double click does; Escape
         // closes it.

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -28,26 +30,26 @@ class AddonsBackupTest : public QObject {
     void cleanup() { h.reset(); }
 
     void languageSwitchChangesTheCaptions() {
-        auto* lingua = h->find<QComboBox>("ComboLingua");
-        QCOMPARE(test::Plain(h->find<QPushButton>("btSave")->text()), QString("Sauver"));
+        auto* lingua = h->find<QComboBox>(ctl::ComboLingua);
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Sauver"));
         lingua->setCurrentIndex(1);
         emit lingua->activated(1);
-        QCOMPARE(test::Plain(h->find<QPushButton>("btSave")->text()), QString("Save"));
-        QCOMPARE(test::Plain(h->find<QPushButton>("btBackupSetup")->text()),
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Save"));
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btBackupSetup)->text()),
                  QString("Restore Mugen.cfg"));
-        QCOMPARE(test::Plain(h->find<QPushButton>("Button3")->text()), QString("Play"));
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::Button3)->text()), QString("Play"));
         if (auto* include = h->window().findChild<QLabel*>("SelCharIncludeStage"))
             QCOMPARE(test::Plain(include->text()), QString("Include\nStage"));
         lingua->setCurrentIndex(0);
         emit lingua->activated(0);
-        QCOMPARE(test::Plain(h->find<QPushButton>("btSave")->text()), QString("Sauver"));
-        QCOMPARE(h->find<QLabel>("Label51")->text(),
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Sauver"));
+        QCOMPARE(h->find<QLabel>(ctl::Label51)->text(),
                  QString::fromUtf8("Attention! Un clic et les fichiers sont réstaurés!!! "));
     }
 
     void backupGroupRestoresAFile() {
-        h->showTab("Opcoes", 10);
-        auto* group = h->find<QGroupBox>("GroupBox8");
+        h->showTab(ctl::Opcoes, 10);
+        auto* group = h->find<QGroupBox>(ctl::GroupBox8);
         QVERIFY(group && group->isVisible());
         QCOMPARE(group->title(), QString("Sauvegarde"));
         // Buttons top to bottom, each with its backup's name to its right.
@@ -70,20 +72,20 @@ class AddonsBackupTest : public QObject {
 
         std::string original = test::ReadBytes(h->engine() / "data/mugen.cfg");
         test::WriteBytes(h->engine() / "data/mugen.cfg", test::Crlf({"; broken"}));
-        QTest::mouseClick(h->find<QPushButton>("btBackupSetup"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::btBackupSetup), Qt::LeftButton);
         QCOMPARE(test::ReadBytes(h->engine() / "data/mugen.cfg"), original);
     }
 
     void addonIsAddedAndPlayed() {
-        h->showTab("Addons", 10);
+        h->showTab(ctl::Addons, 10);
         h->platform().fileAnswers.push_back(ProgramPath(h->engine().string()) +
                                             "\\data\\kof\\system.def");
-        QTest::mouseClick(h->find<QPushButton>("Button1"), Qt::LeftButton);
-        auto* list = h->find<QTableView>("StringGrid3");
+        QTest::mouseClick(h->find<QPushButton>(ctl::Button1), Qt::LeftButton);
+        auto* list = h->find<QTableView>(ctl::StringGrid3);
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(list->model()->index(0, 0).data().toString(), QString("KOF\\SYSTEM.DEF"));
 
-        QTest::mouseClick(h->find<QPushButton>("Button3"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::Button3), Qt::LeftButton);
         QRect cell = list->visualRect(list->model()->index(0, 0));
         // A double click is a press, a release and a second press on the same cell.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -106,12 +108,12 @@ class AddonsBackupTest : public QObject {
 
     // A double click on an addon that is not selected plays that addon at once.
     void doubleClickOnAnUnselectedAddonPlaysIt() {
-        h->showTab("Addons", 10);
-        h->program().values().editGrid("StringGrid3", [](Grid& g) {
+        h->showTab(ctl::Addons, 10);
+        h->program().values().editGrid(ctl::StringGrid3, [](Grid& g) {
             g.rows = {{"A\\SYSTEM.DEF"}, {"B\\SYSTEM.DEF"}};
             g.selected = 0;
         });
-        auto* list = h->find<QTableView>("StringGrid3");
+        auto* list = h->find<QTableView>(ctl::StringGrid3);
         QRect cell = list->visualRect(list->model()->index(1, 0));
         QPoint at = list->viewport()->mapTo(&h->window(), cell.center());
         QTest::mouseDClick(h->window().windowHandle(), Qt::LeftButton, {}, at);

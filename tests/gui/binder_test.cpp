@@ -34,30 +34,30 @@ class BinderTest : public QObject {
             std::function<void(QWidget*)> act;  // what the player does
         };
         const Case cases[] = {
-            {"TestEdit", [](FormValues& v) { v.defineText("TestEdit"); },
-             [](QWidget* at) { return gui::makeEdit(at, "TestEdit"); },
+            {"TestEdit", [](FormValues& v) { v.defineText(ControlId("TestEdit")); },
+             [](QWidget* at) { return gui::makeEdit(at, ControlId("TestEdit")); },
              [](QWidget* w) { QTest::keyClick(w, 'x'); }},
             {"TestCombo",
              [](FormValues& v) {
-                 v.defineCombo("TestCombo", {"a", "b"}, 0);
+                 v.defineCombo(ControlId("TestCombo"), {"a", "b"}, 0);
              },
-             [](QWidget* at) { return gui::makeCombo(at, "TestCombo"); },
+             [](QWidget* at) { return gui::makeCombo(at, ControlId("TestCombo")); },
              [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); }},
             {"TestTyped",
              [](FormValues& v) {
-                 v.defineCombo("TestTyped", {"a", "b"}, 0);
+                 v.defineCombo(ControlId("TestTyped"), {"a", "b"}, 0);
              },
-             [](QWidget* at) { return gui::makeCombo(at, "TestTyped", true); },
+             [](QWidget* at) { return gui::makeCombo(at, ControlId("TestTyped"), true); },
              [](QWidget* w) { QTest::keyClick(static_cast<QComboBox*>(w)->lineEdit(), 'x'); }},
-            {"TestCheck", [](FormValues& v) { v.defineCheck("TestCheck"); },
-             [](QWidget* at) { return gui::makeCheck(at, "TestCheck", "Check"); },
+            {"TestCheck", [](FormValues& v) { v.defineCheck(ControlId("TestCheck")); },
+             [](QWidget* at) { return gui::makeCheck(at, ControlId("TestCheck"), "Check"); },
              [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
-            {"TestMemo", [](FormValues& v) { v.defineLines("TestMemo"); },
-             [](QWidget* at) { return gui::makeMemo(at, "TestMemo"); },
+            {"TestMemo", [](FormValues& v) { v.defineLines(ControlId("TestMemo")); },
+             [](QWidget* at) { return gui::makeMemo(at, ControlId("TestMemo")); },
              [](QWidget* w) { QTest::keyClick(w, 'x'); }},
-            {"TestGrid", [](FormValues& v) { v.defineGrid("TestGrid", 2, 3); },
+            {"TestGrid", [](FormValues& v) { v.defineGrid(ControlId("TestGrid"), 2, 3); },
              [](QWidget* at) {
-                 QTableView* grid = gui::makeGrid(at, "TestGrid");
+                 QTableView* grid = gui::makeGrid(at, ControlId("TestGrid"));
                  grid->resize(300, 200);
                  return grid;
              },
@@ -68,7 +68,7 @@ class BinderTest : public QObject {
              }},
             {"TestTabs",
              [](FormValues& v) {
-                 v.defineCombo("TestTabs", {"TabA", "TabB"}, 0);
+                 v.defineCombo(ControlId("TestTabs"), {"TabA", "TabB"}, 0);
              },
              [](QWidget* at) {
                  auto* tabs = new QTabWidget(at);
@@ -89,8 +89,8 @@ class BinderTest : public QObject {
             test::Harness h(false, false);
             c.define(h.v());
             // What a hook or a listener meets when a file fails, raised by the change itself.
-            h.v().addListener([&c](const std::string& name) {
-                if (name == c.control) throw IoError("data\\broken.def", "read");
+            h.v().addListener([&c](ControlId name) {
+                if (name == ControlId(c.control)) throw IoError("data\\broken.def", "read");
             });
             QWidget root;
             root.resize(400, 300);
@@ -110,10 +110,11 @@ class BinderTest : public QObject {
     // A button's click is its control's event, guarded the same way.
     void aFailingClickIsShownOnce() {
         test::Harness h(false, false);
-        h.v().defineCaption("TestButton", "Go");
-        h.p().on("TestButton", Event::Click, [] { throw IoError("data\\broken.def", "read"); });
+        h.v().defineCaption(ControlId("TestButton"), "Go");
+        h.p().on(ControlId("TestButton"), Event::Click,
+                 [] { throw IoError("data\\broken.def", "read"); });
         QWidget root;
-        QPushButton* button = gui::makeButton(&root, "TestButton");
+        QPushButton* button = gui::makeButton(&root, ControlId("TestButton"));
         gui::Binder binder(h.p(), &root);
         binder.bindTree(&root);
         root.show();

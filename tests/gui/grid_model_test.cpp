@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -100,11 +102,11 @@ class GridModelTest : public QObject {
         }
         const std::string addon = ProgramPath((h.engine() / "data" / "system.def").string());
         auto press = [&p](const char* button) {
-            return [&p, button] { p.fire(button, Event::Click); };
+            return [&p, button] { p.fire(ControlId(button), Event::Click); };
         };
         auto addAddon = [&] {
             h.platform().fileAnswers.push_back(addon);
-            p.fire("Button1", Event::Click);
+            p.fire(ctl::Button1, Event::Click);
         };
         const std::vector<std::pair<const char*, std::function<void()>>> steps = {
             {"a load", [&p] { p.files().load(p, "Select"); }},
@@ -117,9 +119,9 @@ class GridModelTest : public QObject {
             {"roster delete", press("DelChar")},
             {"a cell changed in place",
              [&p] {
-                 p.values().editGrid("StringGrid1", [](Grid& g) { g.setCell(0, 1, "Renamed"); });
+                 p.values().editGrid(ctl::StringGrid1, [](Grid& g) { g.setCell(0, 1, "Renamed"); });
              }},
-            {"a row selected", [&p] { p.values().setSelectedRow("StringGrid1", 2); }},
+            {"a row selected", [&p] { p.values().setSelectedRow(ctl::StringGrid1, 2); }},
             {"stage sort", press("SortStage")},
             {"stage down", press("StageDown")},
             {"stage delete", press("DelStage")},
@@ -132,7 +134,7 @@ class GridModelTest : public QObject {
             {"undo again", press("btUndo")},
             {"undo of the stage deletes",
              [&p] {
-                 for (int i = 0; i < 3; ++i) p.fire("btUndo", Event::Click);
+                 for (int i = 0; i < 3; ++i) p.fire(ctl::btUndo, Event::Click);
              }},
             {"redo", press("btRedo")},
             {"a load after the edits", [&p] { p.files().load(p, "Select"); }},
@@ -141,7 +143,7 @@ class GridModelTest : public QObject {
             step();
             QApplication::processEvents();
             for (size_t i = 0; i < views.size(); ++i) {
-                QString wrong = Mismatch(views[i], p.values().grid(kGrids[i]));
+                QString wrong = Mismatch(views[i], p.values().grid(ControlId(kGrids[i])));
                 QVERIFY2(wrong.isEmpty(),
                          qPrintable(QString("%1, %2: %3").arg(what, kGrids[i], wrong)));
                 QVERIFY2(

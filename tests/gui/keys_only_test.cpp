@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "test_support.h"
 #include "window_harness.h"
 
@@ -62,7 +64,7 @@ class KeysOnlyTest : public QObject {
     void cleanup() { h.reset(); }
 
     void pagesRandomSlotAndSaveByKeysOnly() {
-        auto* pages = h->find<QTabWidget>("PageControl1");
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
         QVERIFY(pages);
         // Every page by its letter, the Select page last.
         for (int pass = 0; pass < 2; ++pass) {
@@ -76,12 +78,12 @@ class KeysOnlyTest : public QObject {
             }
         }
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
-        auto* inner = h->find<QTabWidget>("SelPageControl");
+        auto* inner = h->find<QTabWidget>(ctl::SelPageControl);
         press(Underlined(inner->tabText(0)), Qt::AltModifier);
         QCOMPARE(inner->currentWidget()->objectName(), QString("Characters"));
 
         // Tab until the roster has the focus; the focus shows a ring around it.
-        auto* roster = h->find<QTableView>("StringGrid1");
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
         for (int i = 0; i < 80 && QApplication::focusWidget() != roster; ++i) press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), roster);
         auto* ring = h->window().findChild<QFocusFrame*>();
@@ -89,14 +91,14 @@ class KeysOnlyTest : public QObject {
 
         press(Qt::Key_Home);
         press(Qt::Key_Down);
-        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
         const int rows = roster->model()->rowCount();
 
         // Tab leaves the grid; the arrows moved inside it.
         press(Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != roster);
 
-        auto* random = h->find<QPushButton>("AddRandom");
+        auto* random = h->find<QPushButton>(ctl::AddRandom);
         press(Underlined(random->text()), Qt::AltModifier);
         // A mnemonic presses its button the way a click does, shown for a moment first.
         QTRY_COMPARE(roster->model()->rowCount(), rows + 1);

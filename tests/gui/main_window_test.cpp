@@ -12,6 +12,10 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -31,7 +35,7 @@ class MainWindowTest : public QObject {
     void windowFrame() {
         QCOMPARE(h->window().size(), QSize(794, 549));
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
-        auto* pages = h->find<QTabWidget>("PageControl1");
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
         QVERIFY(pages);
         QStringList names;
         for (int i = 0; i < pages->count(); ++i) names << pages->widget(i)->objectName();
@@ -39,9 +43,9 @@ class MainWindowTest : public QObject {
                  QStringList({"Geral", "Setup", "Select", "System", "Fight", "Addons", "Opcoes"}));
         QVERIFY(!pages->isTabVisible(0));
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
-        QCOMPARE(h->find<QPushButton>("btSave")->text().isEmpty(), false);
-        QVERIFY(h->find<QPushButton>("btMugenDir")->text().startsWith("Local: "));
-        QCOMPARE(h->find<QComboBox>("ComboLingua")->count(), 3);
+        QCOMPARE(h->find<QPushButton>(ctl::btSave)->text().isEmpty(), false);
+        QVERIFY(h->find<QPushButton>(ctl::btMugenDir)->text().startsWith("Local: "));
+        QCOMPARE(h->find<QComboBox>(ctl::ComboLingua)->count(), 3);
     }
 
     // Every control the program holds has its widget, named after it.
@@ -69,30 +73,30 @@ class MainWindowTest : public QObject {
     void pagesAndDialogsAreMadeWhenTheyFirstShow() {
         h.reset();
         h = std::make_unique<test::WindowHarness>(test::WindowOptions{true, false});
-        auto* pages = h->find<QTabWidget>("PageControl1");
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
         QVERIFY(h->window().findChild<QTableView*>("StringGrid1"));
         QVERIFY(!h->window().findChild<QLineEdit*>("EditOptLife"));
-        const std::string life = h->program().values().text("EditOptLife");
+        const std::string life = h->program().values().text(ctl::EditOptLife);
         QVERIFY(!life.empty());
-        pages->setCurrentWidget(h->find("Setup"));
+        pages->setCurrentWidget(h->find(ctl::Setup));
         auto* edit = h->window().findChild<QLineEdit*>("EditOptLife");
         QVERIFY(edit);
         QCOMPARE(edit->text(), QString::fromStdString(life));
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(h->program().values().text("EditOptLife"), life.substr(0, life.size() - 1));
+        QCOMPARE(h->program().values().text(ctl::EditOptLife), life.substr(0, life.size() - 1));
         QDialog* add = h->platform().dialog("TfAddChar");
         QVERIFY(add && add->findChild<QLineEdit*>("EditStage"));
     }
 
     void pageSwitchClickHidesAndShowsItsTab() {
-        auto* pages = h->find<QTabWidget>("PageControl1");
-        auto* check = h->find<QCheckBox>("CheckFight");
-        int fight = pages->indexOf(h->find("Fight"));
-        pages->setCurrentWidget(h->find("Opcoes"));
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* check = h->find<QCheckBox>(ctl::CheckFight);
+        int fight = pages->indexOf(h->find(ctl::Fight));
+        pages->setCurrentWidget(h->find(ctl::Opcoes));
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
-        QVERIFY(!h->program().values().checked("CheckFight"));
+        QVERIFY(!h->program().values().checked(ctl::CheckFight));
         QVERIFY(!pages->isTabVisible(fight));
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
         QVERIFY(pages->isTabVisible(fight));
@@ -104,7 +108,7 @@ class MainWindowTest : public QObject {
         if (!env)
             out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        auto* pages = h->find<QTabWidget>("PageControl1");
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
         for (int i = 0; i < pages->count(); ++i) {
             if (!pages->isTabVisible(i)) continue;
             pages->setCurrentIndex(i);

@@ -12,6 +12,10 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
 #include "fight/fight_table.h"
 #include "motif/system_table.h"
 #include "platform/files.h"
@@ -29,7 +33,7 @@ class MotifPagesTest : public QObject {
 
     // A label's caption in the caption set shown.
     std::string shown(const std::string& label) {
-        return Cp1252ToUtf8(h->program().values().text(label));
+        return Cp1252ToUtf8(h->program().values().text(ControlId(label)));
     }
 
     // The field sits on its tab, with its label on the same row to its left, and can be
@@ -64,7 +68,7 @@ class MotifPagesTest : public QObject {
   private slots:
     void init() {
         h = std::make_unique<test::WindowHarness>();
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("System"));
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::System));
     }
 
     void cleanup() { h.reset(); }
@@ -80,12 +84,13 @@ class MotifPagesTest : public QObject {
                 QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
             }
         }
-        QCOMPARE(h->find<QLineEdit>("SysSelEditColumns")->text(), QString("5"));
-        QCOMPARE(h->find<QComboBox>("SysComboP2Blink")->currentText(), QString("ON"));
-        QVERIFY(h->find<QLineEdit>("SysEditSpr")->isReadOnly());
-        QVERIFY(!h->find<QLineEdit>("SysEditWinText")->isReadOnly());
-        QVERIFY(h->find<QPlainTextEdit>("MemoTitleBG")->toPlainText().startsWith("[TitleBGdef]\n"));
-        auto* select = h->find<QTabWidget>("PageControl5");
+        QCOMPARE(h->find<QLineEdit>(ctl::SysSelEditColumns)->text(), QString("5"));
+        QCOMPARE(h->find<QComboBox>(ctl::SysComboP2Blink)->currentText(), QString("ON"));
+        QVERIFY(h->find<QLineEdit>(ctl::SysEditSpr)->isReadOnly());
+        QVERIFY(!h->find<QLineEdit>(ctl::SysEditWinText)->isReadOnly());
+        QVERIFY(
+            h->find<QPlainTextEdit>(ctl::MemoTitleBG)->toPlainText().startsWith("[TitleBGdef]\n"));
+        auto* select = h->find<QTabWidget>(ctl::PageControl5);
         QVERIFY(select);
         QCOMPARE(select->count(), 4);
         QCOMPARE(select->widget(3)->objectName(), QString("Preview"));
@@ -93,14 +98,14 @@ class MotifPagesTest : public QObject {
     }
 
     void everyFightFieldBesideItsLabel() {
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Fight"));
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Fight));
         for (const FightKey& k : FightKeys())
-            checkField(kFightFilesTab, k.control, FightLabelName(k.control),
+            checkField(kFightFilesTab.str(), k.control, FightLabelName(k.control),
                        shown(FightLabelName(k.control)));
-        auto* tabs = h->find<QTabWidget>("FgtPageControl");
+        auto* tabs = h->find<QTabWidget>(ctl::FgtPageControl);
         QCOMPARE(tabs->count(), 12);
         QCOMPARE(test::Plain(tabs->tabText(11)), QString::fromUtf8("Icône de victoire"));
-        QVERIFY(h->find<QPlainTextEdit>("MemoWin")->toPlainText().startsWith("[WinIcon]\n"));
+        QVERIFY(h->find<QPlainTextEdit>(ctl::MemoWin)->toPlainText().startsWith("[WinIcon]\n"));
     }
 
     void pickingAnotherFightFileReloadsTheFightPage() {
@@ -108,17 +113,17 @@ class MotifPagesTest : public QObject {
         test::WriteBytes(h->engine() / "data" / "kof" / "fight.def",
                          test::Crlf({"[Files]", "font1 = kof.fnt", "[Round]", "round.time = 1"}));
         h->platform().fileAnswers.push_back(h->program().state().MugenDir + "DATA\\kof\\fight.def");
-        auto* button = h->find<QPushButton>("BitBtn3");
-        h->showTab("Files");
+        auto* button = h->find<QPushButton>(ctl::BitBtn3);
+        h->showTab(ctl::Files);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(h->find<QLineEdit>("SysEditFight")->text(), QString("KOF\\FIGHT.DEF"));
-        QCOMPARE(h->find<QLineEdit>("FgtEditFont1")->text(), QString("KOF.FNT"));
-        QCOMPARE(h->find<QPlainTextEdit>("MemoRound")->toPlainText(),
+        QCOMPARE(h->find<QLineEdit>(ctl::SysEditFight)->text(), QString("KOF\\FIGHT.DEF"));
+        QCOMPARE(h->find<QLineEdit>(ctl::FgtEditFont1)->text(), QString("KOF.FNT"));
+        QCOMPARE(h->find<QPlainTextEdit>(ctl::MemoRound)->toPlainText(),
                  QString("[Round]\nround.time = 1"));
-        QVERIFY(h->find<QPlainTextEdit>("MemoLifeBar")->toPlainText().isEmpty());
+        QVERIFY(h->find<QPlainTextEdit>(ctl::MemoLifeBar)->toPlainText().isEmpty());
 
-        QTest::mouseClick(h->find<QPushButton>("Button5"), Qt::LeftButton);
-        QVERIFY(h->find<QLineEdit>("SysEditFont1")->text().isEmpty());
+        QTest::mouseClick(h->find<QPushButton>(ctl::Button5), Qt::LeftButton);
+        QVERIFY(h->find<QLineEdit>(ctl::SysEditFont1)->text().isEmpty());
     }
 
     void screenshots() {
@@ -127,7 +132,7 @@ class MotifPagesTest : public QObject {
         for (const char* tab : {"Files", "Music", "Title", "SysSelInfo", "SysPlayer", "SysSelBG",
                                 "Versus", "Win", "TabSheet1", "FgtFiles", "FgtLifeBar"}) {
             if (std::string(tab).rfind("Fgt", 0) == 0)
-                h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Fight"));
+                h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Fight));
             h->showTab(tab);
             h->window().grab().save(QString("%1/%2.png").arg(out, tab));
         }

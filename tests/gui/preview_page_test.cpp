@@ -12,6 +12,10 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "platform/files.h"
 #include "preview/preview.h"
 #include "test_support.h"
@@ -24,16 +28,16 @@ class PreviewPageTest : public QObject {
 
     std::unique_ptr<test::WindowHarness> h;
 
-    QColor pixel(int x, int y) { return h->find("Image2")->grab().toImage().pixelColor(x, y); }
+    QColor pixel(int x, int y) { return h->find(ctl::Image2)->grab().toImage().pixelColor(x, y); }
     void drag(QWidget* w, QPoint at, bool left) {
         QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton,
                       left ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
     void openPreview() {
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("System"));
-        h->find<QTabWidget>("SysPageControl")->setCurrentWidget(h->find("SysSelect"));
-        h->find<QTabWidget>("PageControl5")->setCurrentWidget(h->find("Preview"));
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::System));
+        h->find<QTabWidget>(ctl::SysPageControl)->setCurrentWidget(h->find(ctl::SysSelect));
+        h->find<QTabWidget>(ctl::PageControl5)->setCurrentWidget(h->find(ctl::Preview));
         QApplication::processEvents();
     }
 
@@ -42,35 +46,35 @@ class PreviewPageTest : public QObject {
     void cleanup() { h.reset(); }
 
     void openingTheSubTabLoadsAndDraws() {
-        QWidget* picture = h->find("Image2");
+        QWidget* picture = h->find(ctl::Image2);
         QVERIFY(picture);
         QCOMPARE(picture->size(), QSize(320, 240));
         QCOMPARE(pixel(100, 175), QColor(0, 0, 0));  // not shown yet: nothing drawn
         openPreview();
-        QCOMPARE(h->find<QLineEdit>("PrevIconPosX")->text(), QString("90"));
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconPosX)->text(), QString("90"));
         // The demo motif has its sprite file: real pictures first; cleared, the boxes.
-        auto* real = h->find<QCheckBox>("PrevRealPictures");
+        auto* real = h->find<QCheckBox>(ctl::PrevRealPictures);
         QVERIFY(real->isChecked());
         real->click();
         QCOMPARE(pixel(100, 175), QColor(128, 128, 128));
         QCOMPARE(pixel(20, 20), QColor(0, 0, 255));
-        QVERIFY(h->find<QLabel>("PrevDrawError")->text().isEmpty());
-        QVERIFY(!h->find("Label40")->isVisible());
+        QVERIFY(h->find<QLabel>(ctl::PrevDrawError)->text().isEmpty());
+        QVERIFY(!h->find(ctl::Label40)->isVisible());
         for (int i = 1; i <= 17; ++i)
             QVERIFY2(h->find(("UpDown" + std::to_string(i)).c_str()), "up-down");
 
         // A bad number shows under the picture, not in a box.
-        QTest::keyClick(h->find<QLineEdit>("PrevIconPosX"), Qt::Key_Backspace);
-        QTest::keyClick(h->find<QLineEdit>("PrevIconPosX"), Qt::Key_Backspace);
-        QCOMPARE(h->find<QLabel>("PrevDrawError")->text(),
+        QTest::keyClick(h->find<QLineEdit>(ctl::PrevIconPosX), Qt::Key_Backspace);
+        QTest::keyClick(h->find<QLineEdit>(ctl::PrevIconPosX), Qt::Key_Backspace);
+        QCOMPARE(h->find<QLabel>(ctl::PrevDrawError)->text(),
                  QString("'' n'est pas un nombre entier"));
     }
 
     void templateDragApplyAndSave() {
         openPreview();
-        h->find<QCheckBox>("PrevRealPictures")->click();  // the boxes, told by their colour
-        auto* models = h->find<QPushButton>("btPrevModels");
-        auto* list = h->find<QListWidget>("ListModels");
+        h->find<QCheckBox>(ctl::PrevRealPictures)->click();  // the boxes, told by their colour
+        auto* models = h->find<QPushButton>(ctl::btPrevModels);
+        auto* list = h->find<QListWidget>(ctl::ListModels);
         QTest::mouseClick(models, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QListWidgetItem* item = list->item(5);
@@ -78,28 +82,28 @@ class PreviewPageTest : public QObject {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
         QVERIFY(!list->isVisible());
-        QCOMPARE(h->find<QLineEdit>("PrevIconCols")->text(), QString("20"));
-        QCOMPARE(h->find<QLineEdit>("PrevIconScaleX")->text(), QString("59"));
-        QVERIFY(!h->find<QCheckBox>("AutoScale")->isChecked());
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconCols)->text(), QString("20"));
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconScaleX)->text(), QString("59"));
+        QVERIFY(!h->find<QCheckBox>(ctl::AutoScale)->isChecked());
 
         // Drag the grid by a cell 8 pixels right and 20 down.
-        QWidget* picture = h->find("Image2");
+        QWidget* picture = h->find(ctl::Image2);
         drag(picture, {5, 95}, true);
         drag(picture, {13, 115}, true);
         drag(picture, {13, 115}, false);
-        QCOMPARE(h->find<QLineEdit>("PrevIconPosX")->text(), QString("8"));
-        QCOMPARE(h->find<QLineEdit>("PrevIconPosY")->text(), QString("110"));
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconPosX)->text(), QString("8"));
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconPosY)->text(), QString("110"));
         QCOMPARE(pixel(8, 110), QColor(255, 255, 255));
 
         // The arrows step a field.
-        auto arrows = h->find("UpDown7")->findChildren<QToolButton*>();
+        auto arrows = h->find(ctl::UpDown7)->findChildren<QToolButton*>();
         QCOMPARE(arrows.size(), 2);
         QTest::mouseClick(arrows[0], Qt::LeftButton);
-        QCOMPARE(h->find<QLineEdit>("PrevIconEsp")->text(), QString("1"));
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconEsp)->text(), QString("1"));
 
-        QTest::mouseClick(h->find<QPushButton>("Button29"), Qt::LeftButton);
-        QCOMPARE(h->find<QLineEdit>("SysSelEditPos")->text(), QString("8,110"));
-        QTest::mouseClick(h->find<QPushButton>("btSave"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::Button29), Qt::LeftButton);
+        QCOMPARE(h->find<QLineEdit>(ctl::SysSelEditPos)->text(), QString("8,110"));
+        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
         std::string file = test::ReadBytes(h->engine() / "data" / "system.def");
         QVERIFY(file.find("POS=8,110\r\n") != std::string::npos);
         QVERIFY(file.find("CELL.SPACING=1\r\n") != std::string::npos);
@@ -111,39 +115,39 @@ class PreviewPageTest : public QObject {
     void realPicturesOfTheDemo() {
         Preview(h->program()).readLimit = 1;  // one file a drawing: the window reads on
         openPreview();
-        QVERIFY(h->find<QCheckBox>("PrevRealPictures")->isChecked());
-        QTRY_COMPARE(h->program().values().text("PrevPicturesPending"), std::string());
+        QVERIFY(h->find<QCheckBox>(ctl::PrevRealPictures)->isChecked());
+        QTRY_COMPARE(h->program().values().text(ctl::PrevPicturesPending), std::string());
         QCOMPARE(pixel(92, 172), QColor(150, 40, 36));               // kfm's backdrop, in cell 1
         QCOMPARE(pixel(78, 73), QColor(232, 184, 136));              // kfm's face, player 1
         QCOMPARE(pixel(240, 73), QColor(210, 200, 236));             // zeta's face, player 2
         QCOMPARE(pixel(301 - 1 - 66, 13 + 54), QColor(20, 16, 16));  // an eye, mirrored
         QCOMPARE(pixel(90 + 2 * 29 + 1, 171), QColor(64, 86, 156));  // the random cell's frame
         QCOMPARE(pixel(90 + 4 * 29 + 2, 172), QColor(18, 22, 58));   // an empty cell
-        QVERIFY(h->find<QLabel>("PrevPictureNotes")->text().isEmpty());
+        QVERIFY(h->find<QLabel>(ctl::PrevPictureNotes)->text().isEmpty());
 
         // A character without its sprite file is its box, and the reason is shown.
         std::filesystem::remove(h->engine() / "chars" / "kfm" / "kfm.sff");
-        QTest::mouseClick(h->find<QPushButton>("btGetPrev"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::btGetPrev), Qt::LeftButton);
         QCOMPARE(pixel(92, 172), QColor(128, 128, 128));
         QCOMPARE(pixel(78, 73), QColor(0, 0, 255));
-        QVERIFY2(h->find<QLabel>("PrevPictureNotes")->text().contains("kfm.sff"),
-                 qPrintable(h->find<QLabel>("PrevPictureNotes")->text()));
+        QVERIFY2(h->find<QLabel>(ctl::PrevPictureNotes)->text().contains("kfm.sff"),
+                 qPrintable(h->find<QLabel>(ctl::PrevPictureNotes)->text()));
     }
 
     void autoScaleDisablesTheIconScale() {
         openPreview();
-        h->find<QCheckBox>("AutoScale")->click();
-        QVERIFY(!h->find("PrevIconScaleX")->isEnabled());
-        QVERIFY(!h->find("UpDown17")->isEnabled());
-        h->find<QCheckBox>("AutoScale")->click();
-        QVERIFY(h->find("PrevIconScaleX")->isEnabled());
+        h->find<QCheckBox>(ctl::AutoScale)->click();
+        QVERIFY(!h->find(ctl::PrevIconScaleX)->isEnabled());
+        QVERIFY(!h->find(ctl::UpDown17)->isEnabled());
+        h->find<QCheckBox>(ctl::AutoScale)->click();
+        QVERIFY(h->find(ctl::PrevIconScaleX)->isEnabled());
     }
 
     void screenshot() {
         const char* out = std::getenv("QUARLEN_SHOTS");
         if (!out) QSKIP("set QUARLEN_SHOTS to a folder to save the page");
         openPreview();
-        QTest::mouseClick(h->find<QPushButton>("btPrevModels"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::btPrevModels), Qt::LeftButton);
         h->window().grab().save(QString("%1/Preview.png").arg(out));
     }
 };

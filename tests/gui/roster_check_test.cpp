@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QtTest>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "gui/dialogs/check_dialog.h"
 #include "roster/check_program.h"
 #include "roster/roster_insert.h"
@@ -50,7 +52,7 @@ class RosterCheckTest : public QObject {
         QVERIFY(!m->index(3, 1).data(Qt::DecorationRole).isValid());  // the icon is on the name
         QVERIFY(!m->index(0, 0).data(Qt::DecorationRole).isValid());  // kfm is fine
         // The tool tip follows the chosen caption set.
-        h->program().values().setIndex("ComboLingua", 1, Origin::User);
+        h->program().values().setIndex(ctl::ComboLingua, 1, Origin::User);
         QCOMPARE(m->index(3, 0).data(Qt::ToolTipRole).toString(),
                  QString("Character file not found: chars\\ghost\\ghost.def"));
     }
@@ -58,25 +60,26 @@ class RosterCheckTest : public QObject {
     void theReportsDoubleClickSelectsTheRow() {
         QTRY_VERIFY(roster::LastCheck(h->program()).done);
         h->program().values().setSelectedRow(roster::kRosterGrid, 0);
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Opcoes"));
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Opcoes));
         auto* report = static_cast<gui::CheckDialog*>(h->platform().dialog("TfCheck"));
         QVERIFY(report && !report->isVisible());
-        h->showTab("Select");
-        QTest::mouseClick(h->find<QPushButton>("btCheck"), Qt::LeftButton);
+        h->showTab(ctl::Select);
+        QTest::mouseClick(h->find<QPushButton>(ctl::btCheck), Qt::LeftButton);
         QVERIFY(report->isVisible());
         QListWidget* missing = report->list(static_cast<int>(roster::CheckKind::CharMissing));
         QTRY_COMPARE(missing->count(), 1);
         QVERIFY(missing->isVisibleTo(report));
         QVERIFY(missing->item(0)->text().contains("ghost"));
 
-        h->showTab("Stages");
+        h->showTab(ctl::Stages);
         QRect at = missing->visualItemRect(missing->item(0));
         QTest::mouseClick(missing->viewport(), Qt::LeftButton, {}, at.center());
         QTest::mouseDClick(missing->viewport(), Qt::LeftButton, {}, at.center());
         QCOMPARE(h->program().values().grid(roster::kRosterGrid).selected, 3);
         QCOMPARE(h->find<QTableView>(roster::kRosterGrid)->currentIndex().row(), 3);
-        QCOMPARE(h->find<QTabWidget>("PageControl1")->currentWidget(), h->find("Select"));
-        QCOMPARE(h->find<QTabWidget>(roster::kSelectPages)->currentWidget(), h->find("Characters"));
+        QCOMPARE(h->find<QTabWidget>(ctl::PageControl1)->currentWidget(), h->find(ctl::Select));
+        QCOMPARE(h->find<QTabWidget>(roster::kSelectPages)->currentWidget(),
+                 h->find(ctl::Characters));
     }
 };
 

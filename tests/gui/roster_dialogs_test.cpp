@@ -52,8 +52,9 @@ class RosterDialogsTest : public QObject {
             QDialog* d = dialog(name);
             QVERIFY2(d, name);
             QVERIFY(!d->windowTitle().isEmpty());
-            QCOMPARE(d->windowTitle(),
-                     QString::fromStdString(Cp1252ToUtf8(h->program().values().text(name))));
+            QCOMPARE(
+                d->windowTitle(),
+                QString::fromStdString(Cp1252ToUtf8(h->program().values().text(ControlId(name)))));
         }
         QVERIFY(in<QComboBox>("TfAddChar", "EditComboNome")->isEditable());
         QVERIFY(in<QLineEdit>("TfAddChar", "EditStage")->isReadOnly());

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <map>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "test_support.h"
 #include "window_harness.h"
 
@@ -32,7 +35,7 @@ class SafeEditingTest : public QObject {
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QStringList rosterNames() {
-        auto* roster = h->find<QTableView>("StringGrid1");
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
         QStringList out;
         for (int r = 0; r < roster->model()->rowCount(); ++r)
             out << roster->model()->index(r, 0).data().toString();
@@ -56,14 +59,14 @@ class SafeEditingTest : public QObject {
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
         click("AddRandom");
         QCOMPARE(h->window().windowTitle(), QString("*Quarlen MUGEN Configuration"));
-        QVERIFY(h->find<QPushButton>("btUndo")->isEnabled());
+        QVERIFY(h->find<QPushButton>(ctl::btUndo)->isEnabled());
         click("btSave");
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
-        QVERIFY(!h->find("LabelStatus")->property("text").toString().isEmpty());
+        QVERIFY(!h->find(ctl::LabelStatus)->property("text").toString().isEmpty());
     }
 
     void ctrlZBringsADeletedRowBackAndCtrlYDeletesItAgain() {
-        auto* roster = h->find<QTableView>("StringGrid1");
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
         const QStringList before = rosterNames();
         QTest::mouseClick(roster->viewport(), Qt::LeftButton, {},
                           roster->visualRect(roster->model()->index(1, 0)).center());
@@ -83,8 +86,8 @@ class SafeEditingTest : public QObject {
 
     // Keys typed into a field are one step, and Ctrl+Z in the field is the program's undo.
     void ctrlZInAFieldUndoesTheTypedValue() {
-        h->showTab("Order");
-        auto* edit = h->find<QLineEdit>("EditArcadeMax1");
+        h->showTab(ctl::Order);
+        auto* edit = h->find<QLineEdit>(ctl::EditArcadeMax1);
         QVERIFY(edit);
         const QString old = edit->text();
         QTest::mouseClick(edit, Qt::LeftButton);
@@ -94,7 +97,7 @@ class SafeEditingTest : public QObject {
         QCOMPARE(h->program().history().stepCount(), size_t{1});
         keys(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->text(), old);
-        QCOMPARE(QString::fromStdString(h->program().values().text("EditArcadeMax1")), old);
+        QCOMPARE(QString::fromStdString(h->program().values().text(ctl::EditArcadeMax1)), old);
         QVERIFY(!h->program().history().modified());
     }
 

@@ -15,6 +15,9 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -32,8 +35,8 @@ class SelectPageTest : public QObject {
     void cleanup() { h.reset(); }
 
     void gridsShowTheFileWithTheirColumns() {
-        auto* roster = h->find<QTableView>("StringGrid1");
-        auto* stages = h->find<QTableView>("StringGrid2");
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* stages = h->find<QTableView>(ctl::StringGrid2);
         QVERIFY(roster && stages && roster->model() && stages->model());
         QCOMPARE(roster->model()->rowCount(), 3);
         QCOMPARE(roster->model()->index(1, 3).data().toString(), QString("zeta\\zeta.def"));
@@ -55,22 +58,22 @@ class SelectPageTest : public QObject {
         // A reload keeps the widths.
         h->program().files().load(h->program(), "Select");
         QCOMPARE(roster->columnWidth(3), 186);
-        QVERIFY(h->find<QLineEdit>("EditArcadeMax1"));
-        QCOMPARE(h->find<QLineEdit>("EditTeamMax1")->text(), QString("4"));
+        QVERIFY(h->find<QLineEdit>(ctl::EditArcadeMax1));
+        QCOMPARE(h->find<QLineEdit>(ctl::EditTeamMax1)->text(), QString("4"));
     }
 
     void buttonsEditTheRosterAndSaveWritesIt() {
-        auto* pages = h->find<QTabWidget>("PageControl1");
-        pages->setCurrentWidget(h->find("Select"));
-        auto* roster = h->find<QTableView>("StringGrid1");
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        pages->setCurrentWidget(h->find(ctl::Select));
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
         roster->selectRow(1);
-        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
-        QTest::mouseClick(h->find<QPushButton>("AddRandom"), Qt::LeftButton);
+        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
+        QTest::mouseClick(h->find<QPushButton>(ctl::AddRandom), Qt::LeftButton);
         QCOMPARE(roster->model()->rowCount(), 4);
         QCOMPARE(roster->model()->index(1, 0).data().toString(), QString("RandomSelect"));
-        QTest::mouseClick(h->find<QPushButton>("CharDown"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::CharDown), Qt::LeftButton);
         QCOMPARE(roster->currentIndex().row(), 2);
-        QTest::mouseClick(h->find<QPushButton>("btSave"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
         std::string saved = test::ReadBytes(h->engine() / "data" / "select.def");
         QVERIFY(saved.find("zeta\\zeta.def,stages\\dojo.def;Zeta\r\nRandomSelect;RandomSelect\r\n"
                            "RandomSelect;RandomSelect\r\n") != std::string::npos);
@@ -79,11 +82,11 @@ class SelectPageTest : public QObject {
     // A double click on a row that is not selected opens the modify dialog at once: the
     // selection the press makes must not drop the press the double click belongs to.
     void doubleClickOnAnUnselectedRowModifiesIt() {
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Select"));
-        auto* roster = h->find<QTableView>("StringGrid1");
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Select));
+        auto* roster = h->find<QTableView>(ctl::StringGrid1);
         QAbstractItemModelTester tester(roster->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(h->program().values().grid("StringGrid1").selected, 0);
+        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 0);
         QString shown, name;
         QTimer::singleShot(0, this, [&] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -101,7 +104,7 @@ class SelectPageTest : public QObject {
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
         QCOMPARE(shown, QString("TfAltChar"));
         QCOMPARE(name, QString("Zeta"));
-        QCOMPARE(h->program().values().grid("StringGrid1").selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
     }
 
     void screenshotsOfTheTabs() {
@@ -109,8 +112,8 @@ class SelectPageTest : public QObject {
         if (out.isEmpty())
             out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Select"));
-        auto* tabs = h->find<QTabWidget>("SelPageControl");
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Select));
+        auto* tabs = h->find<QTabWidget>(ctl::SelPageControl);
         QVERIFY(tabs);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);

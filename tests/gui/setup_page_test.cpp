@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/controls/app.h"
+#include "app/controls/setup.h"
 #include "gui/qt_text.h"
 #include "platform/files.h"
 #include "setup/cfg_table.h"
@@ -36,7 +38,7 @@ class SetupPageTest : public QObject {
     void cleanup() { h.reset(); }
 
     void everyFieldSitsUnderItsLabelOnItsSubPage() {
-        auto* tabs = h->find<QTabWidget>("PageControl2");
+        auto* tabs = h->find<QTabWidget>(ctl::PageControl2);
         QVERIFY(tabs);
         QStringList names;
         for (int i = 0; i < tabs->count(); ++i) names << tabs->widget(i)->objectName();
@@ -52,55 +54,56 @@ class SetupPageTest : public QObject {
             if (r.labelName.empty()) continue;
             auto* label = page->findChild<QLabel*>(QString::fromStdString(r.labelName));
             QVERIFY2(label, r.labelName.c_str());
-            QCOMPARE(label->text(), gui::captionToQ(h->program().values().text(r.labelName)));
+            QCOMPARE(label->text(),
+                     gui::captionToQ(h->program().values().text(ControlId(r.labelName))));
         }
-        QCOMPARE(h->find<QLineEdit>("EditOptLife")->text(), QString("100"));
-        QCOMPARE(h->find<QComboBox>("ComboVidRes")->currentText(), QString("640x480"));
-        QVERIFY(h->find<QLineEdit>("EditOptMotif")->isReadOnly());
-        QCOMPARE(test::Plain(h->find<QPushButton>("P1JOYSTART")->text()), QString("13"));
+        QCOMPARE(h->find<QLineEdit>(ctl::EditOptLife)->text(), QString("100"));
+        QCOMPARE(h->find<QComboBox>(ctl::ComboVidRes)->currentText(), QString("640x480"));
+        QVERIFY(h->find<QLineEdit>(ctl::EditOptMotif)->isReadOnly());
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::P1JOYSTART)->text()), QString("13"));
     }
 
     void changedValuesAreSavedAndReadBack() {
-        auto* tabs = h->find<QTabWidget>("PageControl2");
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Setup"));
-        tabs->setCurrentWidget(h->find("Options"));
-        auto* life = h->find<QLineEdit>("EditOptLife");
+        auto* tabs = h->find<QTabWidget>(ctl::PageControl2);
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Setup));
+        tabs->setCurrentWidget(h->find(ctl::Options));
+        auto* life = h->find<QLineEdit>(ctl::EditOptLife);
         life->clear();
         QTest::keyClicks(life, "250");
-        QCOMPARE(h->program().values().text("EditOptLife"), std::string("250"));
+        QCOMPARE(h->program().values().text(ctl::EditOptLife), std::string("250"));
 
-        tabs->setCurrentWidget(h->find("Video"));
-        auto* res = h->find<QComboBox>("ComboVidRes");
+        tabs->setCurrentWidget(h->find(ctl::Video));
+        auto* res = h->find<QComboBox>(ctl::ComboVidRes);
         res->setCurrentIndex(3);
         emit res->activated(3);  // what a user's choice sends
-        QCOMPARE(h->find<QLineEdit>("EditVidResW")->text(), QString("800"));
+        QCOMPARE(h->find<QLineEdit>(ctl::EditVidResW)->text(), QString("800"));
 
-        QTest::mouseClick(h->find<QPushButton>("btSave"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
         std::string saved = cfgText();
         QVERIFY(saved.find("\r\nLIFE=250\r\n") != std::string::npos);
         QVERIFY(saved.find("\r\nWIDTH=800\r\nHEIGHT=600\r\n") != std::string::npos);
 
-        h->program().values().setText("EditOptLife", "1");
+        h->program().values().setText(ctl::EditOptLife, "1");
         h->program().files().load(h->program(), "Setup");
         QCOMPARE(life->text(), QString("250"));
     }
 
     void joystickDialogCapturesItsButton() {
-        QDialog* dlg = h->platform().dialog(kJoyDialog);
+        QDialog* dlg = h->platform().dialog(kJoyDialog.str());
         QVERIFY(dlg);
         QCOMPARE(dlg->size(), QSize(kJoyDialogWidth, kJoyDialogHeight));
         QCOMPARE(dlg->windowTitle(), QString("Joystick PC"));
         QTimer::singleShot(30, dlg, [dlg] {
             QTest::mouseClick(dlg->findChild<QPushButton*>("Button6"), Qt::LeftButton);
         });
-        QTest::mouseClick(h->find<QPushButton>("P2JOYC"), Qt::LeftButton);
-        QCOMPARE(test::Plain(h->find<QPushButton>("P2JOYC")->text()), QString("10"));
+        QTest::mouseClick(h->find<QPushButton>(ctl::P2JOYC), Qt::LeftButton);
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::P2JOYC)->text()), QString("10"));
         QVERIFY(!dlg->isVisible());
 
         // Closed by its close box: the caption stays.
         QTimer::singleShot(30, dlg, [dlg] { dlg->reject(); });
-        QTest::mouseClick(h->find<QPushButton>("P2JOYB"), Qt::LeftButton);
-        QCOMPARE(test::Plain(h->find<QPushButton>("P2JOYB")->text()), QString("6"));
+        QTest::mouseClick(h->find<QPushButton>(ctl::P2JOYB), Qt::LeftButton);
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::P2JOYB)->text()), QString("6"));
     }
 
     void screenshotOfEverySubPage() {
@@ -109,8 +112,8 @@ class SetupPageTest : public QObject {
             env ? QString(env)
                 : QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        h->find<QTabWidget>("PageControl1")->setCurrentWidget(h->find("Setup"));
-        auto* tabs = h->find<QTabWidget>("PageControl2");
+        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Setup));
+        auto* tabs = h->find<QTabWidget>(ctl::PageControl2);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QTest::qWait(10);

@@ -19,6 +19,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/controls/app.h"
+#include "app/controls/fight.h"
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -124,36 +129,36 @@ class TypicalRunTest : public QObject {
         modals.start(30);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(!program.values().text("btMugenDir").empty() &&
-                    program.values().text("btMugenDir") != "Local: ");
-        auto* pages = h->find<QTabWidget>("PageControl1");
+        QTRY_VERIFY(!program.values().text(ctl::btMugenDir).empty() &&
+                    program.values().text(ctl::btMugenDir) != "Local: ");
+        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
 
         // Setup: the life edit of the options.
         clickTab(pages, "Setup");
-        type(h->find<QLineEdit>("EditOptLife"), "77");
+        type(h->find<QLineEdit>(ctl::EditOptLife), "77");
         shot("Setup");
 
         // Select: add a character from the demo's characters folder.
         clickTab(pages, "Select");
-        int rows = program.values().grid("StringGrid1").rowCount();
+        int rows = program.values().grid(ctl::StringGrid1).rowCount();
         answers.push_back(pick(engine / "chars" / "ryo" / "ryo.def"));
         answers.push_back(press("TfAddChar", "BitBtn1"));
-        click(h->find<QPushButton>("AddChar"));
-        QTRY_COMPARE(program.values().grid("StringGrid1").rowCount(), rows + 1);
+        click(h->find<QPushButton>(ctl::AddChar));
+        QTRY_COMPARE(program.values().grid(ctl::StringGrid1).rowCount(), rows + 1);
         shot("Select");
 
         // System: the rows of the select screen.
         clickTab(pages, "System");
-        clickTab(h->find<QTabWidget>("SysPageControl"), "SysSelect");
-        type(h->find<QLineEdit>("SysSelEditRows"), "3");
+        clickTab(h->find<QTabWidget>(ctl::SysPageControl), "SysSelect");
+        type(h->find<QLineEdit>(ctl::SysSelEditRows), "3");
         shot("System");
 
         // Fight: a line typed at the end of the life bar section.
         clickTab(pages, "Fight");
-        auto* fightTabs = h->find<QWidget>("Fight")->findChild<QTabWidget*>();
+        auto* fightTabs = h->find<QWidget>(ctl::Fight)->findChild<QTabWidget*>();
         QVERIFY(fightTabs);
         clickTab(fightTabs, "FgtLifeBar");
-        auto* memo = h->find<QPlainTextEdit>("MemoLifeBar");
+        auto* memo = h->find<QPlainTextEdit>(ctl::MemoLifeBar);
         QVERIFY(memo);
         memo->moveCursor(QTextCursor::End);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton);
@@ -165,15 +170,15 @@ class TypicalRunTest : public QObject {
         // Addons: add the demo's own motif as an addon.
         clickTab(pages, "Addons");
         answers.push_back(pick(engine / "data" / "system.def"));
-        click(h->find<QPushButton>("Button1"));
-        QTRY_COMPARE(program.values().cell("StringGrid3", 0, 0), std::string("SYSTEM.DEF"));
+        click(h->find<QPushButton>(ctl::Button1));
+        QTRY_COMPARE(program.values().cell(ctl::StringGrid3, 0, 0), std::string("SYSTEM.DEF"));
         shot("Addons");
         clickTab(pages, "Opcoes");
         shot("Opcoes");
 
         // Save, then play.
-        click(h->find<QPushButton>("btSave"));
-        click(h->find<QPushButton>("btPlay"));
+        click(h->find<QPushButton>(ctl::btSave));
+        click(h->find<QPushButton>(ctl::btPlay));
         QTRY_VERIFY_WITH_TIMEOUT(fs::exists(engine / "mugen-run.log"), 5000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
 

@@ -20,6 +20,11 @@
 #include <QTest>
 #include <QtTest>
 
+#include "app/controls/app.h"
+#include "app/controls/motif.h"
+#include "app/controls/preview.h"
+#include "app/controls/roster.h"
+#include "app/controls/setup.h"
 #include "gui/path_button.h"
 #include "gui/window_place.h"
 #include "test_support.h"
@@ -79,9 +84,9 @@ class WindowSizeTest : public QObject {
             QCOMPARE(window.size(), QSize(794, 549));
         QVERIFY(screen.contains(window.geometry()));
 
-        scrollTo(h.find("btSave"));
-        QVERIFY(reachable(window, h.find("btSave")));
-        QVERIFY(reachable(window, h.find("btMugenDir")));
+        scrollTo(h.find(ctl::btSave));
+        QVERIFY(reachable(window, h.find(ctl::btSave)));
+        QVERIFY(reachable(window, h.find(ctl::btMugenDir)));
 
         QStringList unreachable;
         const QList<QWidget*> pages = leafPages(window);
@@ -108,8 +113,8 @@ class WindowSizeTest : public QObject {
     // Larger than the design, the grids and editors take the room.
     void growsWithTheWindow() {
         test::WindowHarness h;
-        h.showTab("Characters");
-        auto* grid = h.find<QTableView>("StringGrid1");
+        h.showTab(ctl::Characters);
+        auto* grid = h.find<QTableView>(ctl::StringGrid1);
         QTest::qWait(20);
         QSize before = grid->size();
 
@@ -119,11 +124,11 @@ class WindowSizeTest : public QObject {
                  qPrintable(QString("%1x%2").arg(grid->width()).arg(grid->height())));
 
         // The preview is drawn larger, whole pixels at a time, the fields moving beside it.
-        h.showTab("Preview");
-        QWidget* picture = h.find("Image2");
+        h.showTab(ctl::Preview);
+        QWidget* picture = h.find(ctl::Image2);
         QVERIFY(picture);
         QCOMPARE(picture->size(), QSize(320, 240));
-        QWidget* fields = h.find("GroupBox5");
+        QWidget* fields = h.find(ctl::GroupBox5);
         const int fieldsX = fields->x();
         h.window().resize(1400, 900);
         QTest::qWait(50);
@@ -153,10 +158,10 @@ class WindowSizeTest : public QObject {
                      .substr(0, 2 + ProgramPath(h.engine().string()).size()),
                  ProgramPath(h.engine().string()) + "\\\r");
         QVERIFY(!std::filesystem::exists(h.dir() / "work/rzk.cfg"));
-        QCOMPARE(h.find<QLineEdit>("EditOptLife")->text(), QString("100"));
-        h.showTab("Characters");
-        QVERIFY(h.find<QTableView>("StringGrid1")->model()->rowCount() > 1);
-        QCOMPARE(h.find<gui::PathButton>("btMugenDir")->caption(),
+        QCOMPARE(h.find<QLineEdit>(ctl::EditOptLife)->text(), QString("100"));
+        h.showTab(ctl::Characters);
+        QVERIFY(h.find<QTableView>(ctl::StringGrid1)->model()->rowCount() > 1);
+        QCOMPARE(h.find<gui::PathButton>(ctl::btMugenDir)->caption(),
                  "Local: " + QString::fromStdString(h.engine().string()) + "/");
     }
 
@@ -179,7 +184,7 @@ class WindowSizeTest : public QObject {
     // A long folder shows its end; the whole folder is the tool tip; an "&" is no mnemonic.
     void engineFolderButtonShowsThePathLiterally() {
         test::WindowHarness h;
-        auto* button = h.find<gui::PathButton>("btMugenDir");
+        auto* button = h.find<gui::PathButton>(ctl::btMugenDir);
         QVERIFY(button);
         const QString path =
             "/home/player/jogos/a very long folder name; & | that goes on and "
@@ -199,13 +204,13 @@ class WindowSizeTest : public QObject {
     void fileTextCaptionsAreShownLiterally() {
         test::WindowHarness h;
         FormValues& v = h.program().values();
-        v.setCaption("LabelSystem", "DATA\\<b>A&B</b>.DEF");
-        auto* motif = h.find<QLabel>("LabelSystem");
+        v.setCaption(ctl::LabelSystem, "DATA\\<b>A&B</b>.DEF");
+        auto* motif = h.find<QLabel>(ctl::LabelSystem);
         QCOMPARE(motif->textFormat(), Qt::PlainText);
         QCOMPARE(motif->text(), QString("DATA\\<b>A&B</b>.DEF"));
-        QCOMPARE(h.find<QLabel>("Label47")->textFormat(), Qt::PlainText);
-        v.setCaption("P1JOYA", "&5");
-        auto* joy = h.find<QPushButton>("P1JOYA");
+        QCOMPARE(h.find<QLabel>(ctl::Label47)->textFormat(), Qt::PlainText);
+        v.setCaption(ctl::P1JOYA, "&5");
+        auto* joy = h.find<QPushButton>(ctl::P1JOYA);
         QCOMPARE(joy->text(), QString("&&5"));
         QVERIFY(QKeySequence::mnemonic(joy->text()).isEmpty());
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/app_steps.h"
+#include "app/controls/app.h"
 #include "platform/engine_start.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -29,11 +30,13 @@ ModalResult FakePlatform::showModal(const std::string& dialog) {
     closeRequests.erase(dialog);
     auto it = modalScripts.find(dialog);
     if (it == modalScripts.end() || !program) return ModalResult::Cancel;
-    if (program->handles(dialog, Event::Show)) program->dispatch(dialog, Event::Show);
+    if (program->handles(ControlId(dialog), Event::Show))
+        program->dispatch(ControlId(dialog), Event::Show);
     ModalResult r = it->second(*program);
     auto asked = closeRequests.find(dialog);
     if (r == ModalResult::None && asked != closeRequests.end()) r = asked->second;
-    if (program->handles(dialog, Event::Close)) program->dispatch(dialog, Event::Close);
+    if (program->handles(ControlId(dialog), Event::Close))
+        program->dispatch(ControlId(dialog), Event::Close);
     return r;
 }
 
@@ -143,7 +146,7 @@ Harness::Harness(bool withDemo, bool start) {
     program = std::make_unique<Program>(platform);
     ComposeProgram(*program);
     platform.program = program.get();
-    if (start) program->fire("TfMain", Event::Show);
+    if (start) program->fire(ctl::TfMain, Event::Show);
 }
 
 std::string Harness::mugenDir() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "gui/form_builder.h"
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
 #include "platform/files.h"
@@ -138,6 +139,15 @@ class WindowHarness {
     T* find(const std::string& name) {
         return find<T>(QString::fromStdString(name));
     }
+    // A control's widget; a control the program does not have fails the test at once.
+    template <class T = QWidget>
+    T* find(ControlId control) {
+        if (!program_->values().has(control)) {
+            QTest::qFail(("no control named " + control.str()).c_str(), __FILE__, __LINE__);
+            return nullptr;
+        }
+        return find<T>(gui::objectNameOf(control));
+    }
 
     // Brings a page to the front: every page control above it switches to the page that
     // holds it. Then the pending events run, or the event loop for waitMs.
@@ -155,6 +165,7 @@ class WindowHarness {
     }
     void showTab(const char* page, int waitMs = 0) { showTab(find(page), waitMs); }
     void showTab(const std::string& page, int waitMs = 0) { showTab(find(page), waitMs); }
+    void showTab(ControlId page, int waitMs = 0) { showTab(find(page), waitMs); }
 
   private:
     std::unique_ptr<TempDir> dir_;

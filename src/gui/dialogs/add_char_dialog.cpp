@@ -13,6 +13,7 @@
 #include "gui/dialogs/roster_dialogs.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
+#include "roster/add_char.h"
 
 namespace quarlen::gui {
 
@@ -35,7 +36,7 @@ QPixmap Figure() {
     return pm;
 }
 
-QPushButton* SmallButton(QWidget* parent, const char* name) {
+QPushButton* SmallButton(QWidget* parent, ControlId name) {
     QPushButton* b = makeButton(parent, name);
     b->setFixedWidth(28);
     return b;
@@ -44,46 +45,46 @@ QPushButton* SmallButton(QWidget* parent, const char* name) {
 }  // namespace
 
 void BuildCharDialogFields(QDialog* dialog, bool nameList) {
+    const roster::CharDialogIds& ids = nameList ? roster::kAddCharDialog : roster::kAltCharDialog;
     auto* outer = new QVBoxLayout(dialog);
     auto* top = new QHBoxLayout();
     outer->addLayout(top);
 
-    QLabel* image = makeLabel(dialog, "Image1");
+    QLabel* image = makeLabel(dialog, ids.Image1);
     image->setPixmap(Figure());
     image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     top->addWidget(image);
 
     auto* grid = new QGridLayout();
     top->addLayout(grid, 1);
-    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
-    for (int r = 0; r < 5; ++r) grid->addWidget(makeLabel(dialog, labels[r]), r, 0);
+    for (int r = 0; r < 5; ++r) grid->addWidget(makeLabel(dialog, ids.Label[r]), r, 0);
     if (nameList) {
-        QComboBox* names = makeCombo(dialog, "EditComboNome", true);
+        QComboBox* names = makeCombo(dialog, ids.name, true);
         names->setInsertPolicy(QComboBox::NoInsert);
         grid->addWidget(names, 0, 1, 1, 3);
     } else {
-        grid->addWidget(makeEdit(dialog, "EditNome"), 0, 1, 1, 3);
+        grid->addWidget(makeEdit(dialog, ids.name), 0, 1, 1, 3);
     }
-    grid->addWidget(makeEdit(dialog, "EditStage"), 1, 1);
-    grid->addWidget(SmallButton(dialog, "LookStage"), 1, 2);
-    grid->addWidget(SmallButton(dialog, "Button14"), 1, 3);
-    QLineEdit* order = makeEdit(dialog, "EditOrder");
+    grid->addWidget(makeEdit(dialog, ids.EditStage), 1, 1);
+    grid->addWidget(SmallButton(dialog, ids.LookStage), 1, 2);
+    grid->addWidget(SmallButton(dialog, ids.Button14), 1, 3);
+    QLineEdit* order = makeEdit(dialog, ids.EditOrder);
     order->setMaximumWidth(60);
     grid->addWidget(order, 2, 1);
-    grid->addWidget(makeEdit(dialog, "EditPath"), 3, 1, 1, 3);
-    grid->addWidget(makeEdit(dialog, "EditMusic"), 4, 1);
-    grid->addWidget(SmallButton(dialog, "BitBtn3"), 4, 2);
-    grid->addWidget(SmallButton(dialog, "Button1"), 4, 3);
-    grid->addWidget(makeCheck(dialog, "CheckBox1"), 5, 1);
+    grid->addWidget(makeEdit(dialog, ids.EditPath), 3, 1, 1, 3);
+    grid->addWidget(makeEdit(dialog, ids.EditMusic), 4, 1);
+    grid->addWidget(SmallButton(dialog, ids.BitBtn3), 4, 2);
+    grid->addWidget(SmallButton(dialog, ids.Button1), 4, 3);
+    grid->addWidget(makeCheck(dialog, ids.CheckBox1), 5, 1);
     grid->setColumnMinimumWidth(1, 260);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    QPushButton* ok = makeButton(dialog, "BitBtn1");
+    QPushButton* ok = makeButton(dialog, ids.BitBtn1);
     ok->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogOkButton));
     ok->setAutoDefault(true);
     ok->setDefault(true);
-    QPushButton* cancel = makeButton(dialog, "BitBtn2");
+    QPushButton* cancel = makeButton(dialog, ids.BitBtn2);
     cancel->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogCancelButton));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

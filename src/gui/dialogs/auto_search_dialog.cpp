@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "gui/dialogs/roster_dialogs.h"
 #include "gui/form_builder.h"
@@ -25,7 +27,7 @@ class CheckList : public QListWidget {
     CheckList(QWidget* parent, Program& program) : QListWidget(parent), program_(program) {
         setObjectName("ListChars");  // the binder keeps its enabled state
         setUniformItemSizes(true);
-        listener_ = program_.values().addListener([this](const std::string& name) {
+        listener_ = program_.values().addListener([this](ControlId name) {
             if (name == roster::kListChars) refresh();
         });
         connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
@@ -77,7 +79,7 @@ class CheckList : public QListWidget {
     int updating_ = 0;
 };
 
-QPushButton* Button(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+QPushButton* Button(QWidget* parent, ControlId name, QStyle::StandardPixmap icon) {
     QPushButton* b = makeButton(parent, name);
     b->setIcon(parent->style()->standardIcon(icon));
     return b;
@@ -93,17 +95,17 @@ void BuildAutoSearchDialog(PageContext& ctx) {
     row->addWidget(new CheckList(d, ctx.program), 1);
 
     auto* side = new QVBoxLayout();
-    side->addWidget(Button(d, "BitBtn3", QStyle::SP_FileDialogContentsView));
-    side->addWidget(Button(d, "BitBtn4", QStyle::SP_FileDialogNewFolder));
+    side->addWidget(Button(d, ctl::TfAutoSearch_BitBtn3, QStyle::SP_FileDialogContentsView));
+    side->addWidget(Button(d, ctl::TfAutoSearch_BitBtn4, QStyle::SP_FileDialogNewFolder));
     side->addSpacing(12);
-    side->addWidget(makeButton(d, "Button2"));
-    side->addWidget(makeButton(d, "Button1"));
+    side->addWidget(makeButton(d, ctl::TfAutoSearch_Button2));
+    side->addWidget(makeButton(d, ctl::TfAutoSearch_Button1));
     side->addStretch(1);
-    QPushButton* ok = Button(d, "BitBtn1", QStyle::SP_DialogOkButton);
+    QPushButton* ok = Button(d, ctl::TfAutoSearch_BitBtn1, QStyle::SP_DialogOkButton);
     ok->setAutoDefault(true);
     ok->setDefault(true);
     side->addWidget(ok);
-    side->addWidget(Button(d, "BitBtn2", QStyle::SP_DialogCancelButton));
+    side->addWidget(Button(d, ctl::TfAutoSearch_BitBtn2, QStyle::SP_DialogCancelButton));
     row->addLayout(side);
     ctx.registerDialog("TfAutoSearch", d);
 }

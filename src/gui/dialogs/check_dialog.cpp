@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/controls/motif.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
@@ -23,8 +25,8 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
     setModal(false);
     resize(640, 480);
     auto* col = new QVBoxLayout(this);
-    running_ = makeLabel(this, "Running");
-    none_ = makeLabel(this, "None");
+    running_ = makeLabel(this, ctl::TfCheck_Running);
+    none_ = makeLabel(this, ctl::TfCheck_None);
     summary_ = new QLabel(this);
     col->addWidget(running_);
     col->addWidget(none_);
@@ -61,7 +63,7 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    QPushButton* close = makeButton(this, "BitBtn1");
+    QPushButton* close = makeButton(this, ctl::BitBtn1);
     close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(close);
@@ -70,8 +72,8 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
     running_->hide();
     none_->hide();
     // Another caption set rewrites the lines in it.
-    listener_ = program_.values().addListener([this](const std::string& name) {
-        if (name == "TfCheck.None" && roster::LastCheck(program_).done) showReport();
+    listener_ = program_.values().addListener([this](ControlId name) {
+        if (name == ctl::TfCheck_None && roster::LastCheck(program_).done) showReport();
     });
 }
 

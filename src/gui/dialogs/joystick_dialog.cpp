@@ -26,16 +26,14 @@ class JoystickDialog : public QDialog {
           timer_(new QTimer(this)) {
         setFixedSize(kJoyDialogWidth, kJoyDialogHeight);
         for (const JoyDialogButton& b : JoyDialogButtons()) {
-            std::string own = b.name.substr(b.name.find('.') + 1);
-            auto* button = makeButton(this, own);
+            auto* button = makeButton(this, ControlId(b.name));
             button->setGeometry(b.x, b.y, b.width, b.height);
         }
-        const std::string missingName = kJoyMissing;
-        auto* missing = makeLabel(this, missingName.substr(missingName.find('.') + 1));
+        auto* missing = makeLabel(this, kJoyMissing);
         missing->setGeometry(4, 183, kJoyDialogWidth - 8, 22);
         missing->setAlignment(Qt::AlignCenter);
         missing->setWordWrap(true);
-        timer_->setObjectName("Timer1");
+        timer_->setObjectName(objectNameOf(kJoyTimer));
         timer_->setInterval(kJoyTimerMs);
         connect(timer_, &QTimer::timeout, this, [this] {
             if (program_.values().get(kJoyTimer).enabled) program_.fire(kJoyTimer, Event::Timer);
@@ -66,7 +64,7 @@ class JoystickDialog : public QDialog {
 
 void BuildJoystickDialog(PageContext& ctx) {
     auto* dialog = new JoystickDialog(ctx.program, ctx.window);
-    ctx.registerDialog(kJoyDialog, dialog);
+    ctx.registerDialog(kJoyDialog.str(), dialog);
 }
 
 }  // namespace quarlen::gui

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/controls/roster.h"
 #include "gui/dialogs/roster_dialogs.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
@@ -18,7 +19,7 @@ namespace quarlen::gui {
 
 namespace {
 
-QLabel* Line(QDialog* d, const char* name, bool darkRed) {
+QLabel* Line(QDialog* d, ControlId name, bool darkRed) {
     QLabel* l = makeLabel(d, name);
     QFont f = l->font();
     f.setBold(true);
@@ -32,7 +33,7 @@ QLabel* Line(QDialog* d, const char* name, bool darkRed) {
     return l;
 }
 
-QPushButton* Button(QDialog* d, const char* name, QStyle::StandardPixmap icon, bool isDefault) {
+QPushButton* Button(QDialog* d, ControlId name, QStyle::StandardPixmap icon, bool isDefault) {
     QPushButton* b = makeButton(d, name);
     b->setIcon(d->style()->standardIcon(icon));
     b->setAutoDefault(isDefault);
@@ -41,23 +42,23 @@ QPushButton* Button(QDialog* d, const char* name, QStyle::StandardPixmap icon, b
 }
 
 // Two centred lines above a row of buttons.
-QDialog* Warning(QWidget* parent, QHBoxLayout*& buttons) {
+QDialog* Warning(QWidget* parent, ControlId line1, ControlId line2, QHBoxLayout*& buttons) {
     auto* d = new QDialog(parent);
     d->setModal(true);
     d->setMinimumWidth(380);
     auto* col = new QVBoxLayout(d);
-    col->addWidget(Line(d, "Label1", true));
-    col->addWidget(Line(d, "Label2", false));
+    col->addWidget(Line(d, line1, true));
+    col->addWidget(Line(d, line2, false));
     buttons = new QHBoxLayout();
     buttons->addStretch(1);
     col->addLayout(buttons);
     return d;
 }
 
-QDialog* CancelOnly(QWidget* parent) {
+QDialog* CancelOnly(QWidget* parent, ControlId line1, ControlId line2, ControlId cancel) {
     QHBoxLayout* buttons = nullptr;
-    QDialog* d = Warning(parent, buttons);
-    buttons->addWidget(Button(d, "BitBtn1", QStyle::SP_DialogCancelButton, true));
+    QDialog* d = Warning(parent, line1, line2, buttons);
+    buttons->addWidget(Button(d, cancel, QStyle::SP_DialogCancelButton, true));
     buttons->addStretch(1);
     return d;
 }
@@ -65,20 +66,26 @@ QDialog* CancelOnly(QWidget* parent) {
 }  // namespace
 
 void BuildWarningDialogs(PageContext& ctx) {
-    ctx.registerDialog("TfDlgErroChar", CancelOnly(ctx.window));
+    ctx.registerDialog("TfDlgErroChar",
+                       CancelOnly(ctx.window, ctl::TfDlgErroChar_Label1, ctl::TfDlgErroChar_Label2,
+                                  ctl::TfDlgErroChar_BitBtn1));
 
     QHBoxLayout* buttons = nullptr;
-    QDialog* stage = Warning(ctx.window, buttons);
-    buttons->addWidget(Button(stage, "BitBtn1", QStyle::SP_BrowserReload, true));
-    buttons->addWidget(Button(stage, "BitBtn2", QStyle::SP_DialogCancelButton, false));
+    QDialog* stage =
+        Warning(ctx.window, ctl::TfDlgErroStage_Label1, ctl::TfDlgErroStage_Label2, buttons);
+    buttons->addWidget(Button(stage, ctl::TfDlgErroStage_BitBtn1, QStyle::SP_BrowserReload, true));
+    buttons->addWidget(
+        Button(stage, ctl::TfDlgErroStage_BitBtn2, QStyle::SP_DialogCancelButton, false));
     buttons->addStretch(1);
     // Holds the repaired text; never shown.
-    QPlainTextEdit* memo = makeMemo(stage, "Memo1");
+    QPlainTextEdit* memo = makeMemo(stage, ctl::TfDlgErroStage_Memo1);
     memo->setReadOnly(true);
     memo->hide();
     ctx.registerDialog("TfDlgErroStage", stage);
 
-    ctx.registerDialog("TfDlgErroPasta", CancelOnly(ctx.window));
+    ctx.registerDialog("TfDlgErroPasta",
+                       CancelOnly(ctx.window, ctl::TfDlgErroPasta_Label1,
+                                  ctl::TfDlgErroPasta_Label2, ctl::TfDlgErroPasta_BitBtn1));
 }
 
 }  // namespace quarlen::gui

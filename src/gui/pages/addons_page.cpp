@@ -19,7 +19,7 @@ QFrame* buttonPanel(QWidget* parent, const std::string& panel) {
     frame->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(frame);
     for (const AddonButton& b : AddonButtons())
-        if (panel == b.panel) row->addWidget(makeButton(frame, b.button));
+        if (panel == b.panel) row->addWidget(makeButton(frame, ControlId(b.button)));
     return frame;
 }
 
@@ -39,7 +39,7 @@ void BuildAddonsPage(PageContext& ctx) {
     side->addWidget(buttonPanel(tab, "Panel3"));
     side->addSpacing(12);
     for (const std::string& name : AddonHintLabels()) {
-        QLabel* hint = makeLabel(tab, name);
+        QLabel* hint = makeLabel(tab, ControlId(name));
         hint->setWordWrap(true);
         if (name == "Label14") {
             QFont f = hint->font();

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "app/controls/app.h"
 #include "app/program.h"
 #include "gui/form_builder.h"
 #include "gui/page_context.h"
@@ -26,7 +27,7 @@ void BuildBackupGroup(PageContext& ctx) {
         grid->addWidget(name, r, 1);
         ++r;
     }
-    QLabel* hint = makeLabel(group, "Label51");
+    QLabel* hint = makeLabel(group, ctl::Label51);
     hint->setWordWrap(true);
     grid->addWidget(hint, r, 0, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -19,12 +19,12 @@ void BuildFightPage(PageContext& ctx) {
     tabs->setObjectName("FgtPageControl");
     layout->addWidget(tabs);
 
-    QWidget* files = ctx.addTab(tabs, kFightFilesTab, QStringLiteral("Files"));
+    QWidget* files = ctx.addTab(tabs, kFightFilesTab.str(), QStringLiteral("Files"));
     FormPage form(files, 2);
     form.setRowsPerColumn(static_cast<int>((FightKeys().size() + 1) / 2));
     for (const FightKey& k : FightKeys()) {
-        form.addRow(makeLabel(files, FightLabelName(k.control)), makeEdit(files, k.control),
-                    makeSmallButton(files, k.picker.button),
+        form.addRow(makeLabel(files, ControlId::kept(FightLabelName(k.control))),
+                    makeEdit(files, ControlId(k.control)), makeSmallButton(files, k.picker.button),
                     makeSmallButton(files, k.picker.clear));
     }
     form.finish();
@@ -33,7 +33,7 @@ void BuildFightPage(PageContext& ctx) {
         QWidget* tab = ctx.addTab(tabs, s.tab, QString::fromUtf8(s.caption));
         auto* box = new QVBoxLayout(tab);
         box->setContentsMargins(2, 2, 2, 2);
-        box->addWidget(makeMemo(tab, s.memo));
+        box->addWidget(makeMemo(tab, ControlId(s.memo)));
     }
 }
 

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/app.h"
+#include "app/controls/preview.h"
 #include "app/program.h"
 #include "gui/access.h"
 #include "gui/form_builder.h"
@@ -34,11 +36,11 @@ namespace {
 class PreviewPicture : public QWidget {
   public:
     PreviewPicture(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
-        setObjectName(kPreviewPicture);
+        setObjectName(objectNameOf(kPreviewPicture));
         setFixedSize(Canvas::Width, Canvas::Height);
         setMouseTracking(true);
         setCursor(Qt::CrossCursor);
-        listener_ = p_.values().addListener([this](const std::string& name) {
+        listener_ = p_.values().addListener([this](ControlId name) {
             if (name != kPreviewPicture) return;
             update();
             // Pictures still to read: the next part is read once the window has had its turn.
@@ -128,7 +130,7 @@ class PreviewZoom : public QObject {
 class NotesTip : public QObject {
   public:
     NotesTip(Program& p, QLabel* notes) : QObject(notes), p_(p) {
-        listener_ = p_.values().addListener([this, notes](const std::string& name) {
+        listener_ = p_.values().addListener([this, notes](ControlId name) {
             if (name != kPreviewNotes) return;
             QStringList all;
             for (const std::string& text : Preview(p_).problems) all << toQ(text);
@@ -162,7 +164,7 @@ class StepEdit : public QLineEdit {
     static void step(Program& p, const std::string& upDown, int by) {
         EventArgs a;
         a.x = by;
-        p.fire(upDown, Event::Click, a);
+        p.fire(ControlId(upDown), Event::Click, a);
     }
 
   private:
@@ -217,7 +219,7 @@ QGroupBox* makeGroup(Program& p, QWidget* parent, const char* name,
     grid->setVerticalSpacing(2);
     int r = 0;
     for (const auto& row : rows) {
-        grid->addWidget(makeLabel(group, row[0]), r, 0);
+        grid->addWidget(makeLabel(group, ControlId(row[0])), r, 0);
         const QString groupCaption = QStringLiteral("#") + name;
         const QString label = QStringLiteral("#") + row[0];
         QWidget* first = makeField(p, group, fieldNamed(row[1]));
@@ -250,7 +252,7 @@ QWidget* legendEntry(QWidget* parent, Rgb color, const char* label) {
     pal.setColor(QPalette::Window, QColor(color.r, color.g, color.b));
     square->setPalette(pal);
     row->addWidget(square);
-    row->addWidget(makeLabel(box, label));
+    row->addWidget(makeLabel(box, ControlId(label)));
     row->addStretch(1);
     return box;
 }
@@ -269,9 +271,9 @@ class FocusWatch : public QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
             if (o == button_ && QApplication::focusWidget() != list_)
-                p_.fire("btPrevModels", Event::Exit);
+                p_.fire(ctl::btPrevModels, Event::Exit);
             else if (o == list_)
-                p_.fire("ListModels", Event::Exit);
+                p_.fire(ctl::ListModels, Event::Exit);
         }
         return false;
     }
@@ -308,7 +310,7 @@ void BuildPreviewPage(PageContext& ctx) {
     new NotesTip(p, notes);
     notes->setStyleSheet("color: #805000;");
     leftCol->addWidget(notes);
-    leftCol->addWidget(makeLabel(left, "Label46"));
+    leftCol->addWidget(makeLabel(left, ctl::Label46));
     auto* error = makeLabel(left, kPreviewError);
     error->setStyleSheet("color: #b00000;");
     leftCol->addWidget(error);
@@ -320,7 +322,7 @@ void BuildPreviewPage(PageContext& ctx) {
     int bx = x;
     QPushButton* models = nullptr;
     for (const char* name : {"btGetPrev", "Button29", "btPrevModels"}) {
-        QPushButton* b = makeButton(page, name);
+        QPushButton* b = makeButton(page, ControlId(name));
         b->setGeometry(bx, 4, 90, 24);
         bx += 96;
         models = b;
@@ -334,7 +336,7 @@ void BuildPreviewPage(PageContext& ctx) {
                                   {"Label37", "PrevIconRows", nullptr},
                                   {"Label38", "PrevIconEsp", nullptr}});
     auto* iconGrid = static_cast<QGridLayout*>(icons->layout());
-    iconGrid->addWidget(makeCheck(icons, "AutoScale"), iconGrid->rowCount(), 0, 1, 3);
+    iconGrid->addWidget(makeCheck(icons, ctl::AutoScale), iconGrid->rowCount(), 0, 1, 3);
     icons->setGeometry(x, 34, 218, 190);
 
     const int x2 = x + 226;
@@ -360,22 +362,22 @@ void BuildPreviewPage(PageContext& ctx) {
     // The layout list opens just below its button, over the fields.
     auto* list = new QListWidget(page);
     list->setObjectName("ListModels");
-    for (const std::string& item : v.get("ListModels").items) list->addItem(toQ(item));
+    for (const std::string& item : v.get(ctl::ListModels).items) list->addItem(toQ(item));
     list->setGeometry(models->x(), 32, 200, 6 * 18 + 6);
     list->hide();
     list->raise();
     // The template names follow the caption set.
-    int words = p.values().addListener([&p, list](const std::string& name) {
-        if (name != "ListModels") return;
-        const auto& items = p.values().get("ListModels").items;
+    int words = p.values().addListener([&p, list](ControlId name) {
+        if (name != ctl::ListModels) return;
+        const auto& items = p.values().get(ctl::ListModels).items;
         for (int i = 0; i < list->count() && i < static_cast<int>(items.size()); ++i)
             list->item(i)->setText(toQ(items[static_cast<size_t>(i)]));
     });
     QObject::connect(list, &QObject::destroyed, [&p, words] { p.values().removeListener(words); });
     auto choose = [&p](QListWidgetItem* item) {
         if (!item) return;
-        p.values().setIndex("ListModels", item->listWidget()->row(item), Origin::User);
-        p.fire("ListModels", Event::Click);
+        p.values().setIndex(ctl::ListModels, item->listWidget()->row(item), Origin::User);
+        p.fire(ctl::ListModels, Event::Click);
     };
     QObject::connect(list, &QListWidget::itemClicked, list, choose);
     QObject::connect(list, &QListWidget::itemActivated, list, choose);

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "gui/access.h"
 #include "gui/form_builder.h"
@@ -81,38 +82,38 @@ class FixedColumnsView : public QTableView {
         applying_ = false;
     }
     std::vector<int> widths_;
-    std::vector<std::string> headers_;
+    std::vector<ControlId> headers_;
     bool applying_ = false;
 };
 
 // A grid with its column headers. The header label controls stay as hidden labels: their
 // captions follow the caption set and the grid's own header shows them.
-QWidget* gridWithHeaders(QWidget* parent, const std::string& grid,
+QWidget* gridWithHeaders(QWidget* parent, ControlId grid,
                          const std::vector<roster::GridColumn>& columns) {
     auto* box = new QWidget(parent);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(1);
-    for (const roster::GridColumn& c : columns) makeLabel(box, c.header)->hide();
+    for (const roster::GridColumn& c : columns) makeLabel(box, ControlId(c.header))->hide();
 
     auto* view = new FixedColumnsView(box, columns);
-    view->setObjectName(QString::fromStdString(grid));
+    view->setObjectName(objectNameOf(grid));
     col->addWidget(view, 1);
     return box;
 }
 
-QPushButton* arrowButton(QWidget* parent, const char* name, QStyle::StandardPixmap arrow,
-                         const char* label) {
+QPushButton* arrowButton(QWidget* parent, ControlId name, QStyle::StandardPixmap arrow,
+                         ControlId label) {
     QPushButton* b = makeButton(parent, name);
     b->setIcon(parent->style()->standardIcon(arrow));
     b->setFixedWidth(36);
     setAccessPhrase(b, arrow == QStyle::SP_ArrowUp ? "name.move.up" : "name.move.down",
-                    {QStringLiteral("#") + label});
+                    {QStringLiteral("#") + objectNameOf(label)});
     return b;
 }
 
 // The "Mover" label with the two arrows beside it.
-QHBoxLayout* moveRow(QWidget* parent, const char* label, const char* up, const char* down) {
+QHBoxLayout* moveRow(QWidget* parent, ControlId label, ControlId up, ControlId down) {
     auto* row = new QHBoxLayout();
     row->addWidget(makeLabel(parent, label));
     row->addStretch(1);
@@ -130,12 +131,12 @@ void buildCharacters(QWidget* tab, Program& p) {
     QGroupBox* group = nullptr;
     QVBoxLayout* groupRows = nullptr;
     for (const roster::RosterButton& b : roster::RosterButtons()) {
-        std::string name = b.control;
-        if (name == "CharUp") {
-            side->addLayout(moveRow(tab, roster::kMoveLabel, "CharUp", "CharDown"));
+        const ControlId name(b.control);
+        if (name == ctl::CharUp) {
+            side->addLayout(moveRow(tab, roster::kMoveLabel, ctl::CharUp, ctl::CharDown));
             continue;
         }
-        if (name == "CharDown") continue;
+        if (name == ctl::CharDown) continue;
         if (!p.values().has(name)) continue;
         if (*b.group) {
             if (!group) {
@@ -162,10 +163,10 @@ void buildStages(QWidget* tab, Program& p) {
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(gridWithHeaders(tab, roster::kStageGrid, roster::StageColumns()), 1);
     auto* side = new QVBoxLayout();
-    side->addLayout(moveRow(tab, roster::kStageMoveLabel, "StageUp", "StageDown"));
+    side->addLayout(moveRow(tab, roster::kStageMoveLabel, ctl::StageUp, ctl::StageDown));
     for (const char* name : roster::kStageButtons) {
-        std::string n = name;
-        if (n == "StageUp" || n == "StageDown" || !p.values().has(n)) continue;
+        const ControlId n(name);
+        if (n == ctl::StageUp || n == ctl::StageDown || !p.values().has(n)) continue;
         side->addWidget(makeButton(tab, n));
     }
     side->addStretch(1);
@@ -175,7 +176,7 @@ void buildStages(QWidget* tab, Program& p) {
 void buildOrder(QWidget* tab) {
     auto* col = new QVBoxLayout(tab);
     col->setContentsMargins(8, 8, 8, 8);
-    col->addWidget(makeLabel(tab, "Label89"));
+    col->addWidget(makeLabel(tab, ctl::Label89));
     auto* groups = new QHBoxLayout();
     for (bool arcade : {true, false}) {
         auto* group = new QGroupBox(tab);
@@ -183,8 +184,8 @@ void buildOrder(QWidget* tab) {
         auto* grid = new QGridLayout(group);
         int r = 0;
         for (const roster::MatchCount& m : roster::MatchCounts(arcade)) {
-            grid->addWidget(makeLabel(group, m.label), r, 0);
-            QLineEdit* e = makeEdit(group, m.edit);
+            grid->addWidget(makeLabel(group, ControlId(m.label)), r, 0);
+            QLineEdit* e = makeEdit(group, ControlId(m.edit));
             e->setFixedWidth(48);
             grid->addWidget(e, r, 1);
             ++r;
@@ -204,7 +205,7 @@ void BuildSelectPage(PageContext& ctx) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* tabs = new QTabWidget(page);
-    tabs->setObjectName(roster::kSelectPages);
+    tabs->setObjectName(objectNameOf(roster::kSelectPages));
     layout->addWidget(tabs);
     const auto& names = roster::SelectTabs();
     auto tab = [&](size_t i) {

@@ -22,17 +22,17 @@ QWidget* fieldFor(QWidget* parent, const CfgRow& r) {
         case CfgKind::Coded:
         case CfgKind::Count:
         case CfgKind::Preset:
-            return makeCombo(parent, r.control);
+            return makeCombo(parent, ControlId(r.control));
         case CfgKind::UseFlag:
-            return makeCheck(parent, r.control);
+            return makeCheck(parent, ControlId(r.control));
         default:
-            return makeEdit(parent, r.control);
+            return makeEdit(parent, ControlId(r.control));
     }
 }
 
 QWidget* browseFor(QWidget* parent, const CfgRow& r) {
     if (r.browse.empty()) return nullptr;
-    auto* b = makeButton(parent, r.browse);
+    auto* b = makeButton(parent, ControlId(r.browse));
     b->setFixedWidth(28);
     return b;
 }
@@ -59,7 +59,7 @@ void buildFormPage(QWidget* tab, const std::string& page) {
     for (const CfgRow* r : rows) {
         QWidget* field = fieldFor(tab, *r);
         field->setMinimumWidth(160);
-        form.addRow(makeLabel(tab, r->labelName), field, browseFor(tab, *r));
+        form.addRow(makeLabel(tab, ControlId(r->labelName)), field, browseFor(tab, *r));
     }
     form.finish();
 }
@@ -86,7 +86,7 @@ void buildInputPage(QWidget* tab) {
         if (r->kind == CfgKind::UseFlag) {
             grid->addWidget(fieldFor(parent, *r), row, 0, 1, 2);
         } else {
-            grid->addWidget(makeLabel(parent, r->labelName), row, 0);
+            grid->addWidget(makeLabel(parent, ControlId(r->labelName)), row, 0);
             grid->addWidget(fieldFor(parent, *r), row, 1);
         }
     }
@@ -128,8 +128,9 @@ void buildKeysPage(QWidget* tab) {
         auto* col = new QVBoxLayout(cell);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(1);
-        if (!b.labelName.empty()) col->addWidget(makeLabel(cell, b.labelName), 0, Qt::AlignHCenter);
-        auto* button = makeButton(cell, b.name);
+        if (!b.labelName.empty())
+            col->addWidget(makeLabel(cell, ControlId(b.labelName)), 0, Qt::AlignHCenter);
+        auto* button = makeButton(cell, ControlId(b.name));
         button->setFixedSize(25, 25);
         setAccessPhrase(button, "name.key", {keyPlayer(b.name), keyName(b)});
         col->addWidget(button, 0, Qt::AlignHCenter);
@@ -154,14 +155,15 @@ void buildKeysPage(QWidget* tab) {
         QGridLayout* box = boxes[r.group];
         QWidget* parent = box->parentWidget();
         int col = r.gridCol * 3;
-        box->addWidget(makeLabel(parent, r.labelName), r.gridRow, col);
-        auto* button = makeButton(parent, r.control);
+        box->addWidget(makeLabel(parent, ControlId(r.labelName)), r.gridRow, col);
+        auto* button = makeButton(parent, ControlId(r.control));
         button->setFixedSize(36, 22);
         ShowLiterally(button);  // the value read from mugen.cfg
         setAccessPhrase(button, "name.joy.button",
                         {keyPlayer(r.control), QString::fromStdString(r.label)});
         box->addWidget(button, r.gridRow, col + 1);
-        if (!r.hintName.empty()) box->addWidget(makeLabel(parent, r.hintName), r.gridRow, col + 2);
+        if (!r.hintName.empty())
+            box->addWidget(makeLabel(parent, ControlId(r.hintName)), r.gridRow, col + 2);
     }
 }
 

@@ -21,8 +21,8 @@ struct TabContent {
 };
 
 QWidget* fieldOf(QWidget* parent, const SysKey& k) {
-    if (k.value == SysValue::Switch) return makeCombo(parent, k.control);
-    return makeEdit(parent, k.control);
+    if (k.value == SysValue::Switch) return makeCombo(parent, ControlId(k.control));
+    return makeEdit(parent, ControlId(k.control));
 }
 
 void fillTab(QWidget* tab, const TabContent& content) {
@@ -36,16 +36,16 @@ void fillTab(QWidget* tab, const TabContent& content) {
         FormPage form(keys, columns);
         form.setRowsPerColumn(static_cast<int>((n + 1) / 2));
         for (const SysKey* k : content.keys) {
-            form.addRow(makeLabel(keys, FieldLabelName(k->control)), fieldOf(keys, *k),
-                        makeSmallButton(keys, k->picker.button),
+            form.addRow(makeLabel(keys, ControlId::kept(FieldLabelName(k->control))),
+                        fieldOf(keys, *k), makeSmallButton(keys, k->picker.button),
                         makeSmallButton(keys, k->picker.clear));
         }
         form.finish();
         outer->addWidget(keys, content.carried ? 0 : 1);
     }
     if (const SysSection* s = content.carried) {
-        outer->addWidget(makeLabel(tab, s->memoLabelName));
-        outer->addWidget(makeMemo(tab, s->memo), 1);
+        outer->addWidget(makeLabel(tab, ControlId(s->memoLabelName)));
+        outer->addWidget(makeMemo(tab, ControlId(s->memo)), 1);
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The controls fight/ defines, each named once; code and tests name a control
+// through these constants.
+#include "app/control_id.h"
+
+namespace quarlen::ctl {
+
+// clang-format off
+inline constexpr ControlId CheckFight{"CheckFight"};
+inline constexpr ControlId FgtFiles{"FgtFiles"};
+inline constexpr ControlId FgtPageControl{"FgtPageControl"};
+inline constexpr ControlId Files{"Files"};
+inline constexpr ControlId Label50{"Label50"};
+inline constexpr ControlId MemoLifeBar{"MemoLifeBar"};
+inline constexpr ControlId MemoName{"MemoName"};
+inline constexpr ControlId MemoRound{"MemoRound"};
+inline constexpr ControlId MemoTeamName{"MemoTeamName"};
+inline constexpr ControlId MemoWin{"MemoWin"};
+inline constexpr ControlId btBackupFight{"btBackupFight"};
+// clang-format on
+
+}  // namespace quarlen::ctl
