@@ -1,33 +1,21 @@
 #include "fight/fight_table.h"
 
+#include "motif/font_slots.h"
+
 namespace quarlen {
 
 const std::vector<FightKey>& FightKeys() {
-    static const std::vector<std::string> kFontNames = [] {
-        std::vector<std::string> n;
-        for (int i = 1; i <= 9; ++i) {
-            std::string d = std::to_string(i);
-            n.push_back("FONT" + d);
-            n.push_back("FgtEditFont" + d);
-            n.push_back("Font " + d);
-            n.push_back("BitBtn" + std::to_string(20 + i));
-            n.push_back("Button" + std::to_string(17 + i));
-        }
-        return n;
-    }();
     static const std::vector<FightKey> kKeys = [] {
         std::vector<FightKey> keys = {
             {"SFF", "FgtEditSff", "Sprites", {"BitBtn17", PickBase::Data, kSpritesFilter}},
             {"SND", "FgtEditSnd", "Sounds", {"BitBtn18", PickBase::Data, kSoundsFilter}},
         };
-        for (size_t i = 0; i < 9; ++i) {
-            const std::string* n = &kFontNames[i * 5];
-            keys.push_back({n[0].c_str(),
-                            n[1].c_str(),
-                            n[2].c_str(),
-                            {n[3].c_str(), PickBase::Engine, kFontsFilter, n[4].c_str()},
+        for (const FontSlot& f : kFontSlots)
+            keys.push_back({f.key,
+                            f.fight.field,
+                            f.label,
+                            {f.fight.button, PickBase::Engine, kFontsFilter, f.fight.clear},
                             true});
-        }
         keys.push_back({"FIGHTFX.SFF",
                         "FgtEditSffFx",
                         "Sprites Fight FX",

@@ -1,5 +1,7 @@
 #include "motif/system_table.h"
 
+#include "motif/font_slots.h"
+
 namespace quarlen {
 
 namespace {
@@ -26,28 +28,13 @@ std::vector<SysKey> FilesKeys() {
         DataFile("FIGHT", "SysEditFight", "Fight", "BitBtn3", kDefinitionsFilter),
         DataFile("SELECT", "SysEditSelect", "Select", "BitBtn4", kDefinitionsFilter),
     };
-    // The names must outlive the table: keep them in static storage.
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (int i = 1; i <= 9; ++i) {
-            std::string d = std::to_string(i);
-            n.push_back("FONT" + d);
-            n.push_back("SysEditFont" + d);
-            n.push_back("Font " + d);
-            n.push_back("BitBtn" + std::to_string(7 + i));
-            n.push_back("Button" + std::to_string(4 + i));
-        }
-        return n;
-    }();
-    for (size_t i = 0; i < 9; ++i) {
-        const std::string* n = &names[i * 5];
-        keys.push_back({n[0].c_str(),
-                        n[1].c_str(),
-                        n[2].c_str(),
+    for (const FontSlot& f : kFontSlots)
+        keys.push_back({f.key,
+                        f.motif.field,
+                        f.label,
                         "Files",
                         SysValue::Font,
-                        {n[3].c_str(), PickBase::Engine, kFontsFilter, n[4].c_str()}});
-    }
+                        {f.motif.button, PickBase::Engine, kFontsFilter, f.motif.clear}});
     return keys;
 }
 
