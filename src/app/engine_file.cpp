@@ -20,18 +20,14 @@ void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
     NoteOnDisk(p, path);
 }
 
-bool MayWritePage(Program& p, const std::string& page, const std::string& path) {
-    auto& loads = p.state().completeLoad;
-    auto it = loads.find(page);
-    if (it == loads.end() || !FileExists(path)) return false;
-    // Both sides resolved, so letter case and separators do not matter.
-    return HostPath(it->second) == HostPath(path);
-}
-
 WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& path) {
     if (!p.values().checked(file.pageSwitch)) return WriteCheck::PageOff;
     if (!FileExists(path)) return WriteCheck::FileMissing;
-    if (!MayWritePage(p, file.page, path)) return WriteCheck::LoadIncomplete;
+    auto& loads = p.state().completeLoad;
+    auto it = loads.find(file.page);
+    // Both sides resolved, so letter case and separators do not matter.
+    if (it == loads.end() || HostPath(it->second) != HostPath(path))
+        return WriteCheck::LoadIncomplete;
     return WriteCheck::Writable;
 }
 

@@ -59,8 +59,6 @@ WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& pat
 // EngineFile::load.
 void BeginPageLoad(Program& p, const std::string& page);
 void EndPageLoad(Program& p, const std::string& page, const std::string& path);
-// Whether `path` exists and is the file of the page's last complete load.
-bool MayWritePage(Program& p, const std::string& page, const std::string& path);
 
 class EngineFiles {
   public:
