@@ -45,7 +45,6 @@ struct ProgramState {
     int JoyButtonCode = 0;
     std::vector<std::string> P1KeyValues = std::vector<std::string>(14);
     std::vector<std::string> P2KeyValues = std::vector<std::string>(14);
-    std::string CharDefPath;
     std::string CharRelPath;
     OpenDialogState OpenDialog1;
     // Per page ("Setup", "Select", "System", "Fight"): the file of its last complete load.

@@ -1,6 +1,5 @@
 #include "compose/check_command.h"
 
-#include <filesystem>
 #include <ostream>
 
 #include "app/captions.h"
@@ -36,11 +35,7 @@ class HeadlessPlatform : public Platform {
 
 // The folder in program form, ending in "\\".
 std::string EngineDir(const std::string& folder) {
-    std::error_code ec;
-    std::filesystem::path host = std::filesystem::absolute(folder, ec).lexically_normal();
-    std::string dir = ProgramPath(ec ? folder : host.string());
-    while (!dir.empty() && dir.back() == '\\') dir.pop_back();
-    return dir + "\\";
+    return AbsoluteProgramPath(folder) + "\\";
 }
 
 }  // namespace

@@ -480,6 +480,35 @@ std::string CurrentFolder() {
     return ProgramPath(cwd);
 }
 
+std::string AbsoluteProgramPath(const std::string& hostPath) {
+    std::string host = hostPath;
+    if (host.empty() || host[0] != '/') {
+        std::vector<char> buf(4096);
+        if (!::getcwd(buf.data(), buf.size())) {
+            std::string out = ProgramPath(hostPath);
+            while (!out.empty() && out.back() == '\\') out.pop_back();
+            return out;
+        }
+        host = std::string(buf.data()) + "/" + host;
+    }
+    // Only "/" separates a host path; ".." at the root stays at the root.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= host.size()) {
+        size_t slash = std::min(host.find('/', start), host.size());
+        std::string part = host.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts) out += "/" + part;
+    return ProgramPath(out);
+}
+
 bool FileExists(const std::string& path) {
     if (path.empty()) return false;
     return isKind(resolve(path), S_IFREG);
@@ -499,7 +528,7 @@ bool StaysInside(const std::string& relative) {
 
 std::string ReadFile(const std::string& path) {
     std::string host = HostPath(path);
-    if (readHook() && readHook()(path)) throw IoError(path, "read (read failed)");
+    if (ReadFailureHooked(path)) throw IoError(path, "read (read failed)");
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw IoError(path, "open for reading (" + errnoText() + ")");
     std::string bytes;
@@ -640,6 +669,10 @@ void SetWriteFailureHook(std::function<bool(const std::string& path)> hook) {
 
 void SetReadFailureHook(std::function<bool(const std::string& path)> hook) {
     readHook() = std::move(hook);
+}
+
+bool ReadFailureHooked(const std::string& path) {
+    return readHook() && readHook()(path);
 }
 
 }  // namespace quarlen

@@ -28,6 +28,11 @@ std::string ProgramPath(const std::string& hostPath);
 
 // The current folder in program form, without a trailing "\".
 std::string CurrentFolder();
+// A host path as a person typed it (a command-line argument), made absolute against the
+// current folder with "." and ".." applied to the text, in program form without a trailing
+// "\" (the root is ""). Links are not followed. When the current folder cannot be found, the
+// path as it is.
+std::string AbsoluteProgramPath(const std::string& hostPath);
 
 bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
@@ -88,5 +93,7 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // to fail.
 void SetWriteFailureHook(std::function<bool(const std::string& path)> hook);
 void SetReadFailureHook(std::function<bool(const std::string& path)> hook);
+// Whether the hook fails a read of `path` (for this layer's readers).
+bool ReadFailureHooked(const std::string& path);
 
 }  // namespace quarlen

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/errors.h"
-
 namespace quarlen::sprites {
 
 namespace {
@@ -35,39 +33,20 @@ void MemorySource::read(std::uint64_t offset, std::size_t n, std::uint8_t* out) 
     std::memcpy(out, bytes_.data() + offset, n);
 }
 
-FileSource::FileSource(std::string hostPath, std::string name)
-    : hostPath_(std::move(hostPath)), name_(std::move(name)) {
-    in_ = std::make_unique<std::ifstream>(hostPath_, std::ios::binary);
-    if (!*in_) throw IoError(name_, "open");
-    in_->seekg(0, std::ios::end);
-    auto end = in_->tellg();
-    if (end < 0) throw IoError(name_, "read");
-    size_ = static_cast<std::uint64_t>(end);
-}
-
 void FileSource::read(std::uint64_t offset, std::size_t n, std::uint8_t* out) {
     if (offset >= windowStart_ && offset + n <= windowStart_ + window_.size()) {
         std::memcpy(out, window_.data() + (offset - windowStart_), n);
         return;
     }
-    if (!in_) {
-        in_ = std::make_unique<std::ifstream>(hostPath_, std::ios::binary);
-        if (!*in_) throw IoError(name_, "open");
-    }
-    auto fetch = [&](std::uint64_t at, std::size_t count, std::uint8_t* to) {
-        in_->clear();
-        in_->seekg(static_cast<std::streamoff>(at));
-        in_->read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
-        if (static_cast<std::size_t>(in_->gcount()) != count) throw IoError(name_, "read");
-    };
     if (n > kWindow) {
-        fetch(offset, n, out);
+        file_.read(offset, n, out);
         return;
     }
-    std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size_ - offset));
+    std::size_t count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, file_.size() - offset));
     window_.resize(count);
     windowStart_ = offset;
-    fetch(offset, count, window_.data());
+    file_.read(offset, count, window_.data());
     std::memcpy(out, window_.data(), n);
 }
 

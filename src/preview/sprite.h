@@ -9,7 +9,6 @@
 // asked for, so a portrait near the start of a large character file costs little.
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ranged_file.h"
 #include "preview/canvas.h"
 
 namespace quarlen::sprites {
@@ -65,15 +65,14 @@ class MemorySource : public ByteSource {
 // headers costs few reads. Throws IoError (naming `name`) when it cannot be read.
 class FileSource : public ByteSource {
   public:
-    FileSource(std::string hostPath, std::string name);
-    std::uint64_t size() const override { return size_; }
+    FileSource(std::string hostPath, std::string name)
+        : file_(std::move(hostPath), std::move(name)) {}
+    std::uint64_t size() const override { return file_.size(); }
     void read(std::uint64_t offset, std::size_t n, std::uint8_t* out) override;
-    void release() override { in_.reset(); }
+    void release() override { file_.close(); }
 
   private:
-    std::string hostPath_, name_;
-    std::uint64_t size_ = 0;
-    std::unique_ptr<std::ifstream> in_;
+    RangedFile file_;
     std::vector<std::uint8_t> window_;
     std::uint64_t windowStart_ = 0;
 };

@@ -77,27 +77,26 @@ void PendingEntries::flush(FormValues& v) {
 void AddCharClick(Program& p, const AddMode& mode) {
     ProgramState& s = p.state();
     FormValues& v = p.values();
-    if (mode.silent()) {
-        s.CharDefPath = mode.file;
-    } else {
+    std::string defPath = mode.file;
+    if (!mode.silent()) {
         std::optional<std::string> chosen =
             p.askFile(s.MugenDir + "Chars", "*.def|*.def", "", "Localizar Character");
         if (!chosen) return;
-        s.CharDefPath = *chosen;
+        defPath = *chosen;
     }
 
     // Folder rule.
-    s.CharRelPath = CharRelativePath(s.CharDefPath, s.MugenDir);
+    s.CharRelPath = CharRelativePath(defPath, s.MugenDir);
     const ControlId nameBox = ctl::TfAddChar_EditComboNome;
     v.setItems(nameBox, {});
     v.setText(nameBox, "");
     v.touch(nameBox);
-    if (!InCharsFolder(s.CharDefPath)) {
+    if (!InCharsFolder(defPath)) {
         Refuse(p, mode, "TfDlgErroPasta");
         return;
     }
 
-    CharNames read = ReadCharNames(s.CharDefPath);
+    CharNames read = ReadCharNames(defPath);
     v.setItems(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());
     v.touch(nameBox);

@@ -168,6 +168,29 @@ TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
                           "1 problem(s), 0 note(s)"}));
 }
 
+// The folder may be named from the current one, with "." and ".." on the way: it is made
+// absolute, as the text says, before anything is looked up through it.
+TEST(RosterCheck, AFolderNamedFromTheCurrentOneIsMadeAbsolute) {
+    Install in;
+    fs::create_directories(in.dir.path() / "other");
+    test::ChangeDir cwd(in.dir.path() / "other");
+    const std::string other = CurrentFolder();
+    const std::string mugen = other.substr(0, other.rfind('\\')) + "\\mugen";
+    const std::pair<std::string, std::string> cases[] = {
+        {"../mugen", mugen},
+        {"./../mugen/", mugen},
+        {"../other/../mugen/data/..", mugen},
+        {"mugen", other + "\\mugen"},
+        {in.root().string() + "/./data//", ProgramPath(in.root().string()) + "\\data"},
+        {"/../..", ""},
+    };
+    for (const auto& [typed, want] : cases) EXPECT_EQ(AbsoluteProgramPath(typed), want) << typed;
+
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCheckCommand("../other/../mugen/", o, e), 0) << o.str() << e.str();
+    EXPECT_EQ(o.str(), "No problems found\n");
+}
+
 TEST(RosterCheck, NotAFolderIsAUsageError) {
     std::ostringstream o, e;
     EXPECT_EQ(RunCheckCommand("/nonexistent/engine", o, e), 2);

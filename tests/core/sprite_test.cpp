@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "demo_sprites.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "sprite_writer.h"
 #include "test_support.h"
 
@@ -153,4 +156,49 @@ TEST(SpriteFile, TheDemoFilesAreTheGeneratorsDrawing) {
             << relative << ": run make_demo_sprites examples/mugen";
         EXPECT_NO_THROW(ReadAll(bytes)) << relative;
     }
+}
+
+// A file on disk reads to the same pictures as its bytes in memory, across the edges of the
+// reading window and in reads larger than it; a file that cannot be read, or that is cut
+// short after it was opened, fails with its name and never with made-up pixels.
+TEST(SpriteFile, AFileOnDiskReadsItsPicturesOrFailsWithItsName) {
+    std::vector<SpriteSpec> specs = Sample();
+    std::vector<std::uint8_t> noise(300 * 300);
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i % 191);
+    specs.insert(specs.begin() + 1, SpriteSpec{9100, 0, 0, 0, 300, 300, noise, kSecond});
+    const std::string bytes = SpriteFileBytes(specs);
+    ASSERT_GT(bytes.size(), 80000u);
+    quarlen::test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "a.sff";
+    quarlen::test::WriteBytes(file, bytes);
+    const std::string name = ProgramPath(file.string());
+
+    SpriteArchive inMemory = Open(bytes);
+    SpriteArchive onDisk(std::make_unique<FileSource>(file.string(), name));
+    ASSERT_EQ(onDisk.count(), inMemory.count());
+    for (std::size_t i = 0; i < inMemory.count(); ++i) {
+        if (i == 3) onDisk.release();  // opened again on the next read
+        Picture got = onDisk.picture(i), want = inMemory.picture(i);
+        EXPECT_EQ(got.pixels, want.pixels) << i;
+        EXPECT_EQ(got.palette, want.palette) << i;
+    }
+
+    auto failsNamingIt = [&](const char* what, const std::function<void()>& read) {
+        try {
+            read();
+            ADD_FAILURE() << what << ": read without an error";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.file(), name) << what;
+        }
+    };
+    failsNamingIt("cut short after opening", [&] {
+        SpriteArchive a(std::make_unique<FileSource>(file.string(), name));
+        std::filesystem::resize_file(file, 70000);
+        for (std::size_t i = 0; i < a.count(); ++i) (void)a.picture(i);
+    });
+    SetReadFailureHook([&](const std::string& path) { return path == name; });
+    failsNamingIt("a failed read", [&] { FileSource(file.string(), name); });
+    SetReadFailureHook(nullptr);
+    std::filesystem::remove(file);
+    failsNamingIt("no file", [&] { FileSource(file.string(), name); });
 }
