@@ -117,7 +117,7 @@ void PlainList(const std::string& host, Fn&& fn) {
 }
 
 // The page's load and its save, in turn, through the engine-file list.
-inline void LoadSaveLoop(benchmark::State& state, Program& program, const std::string& page) {
+inline void LoadSaveLoop(benchmark::State& state, Program& program, ControlId page) {
     for (auto _ : state) {
         program.files().load(program, page);
         program.files().write(program, page);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/app.h"
 #include "app/controls/fight.h"
 #include "app/controls/motif.h"
 #include "bench_support.h"
@@ -72,7 +73,7 @@ BENCHMARK(MotifLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void MotifLoadSave(benchmark::State& state) {
     BigMotif in;
-    bench::LoadSaveLoop(state, *in.program, "System");
+    bench::LoadSaveLoop(state, *in.program, ctl::System);
     if (in.program->values().lines(ctl::MemoOptionBG).size() < 12500)
         state.SkipWithError("motif not loaded");
 }
@@ -86,7 +87,7 @@ BENCHMARK(FightLoadSave_Baseline)->Unit(benchmark::kMillisecond);
 
 void FightLoadSave(benchmark::State& state) {
     BigMotif in;
-    bench::LoadSaveLoop(state, *in.program, "Fight");
+    bench::LoadSaveLoop(state, *in.program, ctl::Fight);
     if (in.program->values().lines(ctl::MemoWin).size() < 4545)
         state.SkipWithError("fight file not loaded");
 }

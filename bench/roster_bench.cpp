@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "bench_support.h"
 #include "roster/roster_insert.h"
@@ -59,7 +60,7 @@ BENCHMARK(RosterLoadSave_Baseline)
 
 void RosterLoadSave(benchmark::State& state) {
     BigInstall in(static_cast<int>(state.range(0)));
-    bench::LoadSaveLoop(state, *in.program, "Select");
+    bench::LoadSaveLoop(state, *in.program, ctl::Select);
     if (in.program->values().grid(roster::kRosterGrid).rowCount() != state.range(0))
         state.SkipWithError("roster not loaded");
 }
@@ -70,7 +71,7 @@ BENCHMARK(RosterLoadSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 void RosterSort(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     BigInstall in(rows);
-    in.program->files().load(*in.program, "Select");
+    in.program->files().load(*in.program, ctl::Select);
     Program& p = *in.program;
     for (auto _ : state) {
         state.PauseTiming();
@@ -98,7 +99,7 @@ BENCHMARK(RosterSort)
 
 void RosterInsert1000(benchmark::State& state) {
     BigInstall in;
-    in.program->files().load(*in.program, "Select");
+    in.program->files().load(*in.program, ctl::Select);
     Program& p = *in.program;
     const int rows = static_cast<int>(state.range(0));
     const std::vector<std::string> entry = {"New", "", "1", "new\\new.def", "", ""};

@@ -124,7 +124,7 @@ inline void ExpectSame(const std::string& first, const std::string& second, cons
 
 struct FuzzedFile {
     const char* file;  // below the engine folder, host form
-    const char* page;  // the page it loads ("Setup", "Select", "System", "Fight")
+    ControlId page;    // the page it loads (its tab: Setup, Select, System, Fight)
     // A save without edits gives back the bytes that were read.
     bool bytesBack;
 };

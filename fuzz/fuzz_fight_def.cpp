@@ -1,9 +1,10 @@
 // Loads any bytes as data/fight.def through the program, saves them and loads them again.
+#include "app/controls/app.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // bytesBack: a save without edits gives the input back byte for byte.
-    static const quarlen::fuzz::FuzzedFile kFile{"data/fight.def", "Fight",
+    static const quarlen::fuzz::FuzzedFile kFile{"data/fight.def", quarlen::ctl::Fight,
                                                  /*bytesBack=*/true};
     return quarlen::fuzz::LoadSaveLoad(kFile, data, size);
 }

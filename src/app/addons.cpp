@@ -4,6 +4,7 @@
 
 #include "app/captions.h"
 #include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/controls/setup.h"
 #include "app/grid_edit.h"
 #include "app/play_engine.h"
@@ -44,7 +45,7 @@ std::string selectedEntry(const FormValues& v) {
 
 void EditOptMotifChange(Program& p) {
     // A new motif is loaded whatever the System page switch says.
-    p.files().load(p, "System");
+    p.files().load(p, ctl::System);
     p.values().setCaption(ctl::LabelSystem, p.values().text(ctl::EditOptMotif));
 }
 
@@ -83,9 +84,9 @@ void Button3Click(Program& p) {
 
 void Button4Click(Program& p) {
     p.values().setText(ctl::EditOptMotif, "DATA\\" + selectedEntry(p.values()));
-    p.files().load(p, "System");
-    p.files().load(p, "Select");
-    p.files().load(p, "Fight");
+    p.files().load(p, ctl::System);
+    p.files().load(p, ctl::Select);
+    p.files().load(p, ctl::Fight);
 }
 
 }  // namespace

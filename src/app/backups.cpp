@@ -80,7 +80,7 @@ void RegisterBackups(Program& p) {
     for (const EngineFile& pair : p.files().all()) {
         v.defineCaption(pair.restoreButton, pair.restoreCaption);
         v.defineCaption(pair.backupLabel, "");
-        const std::string page = pair.page;
+        const ControlId page = pair.page;
         p.on(pair.restoreButton, Event::Click, [&p, page] { Restore(p, p.files().of(page)); });
     }
     v.defineCaption(ctl::Label51, "Para refazer o backup basta deletar os arquivos acima");

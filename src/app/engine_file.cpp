@@ -9,12 +9,12 @@
 
 namespace quarlen {
 
-void BeginPageLoad(Program& p, const std::string& page) {
+void BeginPageLoad(Program& p, ControlId page) {
     p.history().loadBegins();  // before the load changes which file the page holds
     p.state().completeLoad.erase(page);
 }
 
-void EndPageLoad(Program& p, const std::string& page, const std::string& path) {
+void EndPageLoad(Program& p, ControlId page, const std::string& path) {
     p.state().completeLoad[page] = HostPath(path);
     RemoveStaleTemporaries(path);  // what a save killed part way left beside the file
     NoteOnDisk(p, path);
@@ -43,7 +43,7 @@ void EngineFile::write(Program& p) const {
 }
 
 void EngineFiles::add(EngineFile file) {
-    if (find(file.page)) throw std::logic_error("engine file described twice: " + file.page);
+    if (find(file.page)) throw std::logic_error("engine file described twice: " + file.page.str());
     files_.push_back(std::move(file));
 }
 
@@ -56,28 +56,28 @@ std::vector<const EngineFile*> EngineFiles::inLoadOrder() const {
     return out;
 }
 
-const EngineFile* EngineFiles::find(const std::string& page) const {
+const EngineFile* EngineFiles::find(ControlId page) const {
     for (const EngineFile& f : files_)
         if (f.page == page) return &f;
     return nullptr;
 }
 
-const EngineFile& EngineFiles::of(const std::string& page) const {
+const EngineFile& EngineFiles::of(ControlId page) const {
     const EngineFile* f = find(page);
-    if (!f) throw std::logic_error("no engine file for the page " + page);
+    if (!f) throw std::logic_error("no engine file for the page " + page.str());
     return *f;
 }
 
-EngineFile& EngineFiles::mut(const std::string& page) {
+EngineFile& EngineFiles::mut(ControlId page) {
     return const_cast<EngineFile&>(of(page));
 }
 
-void EngineFiles::replaceRead(const std::string& page,
+void EngineFiles::replaceRead(ControlId page,
                               std::function<std::optional<std::string>(Program&)> read) {
     mut(page).read = std::move(read);
 }
 
-void EngineFiles::replaceWrite(const std::string& page,
+void EngineFiles::replaceWrite(ControlId page,
                                std::function<void(Program&, const std::string&)> writeTo) {
     mut(page).writeTo = std::move(writeTo);
 }

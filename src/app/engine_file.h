@@ -20,7 +20,7 @@ namespace quarlen {
 class Program;
 
 struct EngineFile {
-    std::string page;          // the page that shows it: "Select"
+    ControlId page;            // the tab of the page that shows it (Select)
     ControlId pageSwitch;      // its check box in the group "Pages": "CheckSelect"
     std::string settingsCode;  // its page switch in the settings file: "SEL|"
     int loadOrder = 0;         // lower loads first (a file the motif names loads after it)
@@ -55,10 +55,10 @@ struct EngineFile {
 enum class WriteCheck { Writable, PageOff, FileMissing, LoadIncomplete };
 WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& path);
 
-// The account of complete loads, by page ("Setup", "Select", "System", "Fight"), kept by
+// The account of complete loads, by page (its tab: Setup, Select, System, Fight), kept by
 // EngineFile::load.
-void BeginPageLoad(Program& p, const std::string& page);
-void EndPageLoad(Program& p, const std::string& page, const std::string& path);
+void BeginPageLoad(Program& p, ControlId page);
+void EndPageLoad(Program& p, ControlId page, const std::string& path);
 
 class EngineFiles {
   public:
@@ -69,20 +69,18 @@ class EngineFiles {
     const std::vector<EngineFile>& all() const { return files_; }
     // The same files in the order they load.
     std::vector<const EngineFile*> inLoadOrder() const;
-    const EngineFile& of(const std::string& page) const;  // throws for an unknown page
-    const EngineFile* find(const std::string& page) const;
+    const EngineFile& of(ControlId page) const;  // throws for an unknown page
+    const EngineFile* find(ControlId page) const;
 
-    void load(Program& p, const std::string& page) const { of(page).load(p); }
-    void write(Program& p, const std::string& page) const { of(page).write(p); }
+    void load(Program& p, ControlId page) const { of(page).load(p); }
+    void write(Program& p, ControlId page) const { of(page).write(p); }
 
     // A stand-in for a page's read or write (tests watching what runs).
-    void replaceRead(const std::string& page,
-                     std::function<std::optional<std::string>(Program&)> read);
-    void replaceWrite(const std::string& page,
-                      std::function<void(Program&, const std::string&)> writeTo);
+    void replaceRead(ControlId page, std::function<std::optional<std::string>(Program&)> read);
+    void replaceWrite(ControlId page, std::function<void(Program&, const std::string&)> writeTo);
 
   private:
-    EngineFile& mut(const std::string& page);
+    EngineFile& mut(ControlId page);
     std::vector<EngineFile> files_;
 };
 

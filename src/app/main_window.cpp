@@ -12,7 +12,7 @@ namespace quarlen {
 std::vector<PageSwitch> PageSwitches(const Program& p) {
     std::vector<PageSwitch> out;
     for (const EngineFile& f : p.files().all())
-        out.push_back({f.pageSwitch, ControlId::kept(f.page), f.settingsCode});
+        out.push_back({f.pageSwitch, f.page, f.settingsCode});
     out.push_back({ctl::CheckAddons, ctl::Addons, "ADD|"});
     return out;
 }
@@ -58,8 +58,8 @@ void RegisterPageSwitches(Program& p) {
     FormValues& v = p.values();
     for (const PageSwitch& sw : PageSwitches(p)) {
         v.defineCheck(sw.check, true).text = sw.tab.str();
-        const EngineFile* file = p.files().find(sw.tab.str());
-        p.on(sw.check, Event::Click, [&p, sw, page = file ? file->page : ""] {
+        const EngineFile* file = p.files().find(sw.tab);
+        p.on(sw.check, Event::Click, [&p, sw, page = file ? file->page : ControlId()] {
             bool on = p.values().checked(sw.check);
             p.values().setVisible(sw.tab, on);
             if (on && !page.empty()) p.files().load(p, page);

@@ -47,9 +47,10 @@ struct ProgramState {
     std::vector<std::string> P2KeyValues = std::vector<std::string>(14);
     std::string CharRelPath;
     OpenDialogState OpenDialog1;
-    // Per page ("Setup", "Select", "System", "Fight"): the file of its last complete load.
+    // Per page (by its tab: Setup, Select, System, Fight): the file of its
+    // last complete load.
     // A save writes a page only over that same file.
-    std::map<std::string, std::string> completeLoad;
+    std::map<ControlId, std::string> completeLoad;
 };
 
 class Program {

@@ -22,23 +22,23 @@ namespace {
 
 // The page that alone writes this file when another page names it too; nothing for a file
 // that belongs to no page.
-const char* OwnerOf(Program& p, const std::string& host) {
+std::optional<ControlId> OwnerOf(Program& p, const std::string& host) {
     for (const EngineFile& step : p.files().all()) {
         if (!step.owns) continue;
         std::optional<std::string> path = step.path(p);
-        if (path && HostPath(*path) == host) return step.page.c_str();
+        if (path && HostPath(*path) == host) return step.page;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string WhyNotSaved(const FormValues& v, const EngineFile& step, const std::string& path,
-                        const char* owner, bool owned) {
-    const std::string page = owner;
-    std::string what = page == "Setup"    ? Tr(v, "file.setup")
-                       : page == "System" ? Tr(v, "file.motif")
-                                          : Tr(v, "file.page", {page});
-    return owned ? Tr(v, "error.page.owned", {step.page, DisplayPath(path), what, page})
-                 : Tr(v, "error.page.saved", {step.page, DisplayPath(path), what});
+                        ControlId owner, bool owned) {
+    const std::string page = owner.str();
+    std::string what = owner == ctl::Setup    ? Tr(v, "file.setup")
+                       : owner == ctl::System ? Tr(v, "file.motif")
+                                              : Tr(v, "file.page", {page});
+    return owned ? Tr(v, "error.page.owned", {step.page.str(), DisplayPath(path), what, page})
+                 : Tr(v, "error.page.saved", {step.page.str(), DisplayPath(path), what});
 }
 
 struct Planned {
@@ -67,7 +67,7 @@ std::string Joined(const std::vector<std::string>& parts, const char* between) {
 }
 
 // The pages the save writes now, in order.
-std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reloaded,
+std::vector<Planned> PlanSave(Program& p, const std::vector<ControlId>& reloaded,
                               SaveReport& report) {
     report.skipped.clear();
     report.named.clear();
@@ -79,7 +79,7 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reload
     // mugen.cfg) must not have that file written over by the other page: the page the file
     // belongs to writes it, and the player is told why the other one did not. Any other file
     // named twice is written once, by the first page.
-    std::vector<std::pair<std::string, const char*>> written;  // host path, page
+    std::vector<std::pair<std::string, ControlId>> written;  // host path, page
     for (const EngineFile& step : p.files().all()) {
         std::optional<std::string> path = step.path(p);
         if (!path) continue;
@@ -97,19 +97,19 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reload
             continue;
         }
         std::string host = HostPath(*path);
-        const char* owner = OwnerOf(p, host);
-        bool owned = owner != nullptr;
-        if (!owner || std::string(owner) == step.page) {
-            owner = nullptr;
+        std::optional<ControlId> owner = OwnerOf(p, host);
+        bool owned = owner.has_value();
+        if (!owner || *owner == step.page) {
+            owner = std::nullopt;
             for (const auto& [file, page] : written)
                 if (file == host) owner = page;
         }
-        if (owner && std::string(owner) != step.page) {
-            report.named.push_back(WhyNotSaved(p.values(), step, *path, owner, owned));
+        if (owner && *owner != step.page) {
+            report.named.push_back(WhyNotSaved(p.values(), step, *path, *owner, owned));
             skip(*path, "why.twice");
             continue;
         }
-        written.push_back({host, step.page.c_str()});
+        written.push_back({host, step.page});
         plan.push_back({&step, *path});
     }
     return plan;
@@ -120,7 +120,7 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<std::string>& reload
 bool btSaveClick(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     SaveReport report;
-    std::vector<std::string> reloaded;  // pages the player chose to read again instead
+    std::vector<ControlId> reloaded;  // pages the player chose to read again instead
     std::vector<std::string> overwrite;
     std::vector<Planned> plan;
     // A file someone else changed since it was read is never written over unasked; the

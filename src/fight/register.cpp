@@ -1,5 +1,7 @@
 // The Fight page: its controls, loader, writer and file pickers.
+#include "app/controls/app.h"
 #include "app/controls/fight.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "fight/fight_file.h"
@@ -34,7 +36,7 @@ void RegisterFight(Program& p) {
     });
 
     EngineFile fight;
-    fight.page = "Fight";
+    fight.page = ctl::Fight;
     fight.pageSwitch = ctl::CheckFight;
     fight.settingsCode = "FIG|";
     fight.loadOrder = 2;

@@ -64,7 +64,7 @@ void RegisterMotif(Program& p) {
     });
 
     EngineFile motif;
-    motif.page = "System";
+    motif.page = ctl::System;
     motif.pageSwitch = ctl::CheckSystem;
     motif.settingsCode = "SYS|";
     motif.loadOrder = 1;
@@ -79,8 +79,8 @@ void RegisterMotif(Program& p) {
     motif.writeTo = WriteSystemFile;
     p.files().add(std::move(motif));
     // The motif names the roster and the fight file: a new name loads it.
-    p.on(ctl::SysEditSelect, Event::Change, [&p] { p.files().load(p, "Select"); });
-    p.on(ctl::SysEditFight, Event::Change, [&p] { p.files().load(p, "Fight"); });
+    p.on(ctl::SysEditSelect, Event::Change, [&p] { p.files().load(p, ctl::Select); });
+    p.on(ctl::SysEditFight, Event::Change, [&p] { p.files().load(p, ctl::Fight); });
 }
 
 }  // namespace quarlen

@@ -107,8 +107,8 @@ CheckInput TakeCheckInput(Program& p) {
     in.motifFile = text(ctl::EditOptMotif);
     in.fightFile = "DATA\\" + text(ctl::SysEditFight);
     const auto& loads = p.state().completeLoad;
-    in.motifLoaded = loads.count("System") != 0;
-    in.fightLoaded = loads.count("Fight") != 0;
+    in.motifLoaded = loads.count(ctl::System) != 0;
+    in.fightLoaded = loads.count(ctl::Fight) != 0;
 
     const Grid& chars = v.grid(kRosterGrid);
     in.roster.reserve(static_cast<size_t>(chars.rowCount()));
@@ -206,29 +206,30 @@ int ProblemRow(Program& p, const CheckProblem& problem) {
 
 void SelectProblem(Program& p, const CheckProblem& problem) {
     FormValues& v = p.values();
-    auto show = [&v](ControlId control, const std::string& item) {
+    // Shows `page` in the page control `control`, whose items are its pages' names.
+    auto show = [&v](ControlId control, ControlId page) {
         if (!v.has(control)) return;
         const auto& items = v.get(control).items;
-        auto at = std::find(items.begin(), items.end(), item);
+        auto at = std::find(items.begin(), items.end(), page.name());
         if (at != items.end()) v.setIndex(control, static_cast<int>(at - items.begin()));
     };
     switch (problem.place) {
         case CheckPlace::Motif:
-            show(ctl::PageControl1, problem.key == "MOTIF" ? "Setup" : "System");
+            show(ctl::PageControl1, problem.key == "MOTIF" ? ctl::Setup : ctl::System);
             return;
         case CheckPlace::Fight:
-            show(ctl::PageControl1, problem.key == "FIGHT" ? "System" : "Fight");
+            show(ctl::PageControl1, problem.key == "FIGHT" ? ctl::System : ctl::Fight);
             return;
         case CheckPlace::Select:
-            show(ctl::PageControl1, "System");
+            show(ctl::PageControl1, ctl::System);
             return;
         case CheckPlace::Roster:
         case CheckPlace::Stages:
             break;
     }
-    show(ctl::PageControl1, "Select");
+    show(ctl::PageControl1, ctl::Select);
     bool roster = problem.place == CheckPlace::Roster;
-    show(ctl::SelPageControl, roster ? "Characters" : "Stages");
+    show(ctl::SelPageControl, roster ? ctl::Characters : ctl::Stages);
     int row = ProblemRow(p, problem);
     if (row >= 0) v.setSelectedRow(ControlId(roster ? kRosterGrid : kStageGrid), row);
 }

@@ -1,5 +1,6 @@
 // The Select page: the roster and stage grids, the match counts, and the roster's editing
 // buttons; the roster file's loader and writer as procedures for the rest of the program.
+#include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/grid_edit.h"
 #include "app/program.h"
@@ -77,7 +78,7 @@ void RegisterRoster(Program& p) {
     KeepSelectFileWithLoads(p);
 
     EngineFile select;
-    select.page = "Select";
+    select.page = ctl::Select;
     select.pageSwitch = ctl::CheckSelect;
     select.settingsCode = "SEL|";
     select.loadOrder = 3;  // the motif names it

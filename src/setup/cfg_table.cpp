@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "app/controls/setup.h"
 #include "text/encoding.h"
 
 namespace quarlen {

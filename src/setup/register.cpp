@@ -67,7 +67,7 @@ void RegisterSetup(Program& p) {
     }
 
     EngineFile cfg;
-    cfg.page = "Setup";
+    cfg.page = ctl::Setup;
     cfg.pageSwitch = ctl::CheckSetup;
     cfg.settingsCode = "MUG|";
     cfg.loadOrder = 0;

@@ -116,7 +116,7 @@ TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
 
     h.p().fire(ctl::TfMain, Event::Show);
     EXPECT_NE(h.v().text(ctl::EditOptLife), "177");
-    EXPECT_EQ(h.p().state().completeLoad.count("Setup"), 0u);
+    EXPECT_EQ(h.p().state().completeLoad.count(ctl::Setup), 0u);
     EXPECT_EQ(Mentioning(h.platform.errors, "hors du dossier de Mugen"), 1u);  // French
 }
 
@@ -161,7 +161,7 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
             g.rows = {{"", "", "", "marker", "", ""}};
         });
         h.v().setText(ctl::SysEditSelect, c.select);
-        h.p().files().load(h.p(), "Select");
+        h.p().files().load(h.p(), ctl::Select);
         EXPECT_EQ(h.v().grid(ctl::StringGrid1).cell(3, 0), *c.loaded ? c.loaded : "marker");
         h.p().fire(ctl::AddRandom, Event::Click);
         h.p().fire(ctl::btSave, Event::Click);

@@ -27,11 +27,11 @@ fs::path FightDef(Harness& h) {
 
 void LoadFight(Harness& h, const std::string& bytes) {
     WriteBytes(FightDef(h), bytes);
-    h.p().files().load(h.p(), "Fight");
+    h.p().files().load(h.p(), ctl::Fight);
 }
 
 std::string SaveFight(Harness& h) {
-    h.p().files().write(h.p(), "Fight");
+    h.p().files().write(h.p(), ctl::Fight);
     return ReadBytes(FightDef(h));
 }
 
@@ -54,7 +54,7 @@ TEST(FightFile, DemoFileIsInTheWritersForm) {
     EXPECT_EQ(h.v().text(ctl::FgtEditFont3), "FONT\\NAME1.FNT");
     EXPECT_EQ(h.v().lines(ctl::MemoWin).at(0), "[WinIcon]");
     EXPECT_EQ(SaveFight(h), before);
-    h.p().files().load(h.p(), "Fight");
+    h.p().files().load(h.p(), ctl::Fight);
     EXPECT_EQ(SaveFight(h), before);
 }
 
@@ -119,7 +119,7 @@ TEST(FightFile, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(SaveFight(h), expected);
         std::map<std::string, Control> shown;
         for (const std::string& name : h.v().names()) shown[name] = h.v().get(ControlId(name));
-        h.p().files().load(h.p(), "Fight");
+        h.p().files().load(h.p(), ctl::Fight);
         for (const auto& [name, was] : shown) {
             const Control& now = h.v().get(ControlId(name));
             EXPECT_TRUE(now.text == was.text && now.lines == was.lines) << name;
@@ -178,9 +178,9 @@ TEST(FightFile, MissingFightFileEmptiesFontsAndListsAndIsNotWritten) {
         EXPECT_EQ(v.text(ctl::FgtEditFont1), "") << fight;
         EXPECT_EQ(v.text(ctl::FgtEditSff), "FIGHT.SFF") << fight;
         EXPECT_TRUE(v.lines(ctl::MemoLifeBar).empty()) << fight;
-        EXPECT_EQ(h.p().state().completeLoad.count("Fight"), 0u);
+        EXPECT_EQ(h.p().state().completeLoad.count(ctl::Fight), 0u);
         std::string demo = ReadBytes(FightDef(h));
-        h.p().files().write(h.p(), "Fight");
+        h.p().files().write(h.p(), ctl::Fight);
         EXPECT_EQ(ReadBytes(FightDef(h)), demo);
     }
 }
@@ -189,9 +189,9 @@ TEST(FightFile, NoLoadWithoutTheMotifFileAndNoSaveOverIt) {
     Harness h;
     std::string before = ReadBytes(FightDef(h));
     fs::remove(h.engine() / "data" / "system.def");
-    h.p().files().load(h.p(), "Fight");
+    h.p().files().load(h.p(), ctl::Fight);
     EXPECT_TRUE(h.v().lines(ctl::MemoLifeBar).empty());
-    h.p().files().write(h.p(), "Fight");
+    h.p().files().write(h.p(), ctl::Fight);
     EXPECT_EQ(ReadBytes(FightDef(h)), before);
 }
 
@@ -239,7 +239,7 @@ TEST(FightFile, AnyBytesLoadWithoutACrashAndSettleAfterOneSave) {
         }
         LoadFight(h, bytes);
         std::string once = SaveFight(h);
-        h.p().files().load(h.p(), "Fight");
+        h.p().files().load(h.p(), ctl::Fight);
         EXPECT_EQ(SaveFight(h), once) << round;
     }
 }

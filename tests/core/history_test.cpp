@@ -283,7 +283,7 @@ TEST(History, CleanPointFollowsLoadsSavesUndoAndRedo) {
 void AddMotifNote(Harness& h) {
     const fs::path motif = h.engine() / "data" / "system.def";
     WriteBytes(motif, "; my own note\r\n" + ReadBytes(motif));
-    h.p().files().load(h.p(), "System");
+    h.p().files().load(h.p(), ctl::System);
     h.p().history().clear();
 }
 

@@ -36,11 +36,11 @@ fs::path SystemDef(Harness& h) {
 
 void LoadSystem(Harness& h, const std::string& bytes) {
     WriteBytes(SystemDef(h), bytes);
-    h.p().files().load(h.p(), "System");
+    h.p().files().load(h.p(), ctl::System);
 }
 
 std::string SaveSystem(Harness& h) {
-    h.p().files().write(h.p(), "System");
+    h.p().files().write(h.p(), ctl::System);
     return ReadBytes(SystemDef(h));
 }
 
@@ -74,9 +74,10 @@ TEST(SystemFile, DemoFileIsInTheWritersFormAndStaysSoOverSaves) {
     Harness h;
     std::string before = ReadBytes(SystemDef(h));
     EXPECT_EQ(h.v().text(ctl::SysEditFont2), "FONT\\F-6X9.FNT");
-    EXPECT_EQ(h.p().state().completeLoad["System"], (h.engine() / "data" / "system.def").string());
+    EXPECT_EQ(h.p().state().completeLoad[ctl::System],
+              (h.engine() / "data" / "system.def").string());
     EXPECT_EQ(SaveSystem(h), before);
-    h.p().files().load(h.p(), "System");
+    h.p().files().load(h.p(), ctl::System);
     EXPECT_EQ(SaveSystem(h), before);
 }
 
@@ -192,7 +193,7 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
         EXPECT_EQ(SaveSystem(h), expected);  // a second save follows the page too
         std::map<std::string, Control> shown;
         for (const std::string& name : h.v().names()) shown[name] = h.v().get(ControlId(name));
-        h.p().files().load(h.p(), "System");
+        h.p().files().load(h.p(), ctl::System);
         for (const auto& [name, was] : shown) {
             const Control& now = h.v().get(ControlId(name));
             EXPECT_TRUE(now.text == was.text && now.index == was.index && now.lines == was.lines)
@@ -269,8 +270,8 @@ TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
         EXPECT_EQ(h.v().text(ctl::SysEditSpr), "SYSTEM.SFF") << motif;  // kept
         EXPECT_EQ(h.v().text(ctl::SysEditFont1), "") << motif;          // cleared
         EXPECT_TRUE(h.v().lines(ctl::MemoSelectBG).empty());
-        EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u);
-        h.p().files().write(h.p(), "System");
+        EXPECT_EQ(h.p().state().completeLoad.count(ctl::System), 0u);
+        h.p().files().write(h.p(), ctl::System);
         EXPECT_EQ(ReadBytes(h.dir.path() / "system.def"), outside);
         EXPECT_FALSE(fs::exists(h.engine() / "data" / "none.def"));
     }
@@ -285,10 +286,10 @@ TEST(SystemFile, WriterSkipsSwitchedOffPageAndFilesItDidNotCompletelyLoad) {
 
     // A page loaded from another motif is not saved over this one.
     h.v().setChecked(ctl::CheckSystem, true);
-    h.p().state().completeLoad["System"] = h.p().state().MugenDir + "DATA\\OTHER.DEF";
+    h.p().state().completeLoad[ctl::System] = h.p().state().MugenDir + "DATA\\OTHER.DEF";
     EXPECT_EQ(SaveSystem(h), before);
 
-    h.p().files().load(h.p(), "System");
+    h.p().files().load(h.p(), ctl::System);
     h.v().setText(ctl::SysEditSpr, "CHANGED.SFF");
     EXPECT_NE(SaveSystem(h).find("SPR=CHANGED.SFF\r\n"), std::string::npos);
 }
@@ -300,7 +301,7 @@ TEST(SystemFile, ReadOnlyFileStopsWithAnErrorAndStaysWhole) {
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     h.v().setText(ctl::SysEditSpr, "CHANGED.SFF");
-    EXPECT_THROW(h.p().files().write(h.p(), "System"), IoError);
+    EXPECT_THROW(h.p().files().write(h.p(), ctl::System), IoError);
     EXPECT_EQ(ReadBytes(SystemDef(h)), before);
 }
 
@@ -319,7 +320,7 @@ TEST(SystemFile, UnreadableMotifOrNestedFightFileStopsTheLoadAndIsNotSavedOver) 
         SetReadFailureHook([name](const std::string& path) {
             return UpperCase(path).find(name) != std::string::npos;
         });
-        EXPECT_THROW(h.p().files().load(h.p(), "System"), IoError) << name;
+        EXPECT_THROW(h.p().files().load(h.p(), ctl::System), IoError) << name;
         SetReadFailureHook(nullptr);
         if (name == "OTHER.DEF") {
             // What was read before the error stays; the lines after it were not read.
@@ -328,7 +329,7 @@ TEST(SystemFile, UnreadableMotifOrNestedFightFileStopsTheLoadAndIsNotSavedOver) 
                       (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
             EXPECT_EQ(h.v().text(ctl::SysEditTitleMusic), "");
         }
-        EXPECT_EQ(h.p().state().completeLoad.count("System"), 0u) << name;
+        EXPECT_EQ(h.p().state().completeLoad.count(ctl::System), 0u) << name;
         ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
         EXPECT_EQ(ReadBytes(SystemDef(h)), motif) << name;
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "other.def"), fight) << name;
@@ -358,7 +359,7 @@ TEST(SystemFile, NewRosterAndFightNamesReloadThoseFilesInTheMiddleOfTheLoad) {
     EXPECT_EQ(v.text(ctl::FgtEditFont1), "FIGHT.FNT");
     EXPECT_EQ(v.text(ctl::SysEditFont1), "SYSTEM.FNT");
     EXPECT_EQ(v.lines(ctl::MemoTitleBG), (std::vector<std::string>{"[TitleBGdef]", "t = 1"}));
-    EXPECT_EQ(h.p().state().completeLoad["Fight"], (h.engine() / "data" / "other.def").string());
+    EXPECT_EQ(h.p().state().completeLoad[ctl::Fight], (h.engine() / "data" / "other.def").string());
 }
 
 TEST(SystemFile, AnyBytesLoadWithoutACrash) {
@@ -378,7 +379,7 @@ TEST(SystemFile, AnyBytesLoadWithoutACrash) {
         }
         LoadSystem(h, bytes);
         std::string once = SaveSystem(h);
-        h.p().files().load(h.p(), "System");
+        h.p().files().load(h.p(), ctl::System);
         EXPECT_EQ(SaveSystem(h), once) << round;
     }
 }
@@ -407,7 +408,7 @@ TEST(SystemFile, CorpusMotifsComeBackByteForByteAndOneEditChangesOneLine) {
         int changed = 0;
         for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
         EXPECT_EQ(changed, 2);
-        h.p().files().load(h.p(), "System");
+        h.p().files().load(h.p(), ctl::System);
         EXPECT_EQ(h.v().text(ctl::SysEditCellSize), "31,31");
         EXPECT_EQ(h.v().lines(ctl::MemoSelectBG), bg);
         ++seen;

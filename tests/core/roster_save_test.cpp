@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/program.h"
 #include "roster/roster_insert.h"
@@ -23,15 +24,15 @@ using Cells = std::vector<std::string>;
 struct RosterFile : test::Harness {
     explicit RosterFile(const std::string& bytes) {
         test::WriteBytes(file(), bytes);
-        p().files().load(p(), "Select");
+        p().files().load(p(), ctl::Select);
     }
     fs::path file() const { return engine() / "data" / "select.def"; }
     // Saves, and checks that the saved file reads back as what the page showed.
     std::string saveAndReload() {
         const Grid chars = v().grid(roster::kRosterGrid), stages = v().grid(roster::kStageGrid);
-        p().files().write(p(), "Select");
+        p().files().write(p(), ctl::Select);
         std::string saved = test::ReadBytes(file());
-        p().files().load(p(), "Select");
+        p().files().load(p(), ctl::Select);
         EXPECT_EQ(v().grid(roster::kRosterGrid).rows, chars.rows) << saved;
         EXPECT_EQ(v().grid(roster::kStageGrid).rows, stages.rows) << saved;
         return saved;
@@ -141,7 +142,7 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
         EXPECT_EQ(h.saveAndReload(), "[Characters]\r\nb\r\na\r\n");
         h.p().fire(ctl::AddRandom, Event::Click);
         h.p().fire(ctl::CharDown, Event::Click);
-        h.p().files().write(h.p(), "Select");
+        h.p().files().write(h.p(), ctl::Select);
         EXPECT_EQ(test::ReadBytes(h.file()),
                   "[Characters]\r\nb\r\nRandomSelect;RandomSelect\r\na\r\n");
     }

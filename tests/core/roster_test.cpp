@@ -203,11 +203,11 @@ TEST(SelectWriter, CharacterAndStageLines) {
 struct RosterHarness : test::Harness {
     explicit RosterHarness(const std::string& bytes) {
         test::WriteBytes(selectFile(), bytes);
-        p().files().load(p(), "Select");
+        p().files().load(p(), ctl::Select);
     }
     std::filesystem::path selectFile() const { return engine() / "data" / "select.def"; }
     std::string save() {
-        p().files().write(p(), "Select");
+        p().files().write(p(), ctl::Select);
         return test::ReadBytes(selectFile());
     }
 };
@@ -220,7 +220,7 @@ TEST(SelectFile, DemoInstallationIsInTheWritersForm) {
     EXPECT_EQ(g.fixedRows, 0);
     EXPECT_EQ(g.rows[1], (Cells{"Zeta", "stages\\dojo.def", "", "zeta\\zeta.def", "", ""}));
     EXPECT_EQ(h.v().grid(roster::kStageGrid).rowCount(), 2);
-    h.p().files().write(h.p(), "Select");
+    h.p().files().write(h.p(), ctl::Select);
     EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def"), demo);
 }
 
@@ -228,7 +228,7 @@ TEST(SelectFile, HandWrittenFileIsGivenBackAsItWas) {
     const std::string messy = test::ReadBytes(test::TestDataDir() / "roster" / "messy.def");
     RosterHarness h(messy);
     EXPECT_EQ(h.save(), messy);
-    h.p().files().load(h.p(), "Select");
+    h.p().files().load(h.p(), ctl::Select);
     EXPECT_EQ(h.save(), messy);
 }
 
@@ -258,15 +258,15 @@ TEST(SelectFile, AnyBytesLoadAndAMissingFileChangesNothing) {
     RosterHarness h(junk);
     EXPECT_GE(h.v().grid(roster::kRosterGrid).rowCount(), 2);
     h.save();
-    h.p().files().load(h.p(), "Select");
+    h.p().files().load(h.p(), ctl::Select);
 
     // Without the file the page keeps what it holds and the file is not made.
     roster::InsertEntry(h.v(), roster::kRosterGrid, roster::RandomSlot());
     const Grid before = h.v().grid(roster::kRosterGrid);
     std::filesystem::remove(h.selectFile());
-    h.p().files().load(h.p(), "Select");
+    h.p().files().load(h.p(), ctl::Select);
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows, before.rows);
-    h.p().files().write(h.p(), "Select");
+    h.p().files().write(h.p(), ctl::Select);
     EXPECT_FALSE(std::filesystem::exists(h.selectFile()));
 }
 
@@ -279,7 +279,7 @@ TEST(SelectFile, RealRostersSurviveARoundTrip) {
         ++seen;
         RosterHarness h(test::ReadBytes(e.path()));
         std::string first = h.save();
-        h.p().files().load(h.p(), "Select");
+        h.p().files().load(h.p(), ctl::Select);
         EXPECT_EQ(h.save(), first) << e.path();
     }
     EXPECT_GT(seen, 0);
@@ -290,7 +290,7 @@ TEST(SelectFile, ARosterNameLeavingTheEngineFolderIsNeitherReadNorWritten) {
     const std::string outside = test::Crlf({"[Characters]", "intruder;Intruder"});
     test::WriteBytes(h.dir.path() / "outside.def", outside);
     h.v().setText(ctl::SysEditSelect, "..\\..\\OUTSIDE.DEF");
-    h.p().files().load(h.p(), "Select");
+    h.p().files().load(h.p(), ctl::Select);
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).cell(roster::ColPath, 0), "kfm");
     h.p().fire(ctl::btSave, Event::Click);
     EXPECT_EQ(test::ReadBytes(h.dir.path() / "outside.def"), outside);

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/controls/app.h"
 #include "app/controls/fight.h"
 #include "app/controls/motif.h"
 #include "app/controls/roster.h"
@@ -133,15 +134,15 @@ TEST(RoundTrip, SecondSaveGivesTheSameBytesAndTheSameValues) {
                 return ReadBytes(target);
             };
             h.p().on(ControlId("RoundTrip"), Event::Click, [&] {
-                h.p().files().load(h.p(), f.page);
-                h.p().files().write(h.p(), f.page);
+                h.p().files().load(h.p(), ControlId(f.page));
+                h.p().files().write(h.p(), ControlId(f.page));
             });
             std::string first = loadAndSave();
             EXPECT_TRUE(first == bytes) << "a save without an edit changed the file";
             std::string second = loadAndSave();
             auto values = Values(h.p());
             EXPECT_TRUE(second == first) << "the second save changed the file";
-            h.p().files().load(h.p(), f.page);
+            h.p().files().load(h.p(), ControlId(f.page));
             EXPECT_EQ(Differences(values, Values(h.p())), "");
             ++checked;
         }
@@ -187,11 +188,11 @@ TEST(RoundTrip, RosterSavedWithoutAnEditKeepsEveryByte) {
         Harness h;
         fs::path target = h.engine() / "data" / "select.def";
         WriteBytes(target, bytes);
-        h.p().files().load(h.p(), "Select");
+        h.p().files().load(h.p(), ctl::Select);
         auto values = Values(h.p());
-        h.p().files().write(h.p(), "Select");
+        h.p().files().write(h.p(), ctl::Select);
         EXPECT_TRUE(ReadBytes(target) == bytes) << "the save changed the file";
-        h.p().files().load(h.p(), "Select");
+        h.p().files().load(h.p(), ctl::Select);
         EXPECT_EQ(Differences(values, Values(h.p())), "");
     }
     EXPECT_GE(sources.size(), 20u);
@@ -232,14 +233,14 @@ TEST(RoundTrip, RepeatedKeysKeepTheirLinesAndAnEditGoesWhereTheValueCameFrom) {
             Harness h;
             fs::path target = h.engine() / "data" / f.file;
             WriteBytes(target, c.bytes);
-            h.p().files().load(h.p(), f.page);
-            h.p().files().write(h.p(), f.page);
+            h.p().files().load(h.p(), ControlId(f.page));
+            h.p().files().write(h.p(), ControlId(f.page));
             EXPECT_EQ(ReadBytes(target), c.bytes);
             c.edit(h.v());
-            h.p().files().write(h.p(), f.page);
+            h.p().files().write(h.p(), ControlId(f.page));
             EXPECT_EQ(ReadBytes(target), c.expected);
             auto values = Values(h.p());
-            h.p().files().load(h.p(), f.page);
+            h.p().files().load(h.p(), ControlId(f.page));
             EXPECT_EQ(Differences(values, Values(h.p())), "");
         }
     }

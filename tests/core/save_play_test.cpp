@@ -55,12 +55,12 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
          [](Harness& h) { fs::remove(h.engine() / "data" / "mugen.cfg"); },
          {"SelectFile", "SystemFile", "FightFile", "SettingsFile"}},
         {"roster load incomplete",
-         [](Harness& h) { BeginPageLoad(h.p(), "Select"); },
+         [](Harness& h) { BeginPageLoad(h.p(), ctl::Select); },
          {"SetupFile", "SystemFile", "FightFile", "SettingsFile"}},
         {"fight page holds another file",
          [](Harness& h) {
              fs::copy_file(h.engine() / "data" / "fight.def", h.engine() / "data" / "other.def");
-             EndPageLoad(h.p(), "Fight", h.p().state().MugenDir + "data\\other.def");
+             EndPageLoad(h.p(), ctl::Fight, h.p().state().MugenDir + "data\\other.def");
          },
          {"SetupFile", "SelectFile", "SystemFile", "SettingsFile"}},
         {"roster file named but absent",

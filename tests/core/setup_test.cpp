@@ -41,8 +41,8 @@ struct CfgHarness {
     fs::path cfgFile() const { return h.dir.path() / "data" / "mugen.cfg"; }
     Program& p() { return h.p(); }
     FormValues& v() { return h.v(); }
-    void load() { p().files().load(p(), "Setup"); }
-    void write() { p().files().write(p(), "Setup"); }
+    void load() { p().files().load(p(), ctl::Setup); }
+    void write() { p().files().write(p(), ctl::Setup); }
     // What a save writes, as one text.
     std::string saved() { return JoinLines(SetupLines(p())); }
 };
@@ -271,7 +271,7 @@ TEST(SetupReader, DemoInstallationIsAlreadyInTheWrittenForm) {
     EXPECT_EQ(h.v().text(ctl::EditOptLife), "100");
     EXPECT_EQ(h.v().index(ctl::ComboVidRes), 2);
     EXPECT_EQ(h.p().state().P2KeyValues[10], "156");
-    h.p().files().write(h.p(), "Setup");
+    h.p().files().write(h.p(), ctl::Setup);
     EXPECT_EQ(ReadBytes(cfg), before);
 }
 
@@ -366,7 +366,7 @@ TEST(SetupReader, MissingFileChangesNothing) {
     t.v().setText(ctl::EditOptLife, "42");
     t.load();
     EXPECT_EQ(t.v().text(ctl::EditOptLife), "42");
-    EXPECT_EQ(t.p().state().completeLoad.count("Setup"), 0u);
+    EXPECT_EQ(t.p().state().completeLoad.count(ctl::Setup), 0u);
 }
 
 TEST(SetupReader, AnyBytesNeverCrashTheReader) {
@@ -437,7 +437,7 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     EXPECT_TRUE(h.p().state().PreviewHold);            // start-up went on to its end
     EXPECT_FALSE(h.v().text(ctl::Label47).empty());
 
-    h.p().files().write(h.p(), "Setup");
+    h.p().files().write(h.p(), ctl::Setup);
     EXPECT_EQ(ReadBytes(cfg), text);
 
     // Once mended and reloaded, the page is saved again.
@@ -446,7 +446,7 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     h.v().setChecked(ctl::CheckSetup, false);
     h.v().setChecked(ctl::CheckSetup, true);
     h.v().setText(ctl::EditOptLife, "55");
-    h.p().files().write(h.p(), "Setup");
+    h.p().files().write(h.p(), ctl::Setup);
     EXPECT_TRUE(HasLine(Lines(ReadBytes(cfg)), "LIFE=55"));
 }
 
@@ -619,7 +619,7 @@ TEST(JoystickCapture, CapturedCodesAreSavedAndKeyboardButtonsDoNothing) {
     h.p().fire(ctl::P1JOYX, Event::Click);
     for (const KeyPadButton& b : KeyPadButtons()) h.p().fire(ControlId(b.name), Event::Click);
     EXPECT_EQ(h.platform.modalsShown.size(), 1u);
-    h.p().files().write(h.p(), "Setup");
+    h.p().files().write(h.p(), ctl::Setup);
     auto lines = Lines(ReadBytes(h.engine() / "data" / "mugen.cfg"));
     auto joy1 = std::find(lines.begin(), lines.end(), "[P1 JOYSTICK]");
     ASSERT_NE(joy1, lines.end());

@@ -378,7 +378,7 @@ TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
     EXPECT_EQ(message([&] { p.on(ctl::EditOptMotif, Event::Change, [] {}); }),
               "second handler for EditOptMotif Change");
     EngineFile again;
-    again.page = "Select";
+    again.page = ctl::Select;
     EXPECT_EQ(message([&] { p.files().add(again); }), "engine file described twice: Select");
 
     // A stand-in replaces on purpose, and only what exists.
@@ -387,8 +387,9 @@ TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
     p.fire(ctl::btSave, Event::Click);
     EXPECT_EQ(ran, 1);
     EXPECT_THROW(p.replace(ControlId("NoSuchButton"), Event::Click, [] {}), std::logic_error);
-    EXPECT_THROW(p.files().replaceRead("NoSuchPage", [](Program&) { return std::nullopt; }),
-                 std::logic_error);
+    EXPECT_THROW(
+        p.files().replaceRead(ControlId("NoSuchPage"), [](Program&) { return std::nullopt; }),
+        std::logic_error);
 }
 
 TEST(Program, FireShowsAnErrorOnceAndEndsOnlyThatHandler) {

@@ -109,7 +109,7 @@ class GridModelTest : public QObject {
             p.fire(ctl::Button1, Event::Click);
         };
         const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-            {"a load", [&p] { p.files().load(p, "Select"); }},
+            {"a load", [&p] { p.files().load(p, ctl::Select); }},
             {"random slot", press("AddRandom")},
             {"space", press("AddEspaco")},
             {"roster down", press("CharDown")},
@@ -137,7 +137,7 @@ class GridModelTest : public QObject {
                  for (int i = 0; i < 3; ++i) p.fire(ctl::btUndo, Event::Click);
              }},
             {"redo", press("btRedo")},
-            {"a load after the edits", [&p] { p.files().load(p, "Select"); }},
+            {"a load after the edits", [&p] { p.files().load(p, ctl::Select); }},
         };
         for (const auto& [what, step] : steps) {
             step();

@@ -56,7 +56,7 @@ class SelectPageTest : public QObject {
         QCOMPARE(stages->columnWidth(1), 250);
         QCOMPARE(roster->selectionBehavior(), QAbstractItemView::SelectRows);
         // A reload keeps the widths.
-        h->program().files().load(h->program(), "Select");
+        h->program().files().load(h->program(), ctl::Select);
         QCOMPARE(roster->columnWidth(3), 186);
         QVERIFY(h->find<QLineEdit>(ctl::EditArcadeMax1));
         QCOMPARE(h->find<QLineEdit>(ctl::EditTeamMax1)->text(), QString("4"));

@@ -84,7 +84,7 @@ class SetupPageTest : public QObject {
         QVERIFY(saved.find("\r\nWIDTH=800\r\nHEIGHT=600\r\n") != std::string::npos);
 
         h->program().values().setText(ctl::EditOptLife, "1");
-        h->program().files().load(h->program(), "Setup");
+        h->program().files().load(h->program(), ctl::Setup);
         QCOMPARE(life->text(), QString("250"));
     }
 

@@ -198,12 +198,13 @@ void StandIn(Program& p, Step step, std::function<void()> standIn) {
     } else if (step == Step::WriteSettings) {
         steps.writeSettings = [standIn](Program&) { standIn(); };
     } else if (IsLoad(step)) {
-        p.files().replaceRead(PageOf(step), [standIn](Program&) -> std::optional<std::string> {
-            standIn();
-            return std::nullopt;
-        });
+        p.files().replaceRead(ControlId(PageOf(step)),
+                              [standIn](Program&) -> std::optional<std::string> {
+                                  standIn();
+                                  return std::nullopt;
+                              });
     } else {
-        p.files().replaceWrite(PageOf(step),
+        p.files().replaceWrite(ControlId(PageOf(step)),
                                [standIn](Program&, const std::string&) { standIn(); });
     }
 }

@@ -35,7 +35,6 @@ inline constexpr ControlId Options{"Options"};
 inline constexpr ControlId P1JOYA{"P1JOYA"};
 inline constexpr ControlId PageControl2{"PageControl2"};
 inline constexpr ControlId Panel6{"Panel6"};
-inline constexpr ControlId Setup{"Setup"};
 inline constexpr ControlId Sound{"Sound"};
 inline constexpr ControlId TfJoystick{"TfJoystick"};
 inline constexpr ControlId TfJoystick_Button3{"TfJoystick.Button3"};
