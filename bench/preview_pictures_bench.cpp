@@ -19,12 +19,12 @@
 namespace {
 
 using namespace quarlen;
-using test::SpriteSpec;
+using test::SpriteEntry;
 
 constexpr int kCharacters = 180;
 
-SpriteSpec Block(int group, int number, int w, int h, std::uint8_t seed) {
-    SpriteSpec s{group, number, w / 2, h, w, h, std::vector<std::uint8_t>(size_t(w * h)), {}};
+SpriteEntry Block(int group, int number, int w, int h, std::uint8_t seed) {
+    SpriteEntry s{group, number, w / 2, h, w, h, std::vector<std::uint8_t>(size_t(w * h)), {}};
     for (int i = 0; i < w * h; ++i)
         s.pixels[size_t(i)] = static_cast<std::uint8_t>((i / 7 + seed) % 5 == 0 ? 0 : seed + i % 3);
     return s;
@@ -38,13 +38,13 @@ struct Install {
             std::filesystem::create_directories((dir.dir / relative).parent_path());
             std::ofstream(dir.dir / relative, std::ios::binary) << bytes;
         };
-        std::vector<SpriteSpec> motif = {Block(150, 0, 16, 16, 1), Block(151, 0, 16, 16, 2)};
+        std::vector<SpriteEntry> motif = {Block(150, 0, 16, 16, 1), Block(151, 0, 16, 16, 2)};
         motif[0].palette = test::RampPalette();
         motif[0].axisX = motif[0].axisY = 0;
         file("data/system.sff", test::SpriteFileBytes(motif));
         for (int c = 0; c < kCharacters; ++c) {
             std::string name = "c" + std::to_string(c);
-            std::vector<SpriteSpec> sprites;
+            std::vector<SpriteEntry> sprites;
             for (int k = 0; k < 60; ++k)
                 sprites.push_back(Block(k, 0, 48, 80, std::uint8_t(k + c)));
             sprites[0].palette = test::RampPalette();

@@ -26,23 +26,23 @@ const Palette kMotifColours =
 const Palette kCharColours = RampPalette({{1, {0, 90, 160}}, {2, {255, 128, 0}}});
 
 // A 7 x 7 cell background whose axis is one pixel in: it overhangs the 5 x 5 cell.
-SpriteSpec CellBg() {
-    SpriteSpec s{150, 0, 1, 1, 7, 7, std::vector<std::uint8_t>(49, 1), kMotifColours};
+SpriteEntry CellBg() {
+    SpriteEntry s{150, 0, 1, 1, 7, 7, std::vector<std::uint8_t>(49, 1), kMotifColours};
     s.pixels[24] = 0;  // a see-through middle
     return s;
 }
-SpriteSpec RandomIcon() {
+SpriteEntry RandomIcon() {
     return {151, 0, 0, 0, 3, 3, {3, 3, 3, 3, 0, 3, 3, 3, 3}, std::nullopt};
 }
-SpriteSpec Small() {
+SpriteEntry Small() {
     return {9000, 0, 0, 0, 3, 2, {2, 2, 1, 1, 0, 2}, kCharColours};
 }
-SpriteSpec Big() {  // odd width, axis inside, sharing the palette of the small one
+SpriteEntry Big() {  // odd width, axis inside, sharing the palette of the small one
     return {9000, 1, 1, 2, 5, 3, {1, 1, 1, 1, 2, 0, 2, 0, 2, 0, 1, 2, 1, 2, 1}, std::nullopt};
 }
 
 // The expected picture, painted the plain way: each source pixel fills its whole block.
-void Paint(Canvas& c, const SpriteSpec& s, const Palette& pal, long long x, long long y, int scale,
+void Paint(Canvas& c, const SpriteEntry& s, const Palette& pal, long long x, long long y, int scale,
            bool mirrored) {
     long long left = mirrored ? x + s.axisX * scale - s.width * scale : x - s.axisX * scale;
     long long top = y - s.axisY * scale;
@@ -72,7 +72,7 @@ class PreviewPictures : public ::testing::Test {
         write("chars/a/a.def", "[Info]\r\nname = \"A\"\r\n[Files]\r\nsprite = a.sff ; art\r\n");
         write("chars/a/a.sff", SpriteFileBytes({Small(), Big()}));
         write("chars/b/b.def", "[Files]\r\nSprite=pics/b.sff\r\n");
-        SpriteSpec linked{9000, 1, 0, 0, 0, 0, {}, std::nullopt, 0};
+        SpriteEntry linked{9000, 1, 0, 0, 0, 0, {}, std::nullopt, 0};
         write("chars/b/pics/b.sff", SpriteFileBytes({Small(), linked}));
 
         std::map<std::string, std::string> system = {
@@ -245,7 +245,7 @@ TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
     for (int x = 11; x < 20; ++x) v.setText(ctl::PrevIconPosX, std::to_string(x));
     EXPECT_EQ(cache.reads(), reads);
 
-    SpriteSpec other = Small();
+    SpriteEntry other = Small();
     other.width = 1;
     other.pixels = {2, 2};
     write("chars/a/a.sff", SpriteFileBytes({other, Big()}));

@@ -14,8 +14,8 @@
 using namespace quarlen;
 using namespace quarlen::sprites;
 using quarlen::test::RampPalette;
+using quarlen::test::SpriteEntry;
 using quarlen::test::SpriteFileBytes;
-using quarlen::test::SpriteSpec;
 
 namespace {
 
@@ -24,8 +24,8 @@ const Palette kSecond = RampPalette({{9, {1, 2, 3}}});
 
 // Own and shared palettes, odd widths (lines padded), a negative axis, runs longer than
 // one run can hold, colours that need escaping, and a link.
-std::vector<SpriteSpec> Sample() {
-    std::vector<SpriteSpec> s(5);
+std::vector<SpriteEntry> Sample() {
+    std::vector<SpriteEntry> s(5);
     s[0] = {9000, 0, 1, 2, 3, 2, {1, 2, 3, 200, 200, 0}, kFirst};
     s[1] = {9000, 1, -4, 5, 5, 1, {7, 7, 7, 7, 193}, std::nullopt};
     s[2] = {150, 0, 0, 0, 1, 1, {9}, kSecond};
@@ -162,11 +162,11 @@ TEST(SpriteFile, TheDemoFilesAreTheGeneratorsDrawing) {
 // reading window and in reads larger than it; a file that cannot be read, or that is cut
 // short after it was opened, fails with its name and never with made-up pixels.
 TEST(SpriteFile, AFileOnDiskReadsItsPicturesOrFailsWithItsName) {
-    std::vector<SpriteSpec> specs = Sample();
+    std::vector<SpriteEntry> sprites = Sample();
     std::vector<std::uint8_t> noise(300 * 300);
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i % 191);
-    specs.insert(specs.begin() + 1, SpriteSpec{9100, 0, 0, 0, 300, 300, noise, kSecond});
-    const std::string bytes = SpriteFileBytes(specs);
+    sprites.insert(sprites.begin() + 1, SpriteEntry{9100, 0, 0, 0, 300, 300, noise, kSecond});
+    const std::string bytes = SpriteFileBytes(sprites);
     ASSERT_GT(bytes.size(), 80000u);
     quarlen::test::TempDir dir;
     const std::filesystem::path file = dir.path() / "a.sff";

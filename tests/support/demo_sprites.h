@@ -38,7 +38,7 @@ struct Art {
                     rect(x + k * scale, y + static_cast<int>(r) * scale, x + (k + 1) * scale,
                          y + (static_cast<int>(r) + 1) * scale, c);
     }
-    SpriteSpec sprite(int group, int number) const {
+    SpriteEntry sprite(int group, int number) const {
         return {group, number, 0, 0, width, height, px, std::nullopt};
     }
 };
@@ -58,7 +58,7 @@ inline std::string MotifFile() {
     bg.rect(0, 0, 27, 27, 3);
     bg.rect(1, 1, 26, 26, 2);
     bg.rect(2, 2, 26, 26, 1);
-    SpriteSpec cell = bg.sprite(150, 0);
+    SpriteEntry cell = bg.sprite(150, 0);
     cell.palette = pal;
 
     Art random(27, 27);  // a gold "?" on the cell's own colours, sharing its palette
@@ -115,22 +115,22 @@ inline std::map<std::string, std::string> Files() {
 
     // Kung Fu Man: own palettes for both portraits, and a standing pose linked to the big one.
     Fighter kfm{{232, 184, 136}, {48, 32, 20}, {236, 236, 228}, {24, 24, 24}, {150, 40, 36}, false};
-    SpriteSpec small = SmallFace(kfm).sprite(9000, 0), big = BigFace(kfm).sprite(9000, 1);
+    SpriteEntry small = SmallFace(kfm).sprite(9000, 0), big = BigFace(kfm).sprite(9000, 1);
     small.palette = big.palette = FighterColours(kfm);
-    SpriteSpec stand{0, 0, 60, 140, 0, 0, {}, std::nullopt, 1};
+    SpriteEntry stand{0, 0, 60, 140, 0, 0, {}, std::nullopt, 1};
     out["chars/kfm/kfm.sff"] = SpriteFileBytes({small, big, stand});
 
     // Ryo: other sprites first, as most characters have them, then the portraits, the big one
     // sharing the small one's palette.
     Fighter ryo{{226, 170, 120}, {110, 60, 24}, {240, 128, 32}, {20, 20, 20}, {40, 90, 150}, false};
-    std::vector<SpriteSpec> r;
+    std::vector<SpriteEntry> r;
     for (int k = 0; k < 4; ++k) {
         Art pose(40, 80);
         pose.rect(10 + k, 0, 30 + k, 80, 3);
         r.push_back(pose.sprite(k, 0));
     }
     r[0].palette = FighterColours(ryo);
-    SpriteSpec ryoSmall = SmallFace(ryo).sprite(9000, 0);
+    SpriteEntry ryoSmall = SmallFace(ryo).sprite(9000, 0);
     ryoSmall.palette = FighterColours(ryo);
     r.push_back(ryoSmall);
     r.push_back(BigFace(ryo).sprite(9000, 1));
@@ -138,7 +138,7 @@ inline std::map<std::string, std::string> Files() {
 
     Fighter zeta{{210, 200, 236}, {200, 204, 216}, {112, 56, 168},
                  {230, 200, 60},  {36, 110, 70},   true};
-    SpriteSpec zSmall = SmallFace(zeta).sprite(9000, 0), zBig = BigFace(zeta).sprite(9000, 1);
+    SpriteEntry zSmall = SmallFace(zeta).sprite(9000, 0), zBig = BigFace(zeta).sprite(9000, 1);
     zSmall.palette = FighterColours(zeta);
     out["chars/zeta/zeta.sff"] = SpriteFileBytes({zSmall, zBig});
     return out;

@@ -12,7 +12,7 @@
 
 namespace quarlen::test {
 
-struct SpriteSpec {
+struct SpriteEntry {
     int group = 0, number = 0, axisX = 0, axisY = 0;
     int width = 1, height = 1;
     std::vector<std::uint8_t> pixels;         // width * height colour indexes
@@ -24,7 +24,7 @@ inline void PutLe(std::string& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-inline std::string EncodedPicture(const SpriteSpec& s) {
+inline std::string EncodedPicture(const SpriteEntry& s) {
     int lineBytes = s.width + (s.width % 2);
     std::string out;
     out += '\x0A';  // maker
@@ -65,7 +65,7 @@ inline std::string EncodedPicture(const SpriteSpec& s) {
     return out;
 }
 
-inline std::string SpriteFileBytes(const std::vector<SpriteSpec>& sprites) {
+inline std::string SpriteFileBytes(const std::vector<SpriteEntry>& sprites) {
     std::string out(12, '\0');
     out += std::string("\x00\x01\x00\x01", 4);                  // version 1.01, major number last
     PutLe(out, static_cast<std::uint32_t>(sprites.size()), 4);  // groups (not read)
@@ -75,7 +75,7 @@ inline std::string SpriteFileBytes(const std::vector<SpriteSpec>& sprites) {
     out += '\x01';
     out.resize(512, '\0');
     for (size_t i = 0; i < sprites.size(); ++i) {
-        const SpriteSpec& s = sprites[i];
+        const SpriteEntry& s = sprites[i];
         std::string data = s.linkTo >= 0 ? std::string() : EncodedPicture(s);
         size_t next = i + 1 < sprites.size() ? out.size() + 32 + data.size() : 0;
         PutLe(out, static_cast<std::uint32_t>(next), 4);
