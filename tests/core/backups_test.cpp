@@ -1,9 +1,7 @@
 // One-time backups of the four standard engine files and the restore buttons.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -167,15 +165,11 @@ TEST(Backups, CopyCutShortLeavesNoPartialBackupToRestoreLater) {
     WriteBytes(h.engine() / "data/mugen.cfg", big);
 
     // A file-size limit makes the copy stop part way, as a full disk would.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    Backup(h.p());
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        Backup(h.p());
+    }
 
     // A truncated backup would be kept for good and copied back by the restore.
     EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));

@@ -3,10 +3,8 @@
 // file on disk stays whole, the error box names it and the later steps do not run.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -141,15 +139,12 @@ TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
     for (int i = 0; i < 400; ++i) h.p().fire(ctl::AddRandom, Event::Click);
 
     // A file-size limit stops the write part way, as a full disk would.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool saved = h.p().fire(ctl::btSave, Event::Click);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    bool saved = false;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        saved = h.p().fire(ctl::btSave, Event::Click);
+    }
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(h.platform.errors.size(), 1u);

@@ -181,14 +181,9 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
         LoadSystem(h, original);
         ASSERT_EQ(SaveSystem(h), original);
         c.edit(h.v());
-        std::string expected = original;
-        if (c.from.empty()) {
-            expected += c.to;
-        } else {
-            size_t at = expected.find(c.from);
-            ASSERT_NE(at, std::string::npos);
-            expected.replace(at, c.from.size(), c.to);
-        }
+        const std::optional<std::string> replaced = WithReplaced(original, c.from, c.to);
+        ASSERT_TRUE(replaced) << c.from;
+        const std::string& expected = *replaced;
         EXPECT_EQ(SaveSystem(h), expected);
         EXPECT_EQ(SaveSystem(h), expected);  // a second save follows the page too
         std::map<std::string, Control> shown;

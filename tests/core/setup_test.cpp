@@ -243,14 +243,9 @@ TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
         t.write();
         ASSERT_EQ(ReadBytes(t.cfgFile()), original);
         c.edit(t.v());
-        std::string expected = original;
-        if (c.from.empty()) {
-            expected += c.to;
-        } else {
-            size_t at = expected.find(c.from);
-            ASSERT_NE(at, std::string::npos);
-            expected.replace(at, c.from.size(), c.to);
-        }
+        const std::optional<std::string> replaced = WithReplaced(original, c.from, c.to);
+        ASSERT_TRUE(replaced) << c.from;
+        const std::string& expected = *replaced;
         t.write();
         EXPECT_EQ(ReadBytes(t.cfgFile()), expected);
         // Saving again, or after setting the value back, follows the page.

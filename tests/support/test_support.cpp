@@ -1,7 +1,9 @@
 #include "test_support.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -117,6 +119,35 @@ std::string Crlf(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
     return out;
+}
+
+std::optional<std::string> WithReplaced(std::string text, const std::string& from,
+                                        const std::string& to) {
+    if (from.empty()) return text + to;
+    size_t at = text.find(from);
+    if (at == std::string::npos) return std::nullopt;
+    return text.replace(at, from.size(), to);
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    rlimit old{};
+    if (::getrlimit(RLIMIT_FSIZE, &old) != 0) return;
+    oldSoft_ = old.rlim_cur;
+    oldHard_ = old.rlim_max;
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    taken_ = true;
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    active_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    if (!taken_) return;
+    rlimit old{};
+    old.rlim_cur = oldSoft_;
+    old.rlim_max = oldHard_;
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal_);
 }
 
 void CopyTree(const fs::path& from, const fs::path& to) {

@@ -102,6 +102,27 @@ std::string ReadBytes(const std::filesystem::path& p);
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
 // Lines joined with CR LF after each.
 std::string Crlf(const std::vector<std::string>& lines);
+// `text` with its first `from` replaced by `to`, or with `to` added at its end when `from` is
+// empty; nothing when the text does not hold `from`.
+std::optional<std::string> WithReplaced(std::string text, const std::string& from,
+                                        const std::string& to);
+
+// While it lives, a write that would make a file larger than `bytes` fails part way, as on a
+// full disk (the signal such a write raises is ignored). `active()` says whether it took.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+  private:
+    bool active_ = false;
+    bool taken_ = false;  // the old limit and signal handler are kept to be put back
+    unsigned long oldSoft_ = 0, oldHard_ = 0;
+    void (*oldSignal_)(int) = nullptr;
+};
 // Copies a folder tree (for example the demo installation) into `to`.
 void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
 
