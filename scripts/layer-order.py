@@ -14,20 +14,27 @@ import re
 import sys
 
 ENGINE_FILES = {"setup", "roster", "motif", "fight"}
+CORE = {"text", "formats", "i18n", "platform", "app"}
 BELOW = {
     "text": set(),
+    # One codec per file: bytes to a document and back, nothing else.
+    "formats": {"text"},
+    # The caption catalogue.
+    "i18n": {"text"},
     "platform": {"text"},
-    "app": {"text", "platform"},
+    "app": {"text", "formats", "i18n", "platform"},
     # The four engine files sit side by side and do not include each other, with one
     # exception: fight.def belongs to the motif and is found through its system.def.
-    "setup": {"text", "platform", "app"},
-    "roster": {"text", "platform", "app"},
-    "motif": {"text", "platform", "app"},
-    "fight": {"text", "platform", "app", "motif"},
-    "preview": {"text", "platform", "app"} | ENGINE_FILES,
-    "gui": {"text", "platform", "app", "preview"} | ENGINE_FILES,
+    "setup": CORE,
+    "roster": CORE,
+    "motif": CORE,
+    "fight": CORE | {"motif"},
+    "preview": CORE | ENGINE_FILES,
+    # Installing characters, stages, fonts and motifs from archives.
+    "install": CORE | ENGINE_FILES,
+    "gui": CORE | {"preview", "install"} | ENGINE_FILES,
     # The whole program put together, and the command-line check that builds one.
-    "compose": {"text", "platform", "app", "preview"} | ENGINE_FILES,
+    "compose": CORE | {"preview", "install"} | ENGINE_FILES,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT = re.compile(r"^Q[A-Za-z]*(/|$)")
