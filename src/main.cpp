@@ -1,40 +1,24 @@
 // Quarlen MUGEN Configuration: configures an installation of the MUGEN engine.
-#include <QApplication>
-#include <QTimer>
-#include <cstdlib>
+// The commands without a window (the roster check) are answered here on the core alone,
+// without loading the toolkit; any other command line starts the window program.
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/program.h"
-#include "compose/check_command.h"
-#include "compose/compose.h"
-#include "gui/application.h"
-#include "gui/command_line.h"
-#include "gui/main_window.h"
-#include "gui/qt_platform.h"
-#include "gui/window_place.h"
+#include "compose/windowless.h"
+#include "platform/own_programs.h"
 
 int main(int argc, char** argv) {
     using namespace quarlen;
-    // Help and version are answered before the toolkit looks for a display.
-    const gui::CommandLine commandLine = gui::ParseCommandLine(gui::ArgumentsOf(argc, argv));
-    if (commandLine.exitNow) return gui::Report(commandLine);
-    // The check prints its report and ends, without a window or a display.
-    if (!commandLine.checkFolder.isEmpty())
-        return RunCheckCommand(commandLine.checkFolder.toLocal8Bit().toStdString(), std::cout,
-                               std::cerr);
-
-    QApplication app(argc, argv);
-    gui::NameApplication();
-    gui::QtPlatform platform;
-    Program program(platform);
-    ComposeProgram(program);
-    gui::ApplyCommandLine(commandLine, program.state());
-    gui::MainWindow window(program, platform);
-    gui::RememberPlace(window);
-    window.show();
-    // For the start-up benchmark: leave as soon as the window is up and the start's work is
-    // done, without tearing the window down (that is not part of starting).
-    if (qEnvironmentVariableIsSet("QUARLEN_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, [] { std::_Exit(0); });
-    return app.exec();
+    const std::vector<std::string> args(argv, argv + argc);
+    if (std::optional<int> status = RunWindowless(args, std::cout, std::cerr)) return *status;
+    const std::string window = OwnProgram(kWindowProgram, QUARLEN_WINDOW_FROM_BIN);
+    if (window.empty()) {
+        std::cerr << "quarlen-mugen-config: the window program " << kWindowProgram
+                  << " is not installed with this one\n";
+        return 2;
+    }
+    const std::string why = ReplaceProcess(window, argv);
+    std::cerr << "quarlen-mugen-config: cannot start " << window << ": " << why << '\n';
+    return 2;
 }

@@ -22,6 +22,15 @@ echo "desktop-file-validate: $entry is valid"
 appstreamcli validate --no-net --pedantic "$prefix/$metainfo"
 grep -qx 'StartupWMClass=quarlen-mugen-config' "$prefix/$entry"
 
+# The program's own executable does not load the toolkit (the check runs on the core alone);
+# it starts the installed window program for everything else.
+[ -x "$prefix/libexec/quarlen-mugen-config-window" ] \
+  || { echo "not installed: libexec/quarlen-mugen-config-window"; exit 1; }
+if readelf -d "$prefix/bin/quarlen-mugen-config" | grep -q 'NEEDED.*libQt'; then
+  echo "bin/quarlen-mugen-config loads Qt"; exit 1
+fi
+echo "installed: libexec/quarlen-mugen-config-window; bin/quarlen-mugen-config loads no Qt"
+
 # The installed program answers on the command line without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/quarlen-mugen-config" --version)
 echo "$version" | grep -Eqx 'quarlen-mugen-config [0-9]+\.[0-9]+\.[0-9]+' || { echo "$version"; exit 1; }

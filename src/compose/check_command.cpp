@@ -1,33 +1,45 @@
 #include "compose/check_command.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <ostream>
 
 #include "app/captions.h"
 #include "app/controls/app.h"
+#include "app/engine_file.h"
 #include "app/program.h"
 #include "compose/compose.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "roster/check_program.h"
 #include "text/encoding.h"
+#include "text/text.h"
 
 namespace quarlen {
 
 namespace {
 
-// Nobody to ask: every dialog is cancelled, errors go to the stream.
+// Nobody to ask: every dialog is cancelled, errors go to the stream and are kept, so the
+// check can say what stopped a file's load.
 class HeadlessPlatform : public Platform {
   public:
     explicit HeadlessPlatform(std::ostream& err) : err_(err) {}
     std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
     ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
     void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string& message) override { err_ << message << '\n'; }
+    void showError(const std::string& message) override {
+        err_ << message << '\n';
+        shown.push_back(message);
+    }
     int ask(const Question& q) override { return static_cast<int>(q.answers.size()) - 1; }
     void startEngine(const std::string&, const std::vector<std::string>&) override {
         throw StartError("no engine is started by a check");
     }
     unsigned joystickButtons() override { return 0; }
+
+    std::vector<std::string> shown;
 
   private:
     std::ostream& err_;
@@ -36,6 +48,40 @@ class HeadlessPlatform : public Platform {
 // The folder in program form, ending in "\\".
 std::string EngineDir(const std::string& folder) {
     return AbsoluteProgramPath(folder) + "\\";
+}
+
+// Engine files hold text: nothing but blanks, or a NUL byte, means the file is something
+// else (cut to nothing, a sprite or an archive saved under the wrong name, UTF-16).
+std::optional<std::string> NotText(const std::string& bytes) {
+    if (bytes.find('\0') != std::string::npos) return "it is not a text file";
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
+        return "it is empty";
+    return std::nullopt;
+}
+
+// Why the check could not read an engine file it needs; nothing when it read it, or when
+// the file is not there at all (the check reports that as a problem of its own).
+// `shown` are the messages its load gave.
+std::optional<std::string> Unread(Program& p, ControlId page, const std::string& relative,
+                                  const std::vector<std::string>& shown) {
+    InsidePath inside = PathInside(p.state().MugenDir, relative);
+    if (!inside.path) {
+        if (inside.link.empty()) return std::nullopt;  // its name leaves the engine folder
+        const FormValues& v = p.values();
+        std::string why = UpperCase(inside.link) == UpperCase(inside.refused)
+                              ? Tr(v, "why.link.file", {inside.target})
+                              : Tr(v, "why.link.folder", {DisplayPath(inside.link), inside.target});
+        return why + ", outside the engine folder";
+    }
+    if (!FileExists(*inside.path)) return std::nullopt;
+    if (!p.state().completeLoad.count(page))
+        return shown.empty() ? std::string("its load did not finish") : shown.back();
+    try {
+        return NotText(ReadFile(*inside.path));
+    } catch (const IoError& e) {
+        return std::string(e.what());
+    }
 }
 
 }  // namespace
@@ -53,19 +99,46 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
     ApplyCaptions(p, CaptionSet::English);
     // The four files in the order the window loads them; a file that fails to load is
     // told and the others still load.
+    std::map<ControlId, std::vector<std::string>> shownBy;
     for (const EngineFile* file : p.files().inLoadOrder()) {
+        size_t before = platform.shown.size();
         try {
             file->load(p);
         } catch (const std::exception& e) {
             p.showError(e);
         }
+        shownBy[file->page].assign(platform.shown.begin() + static_cast<long>(before),
+                                   platform.shown.end());
     }
     roster::CheckInput input = roster::TakeCheckInput(p);
+    // Without its roster or its motif the check cannot tell whether the installation works:
+    // it says which file and why, checks what it could read, and does not say "no problems".
+    int unread = 0;
+    auto unreadable = [&](ControlId page, const std::string& relative) {
+        std::optional<std::string> why = Unread(p, page, relative, shownBy[page]);
+        if (why) {
+            err << "Could not read " << Cp1252ToUtf8(relative) << ": " << Cp1252ToUtf8(*why)
+                << '\n';
+            ++unread;
+        }
+        return why.has_value();
+    };
+    if (unreadable(ctl::System, input.motifFile)) input.motifLoaded = input.fightLoaded = false;
+    if (unreadable(ctl::Select, input.selectFile)) {
+        input.roster.clear();
+        input.stages.clear();
+    }
     roster::CheckReport report = roster::RunCheck(input);
     for (const std::string& line : roster::ReportLines(p.values(), input, report))
         out << Cp1252ToUtf8(line) << '\n';
-    out << Cp1252ToUtf8(roster::ReportSummary(p.values(), report)) << '\n';
-    return report.errors() > 0 ? 1 : 0;
+    if (unread == 0) {
+        out << Cp1252ToUtf8(roster::ReportSummary(p.values(), report)) << '\n';
+        return report.errors() > 0 ? 1 : 0;
+    }
+    if (!report.problems.empty())
+        out << Cp1252ToUtf8(roster::ReportSummary(p.values(), report)) << "; ";
+    out << "not checked: " << unread << " engine file(s) could not be read\n";
+    return 2;
 }
 
 }  // namespace quarlen

@@ -22,6 +22,12 @@ int CheckReport::notes() const {
 
 namespace {
 
+// The stage file of an [ExtraStages] line: what comes before its parameters
+// ("stages/temple.def, music=sound/temple.mp3").
+std::string StageFile(const std::string& cell) {
+    return TrimAll(cell.substr(0, cell.find(',')));
+}
+
 // What became of one definition file; a file named by several rows is read once.
 enum class DefState { Missing, Unreadable, Incompatible, Fine };
 
@@ -153,7 +159,7 @@ class Checker {
     bool stages() {
         for (size_t i = 0; i < in_.stages.size(); ++i) {
             if (stopped(i)) return false;
-            std::string path = TrimAll(in_.stages[i]);
+            std::string path = StageFile(in_.stages[i]);
             if (path.empty()) continue;
             int row = static_cast<int>(i);
             switch (definition(path, true)) {

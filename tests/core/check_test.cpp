@@ -6,12 +6,15 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/program.h"
 #include "compose/check_command.h"
+#include "compose/windowless.h"
 #include "platform/files.h"
 #include "roster/check_program.h"
 #include "roster/roster_insert.h"
@@ -62,14 +65,21 @@ struct Install {
         put("data/select.def", select);
     }
 
-    // What `--check` prints and returns.
-    int check(Lines& out) const {
+    // What `--check` prints and returns; with `err`, what it says on the error stream.
+    int check(Lines& out, Lines* err = nullptr) const {
         std::ostringstream o, e;
         int status = RunCheckCommand(root().string(), o, e);
-        std::istringstream in(o.str());
-        out.clear();
-        for (std::string line; std::getline(in, line);) out.push_back(line);
-        EXPECT_EQ(e.str(), "");
+        auto lines = [](const std::string& text) {
+            Lines all;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) all.push_back(line);
+            return all;
+        };
+        out = lines(o.str());
+        if (err)
+            *err = lines(e.str());
+        else
+            EXPECT_EQ(e.str(), "");
         return status;
     }
 };
@@ -189,6 +199,93 @@ TEST(RosterCheck, AFolderNamedFromTheCurrentOneIsMadeAbsolute) {
     std::ostringstream o, e;
     EXPECT_EQ(RunCheckCommand("../other/../mugen/", o, e), 0) << o.str() << e.str();
     EXPECT_EQ(o.str(), "No problems found\n");
+}
+
+// An extra stage's line may carry parameters after its file name: the file is what comes
+// before them.
+TEST(RosterCheck, AnExtraStageIsItsFileWithoutItsParameters) {
+    Install in({}, {"stages/Mountainside Temple.def, music=sound/temple.mp3;Temple",
+                    "stages/gone.def,music=sound/gone.mp3;Gone"});
+    in.put("stages/Mountainside Temple.def", {"[Info]", "name = \"Mountainside Temple\""});
+    Lines out;
+    EXPECT_EQ(in.check(out), 1);
+    EXPECT_EQ(out, (Lines{"data\\SELECT.DEF, [ExtraStages] row 3: Stage file not found: "
+                          "STAGES\\GONE.DEF",
+                          "1 problem(s), 0 note(s)"}));
+}
+
+// Without its roster or its motif the check cannot say that nothing is broken: it names each
+// file it could not read and why, and ends with 2.
+TEST(RosterCheck, ARosterOrMotifItCannotReadEndsTheCheckWith2) {
+    // Each case spoils a healthy installation and gives the lines that name what was not read.
+    struct Case {
+        const char* what;
+        std::function<Lines(Install&)> spoil;
+    };
+    const Case cases[] = {
+        {"data/ linked out of the folder",
+         [](Install& in) {
+             fs::rename(in.root() / "data", in.dir.path() / "data");
+             fs::create_directory_symlink(in.dir.path() / "data", in.root() / "data");
+             const std::string why =
+                 ": the folder \"" + (in.root() / "data").string() + "\" is a link to \"" +
+                 fs::canonical(in.dir.path() / "data").string() + "\", outside the engine folder";
+             return Lines{"Could not read DATA\\SYSTEM.DEF" + why,
+                          "Could not read data\\SELECT.DEF" + why};
+         }},
+        {"an empty roster",
+         [](Install& in) {
+             test::WriteBytes(in.root() / "data/select.def", "\r\n  \r\n");
+             return Lines{"Could not read data\\SELECT.DEF: it is empty"};
+         }},
+        {"a binary motif",
+         [](Install& in) {
+             test::WriteBytes(in.root() / "data/system.def", std::string("SPR\0\x01\0\0", 7));
+             return Lines{"Could not read DATA\\SYSTEM.DEF: it is not a text file"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Install in;
+        Lines expected = c.spoil(in);
+        Lines out, err;
+        EXPECT_EQ(in.check(out, &err), 2);
+        std::erase_if(err, [](const std::string& line) {
+            return line.rfind("Could not read ", 0) != 0;  // what the loads said on the way
+        });
+        EXPECT_EQ(err, expected);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), "not checked: " + std::to_string(expected.size()) +
+                                  " engine file(s) could not be read");
+    }
+}
+
+// The program's own executable answers the check itself only in its plain forms; any other
+// command line (help, mistakes, the toolkit's options) is the window program's to read.
+TEST(RosterCheck, TheWindowlessEntryTakesOnlyThePlainCheck) {
+    Install in;
+    const std::string folder = in.root().string();
+    const std::pair<std::vector<std::string>, std::optional<int>> cases[] = {
+        {{"prog", "--check", folder}, 0},
+        {{"prog", "--check=" + folder}, 0},
+        {{"prog", "--check", "/nonexistent/engine"}, 2},
+        {{"prog"}, std::nullopt},
+        {{"prog", folder}, std::nullopt},
+        {{"prog", "--check"}, std::nullopt},
+        {{"prog", "--check="}, std::nullopt},
+        {{"prog", "--check", "--help"}, std::nullopt},
+        {{"prog", "--check", folder, "extra"}, std::nullopt},
+        {{"prog", "-platform", "offscreen", "--check", folder}, std::nullopt},
+        {{"prog", "--checkx=" + folder}, std::nullopt},
+        {{"prog", "--help"}, std::nullopt},
+    };
+    for (const auto& [args, status] : cases) {
+        std::ostringstream o, e;
+        EXPECT_EQ(RunWindowless(args, o, e), status) << args.back();
+        if (status == 0) {
+            EXPECT_EQ(o.str(), "No problems found\n");
+        }
+    }
 }
 
 TEST(RosterCheck, NotAFolderIsAUsageError) {
