@@ -1,7 +1,8 @@
 // The preview with real pictures: the "180 chars" layout over 180 characters, each with its
 // own sprite file that holds sixty other sprites before its two portraits, as character
 // files do. A redraw takes the decoded pictures from the cache (goal: under 5 ms); the
-// first drawing reads all 180 files and the motif's (goal: under 300 ms).
+// reader thread reads all 180 files and the motif's for the first drawings (goal: under
+// 300 ms), which never wait for it.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -75,6 +76,7 @@ struct Install {
         v.setIndex(ctl::PageControl5, 3, Origin::User);
         v.setIndex(ctl::ListModels, 5);
         p->fire(ctl::ListModels, Event::Click);
+        SettlePreview(*p);
         if (!v.checked(ctl::PrevRealPictures) || !v.text(ctl::PrevPictureNotes).empty())
             throw std::runtime_error("the pictures did not draw: " + v.text(ctl::PrevPictureNotes));
         return p;

@@ -72,12 +72,9 @@ struct PreviewState {
     bool realShown = false;
     DrawnAreas areas;
     std::vector<std::string> problems;
+    // Read on its own thread; the window redraws when its ready listeners are called
+    // (with Event::Timer on the picture) while the pending line is set.
     SpriteCache sprites;
-    // How long one drawing may spend reading files, and how many it may read (0: no
-    // limit); what is left is read by the next drawings, which the window asks for while the
-    // pending line is set. A drawing always reads at least one file, so each one gets on.
-    int readBudgetMs = 0;
-    int readLimit = 0;
 };
 PreviewState& Preview(Program& p);
 
@@ -99,20 +96,27 @@ void DrawSelectScreen(Canvas& canvas, const FormValues& v, const Grid* roster,
 // The item whose drawn rectangle holds (x, y): the big portraits on top, then any cell.
 DragTarget ItemAt(const FormValues& v, const DrawnAreas& areas, long long x, long long y);
 
-// Finds the pictures for the fields and the roster, reading files through the cache while
-// time is left. Problems are described in the chosen caption set.
+// Finds the pictures for the fields and the roster in the cache, which reads what it does
+// not have yet on its own thread. Problems are described in the chosen caption set.
 struct FoundPictures {
     ScreenPictures screen;
     std::vector<std::shared_ptr<const sprites::Picture>> held;  // keeps `screen`'s alive
     std::vector<std::string> problems;
     bool pending = false;  // some files are still to be read
 };
-struct ReadAllowance {
-    std::chrono::steady_clock::time_point deadline{};  // none: no time limit
-    int files = 0;                                     // 0: no limit
-};
-FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells,
-                           ReadAllowance allowance);
+FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells);
+
+// A roster entry's portrait (group 9000, `number`: 0 the small one of the grid's cells, 1
+// the big one), through the preview's cache, without reading on the calling thread: Pending
+// until the reader has it, and the listeners of `Preview(p).sprites.addReadyListener` are
+// called (on the reader's thread) when more is ready. NoFile for an entry that names no
+// character; Unreadable, with the reason in the chosen caption set, for anything missing
+// or damaged on the way.
+SpriteCache::Sprite CharacterPortrait(Program& p, const std::string& entry, int number);
+
+// Waits for the reader and redraws until every picture the preview shows is read (for the
+// command line, tests and benchmarks; the window never waits).
+void SettlePreview(Program& p);
 // The motif's sprite file, when the motif names one.
 std::optional<std::string> MotifSpriteFile(const Program& p);
 // A roster entry's definition file below the characters folder ("kfm" names

@@ -14,7 +14,6 @@ namespace quarlen {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using sprites::Picture;
 
 constexpr int kPortraitGroup = 9000;
@@ -39,17 +38,12 @@ std::pair<int, int> SpriteNumber(const std::string& text) {
 
 class Finder {
   public:
-    Finder(Program& p, SpriteCache& cache, ReadAllowance allowance, FoundPictures& out)
-        : p_(p),
-          v_(p.values()),
-          cache_(cache),
-          allowance_(allowance),
-          readsBefore_(cache.reads()),
-          out_(out) {}
+    Finder(Program& p, SpriteCache& cache, FoundPictures& out)
+        : p_(p), v_(p.values()), cache_(cache), out_(out) {}
 
     const Picture* sprite(const std::string& subject, const std::string& path, int group,
                           int number) {
-        SpriteCache::Sprite s = cache_.sprite(path, group, number, mayRead());
+        SpriteCache::Sprite s = cache_.sprite(path, group, number);
         std::string numbers = std::to_string(group) + "," + std::to_string(number);
         switch (s.outcome) {
             case SpriteCache::Outcome::Found:
@@ -77,7 +71,7 @@ class Finder {
                             int number) {
         std::optional<std::string> def = engineFile(relativeDef);
         if (!def) return nullptr;
-        SpriteCache::Text t = cache_.text(*def, mayRead());
+        SpriteCache::Text t = cache_.text(*def);
         switch (t.outcome) {
             case SpriteCache::Outcome::Found:
                 break;
@@ -112,12 +106,6 @@ class Finder {
     }
 
   private:
-    bool mayRead() const {
-        int done = cache_.reads() - readsBefore_;
-        if (done == 0) return true;
-        if (allowance_.files > 0 && done >= allowance_.files) return false;
-        return allowance_.deadline == Clock::time_point{} || Clock::now() < allowance_.deadline;
-    }
     std::string shown(const std::string& path) const {
         const std::string& dir = p_.state().MugenDir;
         return StartsWith(path, dir) ? path.substr(dir.size()) : path;
@@ -126,8 +114,6 @@ class Finder {
     Program& p_;
     const FormValues& v_;
     SpriteCache& cache_;
-    ReadAllowance allowance_;
-    int readsBefore_;
     FoundPictures& out_;
 };
 
@@ -161,10 +147,29 @@ std::string CharacterSpriteName(std::string_view defBytes) {
     return {};
 }
 
-FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells,
-                           ReadAllowance allowance) {
+SpriteCache::Sprite CharacterPortrait(Program& p, const std::string& entry, int number) {
+    SpriteCache::Sprite out;
+    std::string relative = CharacterRelative(entry);
+    if (relative.empty()) {
+        out.outcome = SpriteCache::Outcome::NoFile;
+        return out;
+    }
+    FoundPictures found;
+    Finder find(p, Preview(p).sprites, found);
+    if (find.portrait(entry, relative, number)) {
+        out.outcome = SpriteCache::Outcome::Found;
+        out.picture = found.held.back();
+        return out;
+    }
+    if (found.pending) return out;
+    out.outcome = SpriteCache::Outcome::Unreadable;
+    out.detail = found.problems.empty() ? std::string() : found.problems.front();
+    return out;
+}
+
+FoundPictures FindPictures(Program& p, SpriteCache& cache, const Grid* roster, long long cells) {
     FoundPictures out;
-    Finder find(p, cache, allowance, out);
+    Finder find(p, cache, out);
     const FormValues& v = p.values();
     ScreenPictures& screen = out.screen;
 

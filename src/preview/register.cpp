@@ -320,14 +320,7 @@ void RefreshTela(Program& p) {
     PreviewState& s = Preview(p);
     const Grid* roster = v.has(kPreviewRoster) ? &v.grid(kPreviewRoster) : nullptr;
     std::optional<FoundPictures> found;
-    if (v.checked(kPreviewReal)) {
-        ReadAllowance allowance;
-        allowance.files = s.readLimit;
-        if (s.readBudgetMs > 0)
-            allowance.deadline =
-                std::chrono::steady_clock::now() + std::chrono::milliseconds(s.readBudgetMs);
-        found = FindPictures(p, s.sprites, roster, CellCount(v), allowance);
-    }
+    if (v.checked(kPreviewReal)) found = FindPictures(p, s.sprites, roster, CellCount(v));
     s.realShown = found.has_value();
     try {
         DrawSelectScreen(s.canvas, v, roster, found ? &found->screen : nullptr, &s.areas);
@@ -339,6 +332,15 @@ void RefreshTela(Program& p) {
     v.setCaption(kPreviewNotes, found ? Notes(v, found->problems, found->pending) : "");
     v.setCaption(kPreviewPending, found && found->pending ? "1" : "");
     v.touch(kPreviewPicture);
+}
+
+void SettlePreview(Program& p) {
+    // Each round reads at least what the last drawing asked for; a file that keeps changing
+    // cannot keep this going for ever.
+    for (int round = 0; round < 64 && p.values().text(kPreviewPending) == "1"; ++round) {
+        Preview(p).sprites.waitIdle();
+        RefreshTela(p);
+    }
 }
 
 void RegisterPreview(Program& p) {

@@ -12,6 +12,34 @@ constexpr std::uint64_t kSubHeader = 32;
 constexpr std::uint64_t kPictureHeader = 128;
 constexpr std::uint64_t kPaletteBytes = 768;
 constexpr std::size_t kWindow = 64 * 1024;
+constexpr std::uint32_t kMaxSide = 4096;
+constexpr std::uint64_t kMaxPixels = 4096 * 2048;
+
+// A picture's run bytes, taken a window at a time.
+class RunReader {
+  public:
+    RunReader(ByteSource& source, std::uint64_t start, std::uint64_t length)
+        : source_(source), at_(start), left_(length) {}
+    bool next(std::uint8_t& b) {
+        if (i_ == buf_.size()) {
+            if (left_ == 0) return false;
+            std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left_, kWindow));
+            buf_.resize(n);
+            source_.read(at_, n, buf_.data());
+            at_ += n;
+            left_ -= n;
+            i_ = 0;
+        }
+        b = buf_[i_++];
+        return true;
+    }
+
+  private:
+    ByteSource& source_;
+    std::uint64_t at_, left_;
+    std::vector<std::uint8_t> buf_;
+    std::size_t i_ = 0;
+};
 
 std::uint32_t U16(const std::uint8_t* b) {
     return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8);
@@ -153,6 +181,12 @@ Picture SpriteArchive::decode(std::size_t index) {
                           std::to_string(lineBytes) + " bytes for " + std::to_string(width) +
                           " pixels)");
 
+    // The engine shows its pictures on a screen of a few hundred pixels; a picture far
+    // larger than any it could show is refused before anything that large is made.
+    if (width > kMaxSide || height > kMaxSide || std::uint64_t{width} * height > kMaxPixels)
+        throw SpriteError(which + " is " + std::to_string(width) + " x " + std::to_string(height) +
+                          " pixels, larger than the engine can show");
+
     Picture pic;
     pic.palette = paletteOf(index);  // checks the palette's room before the runs are read
     std::uint64_t runEnd = e.samePalette ? e.length : e.length - kPaletteBytes;
@@ -161,24 +195,6 @@ Picture SpriteArchive::decode(std::size_t index) {
     // Two bytes give at most 63 pixels: a picture larger than its runs can hold is cut
     // short, and is refused before anything that large is made.
     if (total > 32 * runBytes + 1) throw SpriteError(which + " is cut short");
-    std::vector<std::uint8_t> runs(static_cast<std::size_t>(runBytes));
-    if (!runs.empty()) source_->read(data + kPictureHeader, runs.size(), runs.data());
-
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(total));
-    std::size_t out = 0, in = 0;
-    while (out < raw.size()) {
-        if (in >= runs.size()) throw SpriteError(which + " is cut short");
-        std::uint8_t b = runs[in++];
-        std::size_t count = 1;
-        if ((b & 0xC0) == 0xC0) {
-            count = b & 0x3F;
-            if (in >= runs.size()) throw SpriteError(which + " is cut short");
-            b = runs[in++];
-        }
-        count = std::min(count, raw.size() - out);
-        std::fill_n(raw.begin() + static_cast<std::ptrdiff_t>(out), count, b);
-        out += count;
-    }
 
     pic.group = own.group;
     pic.number = own.number;
@@ -188,9 +204,35 @@ Picture SpriteArchive::decode(std::size_t index) {
     pic.height = static_cast<int>(height);
     pic.dataOffset = data;
     pic.pixels.resize(std::size_t{width} * height);
-    for (std::uint32_t y = 0; y < height; ++y)
-        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(std::size_t{y} * lineBytes), width,
-                    pic.pixels.begin() + static_cast<std::ptrdiff_t>(std::size_t{y} * width));
+
+    // The runs are read a window at a time and written straight into the picture: a line's
+    // padding past the width is skipped, never held.
+    RunReader runs(*source_, data + kPictureHeader, runBytes);
+    std::uint64_t out = 0;
+    auto put = [&](std::uint8_t b, std::uint64_t count) {
+        count = std::min(count, total - out);
+        while (count > 0) {
+            std::uint64_t y = out / lineBytes, x = out % lineBytes;
+            std::uint64_t inLine = std::min<std::uint64_t>(count, lineBytes - x);
+            if (x < width) {
+                std::uint64_t shown = std::min<std::uint64_t>(inLine, width - x);
+                std::fill_n(pic.pixels.begin() + static_cast<std::ptrdiff_t>(y * width + x),
+                            static_cast<std::ptrdiff_t>(shown), b);
+            }
+            out += inLine;
+            count -= inLine;
+        }
+    };
+    while (out < total) {
+        std::uint8_t b = 0;
+        if (!runs.next(b)) throw SpriteError(which + " is cut short");
+        std::uint64_t count = 1;
+        if ((b & 0xC0) == 0xC0) {
+            count = b & 0x3F;
+            if (!runs.next(b)) throw SpriteError(which + " is cut short");
+        }
+        put(b, count);
+    }
     return pic;
 }
 

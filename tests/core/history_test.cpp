@@ -16,6 +16,7 @@
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
 #include "platform/files.h"
+#include "preview/preview.h"
 #include "test_support.h"
 
 using namespace quarlen;
@@ -59,6 +60,7 @@ void Move(Program& p, int x, int y, bool left = true) {
 
 void ShowPreview(Harness& h) {
     h.v().setIndex(ctl::PageControl5, 3, Origin::User);
+    SettlePreview(h.p());  // the pictures read, as the window shows them a moment later
 }
 
 void PickTemplate(Program& p, int index) {

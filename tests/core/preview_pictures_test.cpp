@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 #include <ostream>
 
 #include "app/controls/app.h"
@@ -102,7 +103,11 @@ class PreviewPictures : public ::testing::Test {
             }
         });
     }
-    void show() { v.setIndex(ctl::PageControl5, 3, Origin::User); }
+    // Shows the sub-tab and waits for the reader, as the window's redraws would.
+    void show() {
+        v.setIndex(ctl::PageControl5, 3, Origin::User);
+        SettlePreview(p);
+    }
     const Canvas& canvas() { return Preview(p).canvas; }
     std::string notes() { return v.text(ctl::PrevPictureNotes); }
     void move(int x, int y, bool left = true) {
@@ -207,6 +212,7 @@ TEST_F(PreviewPictures, WhatIsMissingIsTheBoxWithItsReason) {
         show();
         v.setChecked(ctl::PrevRealPictures, true);
         p.fire(ctl::btGetPrev, Event::Click);
+        SettlePreview(p);
         EXPECT_EQ(*canvas().pixel(c.x, c.y), c.box) << c.what;
         EXPECT_NE(notes().find(c.note), std::string::npos) << c.what << ": " << notes();
     }
@@ -250,22 +256,63 @@ TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
     other.pixels = {2, 2};
     write("chars/a/a.sff", SpriteFileBytes({other, Big()}));
     v.setText(ctl::PrevIconPosX, "10");
+    SettlePreview(p);
     EXPECT_GT(cache.reads(), reads);
     EXPECT_EQ(*canvas().pixel(11, 102), kCharColours[2]);  // the new, narrower picture
     EXPECT_EQ(*canvas().pixel(11, 103), kCharColours[2]);
     EXPECT_EQ(*canvas().pixel(12, 103), kMotifColours[1]);
 }
 
-TEST_F(PreviewPictures, ReadingInShortTurnsEndsInTheSamePicture) {
-    Preview(p).readLimit = 1;
-    show();
+TEST_F(PreviewPictures, TheDrawingNeverWaitsForTheReader) {
+    SpriteCache& cache = Preview(p).sprites;
+    cache.holdReader(true);
+    v.setIndex(ctl::PageControl5, 3, Origin::User);
+    // Nothing read yet: the boxes are drawn, and the notes say the rest is coming.
     EXPECT_EQ(v.text(ctl::PrevPicturesPending), "1");
     EXPECT_NE(notes().find("..."), std::string::npos) << notes();
-    for (int turn = 0; turn < 100 && v.text(ctl::PrevPicturesPending) == "1"; ++turn)
-        p.fire(ctl::Image2, Event::Timer);
+    EXPECT_EQ(*canvas().pixel(11, 101), colors::Gray);
+    EXPECT_EQ(*canvas().pixel(30, 30), colors::Blue);
+
+    int told = 0;
+    std::mutex m;
+    int id = cache.addReadyListener([&] {
+        std::lock_guard lock(m);
+        ++told;
+    });
+    cache.holdReader(false);
+    SettlePreview(p);
+    cache.removeReadyListener(id);
+    EXPECT_GT(told, 0);
     EXPECT_EQ(v.text(ctl::PrevPicturesPending), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(SamePicture(canvas(), Expected()));
+}
+
+TEST_F(PreviewPictures, DecodedPicturesStayWithinTheBudget) {
+    // Each 40 x 40 picture holds 1600 bytes and its palette: two fit, three do not.
+    std::vector<SpriteEntry> faces;
+    for (int n = 0; n < 3; ++n)
+        faces.push_back({9000, n, 0, 0, 40, 40, std::vector<std::uint8_t>(1600, 1), kCharColours});
+    write("chars/c/c.sff", SpriteFileBytes(faces));
+    std::string file = dir.programDir() + "CHARS\\C\\C.SFF";
+    SpriteCache cache(2 * (1600 + sizeof(sprites::Picture)) + 100);
+    auto ask = [&](int n) {
+        SpriteCache::Sprite s = cache.sprite(file, 9000, n);
+        if (s.outcome == SpriteCache::Outcome::Pending) {
+            cache.waitIdle();
+            s = cache.sprite(file, 9000, n);
+        }
+        return s;
+    };
+    for (int n = 0; n < 3; ++n) ASSERT_EQ(ask(n).outcome, SpriteCache::Outcome::Found) << n;
+    EXPECT_LE(cache.heldBytes(), cache.budget());
+    // The least recently asked for went; the last two are still there, read once.
+    int reads = cache.reads();
+    EXPECT_EQ(cache.sprite(file, 9000, 2).outcome, SpriteCache::Outcome::Found);
+    EXPECT_EQ(cache.sprite(file, 9000, 1).outcome, SpriteCache::Outcome::Found);
+    EXPECT_EQ(cache.sprite(file, 9000, 0).outcome, SpriteCache::Outcome::Pending);
+    cache.waitIdle();
+    EXPECT_EQ(cache.reads(), reads + 1);
 }
 
 // Typed values far beyond any screen still draw and stop (a hang would be stopped by the

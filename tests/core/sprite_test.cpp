@@ -133,7 +133,9 @@ TEST(SpriteFile, DamagedFilesSayWhatIsWrong) {
         {"lines too short", [](std::string& b) { b[SubHeader(b, 3) + 32 + 66] = 70; },
          "sprite 151,0 has lines shorter than its width (70 bytes for 71 pixels)"},
         {"picture larger than its runs",
-         [](std::string& b) { b[SubHeader(b, 2) + 32 + 11] = 0x40; }, "sprite 150,0 is cut short"},
+         [](std::string& b) { b[SubHeader(b, 2) + 32 + 11] = 0x0F; }, "sprite 150,0 is cut short"},
+        {"taller than any screen", [](std::string& b) { b[SubHeader(b, 2) + 32 + 11] = 0x40; },
+         "larger than the engine can show"},
     };
     for (const Case& c : cases) {
         std::string bytes = SpriteFileBytes(Sample());

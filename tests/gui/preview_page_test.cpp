@@ -16,6 +16,7 @@
 #include "app/controls/motif.h"
 #include "app/controls/preview.h"
 #include "app/controls/roster.h"
+#include "demo_sprites.h"
 #include "platform/files.h"
 #include "preview/preview.h"
 #include "test_support.h"
@@ -113,7 +114,6 @@ class PreviewPageTest : public QObject {
     // The demo's own pictures: Kung Fu Man in the first cell and as player 1, Zeta as player
     // 2 facing the other way, the motif's random icon and cell background.
     void realPicturesOfTheDemo() {
-        Preview(h->program()).readLimit = 1;  // one file a drawing: the window reads on
         openPreview();
         QVERIFY(h->find<QCheckBox>(ctl::PrevRealPictures)->isChecked());
         QTRY_COMPARE(h->program().values().text(ctl::PrevPicturesPending), std::string());
@@ -132,6 +132,56 @@ class PreviewPageTest : public QObject {
         QCOMPARE(pixel(78, 73), QColor(0, 0, 255));
         QVERIFY2(h->find<QLabel>(ctl::PrevPictureNotes)->text().contains("kfm.sff"),
                  qPrintable(h->find<QLabel>(ctl::PrevPictureNotes)->text()));
+    }
+
+    // A character's sprite file of 34 MB, its small portrait a picture far larger than any
+    // screen and its big one behind 34 MB of other sprites: the window draws the boxes and
+    // keeps answering while the reader is at it, then shows the big portrait; the refused
+    // picture is its box with the reason, and what is held stays small.
+    void aLargeSpriteFileNeverHoldsTheWindow() {
+        using namespace test::demo;
+        Fighter kfm{{232, 184, 136}, {48, 32, 20},  {236, 236, 228},
+                    {24, 24, 24},    {150, 40, 36}, false};
+        std::vector<test::SpriteEntry> all;
+        for (int k = 0; k < 34; ++k) {
+            test::SpriteEntry filler{
+                k, 0, 0, 0, 1000, 1000, std::vector<std::uint8_t>(1000000), std::nullopt};
+            for (std::size_t i = 0; i < filler.pixels.size(); ++i)
+                filler.pixels[i] = static_cast<std::uint8_t>(1 + (i * 7919 + k) % 191);
+            all.push_back(std::move(filler));
+        }
+        all[0].palette = FighterColours(kfm);
+        all.push_back(
+            {9000, 0, 0, 0, 4096, 4096, std::vector<std::uint8_t>(4096 * 4096, 1), std::nullopt});
+        test::SpriteEntry big = BigFace(kfm).sprite(9000, 1);
+        big.palette = FighterColours(kfm);
+        all.push_back(big);
+        std::string bytes = test::SpriteFileBytes(all);
+        QVERIFY(bytes.size() >= 34'000'000u);
+        test::WriteBytes(h->engine() / "chars" / "kfm" / "kfm.sff", bytes);
+        bytes.clear();
+
+        SpriteCache& cache = Preview(h->program()).sprites;
+        cache.holdReader(true);
+        openPreview();
+        FormValues& v = h->program().values();
+        QCOMPARE(v.text(ctl::PrevPicturesPending), std::string("1"));
+        QCOMPARE(pixel(78, 73), QColor(0, 0, 255));  // player 1's box for now
+        // The window answers: a typed field is taken and drawn while nothing is read.
+        auto* esp = h->find<QLineEdit>(ctl::PrevIconEsp);
+        esp->selectAll();
+        QTest::keyClicks(esp, "3");
+        QApplication::processEvents();
+        QCOMPARE(v.text(ctl::PrevIconEsp), std::string("3"));
+        QCOMPARE(v.text(ctl::PrevPicturesPending), std::string("1"));
+
+        cache.holdReader(false);
+        QTRY_COMPARE_WITH_TIMEOUT(v.text(ctl::PrevPicturesPending), std::string(), 30000);
+        QCOMPARE(pixel(78, 73), QColor(232, 184, 136));  // kfm's face, player 1
+        QString notes = h->find<QLabel>(ctl::PrevPictureNotes)->text();
+        QVERIFY2(notes.contains("4096 x 4096"), qPrintable(notes));
+        QVERIFY(cache.heldBytes() <= cache.budget());
+        QVERIFY2(cache.heldBytes() < 8u << 20, qPrintable(QString::number(cache.heldBytes())));
     }
 
     void autoScaleDisablesTheIconScale() {

@@ -11,10 +11,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -41,19 +41,26 @@ class PreviewPicture : public QWidget {
         setMouseTracking(true);
         setCursor(Qt::CrossCursor);
         listener_ = p_.values().addListener([this](ControlId name) {
-            if (name != kPreviewPicture) return;
-            update();
-            // Pictures still to read: the next part is read once the window has had its turn.
-            if (p_.values().text(kPreviewPending) == "1" && !asked_) {
-                asked_ = true;
-                QTimer::singleShot(0, this, [this] {
+            if (name == kPreviewPicture) update();
+        });
+        // The sprite reader says so on its own thread when more pictures are read; the
+        // picture is drawn again on the window's, once for however many came in meanwhile.
+        ready_ = Preview(p_).sprites.addReadyListener([this] {
+            if (asked_.exchange(true)) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
                     asked_ = false;
-                    p_.fire(kPreviewPicture, Event::Timer);
-                });
-            }
+                    if (p_.values().text(kPreviewPending) == "1")
+                        p_.fire(kPreviewPicture, Event::Timer);
+                },
+                Qt::QueuedConnection);
         });
     }
-    ~PreviewPicture() override { p_.values().removeListener(listener_); }
+    ~PreviewPicture() override {
+        Preview(p_).sprites.removeReadyListener(ready_);
+        p_.values().removeListener(listener_);
+    }
 
     // Shown k times as large (whole pixels, as the engine scales its screen); the mouse is
     // still told in the picture's own 320 x 240 pixels.
@@ -82,8 +89,8 @@ class PreviewPicture : public QWidget {
 
   private:
     Program& p_;
-    int listener_ = 0;
-    bool asked_ = false;
+    int listener_ = 0, ready_ = 0;
+    std::atomic<bool> asked_{false};
     int zoom_ = 1;
 };
 
@@ -291,9 +298,6 @@ void BuildPreviewPage(PageContext& ctx) {
     if (!page) return;
     Program& p = ctx.program;
     const FormValues& v = p.values();
-
-    // A drawing reads files for a short while at most, so dragging never waits for them.
-    Preview(p).readBudgetMs = 15;
 
     // The picture with the picture notes, the hint and the error line below it.
     auto* left = new QWidget(page);
