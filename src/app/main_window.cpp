@@ -1,10 +1,12 @@
 // The main window's own controls: the header panel, the page tabs and the page switches.
 #include "app/main_window.h"
 
+#include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/controls/motif.h"
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "i18n/catalogue.h"
 #include "text/encoding.h"
 
 namespace quarlen {
@@ -27,16 +29,19 @@ const std::vector<std::pair<std::string, std::string>>& MainTabs() {
 
 void RegisterMainWindow(Program& p) {
     FormValues& v = p.values();
-    v.defineCaption(ctl::TfMain, "Quarlen MUGEN Configuration");
-    v.defineCaption(ctl::Label91, "Quarlen Mugen Configuration");
-    v.defineCaption(ctl::Label98, "Quarlen Mugen Configuration");
+    const std::string name = TrIn(CaptionSet::French, "program.name");
+    v.defineCaption(ctl::TfMain, name);
+    v.defineCaption(ctl::Label91, name);
+    v.defineCaption(ctl::Label98, name);
     v.defineCaption(ctl::LabelCompat1, "Para MUGEN 2000.07.31");
     v.defineCaption(ctl::LabelCompat2, "Para MUGEN 2000.07.31");
     v.definePicture(ctl::Image1);
     v.defineCaption(ctl::Label19, "System: ");
     v.defineCaption(ctl::LabelSystem, "DATA\\SYSTEM.DEF");
     // In the order of CaptionSet; each language named in its own words.
-    v.defineCombo(ctl::ComboLingua, {"Francais ", "English", W("Português")}, 0);
+    std::vector<std::string> languages;
+    for (const i18n::Language& l : i18n::Languages()) languages.push_back(l.name);
+    v.defineCombo(ctl::ComboLingua, std::move(languages), 0);
     v.defineCaption(ctl::LabelLingua, "Idioma");
     v.defineCaption(ctl::btPlay, "Jogar");
     v.defineCaption(ctl::btSave, "Salvar");

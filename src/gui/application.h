@@ -6,7 +6,6 @@ namespace quarlen::gui {
 
 inline constexpr const char* kAppId = "quarlen-mugen-config";  // command, class, menu entry
 inline constexpr const char* kAppTitle = "Quarlen MUGEN Configuration";
-inline constexpr const char* kAppShortTitle = "Quarlen Mugen Config";  // the error box
 inline constexpr const char* kEngineRelease = "2000.07.31";
 inline constexpr const char* kLicence = "GNU General Public License, version 3 or later";
 

@@ -82,11 +82,11 @@ void QtPlatform::closeModal(const std::string& name, ModalResult result) {
 }
 
 void QtPlatform::showError(const std::string& message) {
-    QMessageBox::critical(window_, QString::fromLatin1(kAppShortTitle), toQ(message));
+    QMessageBox::critical(window_, QString::fromLatin1(kAppTitle), toQ(message));
 }
 
 int QtPlatform::ask(const Question& q) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quarlen Mugen Config "), toQ(q.text),
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), toQ(q.text),
                     QMessageBox::NoButton, window_);
     std::vector<QAbstractButton*> buttons;
     for (size_t i = 0; i < q.answers.size(); ++i) {

@@ -67,7 +67,7 @@ const CodeList kResPresets{{{"320x240", ""},
                             {"640x480", ""},
                             {"800x600", ""},
                             {"1024x768", ""},
-                            {"(custon)", ""}},
+                            {"(custom)", ""}},
                            std::nullopt};
 
 CodeList MakeCount() {

@@ -8,6 +8,8 @@
 
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
+#include "app/controls/setup.h"
+#include "i18n/catalogue.h"
 #include "test_support.h"
 #include "text/encoding.h"
 
@@ -16,16 +18,12 @@ using namespace quarlen::test;
 
 namespace {
 
-std::string Owner(const std::string& control) {
-    size_t dot = control.find('.');
-    if (dot != std::string::npos) return control.substr(0, dot);
-    return control.rfind("Tf", 0) == 0 ? control : "TfMain";
-}
-
-void ExpectSet(const FormValues& v, bool english) {
-    for (const CaptionRow& row : CaptionTable())
-        for (const std::string& c : row.controls)
-            EXPECT_EQ(v.text(ControlId(c)), english ? row.ing : row.port) << c;
+void ExpectSet(const FormValues& v, CaptionSet set) {
+    for (const i18n::Entry& e : i18n::Catalogue())
+        if (e.kind == i18n::EntryKind::Caption) {
+            for (const std::string& c : e.controls)
+                EXPECT_EQ(v.text(ControlId(c)), e.in(static_cast<size_t>(set))) << c;
+        }
 }
 
 void StartWithLanguage(Harness& h, const std::string& line2) {
@@ -35,29 +33,26 @@ void StartWithLanguage(Harness& h, const std::string& line2) {
 
 }  // namespace
 
-TEST(Captions, TableCoversEachControlOnceWithTheKnownCounts) {
-    EXPECT_EQ(CaptionTable().size(), 65u);
+TEST(Captions, CatalogueNamesRealControlsEachInOneEntry) {
+    Harness h(true, false);
     std::set<std::string> seen;
-    std::map<std::string, int> perWindow;
-    for (const CaptionRow& row : CaptionTable()) {
-        for (const std::string& c : row.controls) {
-            EXPECT_TRUE(seen.insert(c).second) << c << " is in two rows";
-            ++perWindow[Owner(c)];
+    for (const i18n::Entry& e : i18n::Catalogue()) {
+        EXPECT_EQ(e.text.size(), i18n::Languages().size()) << e.id;
+        for (const std::string& c : e.controls) {
+            EXPECT_TRUE(seen.insert(c).second) << c << " is in two entries";
+            // Dialogs included: a set applied at start-up reaches them before they show.
+            EXPECT_TRUE(h.v().has(ControlId(c))) << c << " is no control";
         }
     }
-    EXPECT_EQ(seen.size(), 105u);
-    std::map<std::string, int> expected = {
-        {"TfMain", 77},        {"TfAddChar", 6},      {"TfAltChar", 6},   {"TfDlgErroChar", 3},
-        {"TfDlgErroPasta", 3}, {"TfDlgErroStage", 4}, {"TfAutoSearch", 6}};
-    EXPECT_EQ(perWindow, expected);
+    std::set<std::string> ids;
+    for (const i18n::Entry& e : i18n::Catalogue())
+        if (e.kind == i18n::EntryKind::Phrase) {
+            EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+        }
 }
 
 TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
     Harness h(true, false);
-    // Every control of the table exists before any window is shown.
-    for (const CaptionRow& row : CaptionTable())
-        for (const std::string& c : row.controls) EXPECT_TRUE(h.v().has(ControlId(c))) << c;
-
     StartWithLanguage(h, "ING");
     EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
     EXPECT_EQ(h.v().text(ctl::btSave), "Save");
@@ -70,15 +65,19 @@ TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
     EXPECT_EQ(h.v().text(ctl::SelCharIncludeStage), "Include\rStage");
     EXPECT_EQ(h.v().text(ctl::TfAddChar), "Add Character");
     EXPECT_EQ(h.v().text(ctl::TfAutoSearch_Button1), "Unmark All");
-    ExpectSet(h.v(), true);
+    ExpectSet(h.v(), CaptionSet::English);
 }
 
-// Every caption, to compare one showing of a set with another.
+// Every caption and list, to compare one showing of a set with another.
 std::map<std::string, std::string> AllCaptions(const FormValues& v) {
     std::map<std::string, std::string> out;
-    for (const std::string& name : v.names())
-        if (name != "TfMain")
-            out[name] = v.text(ControlId(name));  // the title carries the "*" marker
+    for (const std::string& name : v.names()) {
+        if (name == "TfMain") continue;  // the title carries the "*" marker
+        const Control& c = v.get(ControlId(name));
+        std::string text = c.text;
+        for (const std::string& item : c.items) text += "|" + item;
+        out[name] = text + "#" + std::to_string(c.index);
+    }
     return out;
 }
 
@@ -88,12 +87,12 @@ TEST(Captions, SwitchingBackAndForthGivesTheSameSets) {
     std::map<std::string, std::string> english = AllCaptions(h.v());
 
     h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
-    ExpectSet(h.v(), false);
+    ExpectSet(h.v(), CaptionSet::French);
     EXPECT_EQ(h.v().text(ctl::TfDlgErroChar), W("Erreur de compatibilité"));
-    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label1), "INCOMPATIBILITE!");
+    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label1), W("INCOMPATIBILITÉ !"));
     EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label2),
               "Ce personnage est incompatible avec cette version   ");
-    EXPECT_EQ(h.v().text(ctl::SelCharIncludeStage), "");
+    EXPECT_EQ(h.v().text(ctl::Button4), "Charger");
     std::map<std::string, std::string> french = AllCaptions(h.v());
 
     h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
@@ -102,7 +101,7 @@ TEST(Captions, SwitchingBackAndForthGivesTheSameSets) {
     std::map<std::string, std::string> portuguese = AllCaptions(h.v());
 
     for (int index : {1, 0, 2, 1}) h.v().setIndex(ctl::ComboLingua, index, Origin::User);
-    ExpectSet(h.v(), true);
+    ExpectSet(h.v(), CaptionSet::English);
     EXPECT_EQ(AllCaptions(h.v()), english);
     h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
     EXPECT_EQ(AllCaptions(h.v()), french);
@@ -114,27 +113,22 @@ TEST(Captions, SwitchingBackAndForthGivesTheSameSets) {
     EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
 }
 
-TEST(Captions, EverySetNamesRealControlsAndCoversTheHistoricalRows) {
+TEST(Captions, WordListsChangeTheirWordsAndKeepTheirChoice) {
     Harness h(true, false);
-    std::set<std::string> firsts;
-    for (const PortugueseCaption& r : PortugueseCaptions()) firsts.insert(r.firstControl);
-    for (const CaptionRow& row : CaptionTable())
-        EXPECT_TRUE(firsts.count(row.controls.front())) << row.controls.front();
-    EXPECT_EQ(firsts.size(), CaptionTable().size());
-
-    std::set<std::string> historical;
-    for (const CaptionRow& row : CaptionTable())
-        historical.insert(row.controls.begin(), row.controls.end());
-    std::set<std::string> seen;
-    for (const SetCaptionRow& row : SetCaptionTable()) {
-        for (const std::string& c : row.controls) {
-            EXPECT_TRUE(h.v().has(ControlId(c))) << c << " is no control";
-            EXPECT_FALSE(historical.count(c)) << c << " is in the historical table";
-            EXPECT_TRUE(seen.insert(c).second) << c << " is in two rows";
-        }
-    }
-    for (const SetItemsRow& row : SetItemsTable())
-        EXPECT_EQ(row.items.size(), h.v().get(ControlId(row.control)).items.size()) << row.control;
+    StartWithLanguage(h, "ING");
+    h.v().setIndex(ctl::ComboSndWavDevice, 1, Origin::User);
+    const auto& items = [&h] { return h.v().get(ctl::ComboSndWavDevice).items; };
+    EXPECT_EQ(items()[1], "Autodetect");
+    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
+    EXPECT_EQ(items()[0], W("Aucun périphérique wave"));
+    EXPECT_EQ(items()[1], W("Détection automatique"));
+    EXPECT_EQ(items()[2], "SoundBlaster (auto)");  // a product's name stays
+    EXPECT_EQ(h.v().index(ctl::ComboSndWavDevice), 1);
+    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
+    EXPECT_EQ(items()[1], W("Detecção automática"));
+    // The language list names each language in its own words, whatever the set.
+    EXPECT_EQ(h.v().get(ctl::ComboLingua).items,
+              (std::vector<std::string>{W("Français"), "English", W("Português")}));
 }
 
 TEST(Captions, LanguageLinesAndLocales) {
@@ -174,7 +168,7 @@ TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {
         SCOPED_TRACE(line);
         Harness h(true, false);
         StartWithLanguage(h, line);
-        ExpectSet(h.v(), false);
+        ExpectSet(h.v(), CaptionSet::French);
         EXPECT_EQ(h.v().text(ctl::btPlay), "Jouer");
     }
 }
@@ -198,12 +192,13 @@ TEST(Captions, BlanksAccentsAndLineBreaksAreKeptByteForByte) {
          "Tout d\xE9"
          "cocher  ",
          "Unmark All"},
-        {"TfDlgErroStage.Label2", "Este cen\xE1rio n\xE3o \xE9 compativel com Mugen 2000.07.31",
+        {"TfDlgErroStage.Label2", "Cette sc\xE8ne est incompatible avec Mugen 2000.07.31",
          "This Stage is not compatible with Mugen 2000.07.31"},
-        {"Label35", "Posi\xE7\xE3o", "Position"},
-        {"Label51", "Attention! Un clic et les fichiers sont r\xE9staur\xE9s!!! ",
-         "To recreate the backup delete the files above"},
-        {"SelCharIncludeStage", "", "Include\rStage"},
+        {"Label42",
+         "\xC9"
+         "chelle %",
+         "Scale %"},
+        {"SelCharIncludeStage", "Inclure\rla sc\xE8ne", "Include\rStage"},
     };
     Harness h(true, false);
     StartWithLanguage(h, "PORT");

@@ -127,8 +127,9 @@ TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
                   "chars\\..\\..\\outside\\outside.def",
             sel + "[Characters] row 7 (locked/locked.def): Character file cannot be read: "
                   "chars\\locked\\locked.def",
-            sel + "[Characters] row 6 (bad): This Char is not compatible with Mugen 2000.07.31: "
-                  "chars\\bad\\bad.def",
+            sel +
+                "[Characters] row 6 (bad): This character is not compatible with Mugen 2000.07.31: "
+                "chars\\bad\\bad.def",
             sel + "[Characters] row 8 (kfm): Character's stage not found: stages\\gone.def",
             sel + "[Characters] row 9 (KFM/KFM.DEF): Character's music not found: sound/none.mp3",
             sel + "[ExtraStages] row 2: Stage file not found: STAGES\\GONE.DEF",

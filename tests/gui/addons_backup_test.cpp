@@ -44,7 +44,7 @@ class AddonsBackupTest : public QObject {
         emit lingua->activated(0);
         QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Sauver"));
         QCOMPARE(h->find<QLabel>(ctl::Label51)->text(),
-                 QString::fromUtf8("Attention! Un clic et les fichiers sont réstaurés!!! "));
+                 QString::fromUtf8("Attention ! Un clic et les fichiers sont restaurés !"));
     }
 
     void backupGroupRestoresAFile() {

@@ -85,7 +85,8 @@ class MotifPagesTest : public QObject {
             }
         }
         QCOMPARE(h->find<QLineEdit>(ctl::SysSelEditColumns)->text(), QString("5"));
-        QCOMPARE(h->find<QComboBox>(ctl::SysComboP2Blink)->currentText(), QString("ON"));
+        QCOMPARE(h->find<QComboBox>(ctl::SysComboP2Blink)->currentText(),
+                 QString::fromUtf8("Activé"));
         QVERIFY(h->find<QLineEdit>(ctl::SysEditSpr)->isReadOnly());
         QVERIFY(!h->find<QLineEdit>(ctl::SysEditWinText)->isReadOnly());
         QVERIFY(

@@ -60,7 +60,7 @@ class RosterDialogsTest : public QObject {
         QVERIFY(in<QLineEdit>("TfAddChar", "EditStage")->isReadOnly());
         QVERIFY(in<QLineEdit>("TfAltChar", "EditNome"));
         QCOMPARE(test::Plain(in<QPushButton>("TfDlgErroStage", "BitBtn1")->text()),
-                 QString("Atualizar"));
+                 QString("Corriger"));
     }
 
     void screenshotOfEveryDialog() {
