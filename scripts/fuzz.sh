@@ -25,6 +25,7 @@ seed() {  # seed <harness> <find expression...>
 seed fuzz_line_reader
 seed fuzz_mugen_cfg -iname '*.cfg'
 seed fuzz_select_def -iname 'select*.def'
+seed fuzz_select_codec -iname 'select*.def'
 seed fuzz_system_def -iname 'system*.def'
 seed fuzz_fight_def -iname 'fight*.def'
 seed fuzz_char_def -ipath '*chars*' -iname '*.def'

@@ -1,0 +1,760 @@
+#include "formats/select_def.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "text/document.h"
+#include "text/encoding.h"
+
+namespace quarlen::formats {
+
+namespace {
+
+bool Blank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+char Up(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// Where the text between leading and trailing blanks starts and ends (both at the end of
+// the text when it is all blanks).
+std::pair<size_t, size_t> Core(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && Blank(s[b])) ++b;
+    while (e > b && Blank(s[e - 1])) --e;
+    if (b == e) b = e = s.size();
+    return {b, e};
+}
+
+std::string_view Trimmed(std::string_view s) {
+    auto [b, e] = Core(s);
+    return s.substr(b, e - b);
+}
+
+// `s` with the text between its leading and trailing blanks replaced by `with`.
+std::string ReplaceTrimmed(std::string_view s, std::string_view with) {
+    auto [b, e] = Core(s);
+    std::string out(s.substr(0, b));
+    out += with;
+    out += s.substr(e);
+    return out;
+}
+
+bool SameUpper(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Up(a[i]) != Up(b[i])) return false;
+    return true;
+}
+
+bool StartsUpper(std::string_view s, std::string_view upperPrefix) {
+    return s.size() >= upperPrefix.size() &&
+           SameUpper(s.substr(0, upperPrefix.size()), upperPrefix);
+}
+
+// Paths are read with "/" as "\".
+bool SamePath(std::string_view a, std::string_view b, bool anyCase) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] == '/' ? '\\' : a[i], y = b[i] == '/' ? '\\' : b[i];
+        if (anyCase ? Up(x) != Up(y) : x != y) return false;
+    }
+    return true;
+}
+
+std::optional<double> Number(std::string_view s) {
+    if (s.empty() || s.size() > 64) return std::nullopt;
+    std::string text(s);
+    char* end = nullptr;
+    double d = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+// Counts compare as numbers where both are ("1" and "1.00"), else without regard to case.
+bool SameCount(std::string_view a, std::string_view b) {
+    if (SameUpper(a, b)) return true;
+    auto x = Number(a), y = Number(b);
+    return x && y && *x == *y;
+}
+
+std::vector<std::string> Split(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    for (;;) {
+        size_t at = s.find(sep);
+        out.emplace_back(s.substr(0, at));
+        if (at == std::string_view::npos) return out;
+        s.remove_prefix(at + 1);
+    }
+}
+
+std::string Join(const std::vector<std::string>& fields, char sep) {
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += sep;
+        out += fields[i];
+    }
+    return out;
+}
+
+// Adds a field before `at`; one added at the end takes over the trailing blanks of the
+// field before it, so "kfm ;K" becomes "kfm,x ;K".
+void InsertField(std::vector<std::string>& fields, size_t at, std::string text) {
+    if (at < fields.size()) {
+        fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+        return;
+    }
+    std::string& last = fields.back();
+    size_t end = last.size();
+    while (end > 0 && Blank(last[end - 1])) --end;
+    text += last.substr(end);
+    last.resize(end);
+    fields.push_back(std::move(text));
+}
+
+// The index of the last field naming `key` (the one a reader keeps), or 0 for none.
+size_t LastKeyField(const std::vector<std::string>& fields, std::string_view key) {
+    size_t found = 0;
+    for (size_t i = 1; i < fields.size(); ++i) {
+        size_t eq = fields[i].find('=');
+        if (eq != std::string::npos &&
+            SameUpper(Trimmed(std::string_view(fields[i]).substr(0, eq)), key))
+            found = i;
+    }
+    return found;
+}
+
+std::string_view KeyOf(CharField f) {
+    switch (f) {
+        case CharField::Order:
+            return "ORDER";
+        case CharField::Music:
+            return "MUSIC";
+        case CharField::IncludeStage:
+            return "INCLUDESTAGE";
+        default:
+            return "";
+    }
+}
+
+std::string Spelt(std::string_view upperKey, bool lower) {
+    std::string out(upperKey);
+    if (lower)
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+// A [Characters] line with one field set to `value` (file bytes); the rest of the line
+// (spacing, unknown keys, text no field reads) stays.
+std::string PatchCharacter(std::string_view line, CharField field, std::string_view value,
+                           bool lowerKeys) {
+    auto [b, e] = Core(line);
+    std::string_view core = line.substr(b, e - b);
+    size_t semi = core.find(';');
+    std::string out(line.substr(0, b));
+    if (field == CharField::Name) {
+        out += core.substr(0, semi);
+        if (semi != std::string_view::npos)
+            out += ';' + ReplaceTrimmed(core.substr(semi + 1), value);
+        else if (!value.empty())
+            out += ';' + std::string(value);
+        out += line.substr(e);
+        return out;
+    }
+    std::vector<std::string> fields = Split(core.substr(0, semi), ',');
+    if (field == CharField::Entry) {
+        fields[0] = ReplaceTrimmed(fields[0], value);
+    } else if (field == CharField::Stage) {
+        bool hasStage = fields.size() > 1 && fields[1].find('=') == std::string::npos;
+        if (!hasStage) {
+            if (!value.empty()) InsertField(fields, 1, std::string(value));
+        } else if (value.empty() && fields.size() == 2) {
+            // The trailing blanks of the stage field stay before the name.
+            auto [sb, se] = Core(fields[1]);
+            std::string rest = fields[1].substr(se);
+            fields.pop_back();
+            fields.back() += rest;
+        } else {
+            fields[1] = ReplaceTrimmed(fields[1], value);
+        }
+    } else {
+        std::string_view key = KeyOf(field);
+        size_t at = LastKeyField(fields, key);
+        if (value.empty()) {
+            // Every field naming the key goes, or an earlier one would be read instead. A
+            // field right after the entry leaves an empty stage field when more follow, so
+            // the next field is not read as the stage.
+            for (size_t i = at; i > 0; i = LastKeyField(fields, key)) {
+                if (i == 1 && fields.size() > 2)
+                    fields[1].clear();
+                else
+                    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        } else if (at) {
+            size_t eq = fields[at].find('=');
+            fields[at] =
+                fields[at].substr(0, eq + 1) + ReplaceTrimmed(fields[at].substr(eq + 1), value);
+        } else {
+            // An order after the entry alone goes after an empty stage field, as the engine's
+            // own form writes it.
+            if (fields.size() == 1 && field == CharField::Order) InsertField(fields, 1, "");
+            InsertField(fields, fields.size(), Spelt(key, lowerKeys) + "=" + std::string(value));
+        }
+    }
+    out += Join(fields, ',');
+    if (semi != std::string_view::npos) out += core.substr(semi);
+    out += line.substr(e);
+    // With nothing before it the name would turn the row into a comment: it goes.
+    if (std::string_view t = Trimmed(out); !t.empty() && t[0] == ';') out.resize(out.find(';'));
+    return out;
+}
+
+std::string PatchStage(std::string_view line, StageField field, std::string_view value) {
+    auto [b, e] = Core(line);
+    std::string_view core = line.substr(b, e - b);
+    size_t semi = core.find(';');
+    std::string out(line.substr(0, b));
+    if (field == StageField::Path) {
+        out += ReplaceTrimmed(core.substr(0, semi), value);
+        if (semi != std::string_view::npos)
+            out += core.substr(semi);
+        else if (!core.empty())
+            out += ';' + std::string(core);  // without a ";" the whole line was the name too
+    } else {
+        out += core.substr(0, semi);
+        if (semi != std::string_view::npos)
+            out += ';' + ReplaceTrimmed(core.substr(semi + 1), value);
+        else
+            out += ';' + std::string(value);
+    }
+    out += line.substr(e);
+    return out;
+}
+
+// Where a key line's value ends: at the first ";" outside double quotes.
+size_t ValueEnd(std::string_view line, size_t from) {
+    bool quoted = false;
+    for (size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == ';' && !quoted) return i;
+    }
+    return line.size();
+}
+
+bool ValidUtf8(std::string_view s, bool* sawHigh) {
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (sawHigh) *sawHigh = true;
+        size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || c == 0xC0 || c == 0xC1 || c > 0xF4 || i + len > s.size()) return false;
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::Utf8;
+    bool high = false;
+    return ValidUtf8(bytes.substr(0, bytes.find('\x1A')), &high) && high
+               ? TextEncoding::Utf8
+               : TextEncoding::Windows1252;
+}
+
+std::string_view FieldName(CharField f) {
+    switch (f) {
+        case CharField::Entry:
+            return "path";
+        case CharField::Stage:
+            return "stage";
+        case CharField::Order:
+            return "order";
+        case CharField::Music:
+            return "music";
+        case CharField::IncludeStage:
+            return "includestage";
+        case CharField::Name:
+            return "name";
+    }
+    return "";
+}
+
+std::string_view FieldName(StageField f) {
+    return f == StageField::Path ? "path" : "name";
+}
+
+CharacterFields ReadCharacter(std::string_view line) {
+    CharacterFields f;
+    size_t semi = line.find(';');
+    if (semi != std::string_view::npos) f.name = Trimmed(line.substr(semi + 1));
+    std::string_view rest = line.substr(0, semi);
+    size_t comma = rest.find(',');
+    f.entry = Trimmed(rest.substr(0, comma));
+    for (size_t i = 1; comma != std::string_view::npos; ++i) {
+        rest.remove_prefix(comma + 1);
+        comma = rest.find(',');
+        std::string_view field = rest.substr(0, comma);
+        size_t eq = field.find('=');
+        if (eq == std::string_view::npos) {
+            if (i == 1) f.stage = Trimmed(field);
+            continue;
+        }
+        std::string_view key = Trimmed(field.substr(0, eq));
+        std::string_view value = Trimmed(field.substr(eq + 1));
+        if (SameUpper(key, "ORDER"))
+            f.order = value;
+        else if (SameUpper(key, "MUSIC"))
+            f.music = value;
+        else if (SameUpper(key, "INCLUDESTAGE"))
+            f.include = value;
+    }
+    return f;
+}
+
+StageFields ReadStage(std::string_view line) {
+    std::string_view core = Trimmed(line);
+    size_t semi = core.find(';');
+    if (semi == std::string_view::npos) return {core, core};
+    return {Trimmed(core.substr(0, semi)), core.substr(semi + 1)};
+}
+
+SelectDef SelectDef::Parse(std::string bytes) {
+    SelectDef d;
+    auto owned = std::make_shared<const std::string>(std::move(bytes));
+    d.bytes_ = owned;
+    const std::string_view all(*owned);
+    DocumentSpans spans = SplitDocument(all);
+    d.bom_ = spans.bom;
+    d.tail_ = spans.tail;
+    d.encoding_ = DetectEncoding(all);
+    d.lines_.reserve(spans.lines.size());
+    Section section = Section::None;
+    int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
+    for (const LineSpan& s : spans.lines) {
+        Line l;
+        l.begin = static_cast<uint32_t>(s.begin);
+        l.textEnd = static_cast<uint32_t>(s.textEnd);
+        l.end = static_cast<uint32_t>(s.end);
+        std::string_view t = Trimmed(all.substr(s.begin, s.textEnd - s.begin));
+        if (t.empty()) {
+            l.kind = Kind::Blank;
+        } else if (t[0] == ';') {
+            l.kind = Kind::Comment;
+        } else if (StartsUpper(t, "[CHARACTERS]") || StartsUpper(t, "[EXTRASTAGES]") ||
+                   StartsUpper(t, "[OPTIONS]")) {
+            l.kind = Kind::Header;
+            section = t[1] == 'C' || t[1] == 'c'   ? Section::Characters
+                      : t[1] == 'E' || t[1] == 'e' ? Section::Stages
+                                                   : Section::Options;
+            bool small = false;
+            for (char c : t.substr(1, 4)) small = small || (c >= 'a' && c <= 'z');
+            (small ? lowerHeaders : upperHeaders)++;
+        } else if (section == Section::Characters || section == Section::Stages) {
+            l.kind = Kind::Row;
+            l.row = d.nextRow_++;
+            // The spelling of the rows' keys, from the first few that name one.
+            if (section == Section::Characters && lower + upper < 16) {
+                std::string_view rest = t.substr(0, t.find(';'));
+                for (size_t at = rest.find(','); at != std::string_view::npos;
+                     at = rest.find(',')) {
+                    rest.remove_prefix(at + 1);
+                    std::string_view field = rest.substr(0, rest.find(','));
+                    size_t eq = field.find('=');
+                    if (eq == std::string_view::npos) continue;
+                    std::string_view k = Trimmed(field.substr(0, eq));
+                    if (SameUpper(k, "ORDER") || SameUpper(k, "MUSIC") ||
+                        SameUpper(k, "INCLUDESTAGE"))
+                        (k[0] >= 'a' && k[0] <= 'z' ? lower : upper)++;
+                }
+            }
+        } else if (section == Section::Options) {
+            l.kind = Kind::Key;
+        }
+        l.section = section;
+        d.lines_.push_back(l);
+    }
+    d.lowerKeys_ = lower > upper;
+    d.upperHeaders_ = upperHeaders > 0 && upperHeaders >= lowerHeaders;
+    d.reindex();
+    return d;
+}
+
+std::string_view SelectDef::text(const Line& l) const {
+    if (l.made >= 0) return made_[static_cast<size_t>(l.made)].text;
+    return std::string_view(*bytes_).substr(l.begin, l.textEnd - l.begin);
+}
+
+std::string_view SelectDef::end(const Line& l) const {
+    if (l.made >= 0) return made_[static_cast<size_t>(l.made)].end;
+    return std::string_view(*bytes_).substr(l.textEnd, l.end - l.textEnd);
+}
+
+std::string_view SelectDef::newLineEnd() const {
+    for (const Line& l : lines_)
+        if (l.made < 0 && l.end > l.textEnd) return end(l);
+    return "\r\n";
+}
+
+std::string_view SelectDef::lineText(size_t i) const {
+    return text(lines_.at(i));
+}
+
+std::string SelectDef::Print() const {
+    if (edits_ == 0) return *bytes_;
+    const std::string_view newEnd = newLineEnd();
+    const std::string_view tail = std::string_view(*bytes_).substr(tail_);
+    size_t size = (bom_ ? 3 : 0) + tail.size();
+    for (const Line& l : lines_) size += text(l).size() + end(l).size() + 2;
+    std::string out;
+    out.reserve(size);
+    if (bom_) out += "\xEF\xBB\xBF";
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        out += text(lines_[i]);
+        std::string_view e = end(lines_[i]);
+        // A line that ended the file without a line end and was moved up gets one.
+        out += e.empty() && i + 1 < lines_.size() ? newEnd : e;
+    }
+    out += tail;
+    return out;
+}
+
+std::string SelectDef::decode(std::string_view raw) const {
+    return encoding_ == TextEncoding::Utf8 ? std::string(raw) : Cp1252ToUtf8(raw);
+}
+
+std::optional<std::string> SelectDef::encode(std::string_view utf8) const {
+    if (!ValidUtf8(utf8, nullptr)) return std::nullopt;
+    if (encoding_ == TextEncoding::Utf8) return std::string(utf8);
+    return Utf8ToCp1252Exact(utf8);
+}
+
+std::string SelectDef::encodeField(std::string_view field, std::string_view utf8) const {
+    std::optional<std::string> bytes = encode(utf8);
+    if (!bytes) throw UnencodableText(std::string(field), std::string(utf8));
+    return std::move(*bytes);
+}
+
+void SelectDef::reindex() {
+    chars_.clear();
+    stages_.clear();
+    lineOfRow_.assign(nextRow_, UINT32_MAX);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        if (l.kind != Kind::Row) continue;
+        (l.section == Section::Characters ? chars_ : stages_).push_back(l.row);
+        lineOfRow_[l.row] = static_cast<uint32_t>(i);
+    }
+}
+
+bool SelectDef::hasRow(RowId id) const {
+    return id < lineOfRow_.size() && lineOfRow_[id] != UINT32_MAX;
+}
+
+size_t SelectDef::lineOf(RowId id) const {
+    if (!hasRow(id)) throw std::out_of_range("select.def: no row " + std::to_string(id));
+    return lineOfRow_[id];
+}
+
+std::string_view SelectDef::rowText(RowId id) const {
+    return text(lines_[lineOf(id)]);
+}
+
+void SelectDef::replaceText(size_t line, std::string text) {
+    Line& l = lines_[line];
+    Made m{std::move(text), std::string(end(l))};
+    if (l.made >= 0) {
+        made_[static_cast<size_t>(l.made)] = std::move(m);
+    } else {
+        l.made = static_cast<int32_t>(made_.size());
+        made_.push_back(std::move(m));
+    }
+    ++edits_;
+}
+
+size_t SelectDef::blockStart(size_t rowLine) const {
+    size_t j = rowLine;
+    while (j > 0 && lines_[j - 1].kind == Kind::Comment) --j;
+    // Comments right under a section header belong to the section, not to its first row.
+    if (j == 0 || lines_[j - 1].kind == Kind::Header) return rowLine;
+    return j;
+}
+
+void SelectDef::erase(RowId id) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(lineOf(id)));
+    ++edits_;
+    reindex();
+}
+
+void SelectDef::reorder(SelectList list, const std::vector<RowId>& order) {
+    const std::vector<RowId>& now = rows(list);
+    if (order == now) return;
+    std::vector<int> pos(nextRow_, -1);
+    for (size_t k = 0; k < now.size(); ++k) pos[now[k]] = static_cast<int>(k);
+    std::vector<bool> seen(now.size());
+    if (order.size() != now.size()) throw std::logic_error("select.def: reorder needs every row");
+    for (RowId id : order) {
+        if (id >= pos.size() || pos[id] < 0 || seen[static_cast<size_t>(pos[id])])
+            throw std::logic_error("select.def: reorder needs every row once");
+        seen[static_cast<size_t>(pos[id])] = true;
+    }
+    std::vector<std::pair<size_t, size_t>> blocks;  // [first, row line] per row, in file order
+    blocks.reserve(now.size());
+    for (RowId id : now) {
+        size_t line = lineOf(id);
+        blocks.emplace_back(blockStart(line), line);
+    }
+    std::vector<Line> out;
+    out.reserve(lines_.size());
+    size_t b = 0;
+    for (size_t i = 0; i < lines_.size();) {
+        if (b < blocks.size() && i == blocks[b].first) {
+            auto [first, last] = blocks[static_cast<size_t>(pos[order[b]])];
+            out.insert(out.end(), lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                       lines_.begin() + static_cast<std::ptrdiff_t>(last + 1));
+            i = blocks[b].second + 1;
+            ++b;
+        } else {
+            out.push_back(lines_[i++]);
+        }
+    }
+    lines_ = std::move(out);
+    ++edits_;
+    reindex();
+}
+
+size_t SelectDef::insertAt(SelectList list, size_t at) {
+    const std::vector<RowId>& now = rows(list);
+    if (at < now.size()) return blockStart(lineOf(now[at]));
+    if (!now.empty()) return lineOf(now.back()) + 1;
+    const Section want = list == SelectList::Characters ? Section::Characters : Section::Stages;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind != Kind::Header || lines_[i].section != want) continue;
+        size_t j = i + 1;
+        while (j < lines_.size() && lines_[j].kind == Kind::Comment) ++j;
+        return j;
+    }
+    return std::string::npos;
+}
+
+RowId SelectDef::insertLine(SelectList list, size_t at, std::string text) {
+    const Section section = list == SelectList::Characters ? Section::Characters : Section::Stages;
+    const std::string nl(newLineEnd());
+    size_t pos = insertAt(list, at);
+    auto made = [&](std::string t, Kind kind, RowId row) {
+        Line l;
+        l.made = static_cast<int32_t>(made_.size());
+        made_.push_back({std::move(t), nl});
+        l.kind = kind;
+        l.section = section;
+        l.row = row;
+        return l;
+    };
+    if (pos == std::string::npos) {
+        // The file lacks the section: a new one at its end, after a blank line.
+        if (!lines_.empty() && lines_.back().kind != Kind::Blank)
+            lines_.push_back(made("", Kind::Blank, kNoRow));
+        const char* header = list == SelectList::Characters
+                                 ? (upperHeaders_ ? "[CHARACTERS]" : "[Characters]")
+                                 : (upperHeaders_ ? "[EXTRASTAGES]" : "[ExtraStages]");
+        lines_.push_back(made(header, Kind::Header, kNoRow));
+        pos = lines_.size();
+    }
+    RowId id = nextRow_++;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos),
+                  made(std::move(text), Kind::Row, id));
+    ++edits_;
+    reindex();
+    return id;
+}
+
+RowId SelectDef::insert(size_t at, const NewCharacter& row) {
+    const std::string entry = encodeField(FieldName(CharField::Entry), row.entry);
+    const std::string stage = encodeField(FieldName(CharField::Stage), row.stage);
+    const std::string order = encodeField(FieldName(CharField::Order), row.order);
+    const std::string music = encodeField(FieldName(CharField::Music), row.music);
+    const std::string include = encodeField(FieldName(CharField::IncludeStage), row.include);
+    const std::string name = encodeField(FieldName(CharField::Name), row.name);
+    // The engine's own form: entry, stage, then the keys; an order without a stage comes
+    // after an empty stage field.
+    std::string line = entry;
+    if (!stage.empty())
+        line += "," + stage;
+    else if (!order.empty())
+        line += ',';
+    auto key = [&](CharField f, const std::string& value) {
+        if (!value.empty()) line += "," + Spelt(KeyOf(f), lowerKeys_) + "=" + value;
+    };
+    key(CharField::Order, order);
+    key(CharField::Music, music);
+    key(CharField::IncludeStage, include);
+    if (!entry.empty() || !name.empty()) line += ";" + name;
+    return insertLine(SelectList::Characters, at, std::move(line));
+}
+
+RowId SelectDef::insert(size_t at, const NewStage& row) {
+    const std::string path = encodeField(FieldName(StageField::Path), row.path);
+    const std::string name = encodeField(FieldName(StageField::Name), row.name);
+    return insertLine(SelectList::Stages, at,
+                      name.empty() && path.empty() ? "" : path + ";" + name);
+}
+
+bool SelectDef::set(RowId id, CharField field, std::string_view utf8) {
+    const std::string value = encodeField(FieldName(field), utf8);
+    const size_t line = lineOf(id);
+    const std::string_view now = text(lines_[line]);
+    CharacterFields f = ReadCharacter(now);
+    const std::string_view want = Trimmed(value);
+    bool same = false;
+    switch (field) {
+        case CharField::Entry:
+            same = f.entry == want;
+            break;
+        case CharField::Stage:
+            same = SamePath(f.stage, want, false);
+            break;
+        case CharField::Order:
+            same = SameCount(f.order, want);
+            break;
+        case CharField::Music:
+            same = f.music == want;
+            break;
+        case CharField::IncludeStage:
+            same = f.include == want;
+            break;
+        case CharField::Name:
+            same = f.name == want;
+            break;
+    }
+    if (same) return false;
+    replaceText(line, PatchCharacter(now, field, want, lowerKeys_));
+    return true;
+}
+
+bool SelectDef::set(RowId id, StageField field, std::string_view utf8) {
+    const std::string value = encodeField(FieldName(field), utf8);
+    const size_t line = lineOf(id);
+    const std::string_view now = text(lines_[line]);
+    StageFields f = ReadStage(now);
+    const std::string_view want = Trimmed(value);
+    bool same = field == StageField::Path ? SamePath(f.path, want, true) : Trimmed(f.name) == want;
+    if (same) return false;
+    replaceText(line, PatchStage(now, field, want));
+    return true;
+}
+
+size_t SelectDef::matchLine(MatchMode mode) const {
+    const std::string_view key =
+        mode == MatchMode::Arcade ? "ARCADE.MAXMATCHES" : "TEAM.MAXMATCHES";
+    size_t found = std::string::npos;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind != Kind::Key) continue;
+        std::string_view t = text(lines_[i]);
+        size_t eq = t.find('=');
+        if (eq != std::string_view::npos && SameUpper(Trimmed(t.substr(0, eq)), key)) found = i;
+    }
+    return found;
+}
+
+std::optional<std::vector<std::string_view>> SelectDef::matches(MatchMode mode) const {
+    size_t line = matchLine(mode);
+    if (line == std::string::npos) return std::nullopt;
+    std::string_view t = text(lines_[line]);
+    size_t eq = t.find('=');
+    std::string_view value = Trimmed(t.substr(eq + 1, ValueEnd(t, eq + 1) - eq - 1));
+    std::vector<std::string_view> out;
+    for (;;) {
+        size_t comma = value.find(',');
+        out.push_back(value.substr(0, comma));
+        if (comma == std::string_view::npos) return out;
+        value.remove_prefix(comma + 1);
+    }
+}
+
+bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bool toEnd) {
+    const std::string value =
+        encodeField(mode == MatchMode::Arcade ? "arcade.maxmatches" : "team.maxmatches", utf8);
+    const std::string_view want = Trimmed(value);
+    size_t line = matchLine(mode);
+    if (line == std::string::npos) {
+        if (want.empty()) return false;
+        // The other count's line gives the key's spelling, else the rows' keys do.
+        bool lower = lowerKeys_;
+        if (size_t other =
+                matchLine(mode == MatchMode::Arcade ? MatchMode::Team : MatchMode::Arcade);
+            other != std::string::npos) {
+            std::string_view t = Trimmed(text(lines_[other]));
+            lower = !t.empty() && t[0] >= 'a' && t[0] <= 'z';
+        }
+        std::string key =
+            Spelt(mode == MatchMode::Arcade ? "ARCADE.MAXMATCHES" : "TEAM.MAXMATCHES", lower);
+        std::string newLine = key + "=" + std::string(index, ',') + std::string(want);
+        const std::string nl(newLineEnd());
+        auto made = [&](std::string t, Kind kind) {
+            Line l;
+            l.made = static_cast<int32_t>(made_.size());
+            made_.push_back({std::move(t), nl});
+            l.kind = kind;
+            l.section = Section::Options;
+            return l;
+        };
+        // After the last line holding something in the last [Options] section.
+        size_t at = std::string::npos;
+        for (size_t i = 0; i < lines_.size(); ++i)
+            if (lines_[i].section == Section::Options && lines_[i].kind != Kind::Blank) at = i + 1;
+        if (at == std::string::npos) {
+            if (!lines_.empty() && lines_.back().kind != Kind::Blank)
+                lines_.push_back(made("", Kind::Blank));
+            lines_.push_back(made(upperHeaders_ ? "[OPTIONS]" : "[Options]", Kind::Header));
+            at = lines_.size();
+        }
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                      made(std::move(newLine), Kind::Key));
+        ++edits_;
+        reindex();
+        return true;
+    }
+    const std::string_view t = text(lines_[line]);
+    const size_t eq = t.find('=');
+    const size_t vend = ValueEnd(t, eq + 1);
+    const std::string_view region = t.substr(eq + 1, vend - eq - 1);
+    auto [cb, ce] = Core(region);
+    if (cb == ce) cb = ce = region.size();
+    std::vector<std::string> fields = Split(region.substr(cb, ce - cb), ',');
+    if (index >= fields.size()) {
+        if (want.empty()) return false;
+        while (fields.size() < index) fields.emplace_back();
+        fields.emplace_back(want);
+    } else if (toEnd) {
+        std::vector<std::string> rest(fields.begin() + static_cast<std::ptrdiff_t>(index),
+                                      fields.end());
+        std::string joined = Join(rest, ',');
+        if (Trimmed(joined) == want || (rest.size() == 1 && SameCount(Trimmed(joined), want)))
+            return false;
+        fields.resize(index + 1);
+        fields[index] = ReplaceTrimmed(joined, want);
+    } else {
+        if (SameCount(Trimmed(fields[index]), want)) return false;
+        fields[index] = ReplaceTrimmed(fields[index], want);
+    }
+    std::string out(t.substr(0, eq + 1));
+    out += region.substr(0, cb);
+    out += Join(fields, ',');
+    out += region.substr(ce);
+    out += t.substr(vend);
+    replaceText(line, std::move(out));
+    return true;
+}
+
+}  // namespace quarlen::formats
