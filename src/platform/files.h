@@ -20,6 +20,9 @@ class ResolutionScope {
     ResolutionScope& operator=(const ResolutionScope&) = delete;
 };
 
+// The program's own writes make what was learnt in a scope out of date: they call this.
+void ForgetResolvedPaths();
+
 // The host path for a program-form path ("\HOME\ME\X.DEF" -> "/home/me/x.def" when that
 // file exists under that spelling). Components that match nothing keep their spelling.
 std::string HostPath(const std::string& path);
@@ -93,7 +96,8 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // to fail.
 void SetWriteFailureHook(std::function<bool(const std::string& path)> hook);
 void SetReadFailureHook(std::function<bool(const std::string& path)> hook);
-// Whether the hook fails a read of `path` (for this layer's readers).
+// Whether the hook fails a read / a write of `path` (for this layer's readers and writers).
 bool ReadFailureHooked(const std::string& path);
+bool WriteFailureHooked(const std::string& path);
 
 }  // namespace quarlen

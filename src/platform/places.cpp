@@ -18,18 +18,27 @@ std::string env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-}  // namespace
-
-std::string ConfigHome() {
-    std::string base = env("XDG_CONFIG_HOME");
-    // A relative value is to be ignored, as the base directory rules say.
+// $<variable>, or $HOME/<fallback>; a relative value is to be ignored, as the base directory
+// rules say.
+std::string BaseFolder(const char* variable, const char* fallback) {
+    std::string base = env(variable);
     if (base.empty() || base[0] != '/') {
         std::string home = env("HOME");
         if (home.empty() || home[0] != '/') return "";
-        base = home + "/.config";
+        base = home + "/" + fallback;
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     return ProgramPath(base);
+}
+
+}  // namespace
+
+std::string ConfigHome() {
+    return BaseFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string StateHome() {
+    return BaseFolder("XDG_STATE_HOME", ".local/state");
 }
 
 void MakeFolders(const std::string& folder) {

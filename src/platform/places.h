@@ -9,6 +9,10 @@ namespace quarlen {
 // neither can be told.
 std::string ConfigHome();
 
+// The user's state folder in program form, without a trailing "\": $XDG_STATE_HOME when it
+// is an absolute path, otherwise $HOME/.local/state. Empty when neither can be told.
+std::string StateHome();
+
 // Creates the folder and the folders above it that are missing (new ones readable by the
 // user only). Throws IoError naming the first folder that cannot be made.
 void MakeFolders(const std::string& folder);

@@ -94,12 +94,18 @@ ChangeDir::~ChangeDir() {
 ScopedConfigHome::ScopedConfigHome(const fs::path& dir) : path_(dir) {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
     ::setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+    if (const char* old = std::getenv("XDG_STATE_HOME")) oldState_ = old;
+    ::setenv("XDG_STATE_HOME", (path_.parent_path() / "state-home").c_str(), 1);
 }
 ScopedConfigHome::~ScopedConfigHome() {
     if (old_)
         ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
+    if (oldState_)
+        ::setenv("XDG_STATE_HOME", oldState_->c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
 }
 
 std::string ReadBytes(const fs::path& p) {

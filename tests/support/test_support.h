@@ -82,7 +82,8 @@ class ChangeDir {
 };
 
 // Points the user's configuration folder ($XDG_CONFIG_HOME) into a scratch folder for as
-// long as it lives, so no test ever writes into the real home.
+// long as it lives, and the state folder ($XDG_STATE_HOME) to "state-home" beside it, so no
+// test ever writes into the real home.
 class ScopedConfigHome {
   public:
     explicit ScopedConfigHome(const std::filesystem::path& dir);
@@ -92,10 +93,14 @@ class ScopedConfigHome {
     const std::filesystem::path& path() const { return path_; }
     // Where the program keeps its settings file there.
     std::filesystem::path settingsFile() const { return path_ / "quarlen-mugen-config/rzk.cfg"; }
+    // Where the program keeps the journals of its rewrites in place.
+    std::filesystem::path journalFolder() const {
+        return path_.parent_path() / "state-home/quarlen-mugen-config/journal";
+    }
 
   private:
     std::filesystem::path path_;
-    std::optional<std::string> old_;
+    std::optional<std::string> old_, oldState_;
 };
 
 std::string ReadBytes(const std::filesystem::path& p);
