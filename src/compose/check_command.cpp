@@ -10,6 +10,7 @@
 #include "app/engine_file.h"
 #include "app/program.h"
 #include "compose/compose.h"
+#include "compose/headless_platform.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -20,30 +21,6 @@
 namespace quarlen {
 
 namespace {
-
-// Nobody to ask: every dialog is cancelled, errors go to the stream and are kept, so the
-// check can say what stopped a file's load.
-class HeadlessPlatform : public Platform {
-  public:
-    explicit HeadlessPlatform(std::ostream& err) : err_(err) {}
-    std::optional<std::string> openFile(const OpenDialogState&) override { return std::nullopt; }
-    ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
-    void closeModal(const std::string&, ModalResult) override {}
-    void showError(const std::string& message) override {
-        err_ << message << '\n';
-        shown.push_back(message);
-    }
-    int ask(const Question& q) override { return static_cast<int>(q.answers.size()) - 1; }
-    void startEngine(const std::string&, const std::vector<std::string>&) override {
-        throw StartError("no engine is started by a check");
-    }
-    unsigned joystickButtons() override { return 0; }
-
-    std::vector<std::string> shown;
-
-  private:
-    std::ostream& err_;
-};
 
 // The folder in program form, ending in "\\".
 std::string EngineDir(const std::string& folder) {

@@ -1,7 +1,7 @@
 #pragma once
-// The commands that do their work without a window (the roster check). The program's own
-// executable answers them on the core alone, without loading the toolkit, and hands every
-// other command line to the window program.
+// The commands that do their work without a window (the roster check, installing archives). The
+// program's own executable answers them on the core alone, without loading the toolkit, and hands
+// every other command line to the window program.
 #include <iosfwd>
 #include <optional>
 #include <string>

@@ -78,7 +78,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                        "ENGINE_FOLDER without opening a window, prints one line per problem "
                        "and ends: 1 when something is broken, 0 otherwise."),
         QStringLiteral("ENGINE_FOLDER"));
+    // Answered without a window before this parser runs; listed so that --help tells of it.
+    QCommandLineOption install(
+        "install",
+        QStringLiteral("Installs the characters, stages, fonts and motifs of each ARCHIVE "
+                       "(zip, rar, 7z, tar) into the engine folder (--engine FOLDER, else the "
+                       "one of the settings file), adds their roster rows and saves the roster, "
+                       "without opening a window; prints what went where and ends: 1 when an "
+                       "archive was refused. Must come first: --install ARCHIVE... "
+                       "[--engine FOLDER]."),
+        QStringLiteral("ARCHIVE"));
     parser.addOption(help);
+    parser.addOption(install);
     parser.addOption(version);
     parser.addOption(settings);
     parser.addOption(check);
@@ -104,6 +115,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         out.output = text;
         return out;
     }
+    if (parser.isSet(install))
+        return fail(
+            QStringLiteral("--install comes first: --install ARCHIVE... [--engine FOLDER]"));
     if (parser.isSet(version)) {
         out.exitNow = true;
         out.output = VersionText() + '\n';

@@ -551,6 +551,8 @@ std::vector<Entry> Build() {
            "dans %3.",
            "Installed from %1: %2. Undo removes the roster rows; the files stay in %3.",
            "Instalado de %1: %2. Desfazer remove as linhas da lista; os arquivos ficam em %3."}),
+        P("install.done.command",
+          {"Installé depuis %1 : %2.", "Installed from %1: %2.", "Instalado de %1: %2."}),
         P("install.dialog.title", {"Installer depuis une archive", "Install from an archive",
                                    "Instalar de um arquivo compactado"}),
         P("about.title", {"À propos de %1", "About %1", "Sobre o %1"}),

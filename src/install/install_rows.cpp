@@ -100,7 +100,7 @@ std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan) {
     return names;
 }
 
-std::string DoneText(const FormValues& v, const Plan& plan) {
+std::string DoneText(const FormValues& v, const Plan& plan, bool undoable) {
     std::string what, where;
     std::set<std::string> places;
     for (const Item& item : plan.items) {
@@ -108,7 +108,8 @@ std::string DoneText(const FormValues& v, const Plan& plan) {
         if (places.insert(item.parent).second)
             where += (where.empty() ? "" : ", ") + item.parent + "\\";
     }
-    return Tr(v, "install.done", {ArchiveName(plan.archive), what, where});
+    return Tr(v, undoable ? "install.done" : "install.done.command",
+              {ArchiveName(plan.archive), what, where});
 }
 
 }  // namespace quarlen::install

@@ -27,8 +27,8 @@ std::vector<std::string> PlanLines(const FormValues& v, const Plan& plan);
 // dialog's checks accept. Both lists change in one undo step. Returns the rows' names.
 std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan);
 
-// "Installed from <archive>: ... ; the files stay in ...", for the status line and the
-// command line.
-std::string DoneText(const FormValues& v, const Plan& plan);
+// "Installed from <archive>: ..." and, for the window, that undoing removes the rows and
+// where the files stay.
+std::string DoneText(const FormValues& v, const Plan& plan, bool undoable = true);
 
 }  // namespace quarlen::install
