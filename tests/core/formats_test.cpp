@@ -1,0 +1,260 @@
+// The INI-like engine files as documents: bytes back unchanged, value edits that touch only
+// the value, carried lists that keep the lines still as read, encodings and typed values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "formats/engine_files.h"
+#include "formats/ini_document.h"
+#include "formats/value_type.h"
+
+using namespace quarlen;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(IniDocument, PrintGivesEveryByteBack) {
+    const char* const cases[] = {
+        "",
+        "\r\n",
+        "[Options]\r\nLife = 100 ; percent\r\n",
+        "[Options]\nLife=100",                        // LF, no last line end
+        "\xEF\xBB\xBF; note\r\n[Options]\rLife=1\r",  // BOM, CR only
+        "[Options]\r\nLife=1\r\n\x1A junk after the end\r\n",
+        "Life=1 before any header\n[OPTIONS] trailing\n  motif = a/b.def;x\n\n",
+        "[Video]\r\nWidth = 640\nHeight = 480\r\n  \t\r\n",  // mixed ends, blank with a tab
+    };
+    for (const char* bytes : cases) {
+        EXPECT_EQ(ParseMugenCfg(bytes).Print(), bytes) << bytes;
+        EXPECT_EQ(ParseSystemDef(bytes).Print(), bytes) << bytes;
+        EXPECT_EQ(ParseFightDef(bytes).Print(), bytes) << bytes;
+    }
+}
+
+TEST(IniDocument, EveryRealFileComesBackByteForByte) {
+    const fs::path corpus = QUARLEN_CORPUS;
+    if (!fs::exists(corpus)) GTEST_SKIP() << "no corpus";
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
+        std::string name = entry.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        IniDocument (*parse)(std::string_view) = nullptr;
+        if (name == "mugen.cfg") parse = ParseMugenCfg;
+        if (name == "system.def") parse = ParseSystemDef;
+        if (name == "fight.def") parse = ParseFightDef;
+        if (!parse) continue;
+        std::string bytes = ReadAll(entry.path());
+        EXPECT_EQ(parse(bytes).Print(), bytes) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 10);
+}
+
+// A value is the text after "=" up to a ";" outside quotes; setting it rewrites that text
+// and nothing else, and a value equal to the one written writes nothing.
+TEST(IniDocument, SetValueRewritesOnlyTheValue) {
+    struct Case {
+        const char* line;
+        const char* value;
+        const char* expected;  // the line after the edit
+    };
+    const Case cases[] = {
+        {R"(wintext.text = "Congratulations; you won")", R"("You win")",
+         R"(wintext.text = "You win")"},
+        {R"(wintext.text = "a;b" ; note)", R"("c")", R"(wintext.text = "c" ; note)"},
+        {"wintext.text = \"open ; note", "x", "wintext.text = x ; note"},
+        {"  Life  =   100   ; percent", "50", "  Life  =   50   ; percent"},
+        {"LIFE=", "50", "LIFE=50"},
+        {"LIFE = ;c", "50", "LIFE = 50;c"},
+        {"p2.face.scale = -1,1", "-1.0,1.00", "p2.face.scale = -1,1"},  // the same numbers
+        {"Life = 1", "1.00", "Life = 1"},
+        {"Life = 1", "-1", "Life = -1"},
+        {"pos = 5,1,,1", "5,1,,1", "pos = 5,1,,1"},
+        {"pos = 4,1,1", "5,1,1", "pos = 5,1,1"},
+        {"Life = abc", "ABC", "Life = ABC"},  // text compares as written
+    };
+    for (const Case& c : cases) {
+        std::string bytes = std::string("[Win Screen]\r\n") + c.line + "\r\n; after\r\n";
+        IniDocument doc = ParseSystemDef(bytes);
+        size_t at = doc.find("WIN SCREEN", doc.key(1)).value();
+        bool changed = doc.setValue(at, c.value);
+        std::string expected = std::string("[Win Screen]\r\n") + c.expected + "\r\n; after\r\n";
+        EXPECT_EQ(doc.Print(), expected) << c.line;
+        EXPECT_EQ(changed, expected != bytes) << c.line;
+    }
+}
+
+TEST(IniDocument, KeysAreFoundAsTheReadersFindThem) {
+    IniDocument doc = ParseMugenCfg(
+        "Life=1\r\n"             // before any header: no key
+        "[options] ; basic\r\n"  // any case, text behind the header
+        " life = 10 \r\n"        // any case, blanks
+        ";Life = 20\r\n"         // a comment
+        "Life ; = 30\r\n"        // ";" before "=": no key
+        "[Unknown]\r\n"          // an unknown header opens nothing
+        "LIFE = 40\r\n"          // so this is still [Options], and the last one wins
+        "[Sound]\r\nWavVolume=7\r\n"
+        "[P1 Keys]\r\nA=5\r\n");
+    ASSERT_TRUE(doc.find("OPTIONS", "LIFE"));
+    EXPECT_EQ(doc.value(*doc.find("OPTIONS", "LIFE")), "40");
+    EXPECT_EQ(doc.findAll("OPTIONS", "LIFE").size(), 2u);
+    EXPECT_EQ(doc.value(*doc.find("SOUND", "WAVVOLUME")), "7");
+    EXPECT_FALSE(doc.find("OPTIONS", "WAVVOLUME"));
+    EXPECT_EQ(doc.value(*doc.find("KEYS1", "A")), "5");
+}
+
+TEST(IniDocument, KeysTheFileLacksAreAdded) {
+    struct Case {
+        const char* bytes;
+        const char* tag;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // After the last line of the section that holds something, above its comments.
+        {"[Options]\r\nLife=1\r\n; about Sound\r\n\r\n[Sound]\r\n", "OPTIONS", "TIME",
+         "[Options]\r\nLife=1\r\nTIME=9\r\n; about Sound\r\n\r\n[Sound]\r\n"},
+        // Under a header with nothing below it.
+        {"[Options]\n\n[Sound]\n", "OPTIONS", "TIME", "[Options]\nTIME=9\n\n[Sound]\n"},
+        // A new section at the end, after a blank line, in the file's own line end.
+        {"[Options]\nLife=1", "SOUND", "WAVVOLUME", "[Options]\nLife=1\n\n[SOUND]\nWAVVOLUME=9\n"},
+        {"", "OPTIONS", "TIME", "[OPTIONS]\r\nTIME=9\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniDocument doc = ParseMugenCfg(c.bytes);
+        EXPECT_TRUE(doc.setValue(c.tag, c.key, "9"));
+        EXPECT_EQ(doc.Print(), c.expected) << c.bytes;
+        IniDocument again = ParseMugenCfg(doc.Print());
+        EXPECT_EQ(again.value(*again.find(c.tag, c.key)), "9");
+    }
+}
+
+TEST(IniDocument, RemovingAKeyKeepsComments) {
+    IniDocument doc = ParseFightDef(
+        "[Files]\r\nfont1 = a.fnt\r\nfont2 = b.fnt ; the big one\r\nfont1 = c.fnt\r\n[Lifebar]");
+    EXPECT_TRUE(doc.removeKey("FILES", "FONT1"));
+    EXPECT_TRUE(doc.removeKey("FILES", "FONT2"));
+    EXPECT_EQ(doc.Print(), "[Files]\r\nfont2 =  ; the big one\r\n[Lifebar]");
+    EXPECT_FALSE(doc.removeKey("FILES", "FONT3"));
+}
+
+TEST(IniDocument, CarriedListsKeepTheLinesStillAsRead) {
+    const std::string bytes =
+        "[Files]\r\nsff = a.sff\r\n\r\n"
+        "[Lifebar] ; bars\r\n  p1.pos = 1,2 \r\n; keep me\r\n\r\n"
+        "[Round]\r\nround.time = 3\n";
+    struct Case {
+        std::vector<std::string> lifebar;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // One line changed: only it is new, the others keep their blanks and ends.
+        {{"[Lifebar] ; bars", "p1.pos = 5,6", "; keep me", ""},
+         "[Files]\r\nsff = a.sff\r\n\r\n[Lifebar] ; bars\r\np1.pos = 5,6\r\n; keep me\r\n\r\n"
+         "[Round]\r\nround.time = 3\n"},
+        // A line added in the middle.
+        {{"[Lifebar] ; bars", "p1.pos = 1,2", "p2.pos = 3,4", "; keep me", ""},
+         "[Files]\r\nsff = a.sff\r\n\r\n[Lifebar] ; bars\r\n  p1.pos = 1,2 \r\np2.pos = 3,4\r\n"
+         "; keep me\r\n\r\n[Round]\r\nround.time = 3\n"},
+        // Emptied: the section's lines go, the rest stays.
+        {{}, "[Files]\r\nsff = a.sff\r\n\r\n[Round]\r\nround.time = 3\n"},
+    };
+    for (const Case& c : cases) {
+        IniDocument doc = ParseFightDef(bytes);
+        EXPECT_TRUE(doc.setList("LIFEBAR", c.lifebar));
+        EXPECT_EQ(doc.Print(), c.expected);
+        EXPECT_EQ(ParseFightDef(doc.Print()).list("LIFEBAR"), c.lifebar);
+    }
+    IniDocument doc = ParseFightDef(bytes);
+    EXPECT_FALSE(doc.setList("LIFEBAR", doc.list("LIFEBAR")));
+    EXPECT_TRUE(doc.setList("COMBO", {"[Combo]", "pos = 1"}));  // a section the file lacks
+    EXPECT_EQ(doc.Print(), bytes + "[Combo]\r\npos = 1\r\n");   // the first line end
+    // The readers' own spelling of a header stands for it in the list.
+    IniDocument motif = ParseSystemDef("[titlebgdef];x\r\nbgclearcolor = 0,0,0\r\n");
+    EXPECT_EQ(motif.list("TITLEBGDEF", "[TitleBGdef]"),
+              (std::vector<std::string>{"[TitleBGdef]", "bgclearcolor = 0,0,0"}));
+    EXPECT_FALSE(
+        motif.setList("TITLEBGDEF", motif.list("TITLEBGDEF", "[TitleBGdef]"), "[TitleBGdef]"));
+}
+
+// Text is written in the file's own encoding; what it cannot hold is refused.
+TEST(IniDocument, TextIsWrittenInTheFilesEncoding) {
+    const std::string latin = "[Win Screen]\r\nwintext.text = \"Vit\xF3ria\"\r\n";     // 1252
+    const std::string utf8 = "[Win Screen]\r\nwintext.text = \"Vit\xC3\xB3ria\"\r\n";  // UTF-8
+    const std::string kanji = "\xE6\x97\xA5";                                          // 日
+    struct Case {
+        const std::string* bytes;
+        FileEncoding encoding;
+        std::string shown;  // the program's text of the value (Windows-1252)
+    };
+    for (const Case& c : {Case{&latin, FileEncoding::Windows1252, "\"Vit\xF3ria\""},
+                          Case{&utf8, FileEncoding::Utf8, "\"Vit\xF3ria\""}}) {
+        IniDocument doc = ParseSystemDef(*c.bytes);
+        EXPECT_EQ(doc.encoding(), c.encoding);
+        size_t at = *doc.find("WIN SCREEN", "WINTEXT.TEXT");
+        EXPECT_EQ(doc.ToProgram(doc.value(at)), c.shown);
+        // "Été" typed (Windows-1252 in the program) goes in as the file holds text.
+        std::optional<std::string> typed = doc.FromProgram("\xC9t\xE9");
+        ASSERT_TRUE(typed);
+        doc.setValue(at, *typed);
+        IniDocument again = ParseSystemDef(doc.Print());
+        EXPECT_EQ(again.encoding(), c.encoding);
+        EXPECT_EQ(again.ToProgram(again.value(at)), "\xC9t\xE9");
+    }
+    EXPECT_EQ(ParseSystemDef(utf8).FromProgram(kanji), kanji);
+    EXPECT_FALSE(ParseSystemDef(latin).FromProgram(kanji));  // refused, never "?"
+    EXPECT_EQ(ParseSystemDef("\xEF\xBB\xBF[Files]\r\n").encoding(), FileEncoding::Utf8);
+    EXPECT_EQ(ParseSystemDef("[Files]\r\n").encoding(), FileEncoding::Windows1252);
+}
+
+TEST(ValueType, EachTypeRefusesWhatTheEngineDoesNotTake) {
+    struct Case {
+        ValueRule rule;
+        const char* value;
+        ValueFault fault;
+    };
+    const Case cases[] = {
+        {Whole(0), "100", ValueFault::None},
+        {Whole(0), "abc", ValueFault::NotWholeNumber},
+        {Whole(0), "", ValueFault::NotWholeNumber},
+        {Whole(0), "1.5", ValueFault::NotWholeNumber},
+        {Whole(0), "-1", ValueFault::OutOfRange},
+        {Whole(0, 100), "101", ValueFault::OutOfRange},
+        {Whole(), "99999999999999999999999", ValueFault::None},
+        {Whole(-9, 9), "99999999999999999999999", ValueFault::OutOfRange},
+        {Decimal(), ".7", ValueFault::None},
+        {Decimal(), "-1.25", ValueFault::None},
+        {Decimal(), ".", ValueFault::NotNumber},
+        {Decimal(2), "-1,1", ValueFault::None},
+        {Decimal(2), "1,1,1", ValueFault::TooManyFields},
+        {WholeList(2), "5,", ValueFault::None},
+        {WholeList(2), ",5", ValueFault::NotWholeNumber},
+        {FlagValue(), "1", ValueFault::None},
+        {FlagValue(), "2", ValueFault::NotFlag},
+        {ChoiceOf({"LINEAR", "BANKED"}), "Linear", ValueFault::None},
+        {ChoiceOf({"LINEAR", "BANKED"}), "VESA", ValueFault::NotChoice},
+        {TextValue(), "anything ; at all", ValueFault::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckValue(c.rule, c.value), c.fault) << c.value;
+}
+
+TEST(ValueType, KeyTablesNameEachKeyOnce) {
+    for (const auto* keys : {&MugenCfgKeys(), &SystemDefKeys(), &FightDefKeys()}) {
+        for (size_t i = 0; i < keys->size(); ++i)
+            for (size_t j = i + 1; j < keys->size(); ++j)
+                EXPECT_FALSE((*keys)[i].section == (*keys)[j].section &&
+                             (*keys)[i].key == (*keys)[j].key)
+                    << (*keys)[i].section << " " << (*keys)[i].key;
+    }
+}
+
+}  // namespace
