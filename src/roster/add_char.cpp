@@ -166,10 +166,17 @@ void FormShow(Program& p) {
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
+    // A box left checked keeps what the row held ("1" stays "1"): only a change of the box
+    // changes the cell.
+    std::string include = IncludeStageCell(v, kAlt);
+    std::vector<std::string> before = SelectedCells(v, kRosterGrid);
+    before.resize(kRosterCols);
+    if (v.checked(kAlt.CheckBox1) && before[ColIncludeStage] != "0")
+        include = before[ColIncludeStage];
     SetSelectedCells(v, kRosterGrid,
                      {v.text(ctl::TfAltChar_EditNome), v.text(ctl::TfAltChar_EditStage),
                       v.text(ctl::TfAltChar_EditOrder), v.text(ctl::TfAltChar_EditPath),
-                      v.text(ctl::TfAltChar_EditMusic), IncludeStageCell(v, kAlt)});
+                      v.text(ctl::TfAltChar_EditMusic), include});
     p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
 }
 

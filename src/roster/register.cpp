@@ -90,7 +90,7 @@ void RegisterRoster(Program& p) {
     select.path = SelectFilePath;
     // After each load of the roster file a window checks the roster again.
     select.read = [](Program& p) {
-        std::optional<std::string> read = CarregaSelect(p);
+        std::optional<std::string> read = LoadRoster(p);
         RosterLoaded(p);
         return read;
     };

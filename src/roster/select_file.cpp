@@ -1,42 +1,26 @@
 #include "roster/select_file.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "app/controls/roster.h"
 #include "app/program.h"
+#include "formats/select_def.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
 #include "roster/select_page.h"
-#include "text/line_reader.h"
 #include "text/text.h"
 
 namespace quarlen::roster {
 
 namespace {
 
-// Text before / after the first `sep`; without one, the whole text / nothing.
-std::string before(const std::string& s, char sep) {
-    return s.substr(0, s.find(sep));
-}
-
-// Fills row `at` and its source, growing the grid to reach it.
-void fillRow(Grid& g, int at, std::vector<std::string> row, RowSource source) {
-    if (at > g.rowCount()) g.setRowCount(at);
-    if (at == g.rowCount()) {
-        g.rows.push_back(std::move(row));
-        g.sources.push_back(source);
-    } else {
-        g.rows[static_cast<size_t>(at)] = std::move(row);
-        g.sources[static_cast<size_t>(at)] = source;
-    }
-}
-
 // The roster file as the last complete load read it.
 struct SelectKept {
-    std::shared_ptr<SelectDocument> file;
+    std::shared_ptr<const SelectSource> file;
 };
 
 }  // namespace
@@ -56,28 +40,39 @@ CountTexts Counts(const FormValues& v) {
     return out;
 }
 
+// Sets the match counts of each list the file has; the others keep what they show.
+void ShowMatchCounts(FormValues& v, const formats::SelectDef& doc) {
+    for (bool arcade : {true, false}) {
+        const auto mode = arcade ? formats::MatchMode::Arcade : formats::MatchMode::Team;
+        if (!doc.matches(mode)) continue;
+        std::array<std::string, 10> cells = MatchCells(doc, mode);
+        for (int k = 1; k <= 10; ++k)
+            v.setText(MatchEdit(arcade, k), cells[static_cast<size_t>(k - 1)]);
+    }
+}
+
 }  // namespace
 
 // A line is read by its fields, never by words found somewhere in it, so that names and
 // paths holding "stage", "order" or "music" cannot invent values:
 //   entry[, stage][, KEY=value]... ;name
-std::vector<std::string> GetChar(const std::string& line) {
-    CharFields f = SplitCharLine(line);
+std::vector<std::string> ReadCharacterLine(const std::string& line) {
+    formats::CharacterFields f = formats::ReadCharacter(line);
     std::vector<std::string> row(kRosterCols);
     row[ColName] = f.name;
     row[ColStage] = StrTran(f.stage, "/", "\\");
     row[ColOrder] = UpperCase(f.order);
-    row[ColPath] = f.path;
+    row[ColPath] = f.entry;
     row[ColMusic] = f.music;
     row[ColIncludeStage] = f.include;
     return row;
 }
 
-std::vector<std::string> GetStages(const std::string& line) {
+std::vector<std::string> ReadStageLine(const std::string& line) {
+    formats::StageFields f = formats::ReadStage(line);
     std::vector<std::string> row(kStageCols);
-    size_t semi = line.find(';');
-    row[StageColPath] = StrTran(UpperCase(TrimAll(line.substr(0, semi))), "/", "\\");
-    row[StageColName] = semi == std::string::npos ? line : line.substr(semi + 1);
+    row[StageColPath] = StrTran(UpperCase(f.path), "/", "\\");
+    row[StageColName] = f.name;
     return row;
 }
 
@@ -85,32 +80,8 @@ ControlId MatchEdit(bool arcade, int k) {
     return ControlId(MatchCounts(arcade)[static_cast<size_t>(k - 1)].edit);
 }
 
-int CountsLineMode(const std::string& line) {
-    // A line without "=" names no key.
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) return -1;
-    std::string key = UpperCase(TrimAll(line.substr(0, eq)));
-    if (key == "ARCADE.MAXMATCHES") return 0;
-    if (key == "TEAM.MAXMATCHES") return 1;
-    return -1;
-}
-
-void GetOrder(FormValues& v, const std::string& line) {
-    int mode = CountsLineMode(line);
-    if (mode < 0) return;
-    bool arcade = mode == 0;
-    std::string value = UpperCase(TrimAll(before(line.substr(line.find('=') + 1), ';')));
-    // Edits 1 to 9 take one piece each while commas remain; edit 10 takes the rest.
-    for (int k = 1; k <= 9; ++k) {
-        size_t comma = value.find(',');
-        std::string piece;
-        if (comma != std::string::npos) {
-            piece = value.substr(0, comma);
-            value.erase(0, comma + 1);
-        }
-        v.setText(MatchEdit(arcade, k), piece);
-    }
-    v.setText(MatchEdit(arcade, 10), value);
+void ReadMatchCounts(FormValues& v, const std::string& line) {
+    ShowMatchCounts(v, formats::SelectDef::Parse("[Options]\r\n" + line));
 }
 
 std::string CharacterLine(const std::vector<std::string>& row) {
@@ -171,79 +142,40 @@ std::optional<std::string> SelectFilePath(Program& p) {
     return p.engineFile("data\\", TrimAll(p.values().text(ctl::SysEditSelect)));
 }
 
-std::optional<std::string> CarregaSelect(Program& p) {
+std::optional<std::string> LoadRoster(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
-    ProgramState& s = p.state();
     FormValues& v = p.values();
-    s.LoadRow = 0;
     std::optional<std::string> path = SelectFilePath(p);
     if (!path || !FileExists(*path)) return std::nullopt;
-    // The file is taken in whole before a line is parsed, so a read error leaves the grids
-    // as they were.
-    auto kept = std::make_shared<SelectDocument>(ReadFile(*path));
+    // The file is taken in whole before anything is shown, so a read error leaves the
+    // grids as they were.
+    auto kept = std::make_shared<SelectSource>(formats::SelectDef::Parse(ReadFile(*path)));
     p.ext<SelectKept>().file.reset();
-    SelectDocument& file = *kept;
-    const std::string& bytes = file.bytes;
+    const formats::SelectDef& doc = kept->doc;
 
     // Both grids are built aside and shown once at the end: a large roster must not
-    // redraw the window once per line.
-    Grid chars, stages;
-    chars.cols = kRosterCols;
-    stages.cols = kStageCols;
-    chars.reset(1);
-    stages.reset(1);
-
-    // A row owns the comment and blank lines between the last line read and its own.
-    size_t index = 0;
-    size_t nextFree = 0;
-    auto header = [&](size_t& first) {
-        if (file.firstHeader == kNoLine) file.firstHeader = index;
-        if (first == kNoLine) first = index;
-        nextFree = index + 1;
-    };
-    auto owned = [&]() {
-        return RowSource{static_cast<uint32_t>(nextFree), static_cast<uint32_t>(index)};
-    };
-    size_t noHeader = kNoLine;
-    ReaderSettings rs;
-    rs.lineIndex = &index;
-    rs.headers = {
-        {"[CHARACTERS]", "chars", [&](const std::string&) { header(file.charsHeader); }},
-        {"[EXTRASTAGES]", "stages",
-         [&](const std::string&) {
-             s.LoadRow = 0;
-             header(file.stagesHeader);
-         }},
-        {"[OPTIONS]", "options",
-         [&](const std::string&) {
-             header(noHeader);
-             file.optionsEnd = index;
-         }},
-    };
-    rs.parser = [&](const std::string& tag, const std::string& line) {
-        if (tag == "chars") {
-            fillRow(chars, s.LoadRow++, GetChar(line), owned());
-        } else if (tag == "stages") {
-            fillRow(stages, s.LoadRow++, GetStages(line), owned());
-        } else if (tag == "options") {
-            int mode = CountsLineMode(line);
-            if (mode >= 0) file.countLine[static_cast<size_t>(mode)] = index;
-            GetOrder(v, line);
-            file.optionsEnd = index;
+    // redraw the window once per line. Each row's source is its row in the document.
+    auto build = [&doc](formats::SelectList list, int cols) {
+        Grid g;
+        g.cols = cols;
+        const bool chars = list == formats::SelectList::Characters;
+        for (formats::RowId id : doc.rows(list)) {
+            g.rows.push_back(chars ? CharacterCells(doc, id) : StageCells(doc, id));
+            g.sources.push_back(RowSource{id, id});
         }
-        nextFree = index + 1;
+        if (g.rows.empty()) g.reset(1);
+        return g;
     };
-    ReadEngineText(bytes, rs, *path);
-
-    file.charsLoaded = chars.sources;
-    file.stagesLoaded = stages.sources;
-    file.noteRows();
-    file.loadedCounts = Counts(v);
+    Grid chars = build(formats::SelectList::Characters, kRosterCols);
+    Grid stages = build(formats::SelectList::Stages, kStageCols);
+    ShowMatchCounts(v, doc);
+    kept->loadedCounts = Counts(v);
     for (auto [name, loaded] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
         Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
         v.editGrid(ControlId(name), [from, &kept](Grid& g) {
             g.rows = std::move(from->rows);
             g.sources = std::move(from->sources);
+            g.alignSources();
             g.document = kept;
             g.fixedRows = 0;
             g.selected = 0;
@@ -255,7 +187,7 @@ std::optional<std::string> CarregaSelect(Program& p) {
 
 void WriteSelectFile(Program& p, const std::string& path) {
     const FormValues& v = p.values();
-    const std::shared_ptr<SelectDocument>& kept = p.ext<SelectKept>().file;
+    const std::shared_ptr<const SelectSource>& kept = p.ext<SelectKept>().file;
     if (!kept) {
         WriteLines(path, SelectLines(v));
         return;

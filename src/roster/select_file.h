@@ -1,8 +1,8 @@
 #pragma once
-// select.def: the roster file. Its lines are parsed into the roster grid, the stage grid and
-// the twenty match-count edits. A save over the file the page loaded keeps everything the
-// player did not change (select_document.h); the writer's own form below serves new rows
-// and a page that holds no load of the file.
+// select.def: the roster file. Its document (formats/select_def.h) fills the roster grid,
+// the stage grid and the twenty match-count edits. A save over the file the page loaded
+// applies the player's changes to that document (select_document.h); the writer's own form
+// below serves a page that holds no load of the file.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +17,12 @@ class FormValues;
 namespace quarlen::roster {
 
 // The six roster cells of one [Characters] line, in column order.
-std::vector<std::string> GetChar(const std::string& line);
+std::vector<std::string> ReadCharacterLine(const std::string& line);
 // The two stage cells (name, path) of one [ExtraStages] line.
-std::vector<std::string> GetStages(const std::string& line);
-// One [Options] line: fills the arcade or team match counts it names.
-void GetOrder(FormValues& v, const std::string& line);
-// The counts an [Options] line names by the key before its first "=": 0 arcade, 1 team,
-// -1 none (also for a line without "=").
-int CountsLineMode(const std::string& line);
+std::vector<std::string> ReadStageLine(const std::string& line);
+// One [Options] line: fills the arcade or team match counts it names, class k from the
+// list's field k (the tenth takes any fields beyond it).
+void ReadMatchCounts(FormValues& v, const std::string& line);
 
 // The match-count edits: arcade (true) or team, k = 1..10 (from the page's table).
 ControlId MatchEdit(bool arcade, int k);
@@ -40,7 +38,7 @@ std::vector<std::string> SelectLines(const FormValues& v);
 std::optional<std::string> SelectFilePath(Program& p);
 
 // Loads the roster file, if it exists, into the grids and the match counts; returns it.
-std::optional<std::string> CarregaSelect(Program& p);
+std::optional<std::string> LoadRoster(Program& p);
 // The roster file as read goes with each step that loads the roster, so an undone load puts
 // the page and the file it was read from back together.
 void KeepSelectFileWithLoads(Program& p);

@@ -196,10 +196,10 @@ TEST(AddChar, RefusedFilesAddNothing) {
 
 TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
     struct Case {
-        const char* include;  // cell 5 before
-        bool checked;         // as the dialog shows it
-        const char* after;    // cell 5 after OK
-    } cases[] = {{"1", true, ""}, {"0", false, "0"}, {"", true, ""}};
+        const char* include;                                            // cell 5 before
+        bool checked;                                                   // as the dialog shows it
+        const char* after;                                              // cell 5 after OK
+    } cases[] = {{"1", true, "1"}, {"0", false, "0"}, {"", true, ""}};  // "1" kept as it was
     for (const Case& c : cases) {
         AddHarness h;
         h.v().editGrid(roster::kRosterGrid, [&](Grid& g) {

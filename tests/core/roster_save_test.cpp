@@ -2,12 +2,14 @@
 // rows take their comment lines along, and text the fields rule skips stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/program.h"
+#include "formats/select_def.h"
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
 #include "roster/select_file.h"
@@ -72,42 +74,40 @@ TEST(RosterSave, EachEditChangesOnlyItsOwnLines) {
         std::function<void(RosterFile&)> edit;
         std::string expected;
     } cases[] = {
-        {"deleting a row takes its comment along",
-         [](RosterFile& h) { h.p().fire(ctl::DelChar, Event::Click); }, Edited(2, 2, {})},
-        {"moving a row down takes its comment along",
+        {"deleting a row leaves the comment under the header",
+         [](RosterFile& h) { h.p().fire(ctl::DelChar, Event::Click); }, Edited(3, 1, {})},
+        {"moving a row down swaps it with the next row and that row's comment",
          [](RosterFile& h) { h.p().fire(ctl::CharDown, Event::Click); },
-         Edited(2, 5,
-                {"", "; about b", "b, priority=5;Beta", "; about a",
-                 "a, stages/a.def, order=1 ; Alpha"})},
+         Edited(3, 4, {"; about b", "b, priority=5;Beta", "", "a, stages/a.def, order=1 ; Alpha"})},
         {"moving it back up gives the file back",
          [](RosterFile& h) {
              h.p().fire(ctl::CharDown, Event::Click);
              h.p().fire(ctl::CharUp, Event::Click);
          },
          kRoster},
-        {"sorting moves whole blocks",
+        {"sorting moves rows with their own comments, the blank line stays",
          [](RosterFile& h) { h.p().fire(ctl::SortChar, Event::Click); },
-         Edited(2, 6,
-                {"c;Abc", "; about a", "a, stages/a.def, order=1 ; Alpha", "", "; about b",
-                 "b, priority=5;Beta"})},
+         Edited(
+             3, 5,
+             {"c;Abc", "", "a, stages/a.def, order=1 ; Alpha", "; about b", "b, priority=5;Beta"})},
         {"a random slot is one new line above the selected row's comments",
          [](RosterFile& h) {
              h.select(1);
              h.p().fire(ctl::AddRandom, Event::Click);
          },
-         Edited(4, 0, {"RandomSelect;RandomSelect"})},
-        {"a modified row keeps the text the fields rule skips",
+         Edited(5, 0, {"RandomSelect;RandomSelect"})},
+        {"a modified row keeps the text the fields rule skips, new keys spelt as the file's",
          [](RosterFile& h) {
              h.select(1);
              roster::SetSelectedCells(h.v(), roster::kRosterGrid,
                                       {"Bee", "stages\\x.def", "2", "b", "", ""});
          },
-         Edited(6, 1, {"b,stages\\x.def, priority=5,ORDER=2;Bee"})},
-        {"a deleted stage takes its comment along",
-         [](RosterFile& h) { h.p().fire(ctl::DelStage, Event::Click); }, Edited(10, 2, {})},
-        {"a changed count rewrites only the value",
+         Edited(6, 1, {"b,stages\\x.def, priority=5,order=2;Bee"})},
+        {"a deleted stage leaves the comment under the header",
+         [](RosterFile& h) { h.p().fire(ctl::DelStage, Event::Click); }, Edited(11, 1, {})},
+        {"a changed count rewrites only its field",
          [](RosterFile& h) { h.v().setText(roster::MatchEdit(true, 1), "7"); },
-         Edited(14, 1, {"arcade.maxmatches = 7,1,,,,,,,,1 ;three classes"})},
+         Edited(14, 1, {"arcade.maxmatches = 7,1,1 ;three classes"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,14 +126,14 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
         std::string team = "TEAM.MAXMATCHES=";
         for (int k = 1; k <= 10; ++k)
             team += (k > 1 ? "," : "") + h.v().text(roster::MatchEdit(false, k));
-        EXPECT_EQ(h.saveAndReload(), test::Crlf({"[Characters]", "kfm;KFM", "", "[EXTRASTAGES]",
-                                                 "STAGES\\X.DEF;X", "", "[OPTIONS]", team}));
+        EXPECT_EQ(h.saveAndReload(), test::Crlf({"[Characters]", "kfm;KFM", "", "[ExtraStages]",
+                                                 "STAGES\\X.DEF;X", "", "[Options]", team}));
     }
-    {  // No roster section: a new one goes before the first section, in the file's line ends.
+    {  // No roster section: a new one goes at the end, in the file's line ends.
         RosterFile h("; notes\n[Options]\narcade.maxmatches=1\n");
         h.p().fire(ctl::AddEspaco, Event::Click);
         EXPECT_EQ(h.saveAndReload(),
-                  "; notes\n[CHARACTERS]\nESPACO;ESPACO\n\n[Options]\narcade.maxmatches=1\n");
+                  "; notes\n[Options]\narcade.maxmatches=1\n\n[Characters]\nESPACO;ESPACO\n");
     }
     {  // The unended last row moved up gets a line end; new rows get the file's own.
         RosterFile h("[Characters]\r\na\r\nb");
@@ -156,56 +156,6 @@ TEST(RosterSave, ACopyOfTheGridCarriesTheLinesOfItsRows) {
     h.p().fire(ctl::SortChar, Event::Click);
     h.v().editGrid(roster::kRosterGrid, [&before](Grid& g) { g = before; });
     EXPECT_EQ(h.saveAndReload(), kRoster);
-}
-
-TEST(RosterSave, ChangedFieldsAreRewrittenInTheirLine) {
-    struct Case {
-        const char* line;
-        Cells row;  // name, stage, order, path, music, include-stage
-        const char* expected;
-    } cases[] = {
-        // A missing comma: the whole rest is an unknown option, kept when a stage is set.
-        {"DNaruto, stages/kfm.def priority=5",
-         {"Naruto", "stages\\n.def", "", "DNaruto", "", ""},
-         "DNaruto,stages\\n.def, stages/kfm.def priority=5;Naruto"},
-        {" kfm , stages/kfm.def\t, order=1 ;Kung Fu Man ",
-         {"KFM", "stages\\kfm.def", "3", "kfm", "", ""},
-         " kfm , stages/kfm.def\t, order=3 ;KFM "},
-        // The last of repeated keys is the one read; clearing a key removes every one.
-        {"zeta, random ,order=2, order = 3\t;  Zeta",
-         {"Zeta", "random", "", "zeta", "", ""},
-         "zeta, random ;  Zeta"},
-        {"zeta,order=2, order = 3", {"", "", "4", "zeta", "", ""}, "zeta,order=2, order = 4"},
-        // A field right after the entry stays, empty, so the next one is not read as a stage.
-        {"kfm,ORDER=1, extra", {"", "", "", "kfm", "", ""}, "kfm,, extra"},
-        {"kfm, stages/a.def, junk", {"", "", "", "kfm", "", ""}, "kfm, , junk"},
-        {"kfm, stages/a.def ;K", {"K", "", "", "kfm", "", ""}, "kfm;K"},
-        {"kfm ;K", {"K", "", "", "kfm", "m.mp3", "0"}, "kfm,MUSIC=m.mp3,INCLUDESTAGE=0 ;K"},
-        {"kfm, stages/kfm.def",
-         {"Kung Fu Man", "stages\\kfm.def", "", "kfm2", "", ""},
-         "kfm2, stages/kfm.def;Kung Fu Man"},
-    };
-    for (const Case& c : cases) {
-        std::string patched = roster::PatchCharLine(c.line, c.row);
-        EXPECT_EQ(patched, c.expected) << c.line;
-        EXPECT_EQ(roster::GetChar(TrimAll(patched)), c.row) << patched;
-    }
-    struct StageCase {
-        const char* line;
-        Cells row;  // name, path
-        const char* expected;
-    } stageCases[] = {
-        {"stages/kfm.def ; KFM stage",
-         {"KFM stage", "STAGES\\KFM.DEF"},
-         "stages/kfm.def ;KFM stage"},
-        {"stages/bg.def", {"Bg", "STAGES\\BG.DEF"}, "stages/bg.def;Bg"},
-        {"stages/bg.def;B", {"B", "STAGES\\NEW.DEF"}, "STAGES\\NEW.DEF;B"},
-    };
-    for (const StageCase& c : stageCases) {
-        std::string patched = roster::PatchStageLine(c.line, c.row);
-        EXPECT_EQ(patched, c.expected) << c.line;
-        EXPECT_EQ(roster::GetStages(TrimAll(patched)), c.row) << patched;
-    }
 }
 
 // The real installations: one addition is one line, a moved row takes its comments along.
@@ -233,24 +183,83 @@ TEST(RosterSave, RealRostersChangeByTheEditOnly) {
     }
     EXPECT_GT(seen, 5);
 
-    // j-dar-2 explains the format in sixty comment lines above its first character.
+    // j-dar-2 explains the format in sixty comment lines above its first character: moving
+    // that character swaps it with the next one and leaves the explanation where it is.
     fs::path jdar = *corpus / "donswelt__j-dar-2" / "data" / "select.def";
     if (!fs::exists(jdar)) return;
     const std::string original = test::ReadBytes(jdar);
-    const std::string notes = " ;How to add characters";
     const std::string casey = "casey,stages/ice.def, order = 1\r\n";
     const std::string ray = "ray,stages/ocean.def, order = 1\r\n";
-    size_t from = original.find(notes), to = original.find(casey);
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_EQ(original.compare(to + casey.size(), ray.size(), ray), 0);
-    const std::string moved = original.substr(0, from) + ray + original.substr(from, to - from) +
-                              casey + original.substr(to + casey.size() + ray.size());
+    const std::string moved = *test::WithReplaced(original, casey + ray, ray + casey);
     for (const char* button : {"CharDown", "CharUp"}) {
         RosterFile h(original);
         h.select(button == std::string("CharUp") ? 1 : 0);
         h.p().fire(ControlId(button), Event::Click);
         EXPECT_EQ(h.saveAndReload(), moved) << button;
     }
+}
+
+// The comment lines of a file, trimmed, in order; and those above its first row.
+std::vector<std::string> CommentLines(const std::string& bytes, std::string_view firstRow = {}) {
+    std::vector<std::string> out;
+    for (const TextLine& l : ParseDocument(bytes).lines) {
+        std::string t = TrimAll(l.text);
+        if (!firstRow.empty() && t == firstRow) break;
+        if (!t.empty() && t[0] == ';') out.push_back(t);
+    }
+    return out;
+}
+
+// The comment lines above the first character.
+std::vector<std::string> Above(const std::string& bytes) {
+    formats::SelectDef d = formats::SelectDef::Parse(bytes);
+    const auto& rows = d.rows(formats::SelectList::Characters);
+    if (rows.empty()) return CommentLines(bytes);
+    return CommentLines(bytes, TrimAll(d.rowText(rows[0])));
+}
+
+// Every real installation, edited as a player would: each comment line stays, the block
+// above the first character stays above the first row, and the file reads back as the grid.
+TEST(RosterSave, RealRostersKeepTheirComments) {
+    auto corpus = test::CorpusDir();
+    if (!corpus) GTEST_SKIP() << "no corpus";
+    struct Edit {
+        const char* what;
+        std::function<void(RosterFile&)> run;
+        bool reorders;
+    } edits[] = {
+        {"delete the first character",
+         [](RosterFile& h) { h.p().fire(ctl::DelChar, Event::Click); }, false},
+        {"sort", [](RosterFile& h) { h.p().fire(ctl::SortChar, Event::Click); }, true},
+        {"move the first row down", [](RosterFile& h) { h.p().fire(ctl::CharDown, Event::Click); },
+         false},
+        {"add a random slot at the top",
+         [](RosterFile& h) { h.p().fire(ctl::AddRandom, Event::Click); }, false},
+    };
+    int seen = 0;
+    for (const auto& e : fs::recursive_directory_iterator(*corpus)) {
+        if (!e.is_regular_file() || e.path().filename() != "select.def") continue;
+        ++seen;
+        const std::string original = test::ReadBytes(e.path());
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(e.path().string() + ": " + edit.what);
+            RosterFile h(original);
+            const std::string saved = h.saveAndReload();  // the file reads back as the grid
+            EXPECT_EQ(saved, original);
+            edit.run(h);
+            const std::string after = h.saveAndReload();
+            const std::vector<std::string> above = Above(original), aboveNow = Above(after);
+            ASSERT_GE(aboveNow.size(), above.size());
+            EXPECT_TRUE(std::equal(above.begin(), above.end(), aboveNow.begin()));
+            std::vector<std::string> was = CommentLines(original), now = CommentLines(after);
+            if (edit.reorders) {
+                std::sort(was.begin(), was.end());
+                std::sort(now.begin(), now.end());
+            }
+            EXPECT_EQ(now, was);
+        }
+    }
+    EXPECT_GT(seen, 5);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(RosterInsert, FitsCellsToTheGridAndBatchesKeepTheRule) {
 
 using Cells = std::vector<std::string>;
 
-TEST(GetChar, ReadsALineByItsFields) {
+TEST(ReadCharacterLine, ReadsALineByItsFields) {
     struct Case {
         const char* line;
         Cells cells;  // name, stage, order, path, music, include-stage
@@ -119,10 +119,10 @@ TEST(GetChar, ReadsALineByItsFields) {
         {",;", {"", "", "", "", "", ""}},
         {"=", {"", "", "", "=", "", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(roster::GetChar(c.line), c.cells) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(roster::ReadCharacterLine(c.line), c.cells) << c.line;
 }
 
-TEST(GetStages, PathIsUpperCasedAndNameKeptAsWritten) {
+TEST(ReadStageLine, PathIsUpperCasedAndNameKeptAsWritten) {
     struct Case {
         const char* line;
         Cells cells;  // name, path
@@ -131,7 +131,7 @@ TEST(GetStages, PathIsUpperCasedAndNameKeptAsWritten) {
         {"stages/bg.def", {"stages/bg.def", "STAGES\\BG.DEF"}},
         {"STAGES\\DOJO.DEF;Old Dojo;x", {"Old Dojo;x", "STAGES\\DOJO.DEF"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(roster::GetStages(c.line), c.cells) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(roster::ReadStageLine(c.line), c.cells) << c.line;
 }
 
 Cells MatchTexts(const FormValues& v, bool arcade) {
@@ -140,7 +140,7 @@ Cells MatchTexts(const FormValues& v, bool arcade) {
     return out;
 }
 
-TEST(GetOrder, SplitsTheValueIntoTenEdits) {
+TEST(ReadMatchCounts, SplitsTheValueIntoTenEdits) {
     struct Case {
         const char* line;
         bool arcade;
@@ -149,20 +149,20 @@ TEST(GetOrder, SplitsTheValueIntoTenEdits) {
         {"arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0 ;comment",
          true,
          {"6", "1", "1", "0", "0", "0", "0", "0", "0", "0"}},
-        {"TEAM.MAXMATCHES=4,1,1", false, {"4", "1", "", "", "", "", "", "", "", "1"}},
+        {"TEAM.MAXMATCHES=4,1,1", false, {"4", "1", "1", "", "", "", "", "", "", ""}},
         {"ARCADE.MAXMATCHES=5,1,1,1,2,1,,,,0",
          true,
          {"5", "1", "1", "1", "2", "1", "", "", "", "0"}},
         {"team.maxmatches=1,2,3,4,5,6,7,8,9,10,11",
          false,
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10,11"}},
-        {"arcade.maxmatches = a, b", true, {"A", "", "", "", "", "", "", "", "", " B"}},
+        {"arcade.maxmatches = a, b", true, {"A", " B", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         test::FakePlatform platform;
         Program p(platform);
         ComposeProgram(p);
-        roster::GetOrder(p.values(), c.line);
+        roster::ReadMatchCounts(p.values(), c.line);
         EXPECT_EQ(MatchTexts(p.values(), c.arcade), c.edits) << c.line;
         EXPECT_EQ(MatchTexts(p.values(), !c.arcade), Cells(10, "0")) << c.line;
     }
@@ -172,7 +172,7 @@ TEST(GetOrder, SplitsTheValueIntoTenEdits) {
         test::FakePlatform platform;
         Program p(platform);
         ComposeProgram(p);
-        roster::GetOrder(p.values(), other);
+        roster::ReadMatchCounts(p.values(), other);
         EXPECT_EQ(MatchTexts(p.values(), true), Cells(10, "0")) << other;
         EXPECT_EQ(MatchTexts(p.values(), false), Cells(10, "0")) << other;
     }
@@ -242,12 +242,15 @@ TEST(SelectFile, EmptyRosterAndOddFiles) {
         EXPECT_EQ(h.save(), test::Crlf({"[Characters]", "RandomSelect;RandomSelect",
                                         "[ExtraStages]", "[Options]"}));
     }
-    {  // Stages first: one row counter serves both sections.
-        RosterHarness h(test::Crlf({"[ExtraStages]", "a.def;A", "[Characters]", "kfm;K"}));
+    {  // Stages first, a section twice: each list has its rows in file order, no gap.
+        RosterHarness h(test::Crlf(
+            {"[ExtraStages]", "a.def;A", "[Characters]", "kfm;K", "[ExtraStages]", "b.def;B"}));
         const Grid& g = h.v().grid(roster::kRosterGrid);
-        ASSERT_EQ(g.rowCount(), 2);
-        EXPECT_EQ(g.cell(roster::ColPath, 1), "kfm");
-        EXPECT_EQ(h.p().state().LoadRow, 2);
+        ASSERT_EQ(g.rowCount(), 1);
+        EXPECT_EQ(g.cell(roster::ColPath, 0), "kfm");
+        const Grid& s = h.v().grid(roster::kStageGrid);
+        ASSERT_EQ(s.rowCount(), 2);
+        EXPECT_EQ(s.cell(roster::StageColPath, 1), "B.DEF");
     }
 }
 
