@@ -4,7 +4,8 @@
 #   scripts/deps.sh test    that, and what the tests, benchmarks and fuzzers need (default)
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev libarchive-dev)
+run_packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev libarchive-dev
+              qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang
                libclang-rt-14-dev clang-format appstream desktop-file-utils python3)
 

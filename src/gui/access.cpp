@@ -130,6 +130,25 @@ QString groupTitle(const QWidget* w) {
     return {};
 }
 
+// A button that shows a sign or a number rather than a word ("...", "X", an arrow, a key
+// box): pointing at it says what it does.
+bool showsSign(const QWidget* w) {
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return false;
+    if (qobject_cast<const QToolButton*>(w)) return true;
+    QString text = plain(b->text());
+    if (text == "X") return true;
+    for (QChar c : text)
+        if (c.isLetter()) return false;
+    return true;
+}
+
+bool hasWordCaption(const QString& text) {
+    for (QChar c : text)
+        if (c.isLetter()) return text != "X";
+    return false;
+}
+
 struct Item {
     QAbstractButton* button = nullptr;
     QTabWidget* tabs = nullptr;
@@ -141,7 +160,8 @@ struct Item {
 // letter of `taken` is used and some captions may get none; otherwise every caption that
 // can gets one, a letter of `taken` only where nothing else is left, `preferred` first.
 std::vector<int> pickLetters(const std::vector<Item>& items, const std::set<QChar>& taken,
-                             bool strict, const std::vector<int>& preferred = {}) {
+                             bool strict, const std::vector<int>& preferred = {},
+                             bool startsOnly = false) {
     std::vector<std::vector<int>> choices(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const QString& t = items[i].text;
@@ -152,6 +172,7 @@ std::vector<int> pickLetters(const std::vector<Item>& items, const std::set<QCha
         for (int c = 0; c < t.size(); ++c) {
             if (!t[c].isLetterOrNumber()) continue;
             bool start = c == 0 || !t[c - 1].isLetterOrNumber();
+            if (startsOnly && !start) continue;
             bool isTaken = taken.count(t[c].toLower()) != 0;
             if (isTaken && strict) continue;
             ranks[(isTaken ? 2 : 0) + (start ? 0 : 1)].push_back(c);
@@ -273,6 +294,12 @@ void Accessibility::nameControls(QWidget* window) {
     };
 
     QList<QWidget*> all = window->findChildren<QWidget*>();
+    // Buttons that read the same (each player's "Keyboard" switch) are told apart by their
+    // group.
+    std::map<QString, int> sameCaption;
+    for (QWidget* w : all)
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && w->window() == window)
+            ++sameCaption[plain(b->text())];
     for (QWidget* w : all) {
         if (w->window() != window || !isControl(w)) continue;
         QString name;
@@ -305,6 +332,9 @@ void Accessibility::nameControls(QWidget* window) {
                     name = phrase(own == "X" ? "name.clear" : "name.browse", {label});
             } else if (!own.isEmpty()) {
                 name = own;
+                QString group = groupTitle(w);
+                if (sameCaption[own] > 1 && !group.isEmpty())
+                    name = phrase("name.group.field", {group, own});
             } else {
                 // The label tells a screen reader what the field is on platforms that read
                 // fields through their labels (a combo box's name there is its value).
@@ -318,7 +348,8 @@ void Accessibility::nameControls(QWidget* window) {
             }
         }
         if (!name.isEmpty() && w->accessibleName() != name) w->setAccessibleName(name);
-        if (!name.isEmpty() && w->property(kNameAsTip).toBool() && w->toolTip() != name)
+        if (!name.isEmpty() && (w->property(kNameAsTip).toBool() || showsSign(w)) &&
+            w->toolTip() != name)
             w->setToolTip(name);
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) tabs->tabBar()->setAccessibleName(name);
     }
@@ -370,26 +401,60 @@ void Accessibility::giveMnemonics(QWidget* window) {
     std::stable_sort(scopes.begin(), scopes.end(),
                      [&](QWidget* a, QWidget* b) { return depth(a) < depth(b); });
 
-    for (QWidget* scope : scopes) {
-        std::set<QChar> taken;
-        for (QWidget* s = scope; s; s = pageOf(s)) taken.insert(used[s].begin(), used[s].end());
-        taken.insert(used[nullptr].begin(), used[nullptr].end());
-        std::vector<Item>& items = byScope[scope];
-        // Letters no page above uses first; what is then left shares a letter with a
-        // control of a page above (Alt then moves between the two instead of pressing).
-        std::vector<int> at = pickLetters(items, taken, true);
-        if (std::count(at.begin(), at.end(), -1) > 0) at = pickLetters(items, taken, false, at);
+    // Only letters nothing else showing at the same time uses: a shared letter would only
+    // move the focus between the two controls instead of pressing either, so a caption
+    // whose letters are all taken gets none. The window's own buttons and page tabs come
+    // first (Save and Play before anything); then, page by page from the outside in, the
+    // tabs of its inner pages by the first letter of a word (leaving the other letters to
+    // the buttons below) and its own buttons.
+    auto give = [&](QWidget* scope, std::vector<Item*> items, const std::set<QChar>& taken,
+                    bool startsOnly) {
+        std::vector<Item> copy;
+        for (Item* item : items) copy.push_back(*item);
+        std::vector<int> at = pickLetters(copy, taken, true, {}, startsOnly);
         for (size_t i = 0; i < items.size(); ++i) {
-            Item& item = items[i];
+            Item& item = *items[i];
             if (at[i] >= 0) used[scope].insert(item.text[at[i]].toLower());
             QString shown = withMnemonic(item.text, at[i]);
             if (item.button) {
                 // A button that shows no word (a picked file's "...", an arrow) keeps its text.
                 if (at[i] >= 0 && item.button->text() != shown) item.button->setText(shown);
+                if (at[i] < 0 && item.button->text() != shown && hasWordCaption(item.text))
+                    item.button->setText(shown);
             } else if (item.tabs->tabText(item.tab) != shown) {
                 item.tabs->setTabText(item.tab, shown);
             }
         }
+    };
+    auto ancestorsTaken = [&](QWidget* scope) {
+        std::set<QChar> taken;
+        for (QWidget* s = pageOf(scope); s; s = pageOf(s))
+            taken.insert(used[s].begin(), used[s].end());
+        if (scope) taken.insert(used[nullptr].begin(), used[nullptr].end());
+        return taken;
+    };
+    auto pick = [&](QWidget* scope, bool tabs) {
+        std::vector<Item*> out;
+        for (Item& item : byScope[scope])
+            if ((item.tabs != nullptr) == tabs) out.push_back(&item);
+        return out;
+    };
+
+    if (byScope.count(nullptr)) {
+        std::vector<Item*> first, rest;
+        for (Item& item : byScope[nullptr]) {
+            QString name = item.button ? item.button->objectName() : QString();
+            (name == "btSave" || name == "btPlay" ? first : rest).push_back(&item);
+        }
+        give(nullptr, first, {}, false);
+        give(nullptr, rest, used[nullptr], false);
+    }
+    for (QWidget* scope : scopes) {
+        if (!scope) continue;
+        give(scope, pick(scope, true), ancestorsTaken(scope), true);
+        std::set<QChar> taken = ancestorsTaken(scope);
+        taken.insert(used[scope].begin(), used[scope].end());
+        give(scope, pick(scope, false), taken, false);
     }
 }
 

@@ -61,7 +61,8 @@ Entry P(const char* id, Texts texts, std::string_view also = {}) {
 
 std::vector<Entry> Build() {
     std::vector<Entry> entries = {
-        C({"btPlay", "Button3"}, {"Jouer", "Play", "Jogar"}),
+        C({"btPlay"}, {"Jouer", "Play", "Jogar"}),
+        C({"Button3"}, {"Jouer l'addon", "Play Addon", "Jogar o addon"}),
         C({"btSave"}, {"Sauver", "Save", "Salvar"}),
         C({"LabelCompat1", "LabelCompat2"},
           {"Pour MUGEN 31.07.2000", "For MUGEN 2000.07.31", "Para MUGEN 2000.07.31"}),
@@ -281,6 +282,11 @@ std::vector<Entry> Build() {
         C({"LabelSysEditFont7", "LabelFgtEditFont7"}, {"Police 7", "Font 7", "Fonte 7"}),
         C({"LabelSysEditFont8", "LabelFgtEditFont8"}, {"Police 8", "Font 8", "Fonte 8"}),
         C({"LabelSysEditFont9", "LabelFgtEditFont9"}, {"Police 9", "Font 9", "Fonte 9"}),
+
+        // The engine's own names, the same in every set.
+        C({"LabelSysEditSpr", "LabelFgtEditSff"}, {"Sprites", "Sprites", "Sprites"}),
+        C({"LabelFgtEditSffFx"}, {"Sprites Fight FX", "Sprites Fight FX", "Sprites Fight FX"}),
+        C({"DbgLabel1"}, {"Debug", "Debug", "Debug"}),
 
         // ---- Items of word lists
         I({"Activé", "ON", "Ligado"}),

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -34,7 +35,9 @@
 #include "app/controls/motif.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
+#include "i18n/catalogue.h"
 #include "test_support.h"
+#include "text/encoding.h"
 #include "window_harness.h"
 
 using namespace quarlen;
@@ -44,63 +47,37 @@ namespace {
 struct SetCase {
     int index;
     const char* name;
-    // Texts of the other sets that must not show in this one (whole words).
-    QStringList foreign;
+    // Words of the other sets that this one never uses, found in the catalogue.
+    QSet<QString> foreign;
 };
 
+// The words of a text: runs of letters, three or more long.
+QSet<QString> WordsOf(const std::string& held) {
+    QSet<QString> out;
+    static const QRegularExpression kWord(QStringLiteral("(?<!\\w)\\p{L}{3,}(?!\\w)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    auto it = kWord.globalMatch(QString::fromStdString(Cp1252ToUtf8(held)));
+    while (it.hasNext()) out << it.next().captured(0).toLower();
+    return out;
+}
+
 const std::vector<SetCase>& Sets() {
-    static const std::vector<SetCase> kSets = {
-        {0,
-         "French",
-         {"Adicionar",
-          "Deletar",
-          "Jogar",
-          "Salvar",
-          "Organizar",
-          "Alterar",
-          "Botão",
-          "Cancel",
-          "Cancelar",
-          "soco",
-          "chute",
-          "Controle Player 1",
-          "Auto escala",
-          "Procurar Todos",
-          "Marcar Todos",
-          "Restaurar",
-          "Para refazer",
-          "Cenários",
-          "Estágio",
-          "Caminho",
-          "Screen Preview",
-          "Keys / Joystick",
-          "Player 1 KeyBoard Config",
-          "Geral",
-          "padrão",
-          "Tupe 3",
-          "Adicionar Character",
-          "Auto Search",
-          "Include"}},
-        {1, "English", {"Autres",      "Geral",     "Controle Player 1",
-                        "Auto escala", "Botão 1",   "Adicionar",
-                        "Deletar",     "Jogar",     "Salvar",
-                        "soco",        "chute",     "Cancelar",
-                        "Sauver",      "Jouer",     "Annuler",
-                        "Mode Arcade", "Modifier",  "Tupe 3",
-                        "Fonte 1",     "Police 1",  "padrão",
-                        "persos",      "Procurar",  "Personnages",
-                        "Icones",      "Posição",   "Modelos",
-                        "Carregar",    "Aplicar",   "Erro",
-                        "Atualizar",   "Importante"}},
-        {2, "Portuguese", {"Play",        "Save",        "Jouer",          "Sauver",
-                           "Personnages", "Characters",  "Ajouter",        "Detruit",
-                           "Organiser",   "Annuler",     "Cancel",         "Autres",
-                           "Keyboard",    "Clavier",     "Screen Preview", "Auto Search",
-                           "Include",     "Mode Arcade", "Tupe 3",         "Police 1",
-                           "persos",      "Restaurer",   "Restore",        "INCOMPATIBILITE!",
-                           "Erreur",      "Modifier",    "Touche",         "punch",
-                           "Stages",      "Décors",      "Bouge",          "Move"}},
-    };
+    static const std::vector<SetCase> kSets = [] {
+        const size_t count = i18n::Languages().size();
+        std::vector<QSet<QString>> words(count);
+        for (const i18n::Entry& e : i18n::Catalogue())
+            for (size_t l = 0; l < count; ++l) words[l] |= WordsOf(e.in(l));
+        const char* names[] = {"French", "English", "Portuguese"};
+        std::vector<SetCase> sets;
+        for (size_t l = 0; l < count; ++l) {
+            QSet<QString> others;
+            for (size_t o = 0; o < count; ++o)
+                if (o != l) others |= words[o];
+            others -= words[l];
+            sets.push_back({static_cast<int>(l), names[l], others});
+        }
+        return sets;
+    }();
     return kSets;
 }
 
@@ -191,46 +168,71 @@ class AccessTest : public QObject {
         QApplication::processEvents();
     }
 
-    // Checks what shows of `window` now: names, foreign texts and mnemonics. Controls side
-    // by side (one page's buttons, one tab bar's tabs) never share a mnemonic.
+    // Checks what shows of `window` now: names, foreign texts, tool tips and mnemonics.
+    // Everything that shows at once is one window's: no two of its buttons or tabs share a
+    // mnemonic, and no two of its buttons share a name.
     void checkShowing(QWidget* window, const SetCase& set, const QString& where) {
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         widgets.prepend(window);
-        std::map<std::pair<QWidget*, QChar>, QString> letters;
+        std::map<QChar, QString> letters;
+        std::map<QString, QString> buttonNames;
         for (QWidget* w : widgets) {
             if (w->window() != window || !w->isVisible()) continue;
             QString id = where + "/" + w->objectName() + " (" + w->metaObject()->className() + ")";
-            if (isControl(w) && meaningless(w, spokenName(w)))
-                problems << id + " is named \"" + spokenName(w) + "\"";
-            for (QString text : shownTexts(w)) {
+            QStringList texts = shownTexts(w);
+            if (isControl(w)) {
+                QString name = spokenName(w);
+                if (meaningless(w, name)) problems << id + " is named \"" + name + "\"";
+                texts << name << w->toolTip();
+            }
+            for (QString text : texts) {
                 // A file's own section names ("[Characters]") read the same in every set.
                 static const QRegularExpression kSection(QStringLiteral("\\[[^\\]]*\\]"));
                 text.remove(kSection);
-                for (const QString& bad : set.foreign) {
-                    QRegularExpression word("(^|\\W)" + QRegularExpression::escape(bad) + "($|\\W)",
-                                            QRegularExpression::UseUnicodePropertiesOption);
-                    if (word.match(text).hasMatch())
-                        problems << id + " shows \"" + text + "\" (" + bad + ")";
+                // Nor do the engine's key names ("p1.face.offset") and file names.
+                static const QRegularExpression kDotted(QStringLiteral("\\S*\\w\\.\\w\\S*"));
+                text.remove(kDotted);
+                static const QRegularExpression kWord(
+                    QStringLiteral("(?<!\\w)\\p{L}+(?!\\w)"),
+                    QRegularExpression::UseUnicodePropertiesOption);
+                for (auto it = kWord.globalMatch(text); it.hasNext();) {
+                    QString word = it.next().captured(0).toLower();
+                    if (set.foreign.contains(word))
+                        problems << id + " shows \"" + text + "\" (" + word + ")";
                 }
             }
-            auto letter = [&](const QString& caption, const QString& who, QWidget* side) {
+            // A caption whose letters are all taken may go without one; Save and Play never.
+            auto letter = [&](const QString& caption, const QString& who) {
                 if (!hasWord(test::Plain(caption))) return;
                 QChar m = mnemonic(caption);
-                auto key = std::make_pair(side, m);
-                if (m.isNull())
-                    problems << who + " \"" + caption + "\" has no mnemonic";
-                else if (letters.count(key))
-                    problems << who + " shares Alt+" + m + " with " + letters[key];
-                else
-                    letters[key] = who;
+                if (m.isNull()) {
+                    if (w->objectName() == "btSave" || w->objectName() == "btPlay")
+                        problems << who + " \"" + caption + "\" has no mnemonic";
+                } else if (letters.count(m)) {
+                    problems << who + " shares Alt+" + m + " with " + letters[m];
+                } else {
+                    letters[m] = who;
+                }
             };
-            if (auto* b = qobject_cast<QAbstractButton*>(w);
-                b && !qobject_cast<QToolButton*>(w) && b->objectName() != "btMugenDir")
-                letter(b->text(), id, pageOf(b));
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            if (b && !w->objectName().startsWith("qt_") &&
+                !qobject_cast<QTabBar*>(w->parentWidget())) {
+                if (!qobject_cast<QToolButton*>(w) && b->objectName() != "btMugenDir")
+                    letter(b->text(), id);
+                // A button that shows a sign, not a word, says what it does when pointed at.
+                if ((qobject_cast<QToolButton*>(w) || !hasWord(test::Plain(b->text()))) &&
+                    b->toolTip().isEmpty())
+                    problems << id + " \"" + b->text() + "\" has no tool tip";
+                QString name = spokenName(w);
+                if (!name.isEmpty() && buttonNames.count(name))
+                    problems << id + " has the name \"" + name + "\" of " + buttonNames[name];
+                else
+                    buttonNames[name] = id;
+            }
             if (auto* t = qobject_cast<QTabBar*>(w))
                 for (int i = 0; i < t->count(); ++i)
                     if (t->isTabVisible(i))
-                        letter(t->tabText(i), id + " tab " + QString::number(i), t);
+                        letter(t->tabText(i), id + " tab " + QString::number(i));
         }
     }
 
@@ -245,15 +247,6 @@ class AccessTest : public QObject {
             for (QTabWidget* inner : page->findChildren<QTabWidget*>())
                 if (inner->parentWidget() && tabsOf(inner) == tabs) walkPages(inner, set, here);
         }
-    }
-
-    // The tab page `w` sits on nearest above it, or nothing at the window's level.
-    static QWidget* pageOf(QWidget* w) {
-        for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
-            QWidget* stack = p->parentWidget();
-            if (stack && qobject_cast<QTabWidget*>(stack->parentWidget())) return p;
-        }
-        return nullptr;
     }
 
     // The QTabWidget whose page holds `inner` nearest above it.

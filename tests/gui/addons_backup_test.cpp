@@ -37,7 +37,7 @@ class AddonsBackupTest : public QObject {
         QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Save"));
         QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btBackupSetup)->text()),
                  QString("Restore Mugen.cfg"));
-        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::Button3)->text()), QString("Play"));
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::Button3)->text()), QString("Play Addon"));
         if (auto* include = h->window().findChild<QLabel*>("SelCharIncludeStage"))
             QCOMPARE(test::Plain(include->text()), QString("Include\nStage"));
         lingua->setCurrentIndex(0);
