@@ -463,6 +463,19 @@ std::vector<Entry> Build() {
            "it (this page's unsaved changes are lost) or cancel the save?",
            "%1 foi alterado no disco depois de lido. Sobrescrever com os valores da página, "
            "recarregá-lo (as alterações desta página se perdem) ou cancelar a gravação?"}),
+        P("ask.settings.changed",
+          {"%1 a été modifié par un autre programme depuis sa lecture, sur les valeurs que "
+           "vous avez changées (dossier de Mugen, langue ou pages). Écrire les vôtres ou garder "
+           "celles du fichier ? Ses autres modifications restent.",
+           "%1 was changed by another program since it was read, in the values you changed "
+           "(Mugen folder, language or pages). Write yours or keep the file's? Its other "
+           "changes stay.",
+           "%1 foi alterado por outro programa depois de lido, nos mesmos valores que você "
+           "mudou (pasta do Mugen, idioma ou páginas). Gravar os seus ou manter os do arquivo? "
+           "As outras alterações do arquivo ficam."}),
+        P("answer.settings.mine", {"Écrire les miens", "Write mine", "Gravar os meus"}),
+        P("answer.settings.theirs",
+          {"Garder ceux du fichier", "Keep the file's", "Manter os do arquivo"}),
         P("status.saved", {"Sauvé : %1.", "Saved: %1.", "Gravado: %1."}),
         P("status.nothing.saved", {"Rien n'a été sauvé.", "Nothing saved.", "Nada gravado."}),
         P("status.not.saved", {"Non sauvé : %1.", "Not saved: %1.", "Não gravado: %1."}),

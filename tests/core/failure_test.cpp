@@ -169,6 +169,7 @@ TEST(StaleTemporaries, AreRemovedAtTheNextStartAndSave) {
 
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
     WriteBytes(h.dir.path() / "rzk.cfg.tmp31", "half a file");
+    h.v().setIndex(ctl::ComboLingua, 1);  // rzk.cfg is written only when it changes
     ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg.tmp31"));

@@ -154,7 +154,9 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         h.show();
         EXPECT_EQ(h.platform.dialogsShown.size(), 1u);
         if (pick) {
-            EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+            // Line 1 only: the language, the pages and the addons stay in the file.
+            EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
+                      Crlf({h.mugenDir(), "ING", "PAGESOFF=SYS|", "KOF\\SYSTEM.DEF"}));
             EXPECT_EQ(h.p().state().MugenDir, h.mugenDir());  // the dialog's letter case
             EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup",
                                                              "CarregaFight", "CarregaSelect"}));
@@ -328,15 +330,16 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
 
-    // Chosen, with the edit discarded: a one-line file at once, every page reloaded; a save
-    // then restores the other lines from screen.
+    // Chosen, with the edit discarded: line 1 rewritten at once (the other lines stay, so
+    // closing now loses none of them), every page reloaded; a save has nothing to add.
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.platform.answers.push_back(1);
     h.p().fire(ctl::btMugenDir, Event::Click);
     EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
                                                      "CarregaSelect"}));
     EXPECT_FALSE(h.p().history().modified());
-    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), h.mugenDir() + "\r\n");
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
+              Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
     EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + h.engine().string() + "/");
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
@@ -478,9 +481,10 @@ TEST(SettingsLocation, WorkingFolderConfigFolderOrCommandLine) {
         EXPECT_TRUE(h.platform.dialogsShown.empty());
         EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
         EXPECT_FALSE(h.v().checked(ctl::CheckSystem));
+        h.v().setIndex(ctl::ComboLingua, 0);
         WriteSettingsInFull(h.p());
         EXPECT_EQ(ReadBytes(h.config.settingsFile()),
-                  Crlf({UpperCase(h.mugenDir()), "ING", "PAGESOFF=SYS|", ""}));
+                  Crlf({UpperCase(h.mugenDir()), "PORT", "PAGESOFF=SYS|", ""}));
     }
     // --settings names the file, whatever else is there.
     {
@@ -569,7 +573,11 @@ TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
     h.p().fire(ctl::BitBtn1, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KFM.SFF");
 
-    // The settings file keeps the player's own spelling of the folder.
+    // The settings file keeps the player's own spelling of the folder: untouched while
+    // nothing in it changed, upper-cased as it was read once it is written.
+    WriteSettingsInFull(h.p());
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({utf8, "PORT", "PAGESOFF="}));
+    h.v().setChecked(ctl::CheckFight, false);
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg").substr(0, utf8.size()), UpperCase(utf8));
 }
