@@ -55,10 +55,27 @@ void SetPair(FormValues& v, const char* first, const char* second, const std::st
     v.setText(ControlId(second), b);
 }
 
+// A scale without its sign: "-1" (a mirrored portrait) is drawn at 100 percent.
+std::string_view Magnitude(std::string_view scale) {
+    scale = TrimView(scale);
+    if (!scale.empty() && scale.front() == '-') scale.remove_prefix(1);
+    return scale;
+}
+
 void SetScalePair(FormValues& v, const char* first, const char* second, const std::string& pair) {
     auto [a, b] = SplitPreviewPair(pair);
-    v.setText(ControlId(first), ScaleToPercent(a));
-    v.setText(ControlId(second), ScaleToPercent(b));
+    v.setText(ControlId(first), ScaleToPercent(Magnitude(a)));
+    v.setText(ControlId(second), ScaleToPercent(Magnitude(b)));
+}
+
+// The motif's scale for a preview percent: the motif's own text while the percent is still
+// the one it shows (so "1" stays "1" and "-1" stays "-1"), else the percent as a scale with
+// the motif's sign kept (a mirrored portrait stays mirrored).
+std::string ScaleFor(const std::string& percent, std::string_view was) {
+    std::string_view magnitude = Magnitude(was);
+    if (!magnitude.empty() && ScaleToPercent(magnitude) == percent) return std::string(was);
+    bool mirrored = magnitude.size() < TrimView(was).size();
+    return (mirrored ? "-" : "") + PercentToScale(percent);
 }
 
 void btGetPrevClick(Program& p) {
@@ -84,20 +101,24 @@ void Button29Click(Program& p) {
     auto joined = [&v](const char* a, const char* b) {
         return v.text(ControlId(a)) + "," + v.text(ControlId(b));
     };
-    auto scales = [&v](const char* a, const char* b) {
-        std::string x = PercentToScale(v.text(ControlId(a)));
-        return x + "," + PercentToScale(v.text(ControlId(b)));
+    auto scales = [&v](const char* a, const char* b, ControlId field) {
+        auto [wasA, wasB] = SplitPreviewPair(v.text(field));
+        std::string x = ScaleFor(v.text(ControlId(a)), wasA);
+        return x + "," + ScaleFor(v.text(ControlId(b)), wasB);
     };
     v.setText(ctl::SysSelEditPos, joined("PrevIconPosX", "PrevIconPosY"));
     v.setText(ctl::SysEditCellSpacing, v.text(ctl::PrevIconEsp));
     v.setText(ctl::SysEditCellSize, joined("PrevIconSizeX", "PrevIconSizeY"));
     v.setText(ctl::SysSelEditColumns, v.text(ctl::PrevIconCols));
     v.setText(ctl::SysSelEditRows, v.text(ctl::PrevIconRows));
-    v.setText(ctl::SysEditPortScale, scales("PrevIconScaleX", "PrevIconScaleY"));
+    v.setText(ctl::SysEditPortScale,
+              scales("PrevIconScaleX", "PrevIconScaleY", ctl::SysEditPortScale));
     v.setText(ctl::SysEditP1FaceOffset, joined("PrevP1PosX", "PrevP1PosY"));
-    v.setText(ctl::SysEditP1FaceScale, scales("PrevP1ScaleX", "PrevP1ScaleY"));
+    v.setText(ctl::SysEditP1FaceScale,
+              scales("PrevP1ScaleX", "PrevP1ScaleY", ctl::SysEditP1FaceScale));
     v.setText(ctl::SysEditP2FaceOffset, joined("PrevP2PosX", "PrevP2PosY"));
-    v.setText(ctl::SysEditP2FaceScale, scales("PrevP2ScaleX", "PrevP2ScaleY"));
+    v.setText(ctl::SysEditP2FaceScale,
+              scales("PrevP2ScaleX", "PrevP2ScaleY", ctl::SysEditP2FaceScale));
 }
 
 void SetAutoScale(FormValues& v, const char* size, const char* scale) {

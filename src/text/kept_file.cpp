@@ -13,12 +13,6 @@ bool Blank(char c) {
 
 }  // namespace
 
-std::string_view TrimView(std::string_view s) {
-    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
-    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
-    return s;
-}
-
 std::string ReplaceValue(std::string_view line, std::string_view value) {
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) return std::string(line);

@@ -17,14 +17,11 @@
 #include <vector>
 
 #include "text/document.h"
+#include "text/text.h"
 
 namespace quarlen {
 
 inline constexpr size_t kNoLine = static_cast<size_t>(-1);
-
-// The text without leading and trailing characters whose code is 32 or less (TrimAll's
-// rule), as a view into the same bytes.
-std::string_view TrimView(std::string_view s);
 
 // A key line with its value replaced. The value is what follows the first "=" up to the
 // first ";" (or the end), without the blanks around it: the key's spelling, the spacing

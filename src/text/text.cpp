@@ -18,6 +18,12 @@ char low(char c) {
 }
 }  // namespace
 
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    return s;
+}
+
 std::string TrimAll(std::string_view s) {
     size_t end = s.size();
     while (end > 0 && blank(s[end - 1])) --end;

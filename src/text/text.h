@@ -7,6 +7,8 @@ namespace quarlen {
 
 // Drops leading and trailing characters whose code is 32 or less.
 std::string TrimAll(std::string_view s);
+// The same, as a view into the same bytes.
+std::string_view TrimView(std::string_view s);
 
 // Replaces every occurrence of `from` by `to` (from must not be empty).
 std::string StrTran(std::string_view s, std::string_view from, std::string_view to);

@@ -446,14 +446,37 @@ TEST_F(Preview_, TheDefaultTemplateOnAnEmptyRosterThenApply) {
     for (const auto& [field, text] : expected) EXPECT_EQ(v.text(ControlId(field)), text) << field;
 }
 
+// Apply gives the motif back its own scales where the preview did not change them, and a
+// mirrored portrait stays mirrored when its size does change.
+TEST_F(Preview_, ApplyKeepsTheMotifsOwnScalesAndTheirSign) {
+    struct Case {
+        const char* scale;    // p2.face.scale in the motif
+        const char* percent;  // PrevP2ScaleX set before Apply; empty: as read
+        const char* applied;
+    };
+    const Case cases[] = {
+        {"-1,1", "", "-1,1"},   {"1,1", "", "1,1"},           {"-1,1", "50", "-.50,1"},
+        {"-.5,1", "", "-.5,1"}, {"0.85,.85", "", "0.85,.85"}, {"1,1", "125", "1.25,1"},
+    };
+    for (const Case& c : cases) {
+        showDemo();
+        v.setText(ctl::SysEditP2FaceScale, c.scale);
+        p.fire(ctl::btGetPrev, Event::Click);
+        if (*c.percent) v.setText(ctl::PrevP2ScaleX, c.percent);
+        p.fire(ctl::Button29, Event::Click);
+        EXPECT_EQ(v.text(ctl::SysEditP2FaceScale), c.applied) << c.scale;
+    }
+}
+
 TEST_F(Preview_, ApplyStopsOnceAtABadPercent) {
     showDemo();
     v.setText(ctl::PrevP1ScaleX, "5");
     v.setText(ctl::PrevP2ScaleX, "1000");
     v.setText(ctl::PrevIconRows, "3");
     p.fire(ctl::Button29, Event::Click);
-    EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1.00");
-    EXPECT_EQ(v.text(ctl::SysEditP2FaceScale), "1.000,1.00");
+    // The unchanged halves keep the motif's own "1".
+    EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1");
+    EXPECT_EQ(v.text(ctl::SysEditP2FaceScale), "1.000,1");
 
     v.setText(ctl::PrevIconRows, "4");
     v.setText(ctl::PrevIconPosX, "7");
@@ -465,7 +488,7 @@ TEST_F(Preview_, ApplyStopsOnceAtABadPercent) {
     EXPECT_EQ(v.text(ctl::SysSelEditPos), "7,170");  // before the bad one: new
     EXPECT_EQ(v.text(ctl::SysSelEditRows), "4");
     EXPECT_EQ(v.text(ctl::SysEditP1FaceOffset), "18,13");
-    EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1.00");  // from it on: old
+    EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1");  // from it on: old
     EXPECT_EQ(v.text(ctl::SysEditP2FaceOffset), "old");
 }
 
@@ -562,6 +585,7 @@ TEST(PreviewInProgram, ALayoutAppliedIsSavedWithTheMotif) {
     for (const char* line :
          {"ROWS=9\r\n", "COLUMNS=20\r\n", "POS=0,90\r\n", "CELL.SIZE=16,16\r\n",
           "CELL.SPACING=0\r\n", "PORTRAIT.SCALE=.59,.59\r\n", "P1.FACE.OFFSET=3,4\r\n",
-          "P1.FACE.SCALE=.59,.59\r\n", "P2.FACE.OFFSET=317,4\r\n", "P2.FACE.SCALE=.59,.59\r\n"})
+          "P1.FACE.SCALE=.59,.59\r\n", "P2.FACE.OFFSET=317,4\r\n",
+          "P2.FACE.SCALE=-.59,.59\r\n"})  // the demo mirrors player 2
         EXPECT_NE(file.find(line), std::string::npos) << line;
 }
