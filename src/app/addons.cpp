@@ -7,6 +7,7 @@
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
 #include "app/grid_edit.h"
+#include "app/grid_filter.h"
 #include "app/play_engine.h"
 #include "app/program.h"
 #include "app/save_play.h"
@@ -72,7 +73,7 @@ void Button1Click(Program& p) {
 }
 
 void Button2Click(Program& p) {
-    DeleteSelectedRow(p.values(), kAddonGrid);
+    DeleteShownSelection(p, kAddonGrid);
 }
 
 void Button3Click(Program& p) {

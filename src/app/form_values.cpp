@@ -1,5 +1,6 @@
 #include "app/form_values.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -28,12 +29,22 @@ void Grid::setCell(int col, int row, const std::string& text) {
 
 void Grid::setRowCount(int n) {
     if (n < 1) n = 1;
+    if (n != rowCount()) picked.clear();
     alignSources();
     rows.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(cols)));
     sources.resize(rows.size());
     if (fixedRows >= n) fixedRows = n - 1;
     if (selected >= n) selected = n - 1;
     if (selected < fixedRows) selected = fixedRows;
+}
+
+std::vector<int> Grid::selectedRows() const {
+    const int first = std::clamp(fixedRows, 0, std::max(rowCount() - 1, 0));
+    std::vector<int> out;
+    for (int r : picked)
+        if (r >= first && r < rowCount() && (out.empty() || out.back() < r)) out.push_back(r);
+    if (out.empty() && selected >= first && selected < rowCount()) out.push_back(selected);
+    return out;
 }
 
 bool Grid::isEmptyList() const {
@@ -48,6 +59,7 @@ void Grid::reset(int rowCount) {
                 std::vector<std::string>(static_cast<size_t>(cols)));
     fixedRows = 0;
     selected = 0;
+    picked.clear();
     document.reset();
     sources.assign(rows.size(), RowSource{});
 }
@@ -66,6 +78,7 @@ void Grid::insertRows(int at, std::vector<std::vector<std::string>> cells) {
     if (at < 0) at = 0;
     if (at > rowCount()) at = rowCount();
     const size_t n = cells.size();
+    picked.clear();
     rows.insert(rows.begin() + at, std::make_move_iterator(cells.begin()),
                 std::make_move_iterator(cells.end()));
     sources.insert(sources.begin() + at, n, RowSource{});
@@ -74,6 +87,7 @@ void Grid::insertRows(int at, std::vector<std::vector<std::string>> cells) {
 void Grid::eraseRow(int row) {
     if (row < 0 || row >= rowCount()) return;
     alignSources();
+    picked.clear();
     rows.erase(rows.begin() + row);
     sources.erase(sources.begin() + row);
 }
@@ -81,12 +95,14 @@ void Grid::eraseRow(int row) {
 void Grid::swapRows(int a, int b) {
     if (a < 0 || b < 0 || a >= rowCount() || b >= rowCount()) return;
     alignSources();
+    picked.clear();
     std::swap(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
     std::swap(sources[static_cast<size_t>(a)], sources[static_cast<size_t>(b)]);
 }
 
 void Grid::permuteRows(int first, const std::vector<size_t>& order) {
     alignSources();
+    picked.clear();
     const size_t base = static_cast<size_t>(first);
     std::vector<std::vector<std::string>> moved;
     std::vector<RowSource> movedSources;
@@ -312,9 +328,27 @@ void FormValues::setSelectedRow(ControlId name, int row) {
     Control& c = e.second;
     if (row < c.grid.fixedRows) row = c.grid.fixedRows;
     if (row >= c.grid.rowCount()) row = c.grid.rowCount() - 1;
-    if (c.grid.selected == row) return;
+    if (c.grid.selected == row && c.grid.picked.empty()) return;
     willChange(name, c);
     c.grid.selected = row;
+    c.grid.picked.clear();
+    notify(name);
+}
+
+void FormValues::setSelection(ControlId name, std::vector<int> rows, int current) {
+    Entry& e = mut(name);
+    name = ControlId(e.first);
+    Control& c = e.second;
+    const int first = std::clamp(c.grid.fixedRows, 0, std::max(c.grid.rowCount() - 1, 0));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [&](int r) { return r < first || r >= c.grid.rowCount(); });
+    if (rows.size() <= 1) rows.clear();  // one row is `selected` alone
+    current = std::clamp(current, first, c.grid.rowCount() - 1);
+    if (c.grid.picked == rows && c.grid.selected == current) return;
+    willChange(name, c);
+    c.grid.picked = std::move(rows);
+    c.grid.selected = current;
     notify(name);
 }
 

@@ -62,13 +62,19 @@ struct Grid {
     int fixedRows = 0;
     std::shared_ptr<const GridSource> document;
     std::vector<RowSource> sources;
+    // The rows selected together, ascending, when the player picked more than one (Shift,
+    // Ctrl); empty while only `selected` is. Any change to the order or number of rows
+    // drops it, so it never names rows that moved.
+    std::vector<int> picked;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, const std::string& text);  // grows the grid to reach row
     void setRowCount(int n);                                  // at least 1
     bool isEmptyList() const;                                 // one row whose cells are all blank
-    void reset(int rowCount = 1);                             // also forgets the file read
+    // The selected rows below the header rows, ascending: `picked`, or else `selected`.
+    std::vector<int> selectedRows() const;
+    void reset(int rowCount = 1);  // also forgets the file read
 
     RowSource source(int row) const;
     // Row operations that carry each row's source along. New rows have none.
@@ -174,6 +180,9 @@ class FormValues {
         return grid(name).cell(col, row);
     }
     void setSelectedRow(ControlId name, int row);
+    // Selects several rows at once; `current` is the row the keyboard stands on. Rows out
+    // of the grid or among the header rows are left out.
+    void setSelection(ControlId name, std::vector<int> rows, int current);
 
     void setEnabled(ControlId name, bool enabled);
     void setVisible(ControlId name, bool visible);

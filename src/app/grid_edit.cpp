@@ -96,6 +96,152 @@ bool SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     return moved || trimmed;
 }
 
+namespace {
+
+// The rows below the header rows among `rows`, ascending, each once.
+std::vector<int> validRows(const Grid& g, std::vector<int> rows) {
+    const int headers = HeaderRows(g);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [&](int r) { return r < headers || r >= g.rowCount(); });
+    return rows;
+}
+
+void selectRows(Grid& g, std::vector<int> rows, int current) {
+    g.selected = current;
+    if (rows.size() > 1) g.picked = std::move(rows);
+}
+
+// Puts the rows below the header rows in the order `order` (grid rows, every row below the
+// headers once); the rows in `moved` (grid rows before) end up selected. False when the
+// order is the one they have.
+bool arrange(Grid& g, const std::vector<int>& order, const std::vector<int>& moved) {
+    const int headers = HeaderRows(g);
+    std::vector<size_t> perm(order.size());
+    bool changed = false;
+    for (size_t i = 0; i < order.size(); ++i) {
+        perm[i] = at(order[i] - headers);
+        changed = changed || perm[i] != i;
+    }
+    if (!changed) return false;
+    const int current = g.selected;
+    g.permuteRows(headers, perm);
+    std::vector<int> where(order.size());
+    for (size_t i = 0; i < order.size(); ++i) where[perm[i]] = headers + static_cast<int>(i);
+    std::vector<int> now;
+    for (int r : moved) now.push_back(where[at(r - headers)]);
+    std::sort(now.begin(), now.end());
+    // The keyboard stays on its row when that row moved, else on the first moved row.
+    int next = now.empty() ? current : now.front();
+    if (current >= headers && std::binary_search(moved.begin(), moved.end(), current))
+        next = where[at(current - headers)];
+    selectRows(g, std::move(now), next);
+    return true;
+}
+
+std::vector<int> allRows(const Grid& g) {
+    std::vector<int> rows;
+    for (int r = HeaderRows(g); r < g.rowCount(); ++r) rows.push_back(r);
+    return rows;
+}
+
+}  // namespace
+
+bool MoveRows(Grid& g, std::vector<int> rows, int by, const std::vector<int>& among) {
+    if (by != -1 && by != 1) return false;
+    std::vector<int> slots = among.empty() ? allRows(g) : validRows(g, among);
+    rows = validRows(g, std::move(rows));
+    std::erase_if(rows, [&](int r) { return !std::binary_search(slots.begin(), slots.end(), r); });
+    if (rows.empty()) return false;
+    // The shown rows trade places among themselves; the hidden ones stay where they are.
+    const size_t k = slots.size();
+    std::vector<int> placed = slots;
+    std::vector<char> moving(k);
+    for (size_t i = 0; i < k; ++i)
+        moving[i] = std::binary_search(rows.begin(), rows.end(), slots[i]) ? 1 : 0;
+    auto pass = [&](size_t from, size_t to) {
+        if (moving[from] && !moving[to]) {
+            std::swap(placed[from], placed[to]);
+            std::swap(moving[from], moving[to]);
+        }
+    };
+    if (by < 0)
+        for (size_t i = 1; i < k; ++i) pass(i, i - 1);
+    else
+        for (size_t i = k - 1; i-- > 0;) pass(i, i + 1);
+    std::vector<int> order = allRows(g);
+    const int headers = HeaderRows(g);
+    for (size_t i = 0; i < k; ++i) order[at(slots[i] - headers)] = placed[i];
+    return arrange(g, order, rows);
+}
+
+bool MoveRowsTo(Grid& g, std::vector<int> rows, int before) {
+    rows = validRows(g, std::move(rows));
+    if (rows.empty()) return false;
+    before = std::max(before, HeaderRows(g));
+    std::vector<int> order;
+    bool placed = false;
+    for (int r = HeaderRows(g); r < g.rowCount(); ++r) {
+        if (r == before) {
+            order.insert(order.end(), rows.begin(), rows.end());
+            placed = true;
+        }
+        if (!std::binary_search(rows.begin(), rows.end(), r)) order.push_back(r);
+    }
+    if (!placed) order.insert(order.end(), rows.begin(), rows.end());
+    return arrange(g, order, rows);
+}
+
+bool DeleteRows(Grid& g, std::vector<int> rows) {
+    rows = validRows(g, std::move(rows));
+    if (rows.empty()) return false;
+    const int headers = HeaderRows(g);
+    if (static_cast<int>(rows.size()) >= g.rowCount() - headers) {
+        // Every row goes: a blank row without a source stands for the empty list.
+        const int keep = rows.front();
+        rows.erase(rows.begin());
+        const bool blankAlready = IsEmptyBelowHeaders(g) && !g.source(keep).known();
+        if (rows.empty() && blankAlready) return false;
+        g.replaceRow(keep, std::vector<std::string>(g.rows[at(keep)].size()), false);
+    }
+    if (!rows.empty()) {
+        g.alignSources();
+        g.picked.clear();
+        size_t out = 0, next = 0;
+        for (size_t r = 0; r < g.rows.size(); ++r) {
+            if (next < rows.size() && at(rows[next]) == r) {
+                ++next;
+                continue;
+            }
+            if (out != r) {
+                g.rows[out] = std::move(g.rows[r]);
+                g.sources[out] = g.sources[r];
+            }
+            ++out;
+        }
+        g.rows.resize(out);
+        g.sources.resize(out);
+    }
+    g.picked.clear();
+    g.selected = std::min(rows.empty() ? g.selected : rows.front(), g.rowCount() - 1);
+    return true;
+}
+
+bool SetCells(Grid& g, const std::vector<int>& rows, const CellValues& cells) {
+    bool changed = false;
+    for (int r : validRows(g, rows)) {
+        auto& row = g.rows[at(r)];
+        for (const auto& [col, text] : cells) {
+            if (col < 0 || col >= g.cols) continue;
+            if (row.size() <= at(col)) row.resize(at(g.cols));
+            if (row[at(col)] == text) continue;
+            row[at(col)] = text;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 bool MoveSelectedRow(FormValues& v, ControlId grid, int by) {
     return v.editGridIf(ControlId(grid), [by](Grid& g) { return MoveSelectedRow(g, by); });
 }
@@ -112,6 +258,28 @@ int InsertAtSelection(FormValues& v, ControlId grid, std::vector<std::string> ro
 
 bool SortRows(FormValues& v, ControlId grid, std::vector<std::string>* sortedKeys) {
     return v.editGridIf(ControlId(grid), [sortedKeys](Grid& g) { return SortRows(g, sortedKeys); });
+}
+
+}  // namespace quarlen
+
+namespace quarlen {
+
+bool MoveRows(FormValues& v, ControlId grid, std::vector<int> rows, int by,
+              const std::vector<int>& among) {
+    return v.editGridIf(grid, [&](Grid& g) { return MoveRows(g, std::move(rows), by, among); });
+}
+
+bool MoveRowsTo(FormValues& v, ControlId grid, std::vector<int> rows, int before) {
+    return v.editGridIf(grid, [&](Grid& g) { return MoveRowsTo(g, std::move(rows), before); });
+}
+
+bool DeleteRows(FormValues& v, ControlId grid, std::vector<int> rows) {
+    return v.editGridIf(grid, [&](Grid& g) { return DeleteRows(g, std::move(rows)); });
+}
+
+bool SetCells(FormValues& v, ControlId grid, const std::vector<int>& rows,
+              const CellValues& cells) {
+    return v.editGridIf(grid, [&](Grid& g) { return SetCells(g, rows, cells); });
 }
 
 }  // namespace quarlen

@@ -9,6 +9,7 @@
 // nothing to do (a move at the end, a sort of sorted rows) is neither redrawn nor recorded
 // as an edit.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form_values.h"
@@ -37,10 +38,34 @@ int InsertAtSelection(Grid& g, std::vector<std::string> row);
 // keys in their new order.
 bool SortRows(Grid& g, std::vector<std::string>* sortedKeys = nullptr);
 
+// Operations on several rows at once (the rows the player selected, as far as they are
+// shown). `rows` are grid rows in any order; rows out of the grid or among the header rows
+// are left out. Rows keep their sources, and after a move the moved rows stay selected.
+//
+// Moves the rows one step up (`by` -1) or down (+1) among `among`, the rows the window
+// shows (empty: every row below the header rows): each moved row passes the nearest shown
+// row that does not move, rows not shown keep their places, and a block at the end stays.
+bool MoveRows(Grid& g, std::vector<int> rows, int by, const std::vector<int>& among = {});
+// Moves the rows, in their order, to stand just above row `before` (past the last row: at
+// the end), as a drop does.
+bool MoveRowsTo(Grid& g, std::vector<int> rows, int before);
+// Removes the rows. The selection takes the row that came up into the first one's place
+// (or the new last row). When no row would be left below the header rows, one blank row
+// without a source stays.
+bool DeleteRows(Grid& g, std::vector<int> rows);
+// Sets the same cells (column, text) in every one of the rows; each row keeps its source.
+using CellValues = std::vector<std::pair<int, std::string>>;
+bool SetCells(Grid& g, const std::vector<int>& rows, const CellValues& cells);
+
 // The same on a grid of the values, each one edit and one redraw.
 bool MoveSelectedRow(FormValues& v, ControlId grid, int by);
 bool DeleteSelectedRow(FormValues& v, ControlId grid);
 int InsertAtSelection(FormValues& v, ControlId grid, std::vector<std::string> row);
 bool SortRows(FormValues& v, ControlId grid, std::vector<std::string>* sortedKeys = nullptr);
+bool MoveRows(FormValues& v, ControlId grid, std::vector<int> rows, int by,
+              const std::vector<int>& among = {});
+bool MoveRowsTo(FormValues& v, ControlId grid, std::vector<int> rows, int before);
+bool DeleteRows(FormValues& v, ControlId grid, std::vector<int> rows);
+bool SetCells(FormValues& v, ControlId grid, const std::vector<int>& rows, const CellValues& cells);
 
 }  // namespace quarlen

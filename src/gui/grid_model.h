@@ -32,8 +32,33 @@ class GridModel : public QAbstractTableModel {
     // Column headers captioned by these controls, following their captions.
     void setHeaderControls(std::vector<ControlId> controls);
 
-    // What a row shows beside its text (an icon, a tool tip); an invalid value leaves the
-    // cell as it is.
+    // A grid that shows some of its rows: `rows` gives them (grid rows, ascending) and
+    // `revision` changes whenever they may be others.
+    struct RowFilter {
+        std::function<unsigned()> revision;
+        std::function<const std::vector<int>&()> rows;
+    };
+    void setRowFilter(RowFilter filter);
+    // The grid row a row of the model shows, and the model row showing a grid row (-1 when
+    // it is hidden).
+    int gridRow(int modelRow) const;
+    int modelRow(int gridRow) const;
+
+    // Dragging rows: the model's rows dragged, and a drop before a model row (rowCount(): at
+    // the end). Only rows of the same grid are taken.
+    using DropRows = std::function<void(std::vector<int> gridRows, int beforeModelRow)>;
+    void setDropRows(DropRows drop) { drop_ = std::move(drop); }
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    // What a row shows beside its text (an icon, a tool tip), by its grid row; an invalid
+    // value leaves the cell as it is.
     using RowLook = std::function<QVariant(int row, int column, int role)>;
     void setRowLook(RowLook look) { look_ = std::move(look); }
     // The rows' looks changed, their texts did not: repaints without moving the view.
@@ -48,6 +73,12 @@ class GridModel : public QAbstractTableModel {
     int listener_ = 0;
     unsigned shownEdits_ = 0;
     int shownRows_ = 0, shownCols_ = 0;  // what the views were told, until the next refresh
+    RowFilter filter_;
+    unsigned shownRevision_ = 0;
+    std::vector<int> rowMap_;  // the grid rows shown, when filtered
+    bool mapped_ = false;
+    DropRows drop_;
+    void takeRows();
 };
 
 }  // namespace quarlen::gui

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "app/grid_filter.h"
 #include "app/program.h"
 #include "gui/form_builder.h"
 #include "gui/grid_model.h"
@@ -186,24 +187,50 @@ void showMemo(QWidget* w, const Control& c) {
     if (m->toPlainText() != t) m->setPlainText(t);
 }
 
-// A grid: the rows and the selected row, one row selected at a time; a double click is the
-// control's DblClick event.
+// A grid: the rows and the selected rows (Shift and Ctrl select several; the current row is
+// where the keyboard stands); a double click is the control's DblClick event. A grid with a
+// filter shows the rows its filter keeps, and rows dragged within it are moved there.
 void bindGrid(BindContext& b, QWidget* w, ControlId control) {
     auto* tv = static_cast<QTableView*>(w);
     Program& p = b.program();
-    tv->setModel(new GridModel(p.values(), control, tv));
+    auto* model = new GridModel(p.values(), control, tv);
+    if (ShownRevision(p, control) != 0) {
+        model->setRowFilter(
+            {[&p, control] { return ShownRevision(p, control); },
+             [&p, control]() -> const std::vector<int>& { return ShownRows(p, control); }});
+    }
+    model->setDropRows([&p, control, model](std::vector<int> rows, int beforeModelRow) {
+        int before = model->gridRow(beforeModelRow);
+        if (before < 0) before = p.values().grid(control).rowCount();
+        p.guard([&] { DropRows(p, control, std::move(rows), before); });
+    });
+    tv->setModel(model);
     tv->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tv->setSelectionMode(QAbstractItemView::SingleSelection);
+    tv->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tv->setDragEnabled(true);
+    tv->setAcceptDrops(true);
+    tv->setDragDropMode(QAbstractItemView::DragDrop);
+    tv->setDefaultDropAction(Qt::MoveAction);
+    tv->setDropIndicatorShown(true);
+    tv->setDragDropOverwriteMode(false);
+    auto picked = [&b, &p, control, tv, model] {
+        if (b.ignoring()) return;
+        QItemSelectionModel* sm = tv->selectionModel();
+        std::vector<int> rows;
+        for (const QModelIndex& i : sm->selectedRows()) rows.push_back(model->gridRow(i.row()));
+        int current = model->gridRow(sm->currentIndex().row());
+        if (current < 0) current = rows.empty() ? p.values().grid(control).selected : rows.front();
+        b.typing([&] { p.values().setSelection(control, std::move(rows), current); });
+    };
+    QObject::connect(tv->selectionModel(), &QItemSelectionModel::selectionChanged, b.owner(),
+                     picked);
     QObject::connect(tv->selectionModel(), &QItemSelectionModel::currentRowChanged, b.owner(),
-                     [&b, &p, control](const QModelIndex& cur) {
-                         if (b.ignoring() || !cur.isValid()) return;
-                         b.typing([&] { p.values().setSelectedRow(control, cur.row()); });
-                     });
+                     picked);
     QObject::connect(tv, &QTableView::doubleClicked, b.owner(),
-                     [&p, control](const QModelIndex& i) {
+                     [&p, control, model](const QModelIndex& i) {
                          EventArgs a;
-                         a.row = i.row();
+                         a.row = model->gridRow(i.row());
                          a.col = i.column();
                          p.fire(control, Event::DblClick, a);
                      });
@@ -214,11 +241,32 @@ void showGrid(QWidget* w, const Control& c) {
     auto* model = dynamic_cast<GridModel*>(tv->model());
     if (!model) return;
     model->refresh();
-    int row = c.grid.selected;
-    if (row >= 0 && row < c.grid.rowCount()) {
-        tv->selectRow(row);
-        tv->scrollTo(model->index(row, 0));
+    // The selection as the program holds it, in runs of rows for a long one.
+    QItemSelection selection;
+    const int lastCol = model->columnCount() - 1;
+    int runStart = -1, runEnd = -1;
+    auto flush = [&] {
+        if (runStart >= 0)
+            selection.select(model->index(runStart, 0), model->index(runEnd, lastCol));
+    };
+    for (int r : c.grid.selectedRows()) {
+        const int m = model->modelRow(r);
+        if (m < 0) continue;
+        if (m == runEnd + 1 && runStart >= 0) {
+            runEnd = m;
+            continue;
+        }
+        flush();
+        runStart = runEnd = m;
     }
+    flush();
+    QItemSelectionModel* sm = tv->selectionModel();
+    const int current = model->modelRow(c.grid.selected);
+    if (current >= 0 && sm->currentIndex().row() != current)
+        sm->setCurrentIndex(model->index(current, 0), QItemSelectionModel::NoUpdate);
+    if (sm->selection() != selection)
+        sm->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current >= 0) tv->scrollTo(model->index(current, 0));
 }
 
 // A page control: the index of the page in front, by the page's name among the items.

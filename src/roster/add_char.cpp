@@ -1,6 +1,10 @@
 #include "roster/add_char.h"
 
+#include <algorithm>
+
 #include "app/controls/roster.h"
+#include "app/grid_edit.h"
+#include "app/grid_filter.h"
 #include "app/program.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
@@ -152,20 +156,53 @@ void Button1Click(Program& p) {
 
 namespace TfAltChar {
 
+namespace {
+// The rows one showing of the dialog modifies, and the cells it showed: with several rows
+// selected, OK sets in every one of them the fields the player changed.
+struct Modifying {
+    std::vector<int> rows;
+    std::vector<std::string> shown;
+};
+}  // namespace
+
 void FormShow(Program& p) {
     FormValues& v = p.values();
+    Modifying& m = p.ext<Modifying>();
+    m.rows = ShownSelection(p, kRosterGrid);
     std::vector<std::string> cells = SelectedCells(v, kRosterGrid);
+    const Grid& g = v.grid(kRosterGrid);
+    if (m.rows.size() > 1 && !std::binary_search(m.rows.begin(), m.rows.end(), g.selected))
+        cells = g.rows[static_cast<size_t>(m.rows.front())];
     cells.resize(kRosterCols);
+    // Each row keeps its own name when several are modified at once.
+    v.setEnabled(ctl::TfAltChar_EditNome, m.rows.size() <= 1);
     v.setText(ctl::TfAltChar_EditNome, cells[ColName]);
     v.setText(ctl::TfAltChar_EditStage, cells[ColStage]);
     v.setText(ctl::TfAltChar_EditOrder, cells[ColOrder]);
     v.setText(ctl::TfAltChar_EditPath, cells[ColPath]);
     v.setText(ctl::TfAltChar_EditMusic, cells[ColMusic]);
     v.setChecked(ctl::TfAltChar_CheckBox1, cells[ColIncludeStage] != "0");
+    m.shown = {v.text(ctl::TfAltChar_EditNome),  v.text(ctl::TfAltChar_EditStage),
+               v.text(ctl::TfAltChar_EditOrder), v.text(ctl::TfAltChar_EditPath),
+               v.text(ctl::TfAltChar_EditMusic), IncludeStageCell(v, kAlt)};
 }
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
+    const Modifying& m = p.ext<Modifying>();
+    if (m.rows.size() > 1) {
+        const std::string now[] = {v.text(ctl::TfAltChar_EditStage),
+                                   v.text(ctl::TfAltChar_EditOrder),
+                                   v.text(ctl::TfAltChar_EditMusic), IncludeStageCell(v, kAlt)};
+        const int cols[] = {ColStage, ColOrder, ColMusic, ColIncludeStage};
+        CellValues changed;
+        for (size_t i = 0; i < 4; ++i)
+            if (now[i] != m.shown[static_cast<size_t>(cols[i])])
+                changed.emplace_back(cols[i], now[i]);
+        SetCells(v, kRosterGrid, m.rows, changed);
+        p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
+        return;
+    }
     // A box left checked keeps what the row held ("1" stays "1"): only a change of the box
     // changes the cell.
     std::string include = IncludeStageCell(v, kAlt);

@@ -8,6 +8,7 @@
 #include "app/controls/fight.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
+#include "app/grid_filter.h"
 #include "app/program.h"
 #include "roster/roster_insert.h"
 #include "text/encoding.h"
@@ -158,6 +159,7 @@ void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport
         else if (problem.place == CheckPlace::Stages)
             r.stageMarks[checkedKey(*r.input, problem)].push_back(i);
     }
+    MarksChanged(p);
 }
 
 void CheckNow(Program& p) {
@@ -186,6 +188,21 @@ RowMark RowProblems(Program& p, ControlId grid, int row) {
         if (!IsNote(problem.kind)) mark.error = true;
     }
     return mark;
+}
+
+bool RowMarked(Program& p, ControlId grid, int row) {
+    const CheckResults& r = results(p);
+    if (!r.done) return false;
+    const bool roster = grid == kRosterGrid;
+    const auto& marks = roster ? r.rosterMarks : r.stageMarks;
+    const Grid& g = p.values().grid(grid);
+    if (marks.empty() || row < 0 || row >= g.rowCount()) return false;
+    auto it = marks.find(keyAt(g, roster ? kRosterGrid : kStageGrid, row));
+    if (it == marks.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](size_t i) {
+        const CheckProblem& problem = r.report.problems[i];
+        return !(problem.kind == CheckKind::CharTwice && row == problem.otherRow);
+    });
 }
 
 int ProblemRow(Program& p, const CheckProblem& problem) {

@@ -52,6 +52,8 @@ struct RowMark {
     bool error = false;
 };
 RowMark RowProblems(Program& p, ControlId grid, int row);
+// Whether the last check found anything on the row (what "only marked rows" keeps).
+bool RowMarked(Program& p, ControlId grid, int row);
 
 // The grid row a problem stands on now (its own row, or where its entry has moved), or -1.
 int ProblemRow(Program& p, const CheckProblem& problem);

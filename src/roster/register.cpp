@@ -3,6 +3,7 @@
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/grid_edit.h"
+#include "app/grid_filter.h"
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "roster/add_char.h"
@@ -97,9 +98,27 @@ void RegisterRoster(Program& p) {
     select.writeTo = WriteSelectFile;
     p.files().add(std::move(select));
 
-    p.on(ctl::CharUp, Event::Click, [&p] { MoveSelectedRow(p.values(), kRosterGrid, -1); });
-    p.on(ctl::CharDown, Event::Click, [&p] { MoveSelectedRow(p.values(), kRosterGrid, +1); });
-    p.on(ctl::DelChar, Event::Click, [&p] { DeleteSelectedRow(p.values(), kRosterGrid); });
+    // Both lists can be filtered by name, folder or file, or to the rows the check marked.
+    AddGridFilter(p, {kRosterGrid,
+                      ctl::EditRosterFilter,
+                      ctl::CheckRosterMarked,
+                      ctl::LabelRosterCount,
+                      {ColName, ColPath},
+                      [](Program& p, int row) { return RowMarked(p, kRosterGrid, row); }});
+    AddGridFilter(p, {kStageGrid,
+                      ctl::EditStageFilter,
+                      ctl::CheckStageMarked,
+                      ctl::LabelStageCount,
+                      {StageColName, StageColPath},
+                      [](Program& p, int row) { return RowMarked(p, kStageGrid, row); }});
+    v.defineCaption(ctl::LabelRosterFilter, "Filtrar");
+    v.defineCaption(ctl::LabelStageFilter, "Filtrar");
+    v.setCaption(ctl::CheckRosterMarked, W("Só os marcados"));
+    v.setCaption(ctl::CheckStageMarked, W("Só os marcados"));
+
+    p.on(ctl::CharUp, Event::Click, [&p] { MoveShownSelection(p, kRosterGrid, -1); });
+    p.on(ctl::CharDown, Event::Click, [&p] { MoveShownSelection(p, kRosterGrid, +1); });
+    p.on(ctl::DelChar, Event::Click, [&p] { DeleteShownSelection(p, kRosterGrid); });
     p.on(ctl::AddRandom, Event::Click,
          [&p] { InsertEntry(p.values(), kRosterGrid, RandomSlot()); });
     p.on(ctl::AddEspaco, Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, EmptySlot()); });

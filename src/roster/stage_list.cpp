@@ -7,6 +7,7 @@
 #include "app/controls/roster.h"
 #include "app/editing.h"
 #include "app/grid_edit.h"
+#include "app/grid_filter.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
@@ -94,14 +95,14 @@ void BitBtn2Click(Program& p) {
 }  // namespace TfDlgErroStage
 
 void DelStageClick(Program& p) {
-    DeleteSelectedRow(p.values(), kStageGrid);
+    DeleteShownSelection(p, kStageGrid);
 }
 
 void StageUpClick(Program& p) {
-    MoveSelectedRow(p.values(), kStageGrid, -1);
+    MoveShownSelection(p, kStageGrid, -1);
 }
 void StageDownClick(Program& p) {
-    MoveSelectedRow(p.values(), kStageGrid, +1);
+    MoveShownSelection(p, kStageGrid, +1);
 }
 
 void SortStageClick(Program& p) {

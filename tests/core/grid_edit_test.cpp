@@ -216,3 +216,74 @@ TEST(GridEdit, AButtonWithNothingToDoLeavesNoEditAndNoRedraw) {
 
 }  // namespace
 }  // namespace quarlen
+
+namespace quarlen {
+namespace {
+
+TEST(GridEdit, SeveralRowsMoveAndGoTogetherBelowTheHeaderRows) {
+    struct Case {
+        const char* what;
+        std::function<bool(Grid&)> edit;
+        std::vector<std::string> after;
+        std::vector<int> selectedAfter;
+    } cases[] = {
+        {"dragged to the top, in their order",
+         [](Grid& g) {
+             return MoveRowsTo(g, {4, 2}, 1);
+         },
+         {"H", "b", "d", "a", "c"},
+         {1, 2}},
+        {"dragged past the last row",
+         [](Grid& g) {
+             return MoveRowsTo(g, {1, 2}, 99);
+         },
+         {"H", "c", "d", "a", "b"},
+         {3, 4}},
+        {"dropped onto themselves",
+         [](Grid& g) {
+             return MoveRowsTo(g, {2, 3}, 3);
+         },
+         {"H", "a", "b", "c", "d"},
+         {2}},
+        {"never above the header",
+         [](Grid& g) { return MoveRowsTo(g, {3}, 0); },
+         {"H", "c", "a", "b", "d"},
+         {1}},
+        {"a block at the top does not move up",
+         [](Grid& g) {
+             return MoveRows(g, {1, 2}, -1);
+         },
+         {"H", "a", "b", "c", "d"},
+         {2}},
+        {"two blocks move down as one",
+         [](Grid& g) {
+             return MoveRows(g, {1, 3}, +1);
+         },
+         {"H", "b", "a", "d", "c"},
+         {2, 4}},
+        {"every row deleted leaves one blank row",
+         [](Grid& g) {
+             return DeleteRows(g, {0, 1, 2, 3, 4});
+         },
+         {"H", ""},
+         {1}},
+        {"the selection takes the row that came up",
+         [](Grid& g) {
+             return DeleteRows(g, {2, 3});
+         },
+         {"H", "a", "d"},
+         {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid g = OneColumn({"H", "a", "b", "c", "d"}, 1, 2);
+        c.edit(g);
+        EXPECT_EQ(Column(g), c.after);
+        EXPECT_EQ(g.selectedRows(), c.selectedAfter);
+        EXPECT_EQ(g.fixedRows, 1);
+        EXPECT_EQ(g.sources.size(), g.rows.size());
+    }
+}
+
+}  // namespace
+}  // namespace quarlen

@@ -113,6 +113,16 @@ inline constexpr ControlId TfDlgErroStage_Label2{"TfDlgErroStage.Label2"};
 inline constexpr ControlId TfDlgErroStage_Memo1{"TfDlgErroStage.Memo1"};
 inline constexpr ControlId btBackupSelect{"btBackupSelect"};
 inline constexpr ControlId btCheck{"btCheck"};
+
+// Finding rows in the roster and the stage list, and what the roster shows of a character.
+inline constexpr ControlId CheckRosterMarked{"CheckRosterMarked"};
+inline constexpr ControlId CheckStageMarked{"CheckStageMarked"};
+inline constexpr ControlId EditRosterFilter{"EditRosterFilter"};
+inline constexpr ControlId EditStageFilter{"EditStageFilter"};
+inline constexpr ControlId LabelRosterCount{"LabelRosterCount"};
+inline constexpr ControlId LabelRosterFilter{"LabelRosterFilter"};
+inline constexpr ControlId LabelStageCount{"LabelStageCount"};
+inline constexpr ControlId LabelStageFilter{"LabelStageFilter"};
 // clang-format on
 
 }  // namespace quarlen::ctl

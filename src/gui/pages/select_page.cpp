@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,7 +51,7 @@ class FixedColumnsView : public QTableView {
         verticalHeader()->setDefaultSectionSize(roster::kGridRowHeight);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setSelectionBehavior(QAbstractItemView::SelectRows);
-        setSelectionMode(QAbstractItemView::SingleSelection);
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
         setWordWrap(false);
     }
 
@@ -86,14 +88,44 @@ class FixedColumnsView : public QTableView {
     bool applying_ = false;
 };
 
-// A grid with its column headers. The header label controls stay as hidden labels: their
-// captions follow the caption set and the grid's own header shows them.
+// The controls that find rows in one list.
+struct FilterControls {
+    ControlId label, field, onlyMarked, count;
+};
+
+// "Filter [text] [x] Only marked   12 of 3000 rows" above a list; Ctrl+F goes to the field
+// while the list's tab shows.
+QHBoxLayout* filterBar(QWidget* tab, const FilterControls& c) {
+    auto* bar = new QHBoxLayout();
+    QLabel* label = makeLabel(tab, c.label);
+    QLineEdit* field = makeEdit(tab, c.field);
+    field->setClearButtonEnabled(true);
+    label->setBuddy(field);
+    bar->addWidget(label);
+    bar->addWidget(field, 1);
+    bar->addWidget(makeCheck(tab, c.onlyMarked));
+    bar->addSpacing(12);
+    bar->addWidget(makeLabel(tab, c.count));
+    auto* find = new QShortcut(QKeySequence::Find, tab);
+    find->setContext(Qt::WindowShortcut);
+    QObject::connect(find, &QShortcut::activated, field, [field] {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
+    return bar;
+}
+
+// A grid with its column headers, and the filter bar above it. The header label controls
+// stay as hidden labels: their captions follow the caption set and the grid's own header
+// shows them.
 QWidget* gridWithHeaders(QWidget* parent, ControlId grid,
-                         const std::vector<roster::GridColumn>& columns) {
+                         const std::vector<roster::GridColumn>& columns,
+                         const FilterControls& filter) {
     auto* box = new QWidget(parent);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(1);
+    col->addLayout(filterBar(box, filter));
     for (const roster::GridColumn& c : columns) makeLabel(box, ControlId(c.header))->hide();
 
     auto* view = new FixedColumnsView(box, columns);
@@ -125,7 +157,10 @@ QHBoxLayout* moveRow(QWidget* parent, ControlId label, ControlId up, ControlId d
 void buildCharacters(QWidget* tab, Program& p) {
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(4, 4, 4, 4);
-    row->addWidget(gridWithHeaders(tab, roster::kRosterGrid, roster::RosterColumns()), 1);
+    row->addWidget(gridWithHeaders(tab, roster::kRosterGrid, roster::RosterColumns(),
+                                   {ctl::LabelRosterFilter, ctl::EditRosterFilter,
+                                    ctl::CheckRosterMarked, ctl::LabelRosterCount}),
+                   1);
 
     auto* side = new QVBoxLayout();
     QGroupBox* group = nullptr;
@@ -161,7 +196,10 @@ void buildCharacters(QWidget* tab, Program& p) {
 void buildStages(QWidget* tab, Program& p) {
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(4, 4, 4, 4);
-    row->addWidget(gridWithHeaders(tab, roster::kStageGrid, roster::StageColumns()), 1);
+    row->addWidget(gridWithHeaders(tab, roster::kStageGrid, roster::StageColumns(),
+                                   {ctl::LabelStageFilter, ctl::EditStageFilter,
+                                    ctl::CheckStageMarked, ctl::LabelStageCount}),
+                   1);
     auto* side = new QVBoxLayout();
     side->addLayout(moveRow(tab, roster::kStageMoveLabel, ctl::StageUp, ctl::StageDown));
     for (const char* name : roster::kStageButtons) {
