@@ -42,6 +42,17 @@ class RecordingPlatform : public Platform {
     }
     unsigned joystickButtons() override { return inner_.joystickButtons(); }
     bool joystickPresent() override { return inner_.joystickPresent(); }
+    // The progress bar is modal: what happens after it is a step of its own, as after a
+    // dialog.
+    void runWithProgress(const std::string& title, const std::string& cancel,
+                         const std::function<void(const ProgressReport&)>& work) override {
+        history_.modalBegins();
+        struct Ends {
+            History& h;
+            ~Ends() { h.modalEnds(); }
+        } ends{history_};
+        inner_.runWithProgress(title, cancel, work);
+    }
 
   private:
     Platform& inner_;

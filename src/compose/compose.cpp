@@ -1,6 +1,7 @@
 #include "compose/compose.h"
 
 #include "app/subsystems.h"
+#include "install/install_flow.h"
 
 namespace quarlen {
 
@@ -13,6 +14,7 @@ void ComposeProgram(Program& p) {
     RegisterSaveAndPlay(p);
     RegisterSetup(p);
     RegisterRoster(p);
+    install::RegisterInstall(p);
     RegisterMotif(p);
     RegisterFight(p);
     RegisterPageSwitches(p);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/controls/app.h"
@@ -38,6 +42,8 @@
 #include "gui/path_button.h"
 #include "gui/qt_platform.h"
 #include "gui/window_place.h"
+#include "install/install_flow.h"
+#include "platform/files.h"
 
 namespace quarlen::gui {
 
@@ -89,6 +95,7 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
       binder_(new Binder(program, this)),
       ctx_(std::make_unique<PageContext>(PageContext{program, this, {}, {}})) {
     setObjectName("TfMain");
+    setAcceptDrops(true);
     // The design size; it can be made larger, and smaller down to what a small or scaled
     // screen has room for, the content scrolling where it does not fit.
     resize(FittingSize(screen(), kDesignSize, kSmallestSize));
@@ -242,6 +249,38 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     QWidget::closeEvent(e);
+}
+
+namespace {
+
+// The local files a drag carries, in program form; empty when it carries anything else.
+std::vector<std::string> droppedFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.push_back(ProgramPath(url.toLocalFile().toLocal8Bit().toStdString()));
+    }
+    return files;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (started_ && !droppedFiles(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* e) {
+    if (started_ && !droppedFiles(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    std::vector<std::string> files = droppedFiles(e->mimeData());
+    if (!started_ || files.empty()) return;
+    e->acceptProposedAction();
+    // The file manager waits for the drop to end; the install asks and shows its progress
+    // after that.
+    QTimer::singleShot(0, this, [this, files] { install::InstallDropped(program_, files); });
 }
 
 void MainWindow::buildPages() {

@@ -47,6 +47,10 @@ class MainWindow : public QWidget {
     // Asks before unsaved edits are lost; a cancel keeps the window open.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Archives (or folders) dropped from a file manager are installed.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     void buildHeader();

@@ -1,9 +1,16 @@
 #include "gui/qt_platform.h"
 
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "app/program.h"
 #include "gui/application.h"
@@ -104,6 +111,45 @@ int QtPlatform::ask(const Question& q) {
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
     return static_cast<int>(q.answers.size()) - 1;
+}
+
+void QtPlatform::runWithProgress(const std::string& title, const std::string& cancel,
+                                 const std::function<void(const ProgressReport&)>& work) {
+    QProgressDialog bar(toQ(title), captionToQ(cancel), 0, 1000, window_);
+    bar.setWindowTitle(QString::fromLatin1(kAppTitle));
+    bar.setWindowModality(Qt::WindowModal);
+    bar.setAutoClose(false);
+    bar.setAutoReset(false);
+    bar.setMinimumDuration(400);  // a small archive is done before a bar would show
+    bar.setValue(0);
+    std::atomic<bool> stop{false}, finished{false};
+    std::atomic<std::uint64_t> done{0}, total{0};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work([&](std::uint64_t d, std::uint64_t t) {
+                done = d;
+                total = t;
+                return !stop.load();
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+    });
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (bar.wasCanceled()) stop = true;
+        if (const std::uint64_t t = total.load())
+            bar.setValue(static_cast<int>(std::min<std::uint64_t>(done.load(), t) * 1000 / t));
+        if (finished) loop.quit();
+    });
+    tick.start(30);
+    loop.exec();
+    worker.join();
+    bar.close();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void QtPlatform::startEngine(const std::string& folder, const std::vector<std::string>& args) {

@@ -33,6 +33,8 @@ class QtPlatform : public Platform {
     void showError(const std::string& message) override;
     int ask(const Question& question) override;
     void startEngine(const std::string& folder, const std::vector<std::string>& args) override;
+    void runWithProgress(const std::string& title, const std::string& cancel,
+                         const std::function<void(const ProgressReport&)>& work) override;
     unsigned joystickButtons() override { return joystick_.buttons(); }
     bool joystickPresent() override { return joystick_.present(); }
 

@@ -79,6 +79,7 @@ std::vector<Entry> Build() {
           {"Musique", "Music", "Música"}),
         C({"SelCharIncludeStage"}, {"Inclure\rla scène", "Include\rStage", "Incluir\rCenário"}),
         C({"SelCharLabel5", "SelStageLabel3"}, {"Bouge", "Move", "Mover"}),
+        C({"InstallArchive", "InstallStageArchive"}, {"Installer...", "Install...", "Instalar..."}),
         C({"SelCharGroupBox", "AddStage", "Button1", "TfAutoSearch.BitBtn1"},
           {"Ajouter  ", "Add", "Adicionar"}),
         C({"AddChar"}, {"Personnage", "Character", "Personagem"}),

@@ -2,6 +2,8 @@
 // What a window system gives the program: the shared open-file dialog, modal dialogs, the
 // error box, the engine start and the joystick. gui/ implements it with Qt; tests use a
 // scripted fake.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +52,19 @@ class Platform {
     // Starts mugen.exe in `folder`; throws StartError with why it did not start (the caller
     // names the folder).
     virtual void startEngine(const std::string& folder, const std::vector<std::string>& args) = 0;
+
+    // How far a long task has come; answers false once the player asked to stop.
+    using ProgressReport = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+    // Runs `work` away from the window thread while a progress bar titled `title`, with a
+    // button `cancel`, shows how far it has come; the window stays drawn meanwhile. Returns
+    // when `work` has ended and throws what it threw. `work` touches no values. Without a
+    // window it runs right here and is never stopped.
+    virtual void runWithProgress(const std::string& title, const std::string& cancel,
+                                 const std::function<void(const ProgressReport&)>& work) {
+        (void)title;
+        (void)cancel;
+        work([](std::uint64_t, std::uint64_t) { return true; });
+    }
 
     // Buttons held on a joystick (the first that holds any), bit 0 for button 1.
     virtual unsigned joystickButtons() = 0;

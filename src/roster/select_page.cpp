@@ -25,6 +25,7 @@ const std::vector<RosterButton>& RosterButtons() {
         {"BitBtn31", "SelCharGroupBox"},
         {"AddRandom", "SelCharGroupBox"},
         {"AddEspaco", "SelCharGroupBox"},
+        {"InstallArchive", "SelCharGroupBox"},
         {"AltChar", ""},
         {"DelChar", ""},
         {"SortChar", ""},

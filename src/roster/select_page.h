@@ -28,8 +28,8 @@ const std::vector<RosterButton>& RosterButtons();
 inline constexpr ControlId kMoveLabel = ctl::SelCharLabel5;
 inline constexpr ControlId kStageMoveLabel = ctl::SelStageLabel3;
 // Buttons beside the stage list, top to bottom (defined with the stage list).
-inline constexpr const char* kStageButtons[] = {"StageUp", "StageDown", "AddStage", "DelStage",
-                                                "SortStage"};
+inline constexpr const char* kStageButtons[] = {
+    "StageUp", "StageDown", "AddStage", "InstallStageArchive", "DelStage", "SortStage"};
 
 // One match count: its edit and its label; arcade counts sit in GroupBox10, team counts
 // in GroupBox11, under Label89.
