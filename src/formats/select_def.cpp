@@ -1,5 +1,6 @@
 #include "formats/select_def.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -335,14 +336,20 @@ SelectDef SelectDef::Parse(std::string bytes) {
     auto owned = std::make_shared<const std::string>(std::move(bytes));
     d.bytes_ = owned;
     const std::string_view all(*owned);
-    DocumentSpans spans = SplitDocument(all);
-    d.bom_ = spans.bom;
-    d.tail_ = spans.tail;
+    size_t start = 0;
+    if (all.substr(0, 3) == "\xEF\xBB\xBF") {
+        d.bom_ = true;
+        start = 3;
+    }
+    d.tail_ = std::min(all.find('\x1A', start), all.size());
     d.encoding_ = DetectEncoding(all);
-    d.lines_.reserve(spans.lines.size());
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
-    for (const LineSpan& s : spans.lines) {
+    const std::string_view body = all.substr(start, d.tail_ - start);
+    ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
+        const LineSpan s{start + begin, start + textEnd, start + end};
+        if (d.newEnd_.empty() && s.end > s.textEnd)
+            d.newEnd_ = all.substr(s.textEnd, s.end - s.textEnd);
         Line l;
         l.begin = static_cast<uint32_t>(s.begin);
         l.textEnd = static_cast<uint32_t>(s.textEnd);
@@ -352,8 +359,9 @@ SelectDef SelectDef::Parse(std::string bytes) {
             l.kind = Kind::Blank;
         } else if (t[0] == ';') {
             l.kind = Kind::Comment;
-        } else if (StartsUpper(t, "[CHARACTERS]") || StartsUpper(t, "[EXTRASTAGES]") ||
-                   StartsUpper(t, "[OPTIONS]")) {
+        } else if (t[0] == '[' &&
+                   (StartsUpper(t, "[CHARACTERS]") || StartsUpper(t, "[EXTRASTAGES]") ||
+                    StartsUpper(t, "[OPTIONS]"))) {
             l.kind = Kind::Header;
             section = t[1] == 'C' || t[1] == 'c'   ? Section::Characters
                       : t[1] == 'E' || t[1] == 'e' ? Section::Stages
@@ -384,7 +392,8 @@ SelectDef SelectDef::Parse(std::string bytes) {
         }
         l.section = section;
         d.lines_.push_back(l);
-    }
+    });
+    if (d.newEnd_.empty()) d.newEnd_ = "\r\n";
     d.lowerKeys_ = lower > upper;
     d.upperHeaders_ = upperHeaders > 0 && upperHeaders >= lowerHeaders;
     d.reindex();
@@ -402,9 +411,7 @@ std::string_view SelectDef::end(const Line& l) const {
 }
 
 std::string_view SelectDef::newLineEnd() const {
-    for (const Line& l : lines_)
-        if (l.made < 0 && l.end > l.textEnd) return end(l);
-    return "\r\n";
+    return newEnd_;
 }
 
 std::string_view SelectDef::lineText(size_t i) const {

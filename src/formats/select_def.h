@@ -168,6 +168,7 @@ class SelectDef {
     std::vector<RowId> chars_, stages_;
     std::vector<uint32_t> lineOfRow_;  // by row id
     RowId nextRow_ = 0;
+    std::string newEnd_;         // the line end new lines get: the file's first, else CR LF
     bool lowerKeys_ = false;     // the rows write their keys in small letters
     bool upperHeaders_ = false;  // the headers are in capitals ([CHARACTERS])
     unsigned edits_ = 0;

@@ -148,6 +148,64 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
     }
 }
 
+TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
+    struct Case {
+        const char* what;
+        std::string file, saved;  // the second row renamed "Noël" (as the window hands it)
+    } cases[] = {
+        {"UTF-8 stays UTF-8", "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;Ryu\r\n",
+         "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;No\xC3\xABl\r\n"},
+        {"Windows-1252 stays Windows-1252", "[Characters]\r\nkfm;Caf\xE9\r\nryu;Ryu\r\n",
+         "[Characters]\r\nkfm;Caf\xE9\r\nryu;No\xEBl\r\n"},
+        // A name beyond Windows-1252 in a UTF-8 file is kept as its bytes.
+        {"UTF-8 beyond the code page", "[Characters]\nkfm;\xC5\x81\xC3\xB3\x64\xC5\xBA\nryu;Ryu\n",
+         "[Characters]\nkfm;\xC5\x81\xC3\xB3\x64\xC5\xBA\nryu;No\xC3\xABl\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RosterFile h(c.file);
+        if (c.file.find("Caf") != std::string::npos) {
+            EXPECT_EQ(h.v().cell(roster::kRosterGrid, roster::ColName, 0), "Caf\xE9");
+        }
+        EXPECT_EQ(h.saveAndReload(), c.file);
+        h.select(1);
+        roster::SetSelectedCells(h.v(), roster::kRosterGrid, {"No\xEBl", "", "", "ryu", "", ""});
+        EXPECT_EQ(h.saveAndReload(), c.saved);
+    }
+}
+
+TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
+    const std::string file = test::Crlf({
+        "[Characters]",
+        "goku normal,,order=1,music=,includestage=1;Goku Normal",
+        "kfm, stages/kfm.def, order = 1 ; Kung Fu Man",
+    });
+    {  // The modify dialog's OK with every field as it showed it.
+        RosterFile h(file);
+        for (int row : {0, 1}) {
+            h.select(row);
+            h.platform.modalScripts["TfAltChar"] = [](Program& p) {
+                p.fire(ctl::TfAltChar_BitBtn1, Event::Click);
+                return ModalResult::None;
+            };
+            ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));
+        }
+        EXPECT_EQ(h.saveAndReload(), file);
+    }
+    {  // Sorting trims the cells, but a line's own spacing is not the player's change.
+        const std::string stages = test::Crlf(
+            {"[ExtraStages]", "stages/other.def ; Other stage", "stages/a.def ; A stage", ""});
+        RosterFile h(file + stages);
+        h.p().fire(ctl::SortStage, Event::Click);
+        h.p().fire(ctl::SortChar, Event::Click);
+        EXPECT_EQ(h.v().cell(roster::kStageGrid, roster::StageColName, 0), "A stage");
+        h.p().files().write(h.p(), ctl::Select);
+        EXPECT_EQ(test::ReadBytes(h.file()),
+                  file + test::Crlf({"[ExtraStages]", "stages/a.def ; A stage",
+                                     "stages/other.def ; Other stage", ""}));
+    }
+}
+
 TEST(RosterSave, ACopyOfTheGridCarriesTheLinesOfItsRows) {
     RosterFile h(kRoster);
     const Grid before = h.v().grid(roster::kRosterGrid);
