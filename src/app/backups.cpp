@@ -1,6 +1,9 @@
 // One backup of each standard engine file, made the first time the program meets an
 // installation and never replaced, and the buttons that copy a backup back.
 
+#include "app/backups.h"
+
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -8,6 +11,7 @@
 #include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/editing.h"
+#include "app/error_text.h"
 #include "app/program.h"
 #include "app/save_play.h"
 #include "app/startup.h"
@@ -18,15 +22,65 @@
 
 namespace quarlen {
 
+namespace {
+
+// The backups of files the player saved without one, by their host path, kept in the
+// program's state folder so that a later start does not make them from the edited files.
+std::string SkippedListPath() {
+    std::string home = StateHome();
+    return home.empty() ? std::string() : home + "\\quarlen-mugen-config\\backups-skipped";
+}
+
+// The same, for this run, in case the state folder takes no file.
+struct SkippedThisRun {
+    std::vector<std::string> hosts;
+};
+
+std::vector<std::string> SkippedOnFile() {
+    std::string path = SkippedListPath();
+    if (path.empty() || !FileExists(path)) return {};
+    try {
+        std::vector<std::string> out;
+        std::string bytes = ReadFile(path), line;
+        for (char c : bytes) {
+            if (c == '\n') {
+                if (!line.empty()) out.push_back(line);
+                line.clear();
+            } else if (c != '\r') {
+                line += c;
+            }
+        }
+        if (!line.empty()) out.push_back(line);
+        return out;
+    } catch (const IoError&) {
+        return {};  // an unreadable list holds nothing: at worst a backup of the edited file
+    }
+}
+
+std::vector<std::string> SkippedBackups(Program& p) {
+    std::vector<std::string> out = SkippedOnFile();
+    for (const std::string& host : p.ext<SkippedThisRun>().hosts) out.push_back(host);
+    return out;
+}
+
+bool Skipped(const std::vector<std::string>& skipped, const std::string& backup) {
+    return std::find(skipped.begin(), skipped.end(), HostPath(backup)) != skipped.end();
+}
+
+}  // namespace
+
 void Backup(Program& p) {
-    // A missing engine file or a folder without write access leaves no backup; a backup that
-    // is there is never replaced. Nothing is created through a link: one standing where a
-    // backup belongs means no backup, and the player is told once.
+    // A missing engine file or a folder without write access leaves no backup (the save asks
+    // before it writes such a file); a backup that is there is never replaced, and none is
+    // made of a file the player saved without one. Nothing is created through a link: one
+    // standing where a backup belongs means no backup, and the player is told once.
     std::string blocked;
+    const std::vector<std::string> skipped = SkippedBackups(p);
     for (const EngineFile& pair : p.files().all()) {
         std::optional<std::string> file = p.engineFile(pair.standardFile);
         std::optional<std::string> backup = p.engineFile(pair.backup);
         if (!file || !backup || FileExists(*backup) || !FileExists(*file)) continue;
+        if (Skipped(skipped, *backup)) continue;
         try {
             if (!CreateNewFile(*backup, ReadFile(*file)))
                 blocked += (blocked.empty() ? "" : ", ") + ("\"" + DisplayPath(*backup) + "\"");
@@ -35,6 +89,49 @@ void Backup(Program& p) {
     }
     if (!blocked.empty())
         p.tellOnce("backup:" + blocked, Tr(p.values(), "error.no.backup", {blocked}));
+}
+
+std::optional<std::string> MakeFirstBackupFor(Program& p, const std::string& path) {
+    const std::string host = HostPath(path);
+    for (const EngineFile& pair : p.files().all()) {
+        std::optional<std::string> file = p.engineFile(pair.standardFile);
+        if (!file || HostPath(*file) != host) continue;
+        std::optional<std::string> backup = p.engineFile(pair.backup);
+        const std::string shown = DisplayPath(p.state().MugenDir + pair.backup);
+        if (!backup) return Tr(p.values(), "why.backup.outside", {shown});
+        if (FileExists(*backup) || !FileExists(*file) || Skipped(SkippedBackups(p), *backup))
+            return std::nullopt;
+        try {
+            if (CreateNewFile(*backup, ReadFile(*file))) return std::nullopt;
+            return Tr(p.values(), "why.backup.blocked", {shown});
+        } catch (const IoError& e) {
+            return ErrorText(p, e);
+        }
+    }
+    return std::nullopt;
+}
+
+void SaveWithoutFirstBackup(Program& p, const std::vector<std::string>& paths) {
+    std::vector<std::string> skipped = SkippedOnFile();
+    for (const std::string& path : paths) {
+        for (const EngineFile& pair : p.files().all()) {
+            std::optional<std::string> file = p.engineFile(pair.standardFile);
+            std::optional<std::string> backup = p.engineFile(pair.backup);
+            if (!file || !backup || HostPath(*file) != HostPath(path)) continue;
+            if (!Skipped(skipped, *backup)) skipped.push_back(HostPath(*backup));
+            p.ext<SkippedThisRun>().hosts.push_back(HostPath(*backup));
+        }
+    }
+    std::string list = SkippedListPath();
+    if (list.empty()) return;
+    std::string bytes;
+    for (const std::string& line : skipped) bytes += line + "\n";
+    // Not kept (no state folder to write to): the file is still saved, as the player chose.
+    try {
+        MakeFolders(list.substr(0, list.rfind('\\')));
+        WriteFileCreating(list, bytes);
+    } catch (const IoError&) {
+    }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_steps.h"
+#include "app/backups.h"
 #include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/disk_check.h"
@@ -146,6 +147,22 @@ bool btSaveClick(Program& p) {
             return false;
         }
     }
+    // A standard file whose first backup cannot be made is written only if the player says
+    // so; a cancel here still writes nothing.
+    std::vector<std::string> withoutBackup;
+    for (const Planned& s : plan) {
+        std::optional<std::string> why = MakeFirstBackupFor(p, s.path);
+        if (!why) continue;
+        int answer = p.platform().ask(
+            {Tr(p.values(), "ask.no.backup", {Shown(p, s.path), *why}),
+             {Tr(p.values(), "answer.without.backup"), Tr(p.values(), "answer.cancel")}});
+        if (answer != 0) {
+            ShowStatus(p, Tr(p.values(), "status.save.cancelled"));
+            return false;
+        }
+        withoutBackup.push_back(s.path);
+    }
+    if (!withoutBackup.empty()) SaveWithoutFirstBackup(p, withoutBackup);
     for (const std::string& why : report.named) p.platform().showError(why);
     for (const Planned& s : plan) {
         s.step->writeTo(p, s.path);

@@ -482,6 +482,22 @@ std::vector<Entry> Build() {
         P("answer.settings.mine", {"Écrire les miens", "Write mine", "Gravar os meus"}),
         P("answer.settings.theirs",
           {"Garder ceux du fichier", "Keep the file's", "Manter os do arquivo"}),
+        P("ask.no.backup",
+          {"La première sauvegarde de %1 ne peut pas être faite : %2. Sauver %1 sans "
+           "sauvegarde (son contenu d'origine sera perdu) ou annuler ?",
+           "The first backup of %1 cannot be made: %2. Save %1 without a backup (its original "
+           "content is then lost) or cancel?",
+           "O primeiro backup de %1 não pode ser feito: %2. Salvar %1 sem backup (o conteúdo "
+           "original se perde) ou cancelar?"}),
+        P("answer.without.backup",
+          {"Sauver sans sauvegarde", "Save without a backup", "Salvar sem backup"}),
+        P("why.backup.blocked",
+          {"quelque chose qui n'est pas un fichier, comme un lien, se trouve à la place de %1",
+           "something that is not a file, such as a link, stands in the place of %1",
+           "algo que não é um arquivo, como um link, está no lugar de %1"}),
+        P("why.backup.outside",
+          {"%1 mène hors du dossier de Mugen", "%1 leads out of the Mugen folder",
+           "%1 leva para fora da pasta do Mugen"}),
         P("status.saved", {"Sauvé : %1.", "Saved: %1.", "Gravado: %1."}),
         P("status.nothing.saved", {"Rien n'a été sauvé.", "Nothing saved.", "Nada gravado."}),
         P("status.not.saved", {"Non sauvé : %1.", "Not saved: %1.", "Não gravado: %1."}),

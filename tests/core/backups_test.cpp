@@ -1,8 +1,10 @@
 // One-time backups of the four standard engine files and the restore buttons.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "app/app_steps.h"
@@ -176,6 +178,104 @@ TEST(Backups, CopyCutShortLeavesNoPartialBackupToRestoreLater) {
     EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
     Backup(h.p());
     EXPECT_TRUE(ReadBytes(h.engine() / "data/MUGEN.backupRZK") == big);
+}
+
+// A first backup that cannot be made when the file is first met stops the save of that file
+// until the player says what to do; a file saved without one never gets a "first" backup
+// made later from its edited bytes.
+TEST(Backups, AFirstBackupThatCannotBeMadeIsAskedAboutBeforeTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> block, unblock;
+        bool canSave;  // the save itself can go on once the player says so
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder where the backup goes",
+         [](Harness& h) { fs::create_directory(h.engine() / "data/MUGEN.backupRZK"); },
+         [](Harness& h) { fs::remove(h.engine() / "data/MUGEN.backupRZK"); }, true,
+         "something that is not a file"},
+        {"a read-only data folder",
+         [](Harness& h) {
+             fs::permissions(h.engine() / "data", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](Harness& h) { fs::permissions(h.engine() / "data", fs::perms::owner_all); }, true,
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        for (int answer : {1, 0}) {  // cancel, then save without a backup
+            SCOPED_TRACE(std::string(c.what) + (answer ? ", cancelled" : ", saved"));
+            Harness h(true, false);
+            WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+            const fs::path cfg = h.engine() / "data/mugen.cfg";
+            const std::string original = ReadBytes(cfg);
+            c.block(h);
+            if (::geteuid() == 0 && std::string(c.why) == "Permission denied") {
+                c.unblock(h);  // the superuser writes anywhere: nothing to show here
+                continue;
+            }
+            h.p().fire(ctl::TfMain, Event::Show);
+            h.v().setText(ctl::EditOptLife, "77", Origin::User);
+            h.platform.answers = {answer};
+            h.platform.questions.clear();
+            bool saved = h.p().fire(ctl::btSave, Event::Click);
+            c.unblock(h);
+            ASSERT_EQ(h.platform.questions.size(), 1u);
+            const std::string& asked = h.platform.questions[0].text;
+            EXPECT_NE(asked.find("mugen.cfg"), std::string::npos) << asked;
+            EXPECT_NE(asked.find(c.why), std::string::npos) << asked;
+            EXPECT_FALSE(fs::is_regular_file(h.engine() / "data/MUGEN.backupRZK"));
+            if (answer == 1) {
+                EXPECT_EQ(ReadBytes(cfg), original);
+                EXPECT_NE(h.v().text(ctl::LabelStatus).find("cancelled"), std::string::npos);
+                // Nothing is lost by a cancel: once the backup can be made, the save makes it
+                // from the original and goes on without a question.
+                h.platform.questions.clear();
+                EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+                EXPECT_TRUE(h.platform.questions.empty());
+                EXPECT_EQ(ReadBytes(h.engine() / "data/MUGEN.backupRZK"), original);
+                continue;
+            }
+            ASSERT_TRUE(saved && c.canSave);
+            EXPECT_NE(ReadBytes(cfg).find("LIFE=77"), std::string::npos);
+            // Later saves and later starts, here or in another run, make no "first" backup of
+            // the edited file.
+            h.v().setText(ctl::EditOptLife, "78", Origin::User);
+            h.platform.questions.clear();
+            EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+            EXPECT_TRUE(h.platform.questions.empty());
+            Backup(h.p());
+            Program next(h.platform);
+            ComposeProgram(next);
+            next.state().MugenDir = h.p().state().MugenDir;
+            Backup(next);
+            EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
+            EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
+        }
+    }
+}
+
+// A full disk while the first backup is made: the save asks, and a cancel writes nothing.
+TEST(Backups, AFullDiskAtTheFirstBackupStopsTheSave) {
+    Harness h(true, false);
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+    const fs::path cfg = h.engine() / "data/mugen.cfg";
+    const std::string original = ReadBytes(cfg);
+    StandIn(h.p(), Step::Backup, [] {});  // met for the first time with the disk already full
+    h.p().fire(ctl::TfMain, Event::Show);
+    h.v().setText(ctl::EditOptLife, "77", Origin::User);
+    h.platform.answers = {1};
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        h.p().fire(ctl::btSave, Event::Click);
+    }
+    ASSERT_FALSE(h.platform.questions.empty());
+    EXPECT_NE(h.platform.questions[0].text.find("first backup of data\\mugen.cfg"),
+              std::string::npos)
+        << h.platform.questions[0].text;
+    EXPECT_EQ(ReadBytes(cfg), original);
+    EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
 }
 
 TEST(Backups, GroupShowsTheButtonsInTheirOrderWithTheirLabels) {
