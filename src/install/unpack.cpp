@@ -31,27 +31,22 @@ void Unpack(const Plan& plan, const std::string& mugenDir, bool replace, const P
 
     ArchiveReader reader(plan.archive);
     ArchiveReader::Entry e;
-    std::vector<char> chunk(64 * 1024);
     for (std::size_t index = 0; reader.next(e); ++index) {
         if (progress && !progress(reader.position(), reader.archiveSize())) throw Cancelled{};
         auto it = byEntry.find(index);
         if (it == byEntry.end()) continue;
         const PlannedFile& f = *it->second.file;
-        StagingFolder::NewFile out = it->second.folder->create(f.target);
         std::uint64_t size = 0;
-        for (;;) {
-            std::size_t got = reader.read(chunk.data(), chunk.size());
-            if (got == 0) break;
+        it->second.folder->create(f.target, [&](char* out, std::size_t n) {
+            std::size_t got = reader.read(out, n);
             size += got;
             // The archive changed since it was read: it is no longer what the player saw.
             if (size > f.size) throw Refusal(plan.archive, e.name, "install.why.changed");
-            out.write(chunk.data(), got);
-            if (progress && size % (chunk.size() * 16) == 0 &&
-                !progress(reader.position(), reader.archiveSize()))
+            if (progress && got > 0 && !progress(reader.position(), reader.archiveSize()))
                 throw Cancelled{};
-        }
+            return got;
+        });
         if (size != f.size) throw Refusal(plan.archive, e.name, "install.why.changed");
-        out.finish();
         byEntry.erase(it);
     }
     if (!byEntry.empty())

@@ -857,6 +857,50 @@ bool ConfinedFolder::createFile(const std::string& path, const std::string& byte
     return true;
 }
 
+bool ConfinedFolder::createFileFrom(
+    const std::string& path,
+    const std::function<std::size_t(char* out, std::size_t n)>& source) const {
+    std::vector<std::string> parts = partsOrThrow(*open_, path, "create");
+    Place pl = placeOf(*open_, parts, "create", false);
+    ForgetResolvedPaths();
+    if (WriteFailureHooked(pl.shown)) throw IoError(pl.shown, "create (write failed)");
+    if (pl.there) return false;
+    if (!writableFolder(pl.dir.get()))
+        throw IoError(pl.shown, std::string("create (") + because::kFolderReadOnly + ")");
+    Fd fd(::openat(pl.dir.get(), pl.name.c_str(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd) {
+        if (errno == EEXIST) return false;
+        throw IoError(pl.shown, "create (" + errnoText() + ")");
+    }
+    auto removeIt = [&] {
+        fd.reset();
+        ::unlinkat(pl.dir.get(), pl.name.c_str(), 0);
+    };
+    try {
+        std::string piece(64 * 1024, '\0');
+        for (;;) {
+            std::size_t got = source(piece.data(), piece.size());
+            if (got == 0) break;
+            if (!writeAllAt(fd.get(), piece.substr(0, got))) {
+                std::string why = errnoText();
+                removeIt();
+                throw IoError(pl.shown, "write (" + why + ")");
+            }
+        }
+    } catch (...) {
+        if (fd) removeIt();
+        throw;
+    }
+    if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
+        std::string why = errnoText();
+        removeIt();
+        throw IoError(pl.shown, "write (" + why + ")");
+    }
+    syncFolder(pl.dir.get());
+    return true;
+}
+
 void ConfinedFolder::writeFile(const std::string& path, const std::string& bytes) const {
     if (isFile(path)) {
         replaceFile(path, bytes);

@@ -97,6 +97,11 @@ class ConfinedFolder {
     // Creates a new file (synced); false when anything (a file, a folder, a link) stands in
     // its place. A file cut short is removed.
     bool createFile(const std::string& path, const std::string& bytes) const;
+    // The same, with the bytes taken from `source` piece by piece until it gives none (a
+    // file too large to hold in memory): `source` fills up to `n` bytes of `out` and says how
+    // many. What `source` throws removes the file and goes on up.
+    bool createFileFrom(const std::string& path,
+                        const std::function<std::size_t(char* out, std::size_t n)>& source) const;
     // Replaces the file when it is there, otherwise creates it.
     void writeFile(const std::string& path, const std::string& bytes) const;
     // Copies a file below the folder to another: false, doing nothing, when there is no file

@@ -1,12 +1,15 @@
 #pragma once
 // New files made in a hidden folder beside where they belong, and moved into place only when
 // every one of them is whole: an unpacking that fails or is cancelled half-way leaves nothing
-// behind. Every name is opened relative to the folder above it, never through a link, and
-// every new file is created exclusively.
+// behind. Everything goes through the engine folder's confined open, so no name or link
+// leads out of it and nothing is created over what stands in its way.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/confined_folder.h"
 
 namespace quarlen {
 
@@ -19,56 +22,35 @@ class StagingFolder {
     // A hidden temporary folder in `engineFolder` + `parent` (program form; `parent` is a
     // relative folder such as "chars", made when missing). Throws IoError.
     StagingFolder(const std::string& engineFolder, const std::string& parent);
-    // Removes whatever is still inside the temporary folder, and the folder.
+    // Takes back the moves not committed and removes the temporary folder with what it holds.
     ~StagingFolder();
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
 
-    // A new file at `relative` ("\"-separated) inside the temporary folder; the folders on
-    // the way are made. Throws IoError.
-    class NewFile {
-      public:
-        NewFile(NewFile&& other) noexcept;
-        ~NewFile();
-        void write(const void* data, std::size_t n);
-        void finish();  // synced and closed; throws IoError
-
-      private:
-        friend class StagingFolder;
-        NewFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
-        int fd_;
-        std::string name_;
-    };
-    NewFile create(const std::string& relative);
+    // A new file at `relative` ("\"-separated) inside the temporary folder, the folders on
+    // the way made, its bytes taken from `source` until it gives none. Throws IoError, or
+    // what `source` throws (the file is then removed).
+    void create(const std::string& relative,
+                const std::function<std::size_t(char* out, std::size_t n)>& source);
     void makeFolder(const std::string& relative);
 
-    // What stands at `relative` in the parent folder now.
-    enum class Existing { Nothing, File, Folder, Other };
-    Existing existing(const std::string& relative) const;
-
     // Moves `relative` (a file or a whole folder) from the temporary folder to the same place
-    // in the parent, making the folders on the way. Something in its place is kept aside in
-    // the temporary folder when `replace` is set (and put back by rollBack); otherwise the
-    // move is refused with IoError. Throws IoError.
+    // in the parent, making the folders on the way. A file in its place is kept aside in the
+    // temporary folder when `replace` is set (and put back by rollBack); anything else in its
+    // place refuses the move. Throws IoError.
     void moveIntoPlace(const std::string& relative, bool replace);
     // Takes back every move made so far (newest first), putting back what they replaced.
     void rollBack() noexcept;
     // The moves are final: what they replaced goes with the temporary folder.
     void commit() { moved_.clear(); }
 
-    // The temporary folder and its parent, in program form (for messages).
-    const std::string& parentPath() const { return parentName_; }
-
   private:
-    int openFolderIn(int at, const std::string& relative, bool make) const;
-
-    int parentFd_ = -1;
-    int stageFd_ = -1;
-    std::string stageName_;   // its name in the parent
-    std::string parentName_;  // program form
+    ConfinedFolder engine_;
+    std::string parent_;  // below the engine folder
+    std::string temp_;    // below the engine folder
     struct Move {
         std::string relative;
-        std::string keptAside;  // inside the temporary folder; empty when nothing was replaced
+        std::string keptAside;  // below the engine folder; empty when nothing was replaced
     };
     std::vector<Move> moved_;
     int kept_ = 0;

@@ -121,8 +121,7 @@ TEST_P(EveryFormat, EachPieceGoesToItsPlaceAndItsRowsAreOneUndoStep) {
     EXPECT_TRUE(fs::is_regular_file(h.engine() / "chars/Hero/hero.def"));
     // Nothing of the unpacking is left beside what it installed.
     for (const auto& e : fs::recursive_directory_iterator(h.engine()))
-        EXPECT_EQ(e.path().filename().string().find(".quarlen-install"), std::string::npos)
-            << e.path();
+        EXPECT_EQ(e.path().filename().string().find(".quarlen-"), std::string::npos) << e.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Install, EveryFormat,
