@@ -92,6 +92,7 @@ TEST(RosterCheck, AHealthyInstallationReportsNothing) {
 }
 
 TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     Install in(
         {
             "ghost;Ghost",                        // row 5

@@ -47,6 +47,7 @@ void EditSaveAndRestore(Harness& h) {
 }  // namespace
 
 TEST(Confinement, NoBackupIsCreatedThroughALinkAndThePlayerIsToldOnce) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     Harness h(true, false);
     fs::path outside = h.dir.path() / "outside";
     fs::create_directories(outside / "autostart");
@@ -72,6 +73,7 @@ TEST(Confinement, NoBackupIsCreatedThroughALinkAndThePlayerIsToldOnce) {
 }
 
 TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     struct Case {
         const char* what;
         const char* link;    // below the engine folder
@@ -108,6 +110,7 @@ TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
 }
 
 TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     Harness h(true, false);
     fs::path outside = h.dir.path() / "outside" / "mugen.cfg";
     WriteBytes(outside, Crlf({"[Options]", "Life = 177"}));
@@ -121,6 +124,7 @@ TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
 }
 
 TEST(Confinement, LinksThatStayInsideAreFollowed) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     Harness h(true, false);
     fs::path data = h.engine() / "data";
     fs::create_directories(h.engine() / "rosters");

@@ -2,8 +2,10 @@
 // (where this machine lets a test mount one) and an injected write failure. Each time the
 // file on disk stays whole, the error box names it and the later steps do not run.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -99,12 +101,13 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
 // no backup is created in it, and its writable files are saved by rewriting them in place,
 // to the same bytes an ordinary save gives. A read-only file in it is still refused.
 TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     Harness plain;
     changeEveryPage(plain);
     ASSERT_TRUE(plain.p().fire(ctl::btSave, Event::Click));
 
     Harness h(true, false);
-    ::chmod((h.engine() / "data").c_str(), 0555);
+    fs::permissions((h.engine() / "data"), fs::perms(0555));
     h.p().fire(ctl::TfMain, Event::Show);
     auto names = [&h] {
         std::set<std::string> out;
@@ -122,7 +125,7 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
         EXPECT_EQ(current(h, f), current(plain, f)) << f;
     EXPECT_EQ(names(), engineFiles);  // nothing left behind
 
-    ::chmod((h.engine() / "data/select.def").c_str(), 0444);
+    fs::permissions((h.engine() / "data/select.def"), fs::perms(0444));
     const std::string select = current(h, "select.def");
     h.p().fire(ctl::AddRandom, Event::Click);
     EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
@@ -133,8 +136,9 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
 
 // The in-place rewrite that fails part way puts the old bytes back and says so.
 TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     Harness h;
-    ::chmod((h.engine() / "data").c_str(), 0555);
+    fs::permissions((h.engine() / "data"), fs::perms(0555));
     const std::string select = current(h, "select.def");
     for (int i = 0; i < 400; ++i) h.p().fire(ctl::AddRandom, Event::Click);
 
@@ -177,6 +181,8 @@ TEST(StaleTemporaries, AreRemovedAtTheNextStartAndSave) {
 }
 
 TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {
+    QUARLEN_SKIP_ON_WINDOWS("a test cannot mount a small file system there");
+#ifndef _WIN32
     TempDir mountPoint;
     if (::mount("tmpfs", mountPoint.path().c_str(), "tmpfs", 0, "size=256k") != 0)
         GTEST_SKIP() << "this machine does not let a test mount a small file system";
@@ -212,13 +218,14 @@ TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {
     if (mentions(error, "mugen.cfg")) {
         EXPECT_EQ(ReadBytes(engine / "data" / "mugen.cfg"), cfg);
     }
+#endif
 }
 
 TEST(RepairFailure, ReadOnlyStageFileIsNotChangedAndNothingIsAdded) {
     Harness h;
     fs::path stage = h.engine() / "stages" / "street.def";
     const std::string before = ReadBytes(stage);
-    ::chmod(stage.c_str(), 0444);
+    fs::permissions(stage, fs::perms(0444));
     const Grid stages = h.v().grid(ctl::StringGrid2);
     h.platform.fileAnswers.push_back(ProgramPath(stage.string()));
     int shown = 0;

@@ -118,6 +118,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 // The messages the program words itself, each provoked in each set: shown once, in that set.
 // In the texts, {engine} is the engine folder on disk and {outside} a folder beside it.
 TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     struct Case {
         const char* what;
         std::function<void(Harness&)> before;  // the start

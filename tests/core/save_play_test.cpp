@@ -2,7 +2,6 @@
 #include "app/save_play.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -119,7 +118,7 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     const fs::path select = h.engine() / "data" / "select.def";
     const std::string before = test::ReadBytes(select);
     const std::string settings = test::ReadBytes(h.dir.path() / "rzk.cfg");
-    ::chmod(select.c_str(), 0444);
+    fs::permissions(select, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     h.p().fire(ctl::DelChar, Event::Click);
     h.v().setIndex(ctl::ComboLingua, 1);  // the settings file would change if it were written
     Steps ran;
@@ -263,6 +262,8 @@ TEST(Play, BothPlayButtonsSayAFailedStartInTheChosenSet) {
 // are the ones started, though the engine runs in its own folder. Each decoy stands where the
 // relative name would lead after that change of folder.
 TEST(Play, RelativeEngineFolderAndWineNameTheFilesThatWereChecked) {
+    QUARLEN_SKIP_ON_WINDOWS(
+        "mugen.exe is started by CreateProcessW there, never through wine or a script");
     test::TempDir t;
     test::ChangeDir cwd(t.path());
     const fs::path log = t.path() / "ran.log";
@@ -291,12 +292,12 @@ TEST(Play, RelativeEngineFolderAndWineNameTheFilesThatWereChecked) {
     script(t.path() / "eng/bin/wine", "decoy-wine");
     const char* old = std::getenv("PATH");
     std::string saved = old ? old : "";
-    ::setenv("PATH", "bin", 1);
+    test::SetEnv("PATH", "bin");
     std::string started = start();
     // Without wine, or without the engine, nothing is run and the start says why.
-    ::setenv("PATH", "nowhere", 1);
+    test::SetEnv("PATH", "nowhere");
     std::string withoutWine = start();
-    ::setenv("PATH", saved.c_str(), 1);
+    test::SetEnv("PATH", saved);
     EXPECT_EQ(started, "");
     EXPECT_EQ(WaitForFile(log), "wine\n");
     EXPECT_EQ(withoutWine, kNeedsWine);

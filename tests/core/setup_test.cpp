@@ -1,10 +1,12 @@
 // mugen.cfg: the writer's form, the reader's kinds, joystick capture and the page helpers.
 #include "app/controls/setup.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -632,7 +634,7 @@ struct JsRecord {
 };
 static_assert(sizeof(JsRecord) == 8);
 
-std::string Record(uint8_t type, uint8_t number, int16_t value) {
+[[maybe_unused]] std::string Record(uint8_t type, uint8_t number, int16_t value) {
     JsRecord r{0, value, type, number};
     return std::string(reinterpret_cast<const char*>(&r), sizeof r);
 }
@@ -641,6 +643,8 @@ constexpr uint8_t kButton = 0x01, kAxis = 0x02, kInit = 0x80;
 }  // namespace
 
 TEST(JoystickDevice, ReadsButtonsFromAFifoAndAFile) {
+    QUARLEN_SKIP_ON_WINDOWS("the joystick is read through joyGetPosEx there, not a device file");
+#ifndef _WIN32
     TempDir dir;
     // A plain file: the device's opening burst of init records, then presses.
     fs::path file = dir.path() / "js-file";
@@ -670,6 +674,7 @@ TEST(JoystickDevice, ReadsButtonsFromAFifoAndAFile) {
 
     JoystickReader missing((dir.path() / "none").string());
     EXPECT_EQ(missing.buttons(), 0u);
+#endif
 }
 
 namespace {
@@ -684,6 +689,8 @@ struct DevicePlatform : FakePlatform {
 }  // namespace
 
 TEST(JoystickDevice, CaptureThroughTheDevice) {
+    QUARLEN_SKIP_ON_WINDOWS("the joystick is read through joyGetPosEx there, not a device file");
+#ifndef _WIN32
     TempDir dir;
     fs::path fifo = dir.path() / "js0";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -705,11 +712,14 @@ TEST(JoystickDevice, CaptureThroughTheDevice) {
     EXPECT_EQ(p.values().text(ctl::P2JOYZ), "8");
     EXPECT_EQ(p.state().JoyButtonCode, 8);
     ::close(fd);
+#endif
 }
 
 // Every js device of the folder is read; the first that holds a button gives it. Other
 // names are no joysticks.
 TEST(JoystickDevice, EveryDeviceIsReadAndTheFirstHoldingAButtonWins) {
+    QUARLEN_SKIP_ON_WINDOWS("the joystick is read through joyGetPosEx there, not a device file");
+#ifndef _WIN32
     TempDir dir;
     Joysticks none(dir.path().string());
     EXPECT_FALSE(none.present());
@@ -723,9 +733,12 @@ TEST(JoystickDevice, EveryDeviceIsReadAndTheFirstHoldingAButtonWins) {
     Joysticks sticks(dir.path().string());
     EXPECT_TRUE(sticks.present());
     EXPECT_EQ(sticks.buttons(), 4u);  // js2 before js10 (by number), js0 holds nothing
+#endif
 }
 
 TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
+    QUARLEN_SKIP_ON_WINDOWS("the joystick is read through joyGetPosEx there, not a device file");
+#ifndef _WIN32
     for (bool present : {false, true}) {
         Harness h(false, false);
         h.platform.hasJoystick = present;
@@ -741,6 +754,7 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
     Harness h(false, false);
     h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
     EXPECT_EQ(h.v().text(kJoyMissing), "No joystick found");
+#endif
 }
 
 // ---------------------------------------------------------------- page helpers

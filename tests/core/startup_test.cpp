@@ -53,13 +53,13 @@ class SystemLanguage {
   public:
     explicit SystemLanguage(const char* locale) {
         if (const char* old = std::getenv("LC_ALL")) old_ = old;
-        setenv("LC_ALL", locale, 1);
+        test::SetEnv("LC_ALL", locale);
     }
     ~SystemLanguage() {
         if (old_)
-            setenv("LC_ALL", old_->c_str(), 1);
+            test::SetEnv("LC_ALL", *old_);
         else
-            unsetenv("LC_ALL");
+            test::UnsetEnv("LC_ALL");
     }
 
   private:

@@ -154,6 +154,7 @@ TEST(Files, CaseInsensitivePathsAndAtomicWrites) {
 }
 
 TEST(Files, ReplacingFollowsALinkAndKeepsIt) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     TempDir t;
     WriteBytes(t.path() / "real" / "select.def", "old");
     std::filesystem::create_directories(t.path() / "data");
@@ -205,6 +206,7 @@ TEST(Files, ListingsAreCaseInsensitiveAlphabetical) {
 // Inside a resolution scope, lookups come from one listing per folder: they must answer as
 // the file system does, and see the program's own writes at once.
 TEST(Files, ScopedLookupsAnswerAsTheFileSystemAndSeeOwnWrites) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     TempDir t;
     namespace fs = std::filesystem;
     WriteBytes(t.path() / "Mugen" / "Data" / "select.def", "x");

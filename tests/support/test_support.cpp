@@ -1,7 +1,9 @@
 #include "test_support.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -93,19 +95,45 @@ ChangeDir::~ChangeDir() {
 
 ScopedConfigHome::ScopedConfigHome(const fs::path& dir) : path_(dir) {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
-    ::setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+    SetEnv("XDG_CONFIG_HOME", path_.string());
     if (const char* old = std::getenv("XDG_STATE_HOME")) oldState_ = old;
-    ::setenv("XDG_STATE_HOME", (path_.parent_path() / "state-home").c_str(), 1);
+    SetEnv("XDG_STATE_HOME", (path_.parent_path() / "state-home").string());
 }
 ScopedConfigHome::~ScopedConfigHome() {
     if (old_)
-        ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+        SetEnv("XDG_CONFIG_HOME", *old_);
     else
-        ::unsetenv("XDG_CONFIG_HOME");
+        UnsetEnv("XDG_CONFIG_HOME");
     if (oldState_)
-        ::setenv("XDG_STATE_HOME", oldState_->c_str(), 1);
+        SetEnv("XDG_STATE_HOME", *oldState_);
     else
-        ::unsetenv("XDG_STATE_HOME");
+        UnsetEnv("XDG_STATE_HOME");
+}
+
+bool CanMakeLinks() {
+    static const bool can = [] {
+        TempDir dir;
+        std::error_code ec;
+        fs::create_symlink("target", dir.path() / "link", ec);
+        return !ec;
+    }();
+    return can;
+}
+
+void SetEnv(const char* name, const std::string& value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value.c_str());
+#else
+    ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+void UnsetEnv(const char* name) {
+#ifdef _WIN32
+    ::_putenv_s(name, "");
+#else
+    ::unsetenv(name);
+#endif
 }
 
 std::string ReadBytes(const fs::path& p) {
@@ -135,6 +163,11 @@ std::optional<std::string> WithReplaced(std::string text, const std::string& fro
     return text.replace(at, from.size(), to);
 }
 
+#ifdef _WIN32
+// Windows has no limit of a process's file size: the tests that need one are skipped there.
+FileSizeLimit::FileSizeLimit(unsigned long) {}
+FileSizeLimit::~FileSizeLimit() {}
+#else
 FileSizeLimit::FileSizeLimit(unsigned long bytes) {
     rlimit old{};
     if (::getrlimit(RLIMIT_FSIZE, &old) != 0) return;
@@ -155,10 +188,21 @@ FileSizeLimit::~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal_);
 }
+#endif
 
+// Entry by entry: the standard library's recursive copy into a folder that exists fails on
+// some systems (MinGW's says the folder exists).
 void CopyTree(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& e : fs::directory_iterator(from)) {
+        fs::path target = to / e.path().filename();
+        if (e.is_symlink())
+            fs::copy_symlink(e.path(), target);
+        else if (e.is_directory())
+            CopyTree(e.path(), target);
+        else
+            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing);
+    }
 }
 
 fs::path ExamplesDir() {
@@ -178,6 +222,10 @@ Harness::Harness(bool withDemo, bool start) {
     cwd.emplace(dir.path());
     if (withDemo) {
         CopyTree(ExamplesDir() / "mugen", engine());
+        // The demo's mugen.exe is a shell script; the tests start a program built with them,
+        // which runs on every system.
+        fs::copy_file(QUARLEN_STAND_IN_ENGINE, engine() / "mugen.exe",
+                      fs::copy_options::overwrite_existing);
         WriteBytes(dir.path() / "rzk.cfg", Crlf({mugenDir()}));
     }
     program = std::make_unique<Program>(platform);

@@ -112,6 +112,26 @@ std::string Crlf(const std::vector<std::string>& lines);
 std::optional<std::string> WithReplaced(std::string text, const std::string& from,
                                         const std::string& to);
 
+// Sets or removes an environment variable (the C library names the call differently on
+// Windows).
+void SetEnv(const char* name, const std::string& value);
+void UnsetEnv(const char* name);
+
+// A test of something Windows does not have (FIFOs, file-size limits, mounts, POSIX
+// permissions) says so and is skipped there.
+#ifdef _WIN32
+#define QUARLEN_SKIP_ON_WINDOWS(why) GTEST_SKIP() << "not on Windows: " << why
+#else
+#define QUARLEN_SKIP_ON_WINDOWS(why) static_cast<void>(0)
+#endif
+
+// Whether this system lets a test make symbolic links (Windows refuses them without a
+// privilege, and wine makes none); a test of links is skipped where it cannot.
+bool CanMakeLinks();
+#define QUARLEN_SKIP_WITHOUT_LINKS()    \
+    if (!quarlen::test::CanMakeLinks()) \
+    GTEST_SKIP() << "this system does not let a test make symbolic links"
+
 // While it lives, a write that would make a file larger than `bytes` fails part way, as on a
 // full disk (the signal such a write raises is ignored). `active()` says whether it took.
 class FileSizeLimit {
