@@ -18,8 +18,10 @@
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
+#include "formats/select_def.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "text/document.h"
 #include "window_harness.h"
 
 using namespace quarlen;
@@ -105,6 +107,54 @@ class SelectPageTest : public QObject {
         QCOMPARE(shown, QString("TfAltChar"));
         QCOMPARE(name, QString("Zeta"));
         QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
+    }
+
+    // Every real roster, edited with the page's buttons: each comment line stays, and the
+    // block above the first character stays above the first row.
+    void realRostersKeepTheirCommentsThroughTheButtons() {
+        auto corpus = test::CorpusDir();
+        if (!corpus) QSKIP("no corpus");
+        auto comments = [](const std::string& bytes, bool sorted) {
+            QStringList out;
+            for (const TextLine& line : ParseDocument(bytes).lines) {
+                QString t = QString::fromLatin1(line.text.c_str()).trimmed();
+                if (t.startsWith(';')) out << t;
+            }
+            if (sorted) out.sort();
+            return out;
+        };
+        const fs::path file = h->engine() / "data" / "select.def";
+        int seen = 0;
+        for (const auto& e : fs::recursive_directory_iterator(*corpus)) {
+            if (!e.is_regular_file() || e.path().filename() != "select.def") continue;
+            ++seen;
+            const std::string original = test::ReadBytes(e.path());
+            const formats::SelectDef doc = formats::SelectDef::Parse(original);
+            size_t above = 0;  // lines above the first character
+            const auto& rows = doc.rows(formats::SelectList::Characters);
+            while (!rows.empty() && above < doc.lineCount() &&
+                   doc.lineText(above).data() != doc.rowText(rows[0]).data())
+                ++above;
+            for (const char* button : {"DelChar", "SortChar", "CharDown", "AddRandom"}) {
+                test::WriteBytes(file, original);
+                h->program().files().load(h->program(), ctl::Select);
+                h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Select));
+                h->find<QTableView>(ctl::StringGrid1)->selectRow(0);
+                QTest::mouseClick(h->find<QPushButton>(button), Qt::LeftButton);
+                QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
+                const std::string saved = test::ReadBytes(file);
+                const bool sorts = std::string(button) == "SortChar";
+                QVERIFY2(comments(saved, sorts) == comments(original, sorts),
+                         qPrintable(QString::fromStdString(e.path().string()) + " " + button));
+                // The lines above the first character are as they were.
+                const std::vector<TextLine> was = ParseDocument(original).lines,
+                                            now = ParseDocument(saved).lines;
+                for (size_t i = 0; i < above && i < was.size(); ++i)
+                    QVERIFY2(i < now.size() && now[i].text == was[i].text,
+                             qPrintable(QString::fromStdString(e.path().string()) + " " + button));
+            }
+        }
+        QVERIFY(seen > 5);
     }
 
     void screenshotsOfTheTabs() {
