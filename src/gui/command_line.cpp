@@ -81,12 +81,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // Answered without a window before this parser runs; listed so that --help tells of it.
     QCommandLineOption install(
         "install",
-        QStringLiteral("Installs the characters, stages, fonts and motifs of each ARCHIVE "
-                       "(zip, rar, 7z, tar) into the engine folder (--engine FOLDER, else the "
-                       "one of the settings file), adds their roster rows and saves the roster, "
-                       "without opening a window; prints what went where and ends: 1 when an "
-                       "archive was refused. Must come first: --install ARCHIVE... "
-                       "[--engine FOLDER]."),
+        QStringLiteral(
+            "Installs the characters, stages, fonts and motifs of each ARCHIVE "
+            "(zip, rar, 7z, tar, or a folder) into the engine folder (--engine FOLDER, else the "
+            "one of the settings file), adds their roster rows and saves the roster, "
+            "without opening a window; prints what went where and ends: 1 when an "
+            "archive was refused. Must come first: --install ARCHIVE... "
+            "[--engine FOLDER]."),
         QStringLiteral("ARCHIVE"));
     parser.addOption(help);
     parser.addOption(install);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/ranged_file.h"
@@ -20,6 +21,33 @@ struct ArchiveReader::State {
     struct archive* a = nullptr;
     std::string error;  // an IoError of the file, kept to be thrown after the library returns
 };
+
+// A folder read as an archive: its files, found first, then read one after the other
+// through the folder's confined open, so a link that leads out of it is refused.
+struct ArchiveReader::FolderState {
+    explicit FolderState(const std::string& folder) : root(folder) {}
+    ConfinedFolder root;
+    std::string top;                 // the folder's own name, above every entry
+    std::vector<std::string> files;  // "\"-separated, below the folder
+    std::size_t next = 0;
+    std::optional<FileReader> current;
+    std::uint64_t offset = 0, done = 0, total = 0;
+};
+
+namespace {
+
+constexpr int kFolderDepthMax = 16;
+constexpr std::size_t kFolderFilesMax = 100000;
+
+void ListBelow(const std::string& folder, const std::string& prefix, int depth,
+               std::vector<std::string>& out) {
+    if (depth > kFolderDepthMax || out.size() > kFolderFilesMax) return;
+    for (const std::string& f : ListFiles(folder)) out.push_back(prefix + f);
+    for (const std::string& d : ListFolders(folder))
+        ListBelow(folder + "\\" + d, prefix + d + "\\", depth + 1, out);
+}
+
+}  // namespace
 
 namespace {
 
@@ -66,8 +94,19 @@ std::string libraryError(struct archive* a, const std::string& fileError) {
 
 }  // namespace
 
-ArchiveReader::ArchiveReader(const std::string& archive)
-    : archive_(archive), state_(std::make_unique<State>(archive)) {
+ArchiveReader::ArchiveReader(const std::string& archive) : archive_(archive) {
+    if (FolderExists(archive)) {
+        std::string folder = archive;
+        while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+        folder_ = std::make_unique<FolderState>(folder);
+        folder_->top = folder.substr(folder.rfind('\\') + 1);
+        ListBelow(folder, "", 0, folder_->files);
+        if (folder_->files.size() > kFolderFilesMax)
+            throw Refusal(archive_, "", "install.why.toolarge",
+                          std::to_string(folder_->files.size()) + " files");
+        return;
+    }
+    state_ = std::make_unique<State>(archive);
     state_->a = archive_read_new();
     archive_read_support_filter_all(state_->a);
     archive_read_support_format_all(state_->a);
@@ -84,10 +123,34 @@ ArchiveReader::ArchiveReader(const std::string& archive)
 }
 
 ArchiveReader::~ArchiveReader() {
-    if (state_->a) archive_read_free(state_->a);
+    if (state_ && state_->a) archive_read_free(state_->a);
+}
+
+bool ArchiveReader::nextInFolder(Entry& entry) {
+    FolderState& f = *folder_;
+    f.current.reset();
+    if (f.next >= f.files.size()) return false;
+    const std::string& rel = f.files[f.next++];
+    std::string name = f.top + "/" + rel;
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    entry.name = current_ = name;
+    entry.kind = Kind::File;
+    try {
+        f.current.emplace(f.root.openForRead(rel));
+    } catch (const IoError& e) {
+        if (e.reason() == because::kLinkOut || e.reason() == because::kLoops)
+            throw Refusal(archive_, name, "install.why.link");
+        throw;
+    }
+    f.offset = 0;
+    entry.statedSize = f.current->size();
+    f.total += f.current->size();
+    return true;
 }
 
 bool ArchiveReader::next(Entry& entry) {
+    if (folder_) return nextInFolder(entry);
     struct archive_entry* e = nullptr;
     int r = archive_read_next_header(state_->a, &e);
     if (r == ARCHIVE_EOF) return false;
@@ -126,6 +189,16 @@ bool ArchiveReader::next(Entry& entry) {
 }
 
 std::size_t ArchiveReader::read(void* out, std::size_t n) {
+    if (folder_) {
+        FolderState& f = *folder_;
+        if (!f.current || f.offset >= f.current->size()) return 0;
+        const std::size_t got =
+            static_cast<std::size_t>(std::min<std::uint64_t>(n, f.current->size() - f.offset));
+        f.current->read(f.offset, got, static_cast<std::uint8_t*>(out));
+        f.offset += got;
+        f.done += got;
+        return got;
+    }
     la_ssize_t got = archive_read_data(state_->a, out, n);
     if (got < 0)
         throw Refusal(archive_, current_, "install.why.unreadable",
@@ -134,10 +207,12 @@ std::size_t ArchiveReader::read(void* out, std::size_t n) {
 }
 
 std::uint64_t ArchiveReader::archiveSize() const {
+    if (folder_) return std::max<std::uint64_t>(folder_->total, 1);
     return state_->file.size();
 }
 
 std::uint64_t ArchiveReader::position() const {
+    if (folder_) return folder_->done;
     return std::min(state_->offset, state_->file.size());
 }
 

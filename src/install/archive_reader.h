@@ -1,7 +1,8 @@
 #pragma once
 // Reading an archive a player downloaded (zip, rar, 7z, tar and the other kinds the archive
 // library knows) entry by entry, without unpacking anything. The archive file itself is read
-// through the platform's ranged reader.
+// through the platform's ranged reader. A folder (one a player unpacked, dropped on the
+// window) reads the same way: its files are its entries, below the folder's own name.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,8 +45,8 @@ class ArchiveReader {
         std::optional<std::uint64_t> statedSize;  // when the archive says
     };
 
-    // `archive` in program form. Throws IoError when the file cannot be opened, Refusal when
-    // it is no archive the library knows.
+    // `archive` in program form, a file or a folder. Throws IoError when it cannot be opened,
+    // Refusal when it is no archive the library knows.
     explicit ArchiveReader(const std::string& archive);
     ~ArchiveReader();
     ArchiveReader(const ArchiveReader&) = delete;
@@ -61,12 +62,16 @@ class ArchiveReader {
     std::uint64_t position() const;
     const std::string& archive() const { return archive_; }
 
-    struct State;  // the open archive, for the library's callbacks
+    struct State;        // the open archive, for the library's callbacks
+    struct FolderState;  // a folder read as an archive
 
   private:
+    bool nextInFolder(Entry& entry);
+
     std::string archive_;
     std::string current_;
     std::unique_ptr<State> state_;
+    std::unique_ptr<FolderState> folder_;
 };
 
 }  // namespace quarlen::install

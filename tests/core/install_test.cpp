@@ -262,6 +262,27 @@ TEST(Install, CancelAndLateFailureLeaveNothing) {
     EXPECT_EQ(Tree(h.engine()), tree);
 }
 
+// A folder a player unpacked is read as an archive would be, below its own name; a link in
+// it that leads out is refused like a link entry.
+TEST(Install, AFolderInstallsAsAnArchiveDoes) {
+    InstallHarness h;
+    const fs::path folder = h.dir.path() / "Downloads" / "Hero";
+    fs::create_directories(folder / "sounds");
+    for (const ArchiveItem& item : test::Character("", "hero", "Hero"))
+        test::WriteBytes(folder / item.name, item.data);
+    test::WriteBytes(folder / "sounds" / "hero.snd", "snd");
+    install::Plan plan = h.plan(folder);
+    ASSERT_EQ(plan.items.size(), 1u);
+    EXPECT_EQ(plan.items[0].folder, "Hero");
+    install::Unpack(plan, h.mugenDir(), false);
+    EXPECT_TRUE(fs::is_regular_file(h.engine() / "chars/Hero/sounds/hero.snd"));
+
+    fs::create_symlink(h.dir.path() / "rzk.cfg", folder / "evil.sff");
+    const auto tree = Tree(h.engine());
+    EXPECT_EQ(h.tryInstall(folder), "install.why.link");
+    EXPECT_EQ(Tree(h.engine()), tree);
+}
+
 TEST(Install, IncompatibleCharacterIsInstalledWithoutARow) {
     InstallHarness h;
     fs::path zip =
