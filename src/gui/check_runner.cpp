@@ -37,7 +37,7 @@ void CheckRunner::markRows(QWidget* window) {
         QIcon error = view->style()->standardIcon(QStyle::SP_MessageBoxWarning);
         QIcon note = view->style()->standardIcon(QStyle::SP_MessageBoxInformation);
         models_.emplace_back(model);
-        model->setRowLook([this, grid, error, note](int row, int column, int role) -> QVariant {
+        model->addRowLook([this, grid, error, note](int row, int column, int role) -> QVariant {
             if (role == Qt::DecorationRole && column != 0) return {};
             roster::RowMark mark = roster::RowProblems(program_, grid, row);
             if (mark.text.empty()) return {};

@@ -46,9 +46,11 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int row = gridRow(index.row());
-    if (look_ && (role == Qt::DecorationRole || role == Qt::ToolTipRole)) {
-        QVariant looks = look_(row, index.column(), role);
-        if (looks.isValid()) return looks;
+    if (role == Qt::DecorationRole || role == Qt::ToolTipRole) {
+        for (const RowLook& look : looks_) {
+            QVariant shown = look(row, index.column(), role);
+            if (shown.isValid()) return shown;
+        }
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     return toQ(values_.grid(name_).cell(index.column(), row));

@@ -58,9 +58,10 @@ class GridModel : public QAbstractTableModel {
                       const QModelIndex& parent) override;
 
     // What a row shows beside its text (an icon, a tool tip), by its grid row; an invalid
-    // value leaves the cell as it is.
+    // value leaves the cell as it is. Looks added first win (a problem's mark over the
+    // character's portrait).
     using RowLook = std::function<QVariant(int row, int column, int role)>;
-    void setRowLook(RowLook look) { look_ = std::move(look); }
+    void addRowLook(RowLook look) { looks_.push_back(std::move(look)); }
     // The rows' looks changed, their texts did not: repaints without moving the view.
     void refreshLooks();
 
@@ -68,7 +69,7 @@ class GridModel : public QAbstractTableModel {
     FormValues& values_;
     ControlId name_;
     QStringList headers_;
-    RowLook look_;
+    std::vector<RowLook> looks_;
     std::vector<ControlId> headerControls_;
     int listener_ = 0;
     unsigned shownEdits_ = 0;

@@ -223,9 +223,9 @@ void bindGrid(BindContext& b, QWidget* w, ControlId control) {
         if (current < 0) current = rows.empty() ? p.values().grid(control).selected : rows.front();
         b.typing([&] { p.values().setSelection(control, std::move(rows), current); });
     };
+    // Told once the view's selection is whole: its current row moves first, and answering
+    // that would undo a Ctrl click under way.
     QObject::connect(tv->selectionModel(), &QItemSelectionModel::selectionChanged, b.owner(),
-                     picked);
-    QObject::connect(tv->selectionModel(), &QItemSelectionModel::currentRowChanged, b.owner(),
                      picked);
     QObject::connect(tv, &QTableView::doubleClicked, b.owner(),
                      [&p, control, model](const QModelIndex& i) {

@@ -115,6 +115,9 @@ void RegisterRoster(Program& p) {
     v.defineCaption(ctl::LabelStageFilter, "Filtrar");
     v.setCaption(ctl::CheckRosterMarked, W("Só os marcados"));
     v.setCaption(ctl::CheckStageMarked, W("Só os marcados"));
+    // Whether the roster shows each character's small portrait: a view, not an edit.
+    v.defineCheck(ctl::CheckRosterPortraits, true).text = "Retratos";
+    p.history().ignore(ctl::CheckRosterPortraits);
 
     p.on(ctl::CharUp, Event::Click, [&p] { MoveShownSelection(p, kRosterGrid, -1); });
     p.on(ctl::CharDown, Event::Click, [&p] { MoveShownSelection(p, kRosterGrid, +1); });

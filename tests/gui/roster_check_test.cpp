@@ -50,7 +50,8 @@ class RosterCheckTest : public QObject {
         QVERIFY(
             m->index(3, 0).data(Qt::ToolTipRole).toString().contains("chars\\ghost\\ghost.def"));
         QVERIFY(!m->index(3, 1).data(Qt::DecorationRole).isValid());  // the icon is on the name
-        QVERIFY(!m->index(0, 0).data(Qt::DecorationRole).isValid());  // kfm is fine
+        // kfm is fine: no mark, only its portrait.
+        QCOMPARE(m->index(0, 0).data(Qt::ToolTipRole), m->index(0, 0).data());
         // The tool tip follows the chosen caption set.
         h->program().values().setIndex(ctl::ComboLingua, 1, Origin::User);
         QCOMPARE(m->index(3, 0).data(Qt::ToolTipRole).toString(),

@@ -116,6 +116,7 @@ inline constexpr ControlId btCheck{"btCheck"};
 
 // Finding rows in the roster and the stage list, and what the roster shows of a character.
 inline constexpr ControlId CheckRosterMarked{"CheckRosterMarked"};
+inline constexpr ControlId CheckRosterPortraits{"CheckRosterPortraits"};
 inline constexpr ControlId CheckStageMarked{"CheckStageMarked"};
 inline constexpr ControlId EditRosterFilter{"EditRosterFilter"};
 inline constexpr ControlId EditStageFilter{"EditStageFilter"};

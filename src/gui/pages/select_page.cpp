@@ -19,6 +19,7 @@
 #include "gui/grid_model.h"
 #include "gui/page_context.h"
 #include "gui/pages/pages.h"
+#include "gui/pages/roster_card.h"
 #include "roster/roster_insert.h"
 
 namespace quarlen::gui {
@@ -91,6 +92,7 @@ class FixedColumnsView : public QTableView {
 // The controls that find rows in one list.
 struct FilterControls {
     ControlId label, field, onlyMarked, count;
+    const ControlId* view = nullptr;  // a switch of what the list shows, if any
 };
 
 // "Filter [text] [x] Only marked   12 of 3000 rows" above a list; Ctrl+F goes to the field
@@ -104,6 +106,7 @@ QHBoxLayout* filterBar(QWidget* tab, const FilterControls& c) {
     bar->addWidget(label);
     bar->addWidget(field, 1);
     bar->addWidget(makeCheck(tab, c.onlyMarked));
+    if (c.view) bar->addWidget(makeCheck(tab, *c.view));
     bar->addSpacing(12);
     bar->addWidget(makeLabel(tab, c.count));
     auto* find = new QShortcut(QKeySequence::Find, tab);
@@ -157,10 +160,14 @@ QHBoxLayout* moveRow(QWidget* parent, ControlId label, ControlId up, ControlId d
 void buildCharacters(QWidget* tab, Program& p) {
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(4, 4, 4, 4);
-    row->addWidget(gridWithHeaders(tab, roster::kRosterGrid, roster::RosterColumns(),
-                                   {ctl::LabelRosterFilter, ctl::EditRosterFilter,
-                                    ctl::CheckRosterMarked, ctl::LabelRosterCount}),
-                   1);
+    row->addWidget(
+        gridWithHeaders(tab, roster::kRosterGrid, roster::RosterColumns(),
+                        {ctl::LabelRosterFilter, ctl::EditRosterFilter, ctl::CheckRosterMarked,
+                         ctl::LabelRosterCount, &ctl::CheckRosterPortraits}),
+        1);
+    row->addWidget(MakeCharacterCard(tab, p));
+    if (auto* view = tab->findChild<QTableView*>(objectNameOf(roster::kRosterGrid)))
+        ShowRosterPortraits(view, p);
 
     auto* side = new QVBoxLayout();
     QGroupBox* group = nullptr;
