@@ -15,6 +15,7 @@
 
 #include "app/program.h"
 #include "compose/compose.h"
+#include "platform/confined_folder.h"
 #include "platform/files.h"
 #include "quiet_platform.h"
 #include "text/line_reader.h"
@@ -48,7 +49,7 @@ struct ScratchInstall {
                       const std::vector<std::string>& lines) {
         std::filesystem::create_directories((dir / relative).parent_path());
         std::string file = ProgramPath((dir / relative).string());
-        WriteFileCreating(file, JoinLines(lines));
+        ConfinedFolder(mugenDir()).writeFile(file, JoinLines(lines));
         return file;
     }
 

@@ -16,6 +16,7 @@
 #include "app/save_play.h"
 #include "app/startup.h"
 #include "app/subsystems.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -76,13 +77,19 @@ void Backup(Program& p) {
     // standing where a backup belongs means no backup, and the player is told once.
     std::string blocked;
     const std::vector<std::string> skipped = SkippedBackups(p);
+    std::optional<ConfinedFolder> engine;
+    try {
+        engine.emplace(p.engineFolder());
+    } catch (const IoError&) {
+        return;
+    }
     for (const EngineFile& pair : p.files().all()) {
         std::optional<std::string> file = p.engineFile(pair.standardFile);
         std::optional<std::string> backup = p.engineFile(pair.backup);
         if (!file || !backup || FileExists(*backup) || !FileExists(*file)) continue;
         if (Skipped(skipped, *backup)) continue;
         try {
-            if (!CreateNewFile(*backup, ReadFile(*file)))
+            if (!engine->createFile(*backup, engine->readFile(*file)))
                 blocked += (blocked.empty() ? "" : ", ") + ("\"" + DisplayPath(*backup) + "\"");
         } catch (const IoError&) {
         }
@@ -102,7 +109,8 @@ std::optional<std::string> MakeFirstBackupFor(Program& p, const std::string& pat
         if (FileExists(*backup) || !FileExists(*file) || Skipped(SkippedBackups(p), *backup))
             return std::nullopt;
         try {
-            if (CreateNewFile(*backup, ReadFile(*file))) return std::nullopt;
+            ConfinedFolder engine = p.engineFolder();
+            if (engine.createFile(*backup, engine.readFile(*file))) return std::nullopt;
             return Tr(p.values(), "why.backup.blocked", {shown});
         } catch (const IoError& e) {
             return ErrorText(p, e);
@@ -129,7 +137,7 @@ void SaveWithoutFirstBackup(Program& p, const std::vector<std::string>& paths) {
     // Not kept (no state folder to write to): the file is still saved, as the player chose.
     try {
         MakeFolders(list.substr(0, list.rfind('\\')));
-        WriteFileCreating(list, bytes);
+        WriteOwnFile(list, bytes);
     } catch (const IoError&) {
     }
 }
@@ -157,7 +165,7 @@ void Restore(Program& p, const EngineFile& pair) {
     // fails (a read-only file) is said as it is and ends here: the pages stay as they are.
     std::optional<std::string> backup = p.engineFile(pair.backup);
     std::optional<std::string> file = p.engineFile(pair.standardFile);
-    bool copied = backup && file && CopyFileTo(*backup, *file, true);
+    bool copied = backup && file && p.engineFolder().copyFile(*backup, *file, true);
     AsCleanLoad(p, [&] {
         if (discard)
             CarregaTudo(p);

@@ -5,6 +5,7 @@
 
 #include "app/disk_check.h"
 #include "app/program.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace quarlen {
@@ -16,7 +17,10 @@ void BeginPageLoad(Program& p, ControlId page) {
 
 void EndPageLoad(Program& p, ControlId page, const std::string& path) {
     p.state().completeLoad[page] = HostPath(path);
-    RemoveStaleTemporaries(path);  // what a save killed part way left beside the file
+    try {
+        p.engineFolder().removeStaleTemporaries(path);  // what a save killed part way left
+    } catch (const IoError&) {
+    }
     NoteOnDisk(p, path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/captions.h"
 #include "app/program.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -30,6 +31,9 @@ std::string IoText(Program& p, const IoError& e) {
     if (action == "write") id = "error.write";
     if (action == "create") id = "error.create";
     if (action == "close") id = "error.close";
+    if (action == "remove") id = "error.remove";
+    if (action == "create the folder") id = "error.folder";
+    if (action == "move") id = "error.move";
     std::string path = e.file().empty() ? std::string() : DisplayPath(e.file());
     std::string text = Tr(v, id, {path});
     if (e.reason().empty()) return text;
@@ -39,10 +43,19 @@ std::string IoText(Program& p, const IoError& e) {
         {"the folder is not writable", "reason.folder"},
         {"read failed", "reason.read"},
         {"write failed", "reason.write"},
+        {because::kLinkOut, "reason.link-out"},
+        {because::kLeaves, "reason.leaves"},
+        {because::kLoops, "reason.loops"},
+        {because::kHardLinks, "reason.hard-links"},
+        {because::kStands, "reason.stands"},
     };
     std::string reason = e.reason();
     for (const auto& [english, rid] : kReasons)
         if (reason == english) reason = Tr(v, rid);
+    // Said with the system's own reason after it.
+    const std::string noJournal = std::string(because::kNoJournal) + ": ";
+    if (StartsWith(reason, noJournal))
+        reason = Tr(v, "reason.no-journal", {reason.substr(noJournal.size())});
     return Tr(v, "error.because", {text, reason});
 }
 

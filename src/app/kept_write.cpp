@@ -4,15 +4,15 @@
 
 namespace quarlen {
 
-void WriteKeptChanges(const std::string& path, KeptFile& kept,
+void WriteKeptChanges(const ConfinedFolder& folder, const std::string& path, KeptFile& kept,
                       const std::vector<KeyChange>& changes, const std::vector<ListChange>& lists,
                       bool blankBeforeNewSection, const NoteAsLoaded& note) {
     if (changes.empty() && lists.empty()) {
-        WriteFileReplacing(path, kept.bytes);
+        folder.replaceFile(path, kept.bytes);
         return;
     }
     std::string bytes = ChangedText(kept, changes, lists, blankBeforeNewSection);
-    WriteFileReplacing(path, bytes);
+    folder.replaceFile(path, bytes);
 
     // The file now holds the page: note it as a load of it would.
     KeptFile saved;

@@ -166,7 +166,11 @@ void Program::showError(const std::exception& e) {
 
 std::optional<std::string> Program::engineFile(const std::string& relative) const {
     InsidePath r = PathInside(state_.MugenDir, relative);
-    if (!r.link.empty()) {
+    if (!r.link.empty() && r.target.empty()) {
+        // A link whose end cannot be found: a loop.
+        tellOnce("outside:" + r.link,
+                 Tr(values_, "error.link.loops", {DisplayPath(r.refused), DisplayPath(r.link)}));
+    } else if (!r.link.empty()) {
         // Letter case aside: the engine folder is kept upper-cased, the link as it is on disk.
         std::string why = UpperCase(r.link) == UpperCase(r.refused)
                               ? Tr(values_, "why.link.file", {r.target})
@@ -180,6 +184,10 @@ std::optional<std::string> Program::engineFile(const std::string& folder,
                                                const std::string& value) const {
     if (NamesRoot(value)) return std::nullopt;
     return engineFile(folder + value);
+}
+
+ConfinedFolder Program::engineFolder() const {
+    return ConfinedFolder(state_.MugenDir);
 }
 
 void Program::tellOnce(const std::string& key, const std::string& message) const {

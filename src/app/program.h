@@ -17,6 +17,7 @@
 #include "app/engine_file.h"
 #include "app/form_values.h"
 #include "app/history.h"
+#include "platform/confined_folder.h"
 #include "platform/platform.h"
 
 namespace quarlen {
@@ -109,6 +110,10 @@ class Program {
     // starts at the root ("\", "/", a drive) leaves the engine folder.
     std::optional<std::string> engineFile(const std::string& folder,
                                           const std::string& value) const;
+    // The engine folder opened for access below it: every write below the engine folder goes
+    // through it, so a link out of it is refused by the open itself. Throws IoError when the
+    // folder cannot be opened.
+    ConfinedFolder engineFolder() const;
 
     // Shows a message once per key for the whole run (the same refusal met by every load and
     // save is said once).

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/subsystems.h"
 #include "formats/rzk_cfg.h"
+#include "platform/confined_folder.h"
 #include "platform/files.h"
 #include "platform/locale.h"
 #include "platform/places.h"
@@ -104,7 +105,7 @@ std::vector<std::string> MergedAddons(const std::vector<std::string>& ours,
 }
 
 void Write(Program& p, const std::string& bytes) {
-    WriteFileReplacing(p.state().SettingsPath, bytes);
+    ReplaceOwnFile(p.state().SettingsPath, bytes);
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void CreateSettingsFile(Program& p, bool withLanguage) {
     std::string text = s.MugenDir + "\r\n";
     // The first start's file keeps the language it picked from the system.
     if (withLanguage) text += LanguageCode(ChosenSet(p.values())) + "\r\n";
-    WriteFileCreating(s.SettingsPath, text);
+    WriteOwnFile(s.SettingsPath, text);
     p.ext<SettingsKept>() = SettingsKept{};
 }
 

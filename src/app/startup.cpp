@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "app/subsystems.h"
+#include "platform/confined_folder.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/errors.h"
@@ -63,6 +64,9 @@ void CarregaTudo(Program& p) {
 void FormShow(Program& p) {
     ProgramState& s = p.state();
     FormValues& v = p.values();
+    // A rewrite in place cut short (the program killed while writing) is undone before any
+    // file is read, the settings file among them; the player hears of it in the chosen set.
+    const std::vector<InterruptedRewrite> putBack = RestoreInterruptedRewrites();
     s.LoadRow = 0;
     s.EngineMissing = false;
     v.editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
@@ -96,6 +100,12 @@ void FormShow(Program& p) {
     }
 
     ApplyChosenCaptions(p);
+
+    for (const InterruptedRewrite& r : putBack)
+        p.platform().showError(
+            r.restored
+                ? Tr(v, "journal.restored", {DisplayPath(r.file)})
+                : Tr(v, "journal.kept", {DisplayPath(r.file), r.reason, DisplayPath(r.journal)}));
 
     if (!s.EngineMissing) CarregaTudo(p);
 

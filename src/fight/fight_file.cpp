@@ -150,7 +150,7 @@ void WriteFightFile(Program& p, const std::string& path) {
     if (!kept || kept->path != HostPath(path)) {
         LineSink out;
         WriteFight(v, out);
-        WriteFileReplacing(path, out.bytes);
+        p.engineFolder().replaceFile(path, out.bytes);
         return;
     }
 

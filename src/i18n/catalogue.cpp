@@ -366,6 +366,41 @@ std::vector<Entry> Build() {
         P("reason.folder", {"le dossier n'est pas accessible en écriture",
                             "the folder is not writable", "a pasta não permite gravar"}),
         P("reason.read", {"échec de la lecture", "read failed", "falha de leitura"}),
+        P("reason.link-out", {"on y arrive par un lien qui sort de son dossier",
+                              "it is reached through a link that leads out of its folder",
+                              "chega-se a ele por um link que sai da sua pasta"}),
+        P("reason.leaves", {"il est hors du dossier où il peut être écrit",
+                            "it lies outside the folder it may be written in",
+                            "ele fica fora da pasta em que pode ser gravado"}),
+        P("reason.loops", {"c'est un lien qui boucle : il ramène à lui-même",
+                           "it is a link that loops: it leads back to itself",
+                           "é um link em laço: ele leva de volta a si mesmo"}),
+        P("reason.hard-links",
+          {"le fichier a d'autres noms (liens physiques), qu'une réécriture sur place changerait "
+           "aussi, et son dossier n'accepte pas de nouveau fichier : rendez le dossier accessible "
+           "en écriture, ou donnez au fichier un nom à lui seul",
+           "the file has other names (hard links), which a rewrite in place would change too, and "
+           "its folder takes no new file: make the folder writable, or give the file a name of "
+           "its own",
+           "o arquivo tem outros nomes (links físicos), que uma regravação no lugar também "
+           "mudaria, e a sua pasta não aceita arquivo novo: permita gravar na pasta, ou dê ao "
+           "arquivo um nome só dele"}),
+        P("reason.no-journal",
+          {"son dossier n'accepte pas de nouveau fichier, et son ancien contenu n'a pas pu être "
+           "mis à l'abri d'abord : %1",
+           "its folder takes no new file, and its old contents could not be kept safe first: %1",
+           "a sua pasta não aceita arquivo novo, e o seu conteúdo antigo não pôde ser guardado "
+           "antes: %1"}),
+        P("reason.stands", {"autre chose (un lien, un dossier) se trouve à sa place",
+                            "something else (a link, a folder) stands in its place",
+                            "outra coisa (um link, uma pasta) está no lugar dele"}),
+        P("error.remove", {"Impossible de supprimer \"%1\"", "Cannot remove \"%1\"",
+                           "Não foi possível apagar \"%1\""}),
+        P("error.folder",
+          {"Impossible de créer le dossier \"%1\"", "Cannot create the folder \"%1\"",
+           "Não foi possível criar a pasta \"%1\""}),
+        P("error.move", {"Impossible de mettre \"%1\" en place", "Cannot move \"%1\" into place",
+                         "Não foi possível pôr \"%1\" no lugar"}),
         P("reason.write", {"échec de l'écriture", "write failed", "falha de gravação"}),
         P("error.engine", {"Impossible de lancer Mugen dans le dossier %1 : %2",
                            "The engine could not be started in the folder %1: %2",
@@ -387,6 +422,26 @@ std::vector<Entry> Build() {
         P("error.outside", {"\"%1\" n'est ni lu ni écrit : %2, hors du dossier de Mugen.",
                             "\"%1\" is not read or written: %2, outside the engine folder.",
                             "\"%1\" não é lido nem gravado: %2, fora da pasta do Mugen."}),
+        P("journal.restored",
+          {"\"%1\" a été remis tel qu'il était avant une sauvegarde interrompue (le programme a "
+           "été "
+           "arrêté pendant qu'il l'écrivait).",
+           "\"%1\" was put back as it was before a save that was cut short (the program was "
+           "stopped "
+           "while writing it).",
+           "\"%1\" foi restaurado como estava antes de uma gravação interrompida (o programa foi "
+           "parado enquanto o gravava)."}),
+        P("journal.kept",
+          {"\"%1\" est peut-être incomplet : sa sauvegarde a été interrompue et son ancien contenu "
+           "n'a pas pu être remis (%2). Il est gardé dans \"%3\".",
+           "\"%1\" may be incomplete: a save of it was cut short and its old contents could not be "
+           "put back (%2). They are kept in \"%3\".",
+           "\"%1\" pode estar incompleto: a gravação dele foi interrompida e o conteúdo antigo não "
+           "pôde ser restaurado (%2). Ele está guardado em \"%3\"."}),
+        P("error.link.loops",
+          {"\"%1\" n'est ni lu ni écrit : le lien \"%2\" boucle, il ramène à lui-même.",
+           "\"%1\" is not read or written: the link \"%2\" loops, it leads back to itself.",
+           "\"%1\" não é lido nem gravado: o link \"%2\" está em laço, leva de volta a si mesmo."}),
         P("why.link.file",
           {"c'est un lien vers \"%1\"", "it is a link to \"%1\"", "é um link para \"%1\""}),
         P("why.link.folder",

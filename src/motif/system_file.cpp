@@ -204,7 +204,7 @@ void WriteCarriedFile(Program& p, const std::string& path, CarriedKept& state,
                       const std::vector<KeyChange>& changes, const std::vector<ListChange>& lists,
                       CarriedReader reader, CarriedValues values) {
     const FormValues& v = p.values();
-    WriteKeptChanges(path, *state.file, changes, lists, false,
+    WriteKeptChanges(p.engineFolder(), path, *state.file, changes, lists, false,
                      [&](const std::string& bytes, KeptFile& saved) {
                          CarriedLoad notes;
                          notes.kept = &saved;
@@ -282,7 +282,7 @@ void WriteSystemFile(Program& p, const std::string& path) {
     if (!kept || kept->path != HostPath(path)) {
         LineSink out;
         WriteSystem(v, out);
-        WriteFileReplacing(path, out.bytes);
+        p.engineFolder().replaceFile(path, out.bytes);
         return;
     }
 

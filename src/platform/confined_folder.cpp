@@ -1043,6 +1043,27 @@ void ConfinedFolder::removeStaleTemporaries(const std::string& path) const {
     ForgetResolvedPaths();
 }
 
+namespace {
+
+// The folder that holds a file of the program's own, and its name there.
+std::pair<ConfinedFolder, std::string> ownFile(const std::string& path) {
+    size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos) return {ConfinedFolder(CurrentFolder()), path};
+    return {ConfinedFolder(slash == 0 ? "\\" : path.substr(0, slash)), path.substr(slash + 1)};
+}
+
+}  // namespace
+
+void ReplaceOwnFile(const std::string& path, const std::string& bytes) {
+    auto [folder, name] = ownFile(path);
+    folder.replaceFile(name, bytes);
+}
+
+void WriteOwnFile(const std::string& path, const std::string& bytes) {
+    auto [folder, name] = ownFile(path);
+    folder.writeFile(name, bytes);
+}
+
 std::vector<InterruptedRewrite> RestoreInterruptedRewrites() {
     std::vector<InterruptedRewrite> out;
     std::string folder = journalFolder();
@@ -1090,9 +1111,20 @@ std::vector<InterruptedRewrite> RestoreInterruptedRewrites() {
             r.reason = errnoText();
         } else {
             r.restored = true;
-            ::unlinkat(dir.get(), name.c_str(), 0);
-            syncFolder(dir.get());
         }
+        if (!r.restored) {
+            // The old bytes stay, as a plain file beside the journal, and are said once.
+            std::string kept = name.substr(0, name.size() - 8) + ".old";
+            Fd copy(::openat(dir.get(), kept.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!copy || !writeAllAt(copy.get(), old) || ::fsync(copy.get()) != 0) {
+                if (copy) ::unlinkat(dir.get(), kept.c_str(), 0);
+                continue;  // the journal stays, to be tried again at the next start
+            }
+            r.journal = ProgramPath(dirHost + "/" + kept);
+        }
+        ::unlinkat(dir.get(), name.c_str(), 0);
+        syncFolder(dir.get());
         out.push_back(std::move(r));
     }
     return out;

@@ -30,12 +30,12 @@ namespace quarlen {
 // Reasons an IoError of this layer gives, in English (the window says them in its sets).
 namespace because {
 inline constexpr const char* kLinkOut = "it is reached through a link that leads out of its folder";
-inline constexpr const char* kLeaves = "its name leads out of its folder";
+inline constexpr const char* kLeaves = "it lies outside the folder it may be written in";
 inline constexpr const char* kLoops = "a link on the way loops";
 inline constexpr const char* kHardLinks =
     "the file has other hard links and its folder takes no new file";
 inline constexpr const char* kNoJournal = "its old contents could not be set aside first";
-inline constexpr const char* kStands = "something else stands in its place";
+inline constexpr const char* kStands = "something else (a link, a folder) stands in its place";
 inline constexpr const char* kReadOnly = "the file is read-only";
 inline constexpr const char* kFolderReadOnly = "the folder is not writable";
 }  // namespace because
@@ -131,6 +131,12 @@ class ConfinedFolder {
     std::unique_ptr<Open> open_;
 };
 
+// A file of the program's own (its settings, its lists), outside the engine folder: written
+// through the folder that holds it (a relative path, the current folder), never through a
+// link. ReplaceOwnFile replaces it as replaceFile does; WriteOwnFile creates it when missing.
+void ReplaceOwnFile(const std::string& path, const std::string& bytes);
+void WriteOwnFile(const std::string& path, const std::string& bytes);
+
 // The marker of the program's temporaries: ".<name>.quarlen-" and six letters or digits.
 bool IsOwnTemporary(std::string_view entry, std::string_view name);
 
@@ -139,7 +145,7 @@ bool IsOwnTemporary(std::string_view entry, std::string_view name);
 struct InterruptedRewrite {
     std::string file;  // program form
     bool restored = false;
-    std::string journal;  // program form: where the old bytes stay when not restored
+    std::string journal;  // program form: the file that keeps the old bytes when not restored
     std::string reason;   // why not
 };
 // Puts back the old bytes of every rewrite in place that did not finish, and says which.

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <random>
 #include <string_view>
 #include <unordered_map>
 
@@ -273,81 +272,6 @@ std::string errnoText() {
     return std::strerror(errno);
 }
 
-// Writes every byte; false with errno set on a failure (a full disk among them).
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Whether we may write `host` (a file, or a folder to take a new file). Permission bits are
-// honoured even where the system would let us past them (running as root), so a folder or file
-// the player made read-only is never written; a file system mounted read-only says no as well.
-bool writable(const std::string& host) {
-    struct stat st;
-    if (::stat(host.c_str(), &st) != 0) return false;
-    int need = S_ISDIR(st.st_mode) ? W_OK | X_OK : W_OK;
-    return (st.st_mode & 0222) != 0 && ::access(host.c_str(), need) == 0;
-}
-
-// A name the program gave a temporary file of `name`: name + ".tmp" + one to six digits.
-bool isTemporaryOf(const std::string& entry, const std::string& name) {
-    if (entry.size() <= name.size() + 4 || entry.compare(0, name.size(), name) != 0 ||
-        entry.compare(name.size(), 4, ".tmp") != 0)
-        return false;
-    std::string_view digits = std::string_view(entry).substr(name.size() + 4);
-    return digits.size() <= 6 &&
-           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void removeTemporariesOf(const std::string& host) {
-    size_t slash = host.rfind('/');
-    std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
-    std::string dir = parentOf(host);
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    std::vector<std::string> stale;
-    while (dirent* e = ::readdir(d))
-        if (isTemporaryOf(e->d_name, name)) stale.emplace_back(e->d_name);
-    ::closedir(d);
-    for (const std::string& t : stale) {
-        std::string full = joinHost(dir, t);
-        struct stat st;
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
-    }
-}
-
-// Writes the bytes over an existing file: for a file whose folder cannot take a temporary
-// file. The old bytes are read first and put back if the write fails part way.
-void rewriteInPlace(const std::string& path, const std::string& host, const std::string& bytes) {
-    std::string old = ReadFile(path);
-    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) throw IoError(path, "write (" + errnoText() + ")");
-    struct stat st;
-    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-              ::fsync(fd) == 0 && ::fstat(fd, &st) == 0;
-    if (ok && st.st_size != static_cast<off_t>(bytes.size())) {
-        ok = false;
-        errno = EIO;
-    }
-    if (!ok) {
-        std::string why = errnoText();
-        if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, old) &&
-            ::ftruncate(fd, static_cast<off_t>(old.size())) == 0)
-            ::fsync(fd);
-        ::close(fd);
-        throw IoError(path, "write (" + why + ")");
-    }
-    if (::close(fd) != 0) throw IoError(path, "write (" + errnoText() + ")");
-}
-
 std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
     std::string host = HostPath(folder);
     std::string dir = host.empty() ? std::string(".") : host;
@@ -546,114 +470,6 @@ std::string ReadFile(const std::string& path) {
     }
     ::close(fd);
     return bytes;
-}
-
-void WriteFileReplacing(const std::string& path, const std::string& bytes) {
-    std::string host = HostPath(path);
-    forgetFolders();
-    if (writeHook() && writeHook()(path)) throw IoError(path, "write (write failed)");
-    // A link is followed: the file it names is replaced, and the link stays a link.
-    if (char* real = ::realpath(host.c_str(), nullptr)) {
-        host = real;
-        std::free(real);
-    }
-    struct stat st;
-    mode_t mode = 0644;
-    bool existed = ::stat(host.c_str(), &st) == 0;
-    if (existed) {
-        mode = st.st_mode & 07777;
-        if (!writable(host)) throw IoError(path, "write (the file is read-only)");
-    }
-    removeTemporariesOf(host);
-    if (!writable(parentOf(host))) {
-        if (!existed) throw IoError(path, "write (the folder is not writable)");
-        rewriteInPlace(path, host, bytes);
-        return;
-    }
-    std::random_device rd;
-    std::string tmp = host + ".tmp" + std::to_string(rd() % 1000000);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (existed && (errno == EACCES || errno == EPERM)) {
-            rewriteInPlace(path, host, bytes);
-            return;
-        }
-        throw IoError(path, "write (" + errnoText() + ")");
-    }
-    if (!writeAll(fd, bytes)) {
-        std::string why = errnoText();
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        throw IoError(path, "write (" + why + ")");
-    }
-    // The new file keeps the old one's owner where we may set it (running as root).
-    if (existed && ::geteuid() == 0) {
-        int kept = ::fchown(fd, st.st_uid, st.st_gid);
-        (void)kept;
-    }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string why = errnoText();
-        ::unlink(tmp.c_str());
-        throw IoError(path, "write (" + why + ")");
-    }
-    if (::rename(tmp.c_str(), host.c_str()) != 0) {
-        std::string why = errnoText();
-        ::unlink(tmp.c_str());
-        throw IoError(path, "write (" + why + ")");
-    }
-}
-
-bool CreateNewFile(const std::string& path, const std::string& bytes) {
-    std::string host = HostPath(path);
-    forgetFolders();
-    if (writeHook() && writeHook()(path)) throw IoError(path, "create (write failed)");
-    if (!writable(parentOf(host))) throw IoError(path, "create (the folder is not writable)");
-    // Never through a link, never over anything that stands there.
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST) return false;
-        throw IoError(path, "create (" + errnoText() + ")");
-    }
-    // A file cut short is removed: a partial backup would otherwise count as made and be
-    // kept (and restored) for good.
-    if (!writeAll(fd, bytes)) {
-        std::string why = errnoText();
-        ::close(fd);
-        ::unlink(host.c_str());
-        throw IoError(path, "write (" + why + ")");
-    }
-    if (::close(fd) != 0) {
-        std::string why = errnoText();
-        ::unlink(host.c_str());
-        throw IoError(path, "close (" + why + ")");
-    }
-    return true;
-}
-
-void WriteFileCreating(const std::string& path, const std::string& bytes) {
-    if (FileExists(path)) {
-        WriteFileReplacing(path, bytes);
-        return;
-    }
-    if (!CreateNewFile(path, bytes))
-        throw IoError(path, "create (something else stands in its place)");
-}
-
-bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) {
-    if (!FileExists(from)) return false;
-    if (FileExists(to)) {
-        if (!overwrite) return false;
-        WriteFileReplacing(to, ReadFile(from));
-        return true;
-    }
-    if (!CreateNewFile(to, ReadFile(from)))
-        throw IoError(to, "create (something else stands in its place)");
-    return true;
-}
-
-void RemoveStaleTemporaries(const std::string& path) {
-    removeTemporariesOf(HostPath(path));
-    forgetFolders();
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {

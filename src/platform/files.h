@@ -63,29 +63,8 @@ InsidePath PathInside(const std::string& folder, const std::string& relative);
 // Whole contents; throws IoError naming the file when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-// Replaces the file through a temporary file in the same folder and a rename, keeping its
-// permissions; where the folder cannot take a new file, rewrites it in place (old bytes put
-// back on a failure). Temporary files a killed write left beside it are removed first. A
-// read-only file is refused. Throws IoError; the old contents stay whole on any failure.
-void WriteFileReplacing(const std::string& path, const std::string& bytes);
-
-// Creates a new file; never follows a link and never replaces anything: false when something
-// (a file, a folder, a link) already stands in its place. Throws IoError for other failures (a
-// folder without write access among them); a file cut short is removed.
-bool CreateNewFile(const std::string& path, const std::string& bytes);
-
-// Replaces the file when it exists, otherwise creates it as CreateNewFile does (a link in its
-// place is an error). Throws IoError.
-void WriteFileCreating(const std::string& path, const std::string& bytes);
-
-// Copies a file: false, doing nothing, when there is no file to copy or the target exists and
-// overwrite is false. A new target is created as CreateNewFile does, an existing one replaced
-// as WriteFileReplacing does. Throws IoError when the copy fails.
-bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
-
-// Removes the temporary files a killed write left beside the file ("<name>.tmp<digits>").
-// Tidying only: what cannot be removed stays, and nothing is said.
-void RemoveStaleTemporaries(const std::string& path);
+// Writes go through ConfinedFolder (confined_folder.h): every file below a folder is written
+// relative to that open folder, never by a path string.
 
 // Names of the sub-folders / files of a folder, in case-insensitive alphabetical order.
 // A missing or unreadable folder gives an empty list.

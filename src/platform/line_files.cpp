@@ -15,8 +15,9 @@ std::vector<std::string> ReadWholeLines(const std::string& path) {
     return SplitLines(ReadFile(path));
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    WriteFileReplacing(path, JoinLines(lines));
+void WriteLines(const ConfinedFolder& folder, const std::string& path,
+                const std::vector<std::string>& lines) {
+    folder.replaceFile(path, JoinLines(lines));
 }
 
 }  // namespace quarlen

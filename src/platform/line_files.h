@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/confined_folder.h"
 #include "text/line_reader.h"
 
 namespace quarlen {
@@ -16,9 +17,10 @@ bool ReadEngineFile(const std::string& path, const ReaderSettings& settings);
 // Whole-line reads of a file; a missing or unreadable file throws IoError.
 std::vector<std::string> ReadWholeLines(const std::string& path);
 
-// Replaces the file's contents with the lines, each followed by CR LF (through a temporary
-// file and a rename). Throws IoError when the file cannot be written; the old contents then
-// stay whole.
-void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+// Replaces the file's contents with the lines, each followed by CR LF, as
+// ConfinedFolder::replaceFile does (`path` below `folder`). Throws IoError when the file
+// cannot be written; the old contents then stay whole.
+void WriteLines(const ConfinedFolder& folder, const std::string& path,
+                const std::vector<std::string>& lines);
 
 }  // namespace quarlen

@@ -189,11 +189,11 @@ void WriteSelectFile(Program& p, const std::string& path) {
     const FormValues& v = p.values();
     const std::shared_ptr<const SelectSource>& kept = p.ext<SelectKept>().file;
     if (!kept) {
-        WriteLines(path, SelectLines(v));
+        WriteLines(p.engineFolder(), path, SelectLines(v));
         return;
     }
-    WriteFileReplacing(path,
-                       SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v)));
+    p.engineFolder().replaceFile(
+        path, SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v)));
 }
 
 }  // namespace quarlen::roster

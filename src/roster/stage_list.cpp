@@ -70,18 +70,19 @@ namespace TfDlgErroStage {
 
 void BitBtn1Click(Program& p) {
     StageRepair& r = p.ext<StageRepair>();
-    // The picked file itself: MugenDir + StageErrPath names it only when it lies inside
-    // the engine folder.
+    // The picked file itself, read and written only below the engine folder: a stages folder
+    // linked out of it, or a file picked elsewhere, is refused by the open, never written.
     const std::string& file = r.file;
+    ConfinedFolder engine = p.engineFolder();
     // Only the name lines change; every other byte of the file, line ends included, stays.
-    TextDocument doc = ParseDocument(ReadFile(file));
+    TextDocument doc = ParseDocument(engine.readFile(file));
     std::vector<std::string> lines;
     lines.reserve(doc.lines.size());
     for (const TextLine& l : doc.lines) lines.push_back(l.text);
     lines = RepairedStageLines(lines, r.StageErrName);
     for (size_t i = 0; i < lines.size(); ++i) doc.lines[i].text = lines[i];
     p.values().setLines(ctl::TfDlgErroStage_Memo1, lines);
-    WriteFileReplacing(file, SerializeDocument(doc));
+    engine.replaceFile(file, SerializeDocument(doc));
     ShowStatus(p, Tr(p.values(), "status.stage.repaired", {file}));
     r.RepairDone = true;
     p.platform().closeModal(kRepair.str(), ModalResult::Ok);

@@ -102,7 +102,7 @@ std::vector<std::string> SetupLines(Program& p) {
 void WriteSetupFile(Program& p, const std::string& path) {
     std::optional<KeptFile>& kept = p.ext<SetupKept>().file;
     if (!kept || kept->path != HostPath(path)) {
-        WriteLines(path, SetupLines(p));
+        WriteLines(p.engineFolder(), path, SetupLines(p));
         return;
     }
     const auto& rows = CfgRows();
@@ -115,7 +115,7 @@ void WriteSetupFile(Program& p, const std::string& path) {
         if (!value) continue;
         changes.push_back({i, r.section, HeaderOf(r.section), r.key + "=" + *value, *value});
     }
-    WriteKeptChanges(path, *kept, changes, {}, true,
+    WriteKeptChanges(p.engineFolder(), path, *kept, changes, {}, true,
                      [&p](const std::string& bytes, KeptFile& saved) {
                          size_t index = 0;
                          ReadEngineText(bytes, SetupReader(saved, index, nullptr));

@@ -301,6 +301,9 @@ TEST(ConfinedFolder, ARewriteInPlaceIsJournaledAndPutBackAfterAKill) {
     EXPECT_FALSE(put[0].restored);
     EXPECT_FALSE(put[0].reason.empty());
     EXPECT_EQ(ReadBytes(s.engine / "data/select.def"), "the player's own");
+    // The old bytes are kept for the player, and said once.
+    EXPECT_EQ(ReadBytes(HostPath(put[0].journal)), old);
+    EXPECT_TRUE(RestoreInterruptedRewrites().empty());
 }
 
 TEST(ConfinedFolder, OnlyItsOwnTemporariesAreTidiedAway) {

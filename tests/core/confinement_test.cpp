@@ -2,6 +2,7 @@
 // start at the root and ".." that climbs above it are all stopped where engine paths are made,
 // and nothing is ever created through a link. Links that stay inside keep working.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -10,6 +11,8 @@
 #include "app/controls/motif.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
+#include "platform/confined_folder.h"
+#include "platform/files.h"
 #include "test_support.h"
 #include "text/text.h"
 
@@ -105,7 +108,11 @@ TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
         size_t told = 0;
         for (const auto& e : h.platform.errors)
             told += Contains(e, "hors du dossier de Mugen") && Mentioning({e}, c.named);
-        EXPECT_EQ(told, 1u);
+        EXPECT_EQ(told, 1u) << [&] {
+            std::string all;
+            for (const auto& e : h.platform.errors) all += e + "\n";
+            return all;
+        }();
     }
 }
 
@@ -172,4 +179,127 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
         EXPECT_EQ(ReadBytes(h.engine() / "data/data/select.def"), decoy);
     }
     EXPECT_TRUE(h.platform.errors.empty());
+}
+
+namespace {
+
+// Picks stages/street.def (a stage whose name is not quoted) and presses "Atualizar" once.
+void RepairStreet(Harness& h) {
+    h.platform.fileAnswers.push_back(ProgramPath((h.engine() / "stages/street.def").string()));
+    int shown = 0;
+    h.platform.modalScripts["TfDlgErroStage"] = [&shown](Program& p) {
+        if (shown++ == 0) p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+        return shown == 1 ? ModalResult::Ok : ModalResult::Cancel;
+    };
+    h.p().fire(ctl::AddStage, Event::Click);
+}
+
+}  // namespace
+
+TEST(Confinement, TheStageRepairNeverWritesThroughALinkOut) {
+    struct Case {
+        const char* what;
+        const char* link;   // below the engine folder, to the same place outside
+        const char* named;  // what the message names
+    } cases[] = {
+        {"the stages folder", "stages", "stages"},
+        {"the stage file", "stages/street.def", "street.def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        fs::path outside = h.dir.path() / "outside";
+        CopyTree(h.engine() / "stages", outside / "stages");
+        WriteBytes(outside / "stages/street.def.tmp7", "the player's");
+        fs::remove_all(h.engine() / c.link);
+        fs::create_symlink(outside / c.link, h.engine() / c.link);
+        const auto before = FilesBelow(outside);
+
+        RepairStreet(h);
+        EXPECT_EQ(FilesBelow(outside), before);
+        ASSERT_FALSE(h.platform.errors.empty());
+        EXPECT_EQ(Mentioning(h.platform.errors, c.named), h.platform.errors.size());
+        EXPECT_EQ(Mentioning(h.platform.errors, "lien qui sort de son dossier"), 1u);  // French
+    }
+}
+
+// Where a folder takes no new file a file is rewritten in place, which would change every
+// other name of it: a file with other hard links is refused there, and the player told why.
+TEST(Confinement, AHardLinkedFileInAReadOnlyFolderIsNeverRewrittenInPlace) {
+    struct Case {
+        const char* what;
+        const char* file;  // the file written, which the message names
+        std::function<void(Harness&)> write;
+    };
+    auto save = [](std::function<void(Harness&)> edit) {
+        return [edit](Harness& h) {
+            edit(h);
+            h.p().fire(ctl::btSave, Event::Click);
+        };
+    };
+    auto press = [](const char* button) {
+        return [button](Harness& h) { h.p().fire(ControlId(button), Event::Click); };
+    };
+    const Case cases[] = {
+        {"a save of Setup", "mugen.cfg",
+         save([](Harness& h) { h.v().setText(ctl::EditOptLife, "55", Origin::User); })},
+        {"a save of Select", "select.def",
+         save([](Harness& h) { h.p().fire(ctl::AddRandom, Event::Click); })},
+        {"a save of System", "system.def",
+         save([](Harness& h) { h.v().setText(ctl::SysSelEditRows, "4", Origin::User); })},
+        {"a restore of Setup", "mugen.cfg", press("btBackupSetup")},
+        {"a restore of Fight", "fight.def", press("btBackupFight")},
+        {"the stage repair", "street.def", RepairStreet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;  // started: the backups are made
+        fs::path outside = h.dir.path() / "outside";
+        fs::create_directories(outside);
+        const fs::path file =
+            (c.file == std::string("street.def") ? "stages/" : "data/") + std::string(c.file);
+        fs::create_hard_link(h.engine() / file, outside / c.file);
+        WriteBytes(h.engine() / "data/mugen.backupRZK", "a backup unlike the file");
+        WriteBytes(h.engine() / "data/fight.backupRZK", "a backup unlike the file");
+        const auto before = FilesBelow(outside);
+        const auto engine = FilesBelow(h.engine());
+        for (const char* d : {"data", "stages"})
+            fs::permissions(h.engine() / d, fs::perms::owner_read | fs::perms::owner_exec);
+
+        c.write(h);
+        EXPECT_EQ(FilesBelow(outside), before);
+        EXPECT_EQ(FilesBelow(h.engine()), engine);
+        size_t told = 0;
+        for (const auto& e : h.platform.errors)
+            told += Mentioning({e}, c.file) && Contains(e, "liens physiques");  // French
+        EXPECT_EQ(told, 1u);
+    }
+}
+
+TEST(Confinement, ARewriteInPlaceCutShortIsPutBackAtTheNextStart) {
+    Harness h;
+    const std::string cfg = ReadBytes(h.engine() / "data/mugen.cfg");
+    fs::permissions(h.engine() / "data", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EXIT(
+        {
+            SetWriteStageHook([](std::string_view stage) {
+                if (stage == "rewritten") ::_exit(9);
+            });
+            // Shorter than the file: cut short, the old tail would follow the new bytes.
+            h.v().setText(ctl::EditOptLife, "5", Origin::User);
+            h.p().fire(ctl::btSave, Event::Click);
+        },
+        ::testing::ExitedWithCode(9), "");
+    ASSERT_NE(ReadBytes(h.engine() / "data/mugen.cfg"), cfg);
+
+    Harness next(false, false);
+    CopyTree(h.dir.path() / "state-home", next.dir.path() / "state-home");
+    WriteBytes(next.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+    next.p().fire(ctl::TfMain, Event::Show);
+    EXPECT_EQ(ReadBytes(h.engine() / "data/mugen.cfg"), cfg);
+    EXPECT_EQ(
+        Mentioning(next.platform.errors, "was put back as it was before a save that was cut short"),
+        1u);
+    EXPECT_EQ(Mentioning(next.platform.errors, "mugen.cfg"), 1u);
+    EXPECT_EQ(next.v().text(ctl::EditOptLife), "100");
 }

@@ -156,15 +156,19 @@ TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
     EXPECT_EQ(current(h, "select.def"), select);
 }
 
-// Temporary files that a killed save left beside the engine files go at the next start and
-// at the next save; the player's own files of a like name stay.
-TEST(StaleTemporaries, AreRemovedAtTheNextStartAndSave) {
+// What a killed save left carries the program's own marker; files the player named like
+// temporaries ("mugen.cfg.tmp1", "select.def.tmp2024") are the player's and stay.
+TEST(StaleTemporaries, OnlyTheProgramsOwnAreRemovedAtTheNextStartAndSave) {
     Harness h(true, false);
     fs::path data = h.engine() / "data";
-    const std::vector<std::string> stale = {"select.def.tmp123456", "mugen.cfg.tmp7",
-                                            "system.def.tmp0", "fight.def.tmp99"};
-    const std::vector<std::string> kept = {"select.def.tmpx", "select.def.tmp1234567",
-                                           "notes.tmp12", "SELECT.DEF.tmp5"};
+    const std::vector<std::string> stale = {
+        ".select.def.quarlen-AbC123", ".mugen.cfg.quarlen-x1Y2z3", ".system.def.quarlen-000000",
+        ".fight.def.quarlen-zzzzzz"};
+    const std::vector<std::string> kept = {"select.def.tmp123456", "mugen.cfg.tmp1",
+                                           "select.def.tmp2024",   "select.def.tmpx",
+                                           "notes.tmp12",          "SELECT.DEF.tmp5",
+                                           "system.def.tmp0",      ".select.def.quarlen-AbC12",
+                                           ".notes.quarlen-AbC123"};
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
     for (const auto& n : kept) WriteBytes(data / n, "mine");
     h.p().fire(ctl::TfMain, Event::Show);
@@ -172,11 +176,13 @@ TEST(StaleTemporaries, AreRemovedAtTheNextStartAndSave) {
     for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
 
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
-    WriteBytes(h.dir.path() / "rzk.cfg.tmp31", "half a file");
+    WriteBytes(h.dir.path() / ".rzk.cfg.quarlen-AbC123", "half a file");
+    WriteBytes(h.dir.path() / "rzk.cfg.tmp31", "mine");
     h.v().setIndex(ctl::ComboLingua, 1);  // rzk.cfg is written only when it changes
     ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
     for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
-    EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg.tmp31"));
+    EXPECT_FALSE(fs::exists(h.dir.path() / ".rzk.cfg.quarlen-AbC123"));
+    EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg.tmp31"), "mine");
     for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
 }
 

@@ -165,6 +165,18 @@ TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
           "\"{outside}/data/mugen.cfg\", hors du dossier de Mugen.",
           "\"{engine}/data/mugen.cfg\" não é lido nem gravado: é um link para "
           "\"{outside}/data/mugen.cfg\", fora da pasta do Mugen."}},
+        {"an engine file that is a link that loops",
+         [](Harness& h) {
+             fs::remove(h.engine() / "data/mugen.cfg");
+             fs::create_symlink("mugen.cfg", h.engine() / "data/mugen.cfg");
+         },
+         nullptr,
+         {"\"{engine}/data/mugen.cfg\" is not read or written: the link "
+          "\"{engine}/data/mugen.cfg\" loops, it leads back to itself.",
+          "\"{engine}/data/mugen.cfg\" n'est ni lu ni écrit : le lien "
+          "\"{engine}/data/mugen.cfg\" boucle, il ramène à lui-même.",
+          "\"{engine}/data/mugen.cfg\" não é lido nem gravado: o link "
+          "\"{engine}/data/mugen.cfg\" está em laço, leva de volta a si mesmo."}},
         {"an engine file in a folder that is a link out",
          linkOut("data", "data"),
          nullptr,

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/collate.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
@@ -138,16 +139,17 @@ TEST(Files, CaseInsensitivePathsAndAtomicWrites) {
     EXPECT_FALSE(FileExists(base + "MUGEN\\DATA"));
     EXPECT_TRUE(FolderExists(base + "mugen\\data"));
 
-    WriteFileReplacing(base + "mugen\\data\\select.def", "new");
+    ConfinedFolder mugen(base + "mugen");
+    mugen.replaceFile("data\\select.def", "new");
     EXPECT_EQ(ReadBytes(t.path() / "Mugen/Data/select.def"), "new");
 
     std::filesystem::permissions(
         t.path() / "Mugen/Data/select.def",
         std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    EXPECT_THROW(WriteFileReplacing(base + "mugen\\data\\select.def", "lost"), IoError);
+    EXPECT_THROW(mugen.replaceFile("data\\select.def", "lost"), IoError);
     EXPECT_EQ(ReadBytes(t.path() / "Mugen/Data/select.def"), "new");
     try {
-        WriteLines(base + "mugen\\data\\select.def", {"x"});
+        WriteLines(mugen, base + "mugen\\data\\select.def", {"x"});
     } catch (const IoError& e) {
         EXPECT_NE(std::string(e.what()).find("select.def"), std::string::npos);
     }
@@ -160,7 +162,7 @@ TEST(Files, ReplacingFollowsALinkAndKeepsIt) {
     std::filesystem::create_directories(t.path() / "data");
     std::filesystem::create_symlink(t.path() / "real" / "select.def",
                                     t.path() / "data" / "select.def");
-    WriteFileReplacing(t.programDir() + "data\\select.def", "new");
+    ConfinedFolder(t.programDir()).replaceFile("data\\select.def", "new");
     EXPECT_TRUE(std::filesystem::is_symlink(t.path() / "data" / "select.def"));
     EXPECT_EQ(ReadBytes(t.path() / "real" / "select.def"), "new");
 }
@@ -251,7 +253,7 @@ TEST(Files, ScopedLookupsAnswerAsTheFileSystemAndSeeOwnWrites) {
         EXPECT_EQ(ListFiles(m), plainFiles);
 
         EXPECT_FALSE(FileExists(m + "data\\new.def"));
-        WriteFileCreating(m + "data\\new.def", "n");
+        ConfinedFolder(m).writeFile("data\\new.def", "n");
         EXPECT_TRUE(FileExists(m + "DATA\\NEW.DEF"));
         EXPECT_EQ(ListFiles(m + "data"), (V{"new.def", "SELECT.DEF", "select.def"}));
     }
