@@ -16,6 +16,9 @@ work = sys.argv[1]
 with zipfile.ZipFile(work + "/ryo.zip", "w") as z:
     z.write("ryo/ryo.def", "Ryo Pack/ryo/ryo.def")
     z.write("ryo/ryo.sff", "Ryo Pack/ryo/ryo.sff")
+with zipfile.ZipFile(work + "/named.zip", "w") as z:
+    z.write("ryo/ryo.def", "\u30ea\u30e7\u30a6/ryo.def")
+    z.write("ryo/ryo.sff", "\u30ea\u30e7\u30a6/ryo.sff")
 with zipfile.ZipFile(work + "/bad.zip", "w") as z:
     z.write("ryo/ryo.def", "ryo/ryo.def")
     z.writestr("../outside.def", "x")
@@ -29,6 +32,12 @@ added=$(diff <(echo "$before") "$work/mugen/data/select.def" | grep -c '^>' || t
 [ "$added" -eq 1 ] || { echo "install: $added roster lines added"; exit 1; }
 grep -q '^ryo\\ryo.def,' "$work/mugen/data/select.def" || { echo "install: no roster line"; exit 1; }
 grep -q 'chars\\ryo\\' "$work/out" || { cat "$work/out"; echo "install: not said where"; exit 1; }
+
+# A folder name outside ASCII is kept, whatever the locale the command runs in.
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$program" --install "$work/named.zip" \
+  --engine "$work/mugen" >"$work/out" 2>&1 || { cat "$work/out"; echo "install: named.zip"; exit 1; }
+[ -f "$work/mugen/chars/$(printf '\343\203\252\343\203\247\343\202\246')/ryo.sff" ] ||
+  { ls "$work/mugen/chars"; echo "install: the folder's name was not kept"; exit 1; }
 
 rm "$work/out"
 snapshot() { (cd "$work" && find . -path ./out -prune -o -print | sort && cat mugen/data/select.def); }

@@ -2,8 +2,10 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <locale.h>
 
 #include <algorithm>
+#include <clocale>
 #include <vector>
 
 #include "platform/confined_folder.h"
@@ -50,6 +52,25 @@ void ListBelow(const std::string& folder, const std::string& prefix, int depth,
 }  // namespace
 
 namespace {
+
+// Names are read as UTF-8 whatever the program's locale (the command line runs in "C",
+// where the library cannot give a name outside ASCII at all): for the calls into the
+// library, this thread takes a UTF-8 character type.
+class Utf8Names {
+  public:
+    Utf8Names() {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+        if (utf8) old_ = uselocale(utf8);
+    }
+    ~Utf8Names() {
+        if (old_) uselocale(old_);
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+  private:
+    locale_t old_ = locale_t(nullptr);
+};
 
 la_ssize_t readCallback(struct archive*, void* data, const void** out) {
     auto* s = static_cast<ArchiveReader::State*>(data);
@@ -107,6 +128,7 @@ ArchiveReader::ArchiveReader(const std::string& archive) : archive_(archive) {
         return;
     }
     state_ = std::make_unique<State>(archive);
+    Utf8Names names;
     state_->a = archive_read_new();
     archive_read_support_filter_all(state_->a);
     archive_read_support_format_all(state_->a);
@@ -151,6 +173,7 @@ bool ArchiveReader::nextInFolder(Entry& entry) {
 
 bool ArchiveReader::next(Entry& entry) {
     if (folder_) return nextInFolder(entry);
+    Utf8Names names;
     struct archive_entry* e = nullptr;
     int r = archive_read_next_header(state_->a, &e);
     if (r == ARCHIVE_EOF) return false;

@@ -196,6 +196,9 @@ Plan PlanArchive(const std::string& archive, const std::string& mugenDir, const 
     ArchiveReader::Entry e;
     for (std::size_t index = 0; reader.next(e); ++index) {
         if (progress && !progress(reader.position(), reader.archiveSize())) throw Cancelled{};
+        if (index >= limits.entriesMax)
+            throw Refusal(archive, e.name, "install.why.toolarge",
+                          std::to_string(index + 1) + " entries");
         CleanName clean = CleanEntryName(e.name);
         if (!clean.refusal.empty()) throw Refusal(archive, e.name, clean.refusal);
         switch (e.kind) {

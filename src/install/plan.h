@@ -22,6 +22,8 @@ struct Limits {
     // No entry, and no archive in all, unpacks to more than this, whatever it says.
     std::uint64_t entryMax = std::uint64_t{4} << 30;
     std::uint64_t totalMax = std::uint64_t{16} << 30;
+    // Nor holds more entries than this (each is remembered while the archive is read).
+    std::size_t entriesMax = 100000;
 };
 
 enum class ItemKind { Character, Stage, Font, Motif };

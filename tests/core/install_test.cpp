@@ -234,6 +234,9 @@ TEST(Install, SizesAreBoundedBeforeTheDiskFills) {
     install::Limits small;
     small.entryMax = 1000;
     EXPECT_EQ(h.tryInstall(big, small), "install.why.toolarge");
+    install::Limits few;
+    few.entriesMax = 1;
+    EXPECT_EQ(h.tryInstall(big, few), "install.why.toolarge");
 
     // A truncated archive.
     fs::path cut = h.archive("cut.tar.gz", ArchiveFormat::TarGz, items);
