@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark and prints one line per figure with its ratio against
-# its baseline. A benchmark named "<Group>/Baseline" (or ending in "Baseline") is the plain
-# work (reading and writing the same bytes, listing the same folders) that the others of
-# its group are measured against.
+# Builds and runs every benchmark and prints one table: each figure's median and spread (the
+# repetitions' standard deviation as a share of the median), its floor's, their ratio and the
+# group's goal. A benchmark named "<Group>_Baseline[/arg]" is the floor, the plain work
+# (reading and writing the same bytes, a plain program doing the same job, a bare window)
+# that the others of its group and argument are measured against, in the same program and
+# interleaved with them. BENCH_ARGS passes options on (--benchmark_filter=Check).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD_DIR:-$root/build-bench}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARLEN_BENCH=ON -DQUARLEN_TESTS=OFF -DQUARLEN_GUI=ON \
   >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --build "$build" -j"${BENCH_JOBS:-4}" >/dev/null
 out="$(mktemp -d)"
 cleanup() {
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
@@ -34,7 +36,15 @@ for b in "$build"/bench/*_bench; do
 done
 python3 - "$out" <<'PY'
 import json, os, re, sys
-rows = []
+# The goal of each group, as a ratio to its floor (and, for start-up, extra peak memory).
+GOALS = {
+    "Check": 1.5, "CheckProcess": 1.5, "LoadSave": 2.0,
+    "StartupOffscreen": 1.3, "StartupX": 1.3, "AutoSearch": 1.2, "AutoSearchAdd": 1.5,
+}
+MEMORY_GOAL_MIB = {"StartupOffscreen": 8.0, "StartupX": 8.0}
+scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+runs = {}  # (program, run name) -> {"median": benchmark, "stddev": benchmark}
+order = []
 for f in sorted(os.listdir(sys.argv[1])):
     if not f.endswith(".json"):
         continue
@@ -43,28 +53,56 @@ for f in sorted(os.listdir(sys.argv[1])):
     except ValueError:
         continue  # a program none of whose benchmarks matched the filter
     for b in data.get("benchmarks", []):
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+        if b.get("error_occurred"):
+            print(f"{f[:-5]} {b.get('run_name', b['name'])}: {b.get('error_message', 'failed')}")
             continue
-        rows.append((f[:-5], b.get("run_name", b["name"]), b))
+        agg = b.get("aggregate_name", "median") if b.get("run_type") == "aggregate" else "median"
+        k = (f[:-5], b.get("run_name", b["name"]))
+        if k not in runs:
+            runs[k] = {}
+            order.append(k)
+        runs[k][agg] = b
+
+def ms(b):
+    return b["real_time"] * scale[b["time_unit"]]
+
+def spread(r):
+    """The spread of the repetitions, as a share of the median."""
+    m, sd = r.get("median"), r.get("stddev")
+    return 100.0 * ms(sd) / ms(m) if m and sd and ms(m) > 0 else 0.0
+
 # "Group_Name/arg" pairs with "Group_Baseline/arg" of the same program.
 def key(prog, name):
     base, _, args = name.partition("/")
     return (prog, re.split(r"_", base)[0], args)
-base = {key(p, n): b for p, n, b in rows if "Baseline" in n}
-scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-print(f"{'benchmark':58} {'median':>11} {'baseline':>11} {'ratio':>6}")
-for prog, name, b in rows:
-    if "Baseline" in name:
+floors = {key(p, n): runs[(p, n)] for p, n in order if "Baseline" in n}
+print(f"{'benchmark':50} {'median':>10} {'spread':>7} {'floor':>10} {'spread':>7} "
+      f"{'ratio':>6} {'goal':>6}  verdict")
+for prog, name in order:
+    if "Baseline" in name or "median" not in runs[(prog, name)]:
         continue
-    ms = b["real_time"] * scale[b["time_unit"]]
-    ref = base.get(key(prog, name))
-    extra = "".join(f" {k}={b[k]:.1f}" for k in ("peak_MiB", "per_drawing_us") if k in b)
-    if ref and "peak_MiB" in ref:
-        extra += f" (baseline {ref['peak_MiB']:.1f}, +{b.get('peak_MiB', 0) - ref['peak_MiB']:.1f} MiB)"
-    if ref:
-        rms = ref["real_time"] * scale[ref["time_unit"]]
-        print(f"{prog + ' ' + name:58} {ms:9.3f}ms {rms:9.3f}ms {ms / rms:5.2f}x{extra}")
+    r = runs[(prog, name)]
+    b = r["median"]
+    group = key(prog, name)[1]
+    ref = floors.get(key(prog, name))
+    line = f"{prog + ' ' + name:50} {ms(b):8.3f}ms {spread(r):6.1f}%"
+    extra = "".join(f" {k}={b[k]:.1f}" for k in ("per_drawing_us",) if k in b)
+    if ref and "median" in ref:
+        rb = ref["median"]
+        ratio = ms(b) / ms(rb)
+        goal = GOALS.get(group)
+        verdict = "" if goal is None else ("met" if ratio <= goal else "MISSED")
+        line += f" {ms(rb):8.3f}ms {spread(ref):6.1f}% {ratio:5.2f}x"
+        line += f" {goal:5.2f}x  {verdict}" if goal else f" {'':>6}"
+        if "peak_MiB" in b and "peak_MiB" in rb:
+            more = b["peak_MiB"] - rb["peak_MiB"]
+            extra += f" peak {b['peak_MiB']:.1f} MiB (floor {rb['peak_MiB']:.1f}, +{more:.1f})"
+            if group in MEMORY_GOAL_MIB:
+                met = more <= MEMORY_GOAL_MIB[group]
+                extra += f" goal +{MEMORY_GOAL_MIB[group]:.0f} MiB {'met' if met else 'MISSED'}"
     else:
-        print(f"{prog + ' ' + name:58} {ms:9.3f}ms {'':>11} {'':>6}{extra}")
+        line += f" {'':>10} {'':>7} {'':>6} {'':>6}"
+        if "peak_MiB" in b:
+            extra += f" peak {b['peak_MiB']:.1f} MiB"
+    print(line + extra)
 PY
-
