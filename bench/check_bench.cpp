@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -83,9 +82,10 @@ const CheckInstall& Install(int chars) {
     return *in;
 }
 
-// Runs a program to its end with its output thrown away; its exit status and peak memory in
-// KiB, or -1 when it did not run or was killed.
-std::pair<int, long> Run(std::vector<std::string> args) {
+// Runs a program to its end with its output thrown away; its exit status, or -1 when it did
+// not run or was killed. (No peak memory: a child spawned from this big process is charged
+// with this process's pages until it runs its program.)
+int Run(std::vector<std::string> args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -96,11 +96,10 @@ std::pair<int, long> Run(std::vector<std::string> args) {
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return {-1, 0};
+    if (rc != 0) return -1;
     int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return {-1, 0};
-    return {WEXITSTATUS(status), usage.ru_maxrss};
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 void Check_Baseline(benchmark::State& state) {
@@ -118,16 +117,12 @@ void Check_Program(benchmark::State& state) {
 }
 
 void ProcessLoop(benchmark::State& state, const std::vector<std::string>& args, int want) {
-    long peak = 0;
     for (auto _ : state) {
-        auto [status, kib] = Run(args);
-        if (status != want) {
+        if (Run(args) != want) {
             state.SkipWithError("unexpected exit status");
             return;
         }
-        peak = std::max(peak, kib);
     }
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 
 void CheckProcess_Baseline(benchmark::State& state) {

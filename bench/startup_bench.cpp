@@ -1,6 +1,7 @@
-// Start-up to a shown window with a roster of 10,000 characters and 1,000 stages, against a
-// bare Qt window started the same way; each run is a new process, and its peak memory is
-// taken from the kernel's account of the finished child.
+// Start-up to a shown (first painted) window with a roster of 10,000 characters and 1,000
+// stages, and to its pages filled, against a bare Qt window started the same way; each run
+// is a new process, and its peak memory is taken from the kernel's account of the finished
+// child.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -52,14 +53,14 @@ BigDemo& Demo() {
 }
 
 // Runs the program until its window is shown; returns the child's peak memory in KiB, or -1.
-long RunOnce(const char* exe, const std::string& platform) {
+long RunOnce(const char* exe, const std::string& platform, const char* quit) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string_view v = *e;
         if (!v.starts_with("QT_QPA_PLATFORM=")) env.emplace_back(v);
     }
     env.push_back("QT_QPA_PLATFORM=" + platform);
-    env.push_back("QUARLEN_QUIT_WHEN_SHOWN=1");
+    env.push_back(std::string("QUARLEN_QUIT_WHEN_SHOWN=") + quit);
     env.push_back("XDG_CONFIG_HOME=" + (Demo().dir / "config").string());
     std::vector<char*> envp;
     for (std::string& v : env) envp.push_back(v.data());
@@ -82,7 +83,8 @@ long RunOnce(const char* exe, const std::string& platform) {
     return usage.ru_maxrss;
 }
 
-void StartupLoop(benchmark::State& state, const char* exe, const char* platform) {
+void StartupLoop(benchmark::State& state, const char* exe, const char* platform,
+                 const char* quit = "1") {
     if (std::string(platform) == "xcb" && !std::getenv("DISPLAY")) {
         state.SkipWithError("no X display");
         return;
@@ -90,7 +92,7 @@ void StartupLoop(benchmark::State& state, const char* exe, const char* platform)
     Demo();
     long peak = 0;
     for (auto _ : state) {
-        long kib = RunOnce(exe, platform);
+        long kib = RunOnce(exe, platform, quit);
         if (kib < 0) {
             state.SkipWithError("the program did not start and quit");
             return;
@@ -106,15 +108,24 @@ void StartupOffscreen_Baseline(benchmark::State& s) {
 void StartupOffscreen_Program(benchmark::State& s) {
     StartupLoop(s, QUARLEN_PROGRAM, "offscreen");
 }
+// Until the files are read onto the pages too.
+void StartupOffscreen_ProgramLoaded(benchmark::State& s) {
+    StartupLoop(s, QUARLEN_PROGRAM, "offscreen", "loaded");
+}
 void StartupX_Baseline(benchmark::State& s) {
     StartupLoop(s, QUARLEN_BARE_WINDOW, "xcb");
 }
 void StartupX_Program(benchmark::State& s) {
     StartupLoop(s, QUARLEN_PROGRAM, "xcb");
 }
+void StartupX_ProgramLoaded(benchmark::State& s) {
+    StartupLoop(s, QUARLEN_PROGRAM, "xcb", "loaded");
+}
 BENCHMARK(StartupOffscreen_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartupOffscreen_Program)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartupOffscreen_ProgramLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartupX_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartupX_Program)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartupX_ProgramLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,6 +13,21 @@
 #include "gui/qt_platform.h"
 #include "gui/window_place.h"
 
+namespace {
+
+// For the start-up benchmark, which leaves without tearing the window down (that is not part
+// of starting): once the window has first been painted (any widget of it, the window being
+// covered by its page area).
+class LeaveWhenPainted : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) QTimer::singleShot(0, [] { std::_Exit(0); });
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace quarlen;
     // Help and version are answered before the toolkit looks for a display.
@@ -31,10 +46,14 @@ int main(int argc, char** argv) {
     gui::ApplyCommandLine(commandLine, program.state());
     gui::MainWindow window(program, platform);
     gui::RememberPlace(window);
+    // For the start-up benchmark: QUARLEN_QUIT_WHEN_SHOWN=1 leaves once the window is first
+    // painted, "loaded" once the start's work (the files read onto the pages) is done too.
+    LeaveWhenPainted leave;
+    const QByteArray quit = qgetenv("QUARLEN_QUIT_WHEN_SHOWN");
+    if (quit == "loaded")
+        window.whenStarted([] { std::_Exit(0); });
+    else if (!quit.isEmpty())
+        app.installEventFilter(&leave);
     window.show();
-    // For the start-up benchmark: leave as soon as the window is up and the start's work is
-    // done, without tearing the window down (that is not part of starting).
-    if (qEnvironmentVariableIsSet("QUARLEN_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     return app.exec();
 }

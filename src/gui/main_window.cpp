@@ -233,6 +233,12 @@ void MainWindow::buildUndo() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // The first painting of anything in the window (the window itself is covered by its
+    // page area) lets the start follow.
+    if (e->type() == QEvent::Paint && !started_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) queueStart();
+    }
     if (e->type() == QEvent::ShortcutOverride && IsUndoKey(static_cast<QKeyEvent*>(e))) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
@@ -372,13 +378,22 @@ void MainWindow::buildEverything() {
 
 void MainWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!started_) QTimer::singleShot(0, this, [this] { start(); });
+    // The start waits for the first painting; a window that is not painted soon (hidden at
+    // once, a slow display) starts anyway.
+    if (!started_) QTimer::singleShot(250, this, [this] { queueStart(); });
+}
+
+void MainWindow::queueStart() {
+    if (startQueued_ || started_) return;
+    startQueued_ = true;
+    QTimer::singleShot(0, this, [this] { start(); });
 }
 
 void MainWindow::start() {
     if (started_) return;
     started_ = true;
     program_.fire(ctl::TfMain, Event::Show);
+    if (whenStarted_) whenStarted_();
 }
 
 }  // namespace quarlen::gui

@@ -34,8 +34,12 @@ class MainWindow : public QWidget {
     MainWindow(Program& program, QtPlatform& platform);
     ~MainWindow() override;
 
-    // The first showing's work (FormShow); runs once, after the window is on screen.
+    // The first showing's work (FormShow: the settings file, then every engine file); runs
+    // once, after the window's first painting, so the window is on screen, its pages empty,
+    // while the files are read.
     void start();
+    // Called once the first showing's work is done.
+    void whenStarted(std::function<void()> done) { whenStarted_ = std::move(done); }
     // Pages and dialogs are made when they first show; this makes all of them now (for
     // tests and anything that walks every control).
     void buildEverything();
@@ -60,6 +64,7 @@ class MainWindow : public QWidget {
     void buildDialogs();
     void bindDialogs();
     void buildUndo();
+    void queueStart();
 
     Program& program_;
     QtPlatform& platform_;
@@ -75,6 +80,8 @@ class MainWindow : public QWidget {
     bool dialogsBuilt_ = false;
     std::set<std::string> boundDialogs_;
     bool started_ = false;
+    bool startQueued_ = false;
+    std::function<void()> whenStarted_;
 };
 
 }  // namespace quarlen::gui

@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/controls/roster.h"
 #include "app/program.h"
 #include "gui/access.h"
+#include "gui/arrow_icon.h"
 #include "gui/form_builder.h"
 #include "gui/grid_model.h"
 #include "gui/page_context.h"
@@ -137,12 +137,11 @@ QWidget* gridWithHeaders(QWidget* parent, ControlId grid,
     return box;
 }
 
-QPushButton* arrowButton(QWidget* parent, ControlId name, QStyle::StandardPixmap arrow,
-                         ControlId label) {
+QPushButton* arrowButton(QWidget* parent, ControlId name, Qt::ArrowType arrow, ControlId label) {
     QPushButton* b = makeButton(parent, name);
-    b->setIcon(parent->style()->standardIcon(arrow));
+    b->setIcon(ArrowIcon(arrow));
     b->setFixedWidth(36);
-    setAccessPhrase(b, arrow == QStyle::SP_ArrowUp ? "name.move.up" : "name.move.down",
+    setAccessPhrase(b, arrow == Qt::UpArrow ? "name.move.up" : "name.move.down",
                     {QStringLiteral("#") + objectNameOf(label)});
     return b;
 }
@@ -152,8 +151,8 @@ QHBoxLayout* moveRow(QWidget* parent, ControlId label, ControlId up, ControlId d
     auto* row = new QHBoxLayout();
     row->addWidget(makeLabel(parent, label));
     row->addStretch(1);
-    row->addWidget(arrowButton(parent, up, QStyle::SP_ArrowUp, label));
-    row->addWidget(arrowButton(parent, down, QStyle::SP_ArrowDown, label));
+    row->addWidget(arrowButton(parent, up, Qt::UpArrow, label));
+    row->addWidget(arrowButton(parent, down, Qt::DownArrow, label));
     return row;
 }
 
