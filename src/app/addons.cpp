@@ -57,7 +57,8 @@ void LookSystemClick(Program& p) {
     // Open in the current motif's folder; a motif without a folder opens the engine folder.
     size_t slash = motif.rfind('\\');
     std::optional<std::string> chosen =
-        p.askFile(dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1)),
+        p.askFile(Tr(p.values(), "pick.motif"),
+                  dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1)),
                   "*.def|*.def");
     if (!chosen) return;
     v.setText(ctl::EditOptMotif, RemoveFirst(UpperCase(*chosen), dir));
@@ -66,7 +67,7 @@ void LookSystemClick(Program& p) {
 void Button1Click(Program& p) {
     const std::string& dir = p.state().MugenDir;
     std::optional<std::string> chosen =
-        p.askFile(dir + "DATA\\", "*.def|*.def", "system.def", "Adicionar Addon");
+        p.askFile(Tr(p.values(), "add.addon"), dir + "DATA\\", "*.def|*.def", "system.def");
     if (!chosen) return;
     std::string entry = RemoveFirst(UpperCase(*chosen), dir + "DATA\\");
     InsertAtSelection(p.values(), kAddonGrid, {entry});

@@ -149,11 +149,11 @@ bool Program::guard(const std::function<void()>& action) {
     return false;
 }
 
-std::optional<std::string> Program::askFile(const std::string& initialDir,
-                                            const std::string& filter, const std::string& fileName,
-                                            const std::optional<std::string>& title) {
+std::optional<std::string> Program::askFile(const std::string& title, const std::string& initialDir,
+                                            const std::string& filter,
+                                            const std::string& fileName) {
     OpenDialogState& d = state_.OpenDialog1;
-    if (title) d.title = InChosenSet(values_, *title);
+    d.title = title;
     d.initialDir = initialDir;
     d.filter = filter;
     d.fileName = fileName;

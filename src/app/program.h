@@ -92,12 +92,11 @@ class Program {
     // Runs a handler from inside another one: errors go on up to the caller.
     void dispatch(ControlId control, Event ev, const EventArgs& args = {});
 
-    // Shows the shared open-file dialog OpenDialog1 set up for one use: folder, filter and
-    // preset file name always; the title only when given (otherwise it keeps the title of
-    // its previous use). Returns the chosen file, or nothing when the user cancelled.
-    std::optional<std::string> askFile(const std::string& initialDir, const std::string& filter,
-                                       const std::string& fileName = "",
-                                       const std::optional<std::string>& title = std::nullopt);
+    // Shows the shared open-file dialog OpenDialog1 set up for one use: its title (what the
+    // file is for, in the chosen set), folder, filter and preset file name. Returns the
+    // chosen file, or nothing when the user cancelled.
+    std::optional<std::string> askFile(const std::string& title, const std::string& initialDir,
+                                       const std::string& filter, const std::string& fileName = "");
 
     // Shows an error the way `fire` does, for handlers that go on after one.
     void showError(const std::exception& e);

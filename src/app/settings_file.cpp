@@ -257,7 +257,7 @@ void RegisterSettings(Program& p) {
         resetScratch(p);
         s.EngineMissing = false;
         if (!FileExists(s.SettingsPath)) {
-            if (LocateEngine(p, "Localizar Mugen")) {
+            if (LocateEngine(p, Tr(p.values(), "locate.engine"))) {
                 CreateSettingsFile(p);
             } else {
                 s.EngineMissing = true;
@@ -274,7 +274,7 @@ void RegisterSettings(Program& p) {
             s.MugenDirAsRead = beforeAsRead;
             s.EngineMissing = wasMissing;
         };
-        bool picked = LocateEngine(p, "Localizar Mugen");
+        bool picked = LocateEngine(p, Tr(p.values(), "locate.engine"));
         if (!picked && !wasMissing) return keepAll();
         if (!wasMissing) {
             const std::string chosen = s.MugenDir, chosenAsRead = s.MugenDirAsRead;

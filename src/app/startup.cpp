@@ -18,7 +18,8 @@
 namespace quarlen {
 
 bool LocateEngine(Program& p, const std::string& title) {
-    std::optional<std::string> chosen = p.askFile("\\", "mugen.exe|mugen.exe", "", title);
+    // No folder to start in: the dialog opens where the engine was, or in the home folder.
+    std::optional<std::string> chosen = p.askFile(title, "", "mugen.exe|mugen.exe");
     if (!chosen) return false;
     size_t slash = chosen->rfind('\\');
     if (slash != std::string::npos) p.state().MugenDir = chosen->substr(0, slash + 1);
@@ -78,11 +79,12 @@ void FormShow(Program& p) {
         // The very first start speaks the system's language from its first question on.
         v.setIndex(ctl::ComboLingua, static_cast<int>(SystemCaptionSet()));
         fromCommandLine = TakeEngineFolderOption(p);
-        if (fromCommandLine || LocateEngine(p, "Localiser Mugen")) {
+        ApplyChosenCaptions(p);
+        if (fromCommandLine || LocateEngine(p, Tr(v, "locate.engine.first"))) {
             CreateSettingsFile(p, true);
         } else {
             s.EngineMissing = true;
-            v.setCaption(ctl::btMugenDir, InChosenSet(v, "Localiser Mugen"));
+            v.setCaption(ctl::btMugenDir, Tr(v, "locate.engine"));
         }
     }
     if (!s.EngineMissing) {
@@ -91,7 +93,7 @@ void FormShow(Program& p) {
         // switches and the addons stay in the file.
         if (!fromCommandLine && TakeEngineFolderOption(p)) ReplaceSettingsFirstLine(p);
         if (!FileExists(s.MugenDir + "MUGEN.EXE")) {
-            if (LocateEngine(p, "Localiser Mugen"))
+            if (LocateEngine(p, Tr(v, "locate.engine.missing", {DisplayPath(s.MugenDir)})))
                 RewriteSettingsAfterLocate(p);
             else
                 s.EngineMissing = true;

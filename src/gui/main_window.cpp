@@ -41,6 +41,7 @@
 #include "gui/pages/pages.h"
 #include "gui/path_button.h"
 #include "gui/qt_platform.h"
+#include "gui/qt_translations.h"
 #include "gui/window_place.h"
 #include "install/install_flow.h"
 #include "platform/files.h"
@@ -113,6 +114,7 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
     scroll->setWidget(body_);
     outer->addWidget(scroll);
     setWindowIcon(QIcon(logo(64, 64)));
+    new QtTranslations(program_, this);
     platform_.setWindow(this);
     platform_.setProgram(&program_);
     buildHeader();

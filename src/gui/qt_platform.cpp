@@ -1,5 +1,6 @@
 #include "gui/qt_platform.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -53,16 +54,23 @@ QString QtPlatform::qtFilter(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+QString QtPlatform::startFolder(const std::string& initialDir) const {
+    if (!initialDir.empty() && FolderExists(initialDir))
+        return QString::fromStdString(HostPath(initialDir));
+    // No folder of its own: the engine folder, or the home folder before there is one.
+    const std::string engine = program_ ? program_->state().MugenDir : std::string();
+    if (!engine.empty() && FolderExists(engine)) return QString::fromStdString(HostPath(engine));
+    return QDir::homePath();
+}
+
 std::optional<std::string> QtPlatform::openFile(const OpenDialogState& d) {
+    // The desktop's own dialog where it has one (a portal or the desktop's theme), else
+    // Qt's, in the language the window speaks either way.
     QFileDialog dlg(window_, captionToQ(d.title));
-    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::ReadOnly, true);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilter(qtFilter(d.filter));
-    if (!d.initialDir.empty()) {
-        std::string host = HostPath(d.initialDir);
-        if (FolderExists(d.initialDir)) dlg.setDirectory(QString::fromStdString(host));
-    }
+    dlg.setDirectory(startFolder(d.initialDir));
     if (!d.fileName.empty()) {
         // A preset may be a bare name or a path in the program's form.
         bool isPath = d.fileName.find('\\') != std::string::npos;

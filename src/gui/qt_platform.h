@@ -40,6 +40,8 @@ class QtPlatform : public Platform {
 
     // Qt's filter text for a filter of "shown text|pattern|..." pairs.
     static QString qtFilter(const std::string& filter);
+    // Where the file dialog opens: the folder asked for, else the engine folder, else home.
+    QString startFolder(const std::string& initialDir) const;
 
   private:
     QPointer<QWidget> window_;

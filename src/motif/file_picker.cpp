@@ -1,5 +1,6 @@
 #include "motif/file_picker.h"
 
+#include "app/captions.h"
 #include "app/program.h"
 #include "text/text.h"
 
@@ -22,8 +23,13 @@ void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
     std::string current = BaseFolder(mugenDir, picker.base) + p.values().text(ControlId(field));
     size_t slash = current.rfind('\\');
 
-    std::optional<std::string> chosen = p.askFile(
-        slash == std::string::npos ? std::string() : current.substr(0, slash + 1), picker.filter);
+    // Titled with the field's label where it has one ("Font 1").
+    std::optional<ControlId> label = p.values().find("Label" + field);
+    std::string title = label ? Tr(p.values(), "pick.file.for", {TrimAll(p.values().text(*label))})
+                              : Tr(p.values(), "pick.file");
+    std::optional<std::string> chosen =
+        p.askFile(title, slash == std::string::npos ? std::string() : current.substr(0, slash + 1),
+                  picker.filter);
     if (!chosen) return;
     p.values().setText(ControlId(field), PickedPath(mugenDir, picker.base, *chosen));
 }

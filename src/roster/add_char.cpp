@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/captions.h"
 #include "app/controls/roster.h"
 #include "app/grid_edit.h"
 #include "app/grid_filter.h"
@@ -32,9 +33,8 @@ void PickStage(Program& p, const CharDialogIds& dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
     std::string field = v.text(dialog.EditStage);
-    // The dialog keeps the title of its last use.
     std::optional<std::string> chosen =
-        p.askFile(dir + "Stages", "*.def|*.def",
+        p.askFile(Tr(v, "pick.stage"), dir + "Stages", "*.def|*.def",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
     v.setText(dialog.EditStage, LowerCase(BelowEngine(*chosen, dir)));
@@ -45,7 +45,7 @@ void PickMusic(Program& p, const CharDialogIds& dialog, bool preset) {
     const std::string& dir = p.state().MugenDir;
     std::string field = v.text(dialog.EditMusic);
     std::optional<std::string> chosen =
-        p.askFile(dir, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod",
+        p.askFile(Tr(v, "pick.music"), dir, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
     v.setText(dialog.EditMusic, LowerCase(BelowEngine(TrimAll(*chosen), dir)));
@@ -84,7 +84,7 @@ void AddCharClick(Program& p, const AddMode& mode) {
     std::string defPath = mode.file;
     if (!mode.silent()) {
         std::optional<std::string> chosen =
-            p.askFile(s.MugenDir + "Chars", "*.def|*.def", "", "Localizar Character");
+            p.askFile(Tr(p.values(), "locate.character"), s.MugenDir + "Chars", "*.def|*.def");
         if (!chosen) return;
         defPath = *chosen;
     }

@@ -30,7 +30,7 @@ std::string before(const std::string& s, char sep) {
 void AddStageClick(Program& p) {
     ProgramState& s = p.state();
     std::optional<std::string> chosen =
-        p.askFile(s.MugenDir + "Stages", "*.def|*.def", "", "Adicionar Stage");
+        p.askFile(Tr(p.values(), "add.stage"), s.MugenDir + "Stages", "*.def|*.def");
     if (!chosen) return;
 
     StageRepair& r = p.ext<StageRepair>();

@@ -1,5 +1,6 @@
 #include "setup/setup_helpers.h"
 
+#include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/controls/setup.h"
 #include "app/program.h"
@@ -57,6 +58,7 @@ void LookDbgStageClick(Program& p) {
     const std::string& stage = v.text(ctl::EDITDBGSTARTSTAGE);
     size_t slash = stage.rfind('\\');
     std::optional<std::string> chosen = p.askFile(
+        Tr(v, "pick.stage.debug"),
         slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1), "*.def|*.def");
     if (!chosen) return;
     // MugenDir compared in the case in which it is held.

@@ -8,6 +8,7 @@
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
+#include "text/encoding.h"
 
 namespace quarlen {
 namespace {
@@ -138,8 +139,9 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     EXPECT_EQ(h.platform.dialogsShown[0].title, "Localiser un personnage");
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, h.p().state().MugenDir + "Chars");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "*.def|*.def");
-    // The stage picker sets no title of its own.
-    EXPECT_EQ(h.platform.dialogsShown[1].title, "Localiser un personnage");
+    // Each use says what the file is for.
+    EXPECT_EQ(h.platform.dialogsShown[1].title, W("Choisir la scène du personnage"));
+    EXPECT_EQ(h.platform.dialogsShown[2].title, "Choisir la musique du personnage");
     EXPECT_EQ(h.platform.dialogsShown[1].initialDir, h.p().state().MugenDir + "Stages");
     EXPECT_EQ(h.platform.dialogsShown[2].filter, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod");
     EXPECT_EQ(h.platform.closeRequests["TfAddChar"], ModalResult::Ok);

@@ -240,7 +240,7 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
     h.p().fire(ctl::LookSystem, Event::Click);
     const OpenDialogState& d = h.platform.dialogsShown.back();
-    EXPECT_EQ(d.title, "Earlier title");
+    EXPECT_EQ(d.title, "Choisir le motif (system.def)");
     EXPECT_EQ(d.initialDir, dir + "DATA\\KOF\\");
     EXPECT_EQ(d.filter, "*.def|*.def");
     EXPECT_EQ(d.fileName, "");

@@ -157,10 +157,9 @@ TEST(Captions, PhrasesTakeTheChosenSetAndTheirArguments) {
     EXPECT_EQ(Tr(h.v(), "no.such.id"), "no.such.id");
     h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
     EXPECT_EQ(Tr(h.v(), "name.joy.button", {"1", "A"}), W("Jogador 1, botão do joystick A"));
-    // A file dialog asked for in Portuguese is titled in the set shown.
+    // A dialog title written in another set reads in the set shown.
     h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
-    h.p().askFile("\\", "*.def|*.def", "", "Adicionar Stage");
-    EXPECT_EQ(h.platform.dialogsShown.back().title, W("Ajouter une scène"));
+    EXPECT_EQ(InChosenSet(h.v(), "Adicionar Stage"), W("Ajouter une scène"));
 }
 
 TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {

@@ -22,6 +22,7 @@
 #include "setup/cfg_writer.h"
 #include "setup/joystick_capture.h"
 #include "test_support.h"
+#include "text/encoding.h"
 #include "text/errors.h"
 #include "text/line_reader.h"
 #include "text/text.h"
@@ -821,7 +822,7 @@ TEST(SetupHelpers, DebugStartStageBrowse) {
         EXPECT_EQ(d.initialDir, c.initialDir);
         EXPECT_EQ(d.filter, "*.def|*.def");
         EXPECT_EQ(d.fileName, "");
-        EXPECT_EQ(d.title, "kept");
+        EXPECT_EQ(d.title, W("Choisir la scène de départ"));
         EXPECT_EQ(h.v().text(ctl::EDITDBGSTARTSTAGE), c.after);
     }
 }

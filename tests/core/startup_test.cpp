@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/controls/fight.h"
 #include "app/controls/motif.h"
@@ -79,9 +80,11 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     h.show();
 
     ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
-    EXPECT_EQ(h.platform.dialogsShown[0].title, "Localiser Mugen");
+    // The dialog says why it opens; with no folder of its own, the window opens it at home.
+    EXPECT_EQ(h.platform.dialogsShown[0].title,
+              "Localiser Mugen : choisissez le mugen.exe de votre installation");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "mugen.exe|mugen.exe");
-    EXPECT_EQ(h.platform.dialogsShown[0].initialDir, "\\");
+    EXPECT_EQ(h.platform.dialogsShown[0].initialDir, "");
     // No rzk.cfg in the working folder: the settings go to the user's configuration folder.
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
     EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), "PORT"}));
@@ -107,8 +110,8 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
     };
     const Case cases[] = {
         {"pt_BR.UTF-8", 2, "PTBR", "Localizar Mugen"}, {"pt_PT", 2, "PTBR", "Localizar Mugen"},
-        {"fr_CA.UTF-8", 0, "PORT", "Localiser Mugen"}, {"C.UTF-8", 1, "ING", "Locate Mugen"},
-        {"de_DE.UTF-8", 1, "ING", "Locate Mugen"},
+        {"fr_CA.UTF-8", 0, "PORT", "Localiser Mugen"}, {"C.UTF-8", 1, "ING", "Locate Mugen:"},
+        {"de_DE.UTF-8", 1, "ING", "Locate Mugen:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -118,8 +121,11 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
         h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
         h.show();
         ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
-        EXPECT_EQ(h.platform.dialogsShown[0].title, c.title);
+        EXPECT_EQ(h.platform.dialogsShown[0].title.rfind(c.title, 0), 0u)
+            << h.platform.dialogsShown[0].title;
         EXPECT_EQ(h.v().index(ctl::ComboLingua), c.index);
+        // The window behind the dialog speaks that language already.
+        EXPECT_EQ(h.v().text(ctl::btSave), TrIn(static_cast<CaptionSet>(c.index), "answer.save"));
         EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), c.line2}));
     }
     // Later starts read the file's line, whatever the system says.

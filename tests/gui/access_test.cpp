@@ -353,7 +353,7 @@ class AccessTest : public QObject {
         choose(2);
         h->showTab(ctl::Keys);
         QCOMPARE(spokenName(h->find(ctl::P2JOYSTART)),
-                 QString::fromUtf8("Jogador 2, botão do joystick Start"));
+                 QString::fromUtf8("Jogador 2, botão do joystick Iniciar"));
     }
 
     void tabLeavesEachGridAndArrowsMoveInside() {

@@ -100,6 +100,8 @@ QString keyPlayer(const std::string& control) {
 
 // What a key pad button stands for: its letter, or the direction of an arrow.
 QString keyName(const KeyPadButton& b) {
+    // A label over the button says it in the set shown ("Start").
+    if (!b.labelName.empty()) return QStringLiteral("#") + QString::fromStdString(b.labelName);
     if (!b.label.empty()) return QString::fromStdString(b.label);
     std::string dir = b.name.substr(2);
     if (dir == "UP") return "@name.up";
@@ -107,8 +109,8 @@ QString keyName(const KeyPadButton& b) {
     return dir == "LEFT" ? "@name.left" : "@name.right";
 }
 
-// "Keys / Joystick": the keyboard groups above (their buttons do nothing, a banner says
-// so), the joystick groups below.
+// "Keys / Joystick": the banner that says the keyboard buttons do nothing yet, the keyboard
+// groups below it, then the joystick groups.
 void buildKeysPage(QWidget* tab) {
     auto* grid = new QGridLayout(tab);
     std::map<std::string, QGridLayout*> boxes;
@@ -117,7 +119,7 @@ void buildKeysPage(QWidget* tab) {
         if (g.page != "Keys") continue;
         QGroupBox* box = groupBox(tab, g.name);
         boxes[g.name] = new QGridLayout(box);
-        grid->addWidget(box, at / 2, at % 2);
+        grid->addWidget(box, 1 + at / 2, at % 2);
         ++at;
     }
 
@@ -148,7 +150,8 @@ void buildKeysPage(QWidget* tab) {
     QFont f = banner->font();
     f.setBold(true);
     banner->setFont(f);
-    grid->addWidget(banner, 0, 0, 1, 2, Qt::AlignVCenter);
+    // A row of its own: it never covers a field.
+    grid->addWidget(banner, 0, 0, 1, 2);
 
     for (const CfgRow& r : CfgRows()) {
         if (r.kind != CfgKind::Button) continue;
@@ -159,8 +162,9 @@ void buildKeysPage(QWidget* tab) {
         auto* button = makeButton(parent, ControlId(r.control));
         button->setFixedSize(36, 22);
         ShowLiterally(button);  // the value read from mugen.cfg
-        setAccessPhrase(button, "name.joy.button",
-                        {keyPlayer(r.control), QString::fromStdString(r.label)});
+        setAccessPhrase(
+            button, "name.joy.button",
+            {keyPlayer(r.control), QStringLiteral("#") + QString::fromStdString(r.labelName)});
         box->addWidget(button, r.gridRow, col + 1);
         if (!r.hintName.empty())
             box->addWidget(makeLabel(parent, ControlId(r.hintName)), r.gridRow, col + 2);

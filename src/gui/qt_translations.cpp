@@ -1,0 +1,40 @@
+#include "gui/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "app/captions.h"
+#include "app/controls/app.h"
+#include "app/program.h"
+#include "i18n/catalogue.h"
+
+namespace quarlen::gui {
+
+QtTranslations::QtTranslations(Program& program, QObject* parent)
+    : QObject(parent), program_(program) {
+    listener_ = program_.values().addListener([this](ControlId name) {
+        if (name == ctl::ComboLingua) follow();
+    });
+    follow();
+}
+
+QtTranslations::~QtTranslations() {
+    program_.values().removeListener(listener_);
+    if (installed_) QCoreApplication::removeTranslator(&translator_);
+}
+
+void QtTranslations::follow() {
+    const int set = static_cast<int>(ChosenSet(program_.values()));
+    if (set == shown_) return;
+    shown_ = set;
+    if (installed_) QCoreApplication::removeTranslator(&translator_);
+    installed_ = false;
+    const QString locale = QString::fromStdString(i18n::Languages().at(set).locale);
+    // "pt" reads as Brazilian Portuguese, the translation Qt has.
+    if (translator_.load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installed_ = QCoreApplication::installTranslator(&translator_);
+}
+
+}  // namespace quarlen::gui
