@@ -65,7 +65,7 @@ void InstallDropped(Program& p, const std::vector<std::string>& paths) {
 
 void InstallClick(Program& p) {
     std::optional<std::string> chosen =
-        p.askFile(p.state().MugenDir, kArchiveFilter, "", Tr(p.values(), "install.dialog.title"));
+        p.askFile(Tr(p.values(), "install.dialog.title"), p.state().MugenDir, kArchiveFilter);
     if (chosen) InstallArchives(p, {*chosen});
 }
 
