@@ -1,6 +1,7 @@
 #include "platform/places.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -39,6 +40,12 @@ std::string ConfigHome() {
 
 std::string StateHome() {
     return BaseFolder("XDG_STATE_HOME", ".local/state");
+}
+
+std::optional<std::uint64_t> FreeSpace(const std::string& folder) {
+    struct statvfs st;
+    if (::statvfs(HostPath(folder).c_str(), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
 void MakeFolders(const std::string& folder) {

@@ -1,5 +1,7 @@
 #pragma once
 // Where things are on the host, and paths as the player knows them.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quarlen {
@@ -12,6 +14,10 @@ std::string ConfigHome();
 // The user's state folder in program form, without a trailing "\": $XDG_STATE_HOME when it
 // is an absolute path, otherwise $HOME/.local/state. Empty when neither can be told.
 std::string StateHome();
+
+// The bytes a program without special rights may still write on the file system that holds
+// `folder` (program form); nothing when it cannot be told.
+std::optional<std::uint64_t> FreeSpace(const std::string& folder);
 
 // Creates the folder and the folders above it that are missing (new ones readable by the
 // user only). Throws IoError naming the first folder that cannot be made.

@@ -1,7 +1,5 @@
 #include "platform/staging.h"
 
-#include <sys/statvfs.h>
-
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -16,12 +14,6 @@ std::string folderOf(const std::string& path) {
 }
 
 }  // namespace
-
-std::optional<std::uint64_t> FreeSpace(const std::string& folder) {
-    struct statvfs st;
-    if (::statvfs(HostPath(folder).c_str(), &st) != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
-}
 
 StagingFolder::StagingFolder(const std::string& engineFolder, const std::string& parent)
     : engine_(engineFolder), parent_(parent) {

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "platform/confined_folder.h"
+#include "platform/places.h"
 
 namespace quarlen {
-
-// The bytes a program without special rights may still write on the file system that holds
-// `folder` (program form); nothing when it cannot be told.
-std::optional<std::uint64_t> FreeSpace(const std::string& folder);
 
 class StagingFolder {
   public:

@@ -1,7 +1,6 @@
 // One-time backups of the four standard engine files and the restore buttons.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -210,8 +209,8 @@ TEST(Backups, AFirstBackupThatCannotBeMadeIsAskedAboutBeforeTheSave) {
             const fs::path cfg = h.engine() / "data/mugen.cfg";
             const std::string original = ReadBytes(cfg);
             c.block(h);
-            if (::geteuid() == 0 && std::string(c.why) == "Permission denied") {
-                c.unblock(h);  // the superuser writes anywhere: nothing to show here
+            if (!FolderPermissionsHold() && std::string(c.why) == "Permission denied") {
+                c.unblock(h);  // nothing stops this process there: nothing to show
                 continue;
             }
             h.p().fire(ctl::TfMain, Event::Show);

@@ -219,6 +219,7 @@ TEST(RosterCheck, AnExtraStageIsItsFileWithoutItsParameters) {
 // Without its roster or its motif the check cannot say that nothing is broken: it names each
 // file it could not read and why, and ends with 2.
 TEST(RosterCheck, ARosterOrMotifItCannotReadEndsTheCheckWith2) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     // Each case spoils a healthy installation and gives the lines that name what was not read.
     struct Case {
         const char* what;

@@ -74,6 +74,7 @@ class BothOpens : public ::testing::TestWithParam<bool> {
 }  // namespace
 
 TEST_P(BothOpens, NothingIsWrittenRemovedOrMadeThroughALinkOut) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     struct Case {
         const char* what;
         std::function<void(Scratch&)> plant;
@@ -134,6 +135,7 @@ TEST_P(BothOpens, NothingIsWrittenRemovedOrMadeThroughALinkOut) {
 }
 
 TEST_P(BothOpens, LinksThatStayInsideAreFollowedAndStayLinks) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     struct Case {
         const char* what;
         const char* link;    // below the engine folder
@@ -168,6 +170,7 @@ TEST_P(BothOpens, LinksThatStayInsideAreFollowedAndStayLinks) {
 }
 
 TEST_P(BothOpens, ALinkLoopIsNamedAndSaidToLoop) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> plant;

@@ -110,6 +110,14 @@ ScopedConfigHome::~ScopedConfigHome() {
         UnsetEnv("XDG_STATE_HOME");
 }
 
+bool FolderPermissionsHold() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() != 0;
+#endif
+}
+
 bool CanMakeLinks() {
     static const bool can = [] {
         TempDir dir;

@@ -125,6 +125,10 @@ void UnsetEnv(const char* name);
 #define QUARLEN_SKIP_ON_WINDOWS(why) static_cast<void>(0)
 #endif
 
+// Whether a folder's permissions stop this process from making files in it: not for the
+// superuser, and not on Windows, where a folder has no such bit.
+bool FolderPermissionsHold();
+
 // Whether this system lets a test make symbolic links (Windows refuses them without a
 // privilege, and wine makes none); a test of links is skipped where it cannot.
 bool CanMakeLinks();

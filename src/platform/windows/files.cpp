@@ -470,4 +470,12 @@ bool ReadFailureHooked(const std::string& path) {
     return readHook() && readHook()(path);
 }
 
+bool WriteFailureHooked(const std::string& path) {
+    return writeHook() && writeHook()(path);
+}
+
+void ForgetResolvedPaths() {
+    forget();
+}
+
 }  // namespace quarlen

@@ -23,11 +23,37 @@ std::string knownFolder(REFKNOWNFOLDERID id) {
     return out;
 }
 
+// A folder named by hand in the environment (as the tests and a portable setup do) wins, as
+// it does on Linux; otherwise the user's known folder.
+std::string fromEnvironment(const char* name) {
+    const wchar_t* value = _wgetenv(win::WideFromUtf8(name).c_str());
+    if (!value || !*value) return "";
+    std::string out = win::Narrow(value);
+    if (!NamesRoot(out)) return "";
+    while (out.size() > 3 && out.back() == '\\') out.pop_back();
+    return out;
+}
+
 }  // namespace
 
 // Settings belong in the roaming application data, where Windows programs keep them.
 std::string ConfigHome() {
-    return knownFolder(FOLDERID_RoamingAppData);
+    std::string set = fromEnvironment("XDG_CONFIG_HOME");
+    return set.empty() ? knownFolder(FOLDERID_RoamingAppData) : set;
+}
+
+// What the program keeps for itself on this machine only (the journal of a rewrite).
+std::string StateHome() {
+    std::string set = fromEnvironment("XDG_STATE_HOME");
+    return set.empty() ? knownFolder(FOLDERID_LocalAppData) : set;
+}
+
+std::optional<std::uint64_t> FreeSpace(const std::string& folder) {
+    ULARGE_INTEGER free{};
+    if (!::GetDiskFreeSpaceExW(win::WideFromUtf8(HostPath(folder)).c_str(), &free, nullptr,
+                               nullptr))
+        return std::nullopt;
+    return free.QuadPart;
 }
 
 void MakeFolders(const std::string& folder) {
