@@ -186,7 +186,7 @@ void ReadCarriedFile(Program& p, const std::string& path, CarriedReader reader,
     load.kept = &kept;
     size_t index = 0;
     try {
-        std::string bytes = ReadFile(path);
+        std::string bytes = p.engineFolder().readFile(path);
         ReadEngineText(bytes, reader(&p, load, index), path);
         kept.keep(std::move(bytes));
     } catch (...) {

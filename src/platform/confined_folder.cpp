@@ -751,7 +751,8 @@ bool ConfinedFolder::reachable(const std::string& path) const {
 FileReader ConfinedFolder::openForRead(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "open for reading");
     std::string shown = open_->path + joined(parts, '\\');
-    if (ReadFailureHooked(shown)) throw IoError(shown, "read (read failed)");
+    if (ReadFailureHooked(shown) || ReadFailureHooked(path))
+        throw IoError(shown, "read (read failed)");
     Refusal why;
     int fd = open_->openForReading(parts, O_RDONLY, &why);
     if (fd < 0) {

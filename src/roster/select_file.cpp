@@ -149,7 +149,8 @@ std::optional<std::string> LoadRoster(Program& p) {
     if (!path || !FileExists(*path)) return std::nullopt;
     // The file is taken in whole before anything is shown, so a read error leaves the
     // grids as they were.
-    auto kept = std::make_shared<SelectSource>(formats::SelectDef::Parse(ReadFile(*path)));
+    auto kept =
+        std::make_shared<SelectSource>(formats::SelectDef::Parse(p.engineFolder().readFile(*path)));
     p.ext<SelectKept>().file.reset();
     const formats::SelectDef& doc = kept->doc;
 

@@ -114,7 +114,7 @@ std::optional<std::string> CarregaSetup(Program& p) {
     const std::string& path = *found;
     // The file is read whole before any line is applied, so an error on a line leaves it
     // closed and free for a later save.
-    std::string bytes = ReadFile(path);
+    std::string bytes = p.engineFolder().readFile(path);
     KeptFile kept;
     size_t index = 0;
     ReadEngineText(bytes, SetupReader(kept, index, &p), path);
