@@ -69,8 +69,8 @@ struct Bytes {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The last 16 bytes (when there are more) choose the edits; all of them are the file.
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    SelectDef d = SelectDef::Parse(bytes);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    SelectDef d = SelectDef::Parse(std::string(bytes));
     Check(d.Print() == bytes);
 
     const size_t opBytes = std::min<size_t>(16, size);

@@ -346,6 +346,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
     const std::string_view body = all.substr(start, d.tail_ - start);
+    d.lines_.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
         const LineSpan s{start + begin, start + textEnd, start + end};
         if (d.newEnd_.empty() && s.end > s.textEnd)

@@ -7,6 +7,7 @@
 #include "app/controls/roster.h"
 #include "app/program.h"
 #include "formats/select_def.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "roster/roster_insert.h"
@@ -193,8 +194,15 @@ void WriteSelectFile(Program& p, const std::string& path) {
         WriteLines(p.engineFolder(), path, SelectLines(v));
         return;
     }
-    p.engineFolder().replaceFile(
-        path, SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v)));
+    std::string text;
+    try {
+        text = SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v));
+    } catch (const formats::UnencodableText& e) {
+        // Nothing is written: the file keeps what it had rather than a "?" in the field.
+        throw IoError(path, "write (the " + e.field() + " '" + e.text() +
+                                "' cannot be written in this file's encoding)");
+    }
+    p.engineFolder().replaceFile(path, text);
 }
 
 }  // namespace quarlen::roster
