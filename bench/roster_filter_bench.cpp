@@ -41,7 +41,8 @@ struct FilterInstall : bench::ScratchInstall {
             std::string folder = "chars/fighter" + n + "/";
             write(folder + "fighter" + n + ".def",
                   {"[Info]", "name = \"Fighter " + n + "\"", "[Files]", "sprite = f.sff"});
-            WriteFileCreating(ProgramPath((dir / (folder + "f.sff")).string()), sff);
+            ConfinedFolder(mugenDir())
+                .writeFile(ProgramPath((dir / (folder + "f.sff")).string()), sff);
         }
         start();
         program->files().load(*program, ctl::Select);

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -74,16 +76,15 @@ class CharacterCardView : public QGroupBox {
   public:
     CharacterCardView(QWidget* parent, Program& p) : QGroupBox(parent), p_(p) {
         setObjectName("CharacterCard");
-        setMinimumWidth(200);
-        setMaximumWidth(260);
         auto* col = new QVBoxLayout(this);
         portrait_ = new QLabel(this);
         portrait_->setObjectName("CharacterCardPortrait");
         portrait_->setAlignment(Qt::AlignCenter);
-        portrait_->setMinimumHeight(100);
+        portrait_->setMinimumHeight(80);
         col->addWidget(portrait_);
         auto* form = new QFormLayout();
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
         for (size_t i = 0; i < kFields; ++i) {
             captions_[i] = new QLabel(this);
             values_[i] = new QLabel(this);
@@ -174,8 +175,9 @@ class CharacterCardView : public QGroupBox {
             return;
         }
         QPixmap pic = QPixmap::fromImage(ImageOf(*big.picture));
-        if (pic.width() > 200 || pic.height() > 200)
-            pic = pic.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const int room = std::max(64, portrait_->width());
+        if (pic.width() > room || pic.height() > 160)
+            pic = pic.scaled(room, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         portrait_->setPixmap(pic);
     }
 
@@ -190,7 +192,16 @@ class CharacterCardView : public QGroupBox {
 }  // namespace
 
 QWidget* MakeCharacterCard(QWidget* parent, Program& p) {
-    return new CharacterCardView(parent, p);
+    // A character naming many files makes a long card: it scrolls.
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName("CharacterCardScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(150);
+    scroll->setMaximumWidth(340);
+    scroll->setWidget(new CharacterCardView(scroll, p));
+    return scroll;
 }
 
 void ShowRosterPortraits(QTableView* roster, Program& p) {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -97,18 +98,24 @@ struct FilterControls {
 
 // "Filter [text] [x] Only marked   12 of 3000 rows" above a list; Ctrl+F goes to the field
 // while the list's tab shows.
-QHBoxLayout* filterBar(QWidget* tab, const FilterControls& c) {
-    auto* bar = new QHBoxLayout();
+QVBoxLayout* filterBar(QWidget* tab, const FilterControls& c) {
+    auto* bar = new QVBoxLayout();
+    bar->setSpacing(2);
+    auto* text = new QHBoxLayout();
     QLabel* label = makeLabel(tab, c.label);
     QLineEdit* field = makeEdit(tab, c.field);
     field->setClearButtonEnabled(true);
+    field->setMinimumWidth(120);
     label->setBuddy(field);
-    bar->addWidget(label);
-    bar->addWidget(field, 1);
-    bar->addWidget(makeCheck(tab, c.onlyMarked));
-    if (c.view) bar->addWidget(makeCheck(tab, *c.view));
-    bar->addSpacing(12);
-    bar->addWidget(makeLabel(tab, c.count));
+    text->addWidget(label);
+    text->addWidget(field, 1);
+    bar->addLayout(text);
+    auto* switches = new QHBoxLayout();
+    switches->addWidget(makeCheck(tab, c.onlyMarked));
+    if (c.view) switches->addWidget(makeCheck(tab, *c.view));
+    switches->addStretch(1);
+    switches->addWidget(makeLabel(tab, c.count));
+    bar->addLayout(switches);
     auto* find = new QShortcut(QKeySequence::Find, tab);
     find->setContext(Qt::WindowShortcut);
     QObject::connect(find, &QShortcut::activated, field, [field] {
