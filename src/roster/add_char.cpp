@@ -117,6 +117,8 @@ void AddCharClick(Program& p, const AddMode& mode) {
 }
 
 void AltCharClick(Program& p) {
+    // With a filter hiding every selected row there is nothing shown to modify.
+    if (ShownSelection(p, kRosterGrid).empty()) return;
     p.platform().showModal(kAlt.self.str());
 }
 

@@ -213,5 +213,21 @@ TEST(RosterFilter, OperationsChangeExactlyTheRowsShownAndSelectedInOneStep) {
     }
 }
 
+TEST(RosterFilter, WithEverySelectedRowHiddenTheButtonsDoNothing) {
+    Roster h(kRoster);
+    h.v().setSelectedRow(kRosterGrid, 2);  // Chun-Li
+    h.filter(".def");
+    bool shown = false;
+    h.platform.modalScripts["TfAltChar"] = [&shown](Program&) {
+        shown = true;
+        return ModalResult::Cancel;
+    };
+    for (ControlId button : {ctl::DelChar, ctl::CharUp, ctl::CharDown, ctl::AltChar})
+        h.p().fire(button, Event::Click);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(h.all(), kNames);
+    EXPECT_EQ(h.p().history().stepCount(), 0u);
+}
+
 }  // namespace
 }  // namespace quarlen
