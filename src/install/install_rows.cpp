@@ -58,11 +58,12 @@ std::vector<std::string> PlanLines(const FormValues& v, const Plan& plan) {
         if (!item.folder.empty() && !item.sourceFolder.empty() &&
             !SameText(item.folder, item.sourceFolder.substr(item.sourceFolder.rfind('/') + 1)))
             lines.push_back(Tr(v, "install.plan.renamed", {item.sourceFolder}));
-        for (const ItemDef& def : item.defs)
-            if (!def.compatible) {
-                lines.push_back(Tr(v, "install.plan.incompatible"));
-                break;
-            }
+        if (!item.defs.empty()) {
+            const bool compatible = std::all_of(item.defs.begin(), item.defs.end(),
+                                                [](const ItemDef& d) { return d.compatible; });
+            lines.push_back(
+                Tr(v, compatible ? "install.plan.compatible" : "install.plan.incompatible"));
+        }
         for (const std::string& r : item.replaces)
             lines.push_back(Tr(v, "install.plan.replaces", {r}));
     }
