@@ -32,6 +32,18 @@ seed fuzz_char_def -ipath '*chars*' -iname '*.def'
 seed fuzz_stage_def -ipath '*stages*' -iname '*.def'
 seed fuzz_rzk_cfg -iname 'rzk*.cfg'
 seed fuzz_sprite -iname '*.sff'
+# Archives of the demo's own character, as players download them.
+mkdir -p "$work/fuzz_archive"
+(cd "$root/examples/mugen/chars" && python3 - "$work/fuzz_archive" <<'PY'
+import sys, tarfile, zipfile
+out = sys.argv[1]
+with zipfile.ZipFile(out + "/kfm.zip", "w", zipfile.ZIP_DEFLATED) as z:
+    z.write("kfm/kfm.def", "Pack/kfm/kfm.def")
+    z.write("kfm/kfm.sff", "Pack/kfm/kfm.sff")
+with tarfile.open(out + "/kfm.tar", "w") as t:
+    t.add("kfm")
+PY
+) || true
 printf 'C:\\MUGEN\\\r\nING\r\nPAGESOFF=SYS|ADD|\r\nKOF\\SYSTEM.DEF\r\n' > "$work/fuzz_rzk_cfg/sample"
 
 failed=0
