@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -538,11 +539,18 @@ std::string journalFolder() {
     return home + "\\quarlen-mugen-config\\journal";
 }
 
-// Keeps the old bytes of a file about to be rewritten in place; returns the journal's host
-// path. Throws IoError (kNoJournal) when they cannot be kept.
-std::string writeJournal(const std::string& shown, const std::string& realFolder,
-                         const std::string& name, const struct stat& st, const std::string& old) {
-    auto fail = [&](const std::string& detail) -> std::string {
+// A journal being written or in use. It is locked for as long as the rewrite runs, so another
+// copy of the program starting meanwhile leaves it alone; a kill lets the lock go.
+struct Journal {
+    std::string host;
+    Fd fd;
+};
+
+// Keeps the old bytes of a file about to be rewritten in place. Throws IoError (kNoJournal)
+// when they cannot be kept.
+Journal writeJournal(const std::string& shown, const std::string& realFolder,
+                     const std::string& name, const struct stat& st, const std::string& old) {
+    auto fail = [&](const std::string& detail) -> Journal {
         throw IoError(shown, std::string("write (") + because::kNoJournal + ": " + detail + ")");
     };
     std::string folder = journalFolder();
@@ -559,29 +567,35 @@ std::string writeJournal(const std::string& shown, const std::string& realFolder
                        std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + "\n" +
                        std::to_string(old.size()) + "\n";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string file = "rewrite-" + randomMarker() + ".journal";
-        Fd fd(::openat(dir.get(), file.c_str(),
+        // Written whole and locked under a name the start-up does not look at, then named.
+        std::string marker = randomMarker();
+        std::string part = ".rewrite-" + marker + ".part", file = "rewrite-" + marker + ".journal";
+        Fd fd(::openat(dir.get(), part.c_str(),
                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd) {
             if (errno == EEXIST) continue;
             return fail(errnoText());
         }
-        if (!writeAllAt(fd.get(), head + old) || ::fsync(fd.get()) != 0) {
+        if (::flock(fd.get(), LOCK_EX) != 0 || !writeAllAt(fd.get(), head + old) ||
+            ::fsync(fd.get()) != 0 ||
+            ::renameat(dir.get(), part.c_str(), dir.get(), file.c_str()) != 0) {
             std::string e = errnoText();
-            ::unlinkat(dir.get(), file.c_str(), 0);
+            ::unlinkat(dir.get(), part.c_str(), 0);
             return fail(e);
         }
         syncFolder(dir.get());
-        return dirHost + "/" + file;
+        return Journal{dirHost + "/" + file, std::move(fd)};
     }
     return fail("no free name");
 }
 
-void dropJournal(const std::string& host) {
-    ::unlink(host.c_str());
-    size_t slash = host.rfind('/');
-    Fd dir(::open(host.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// Removed before its lock goes, so no one takes it up in between.
+void dropJournal(Journal& journal) {
+    ::unlink(journal.host.c_str());
+    size_t slash = journal.host.rfind('/');
+    Fd dir(::open(journal.host.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir) syncFolder(dir.get());
+    journal.fd.reset();
 }
 
 // Writes `bytes` over the open file from its start and cuts it to their length, synced.
@@ -613,7 +627,7 @@ void rewriteInPlace(const Place& pl, const std::string& bytes) {
         throw IoError(pl.shown, std::string("write (") + because::kHardLinks + ")");
     std::string old;
     if (!readAllFrom(fd.get(), old)) throw IoError(pl.shown, "write (" + errnoText() + ")");
-    std::string journal = writeJournal(pl.shown, realPathOfFd(pl.dir.get()), pl.name, st, old);
+    Journal journal = writeJournal(pl.shown, realPathOfFd(pl.dir.get()), pl.name, st, old);
     if (!overwrite(fd.get(), bytes, true)) {
         std::string why = errnoText();
         if (overwrite(fd.get(), old, false)) dropJournal(journal);
@@ -1082,7 +1096,12 @@ std::vector<InterruptedRewrite> RestoreInterruptedRewrites() {
         r.journal = ProgramPath(dirHost + "/" + name);
         std::string bytes;
         Fd jf(::openat(dir.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        if (!jf || !readAllFrom(jf.get(), bytes)) continue;
+        // Locked: a copy of the program is rewriting that file right now. Gone once locked: it
+        // finished in between.
+        struct stat js;
+        if (!jf || ::flock(jf.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(jf.get(), &js) != 0 ||
+            js.st_nlink == 0 || !readAllFrom(jf.get(), bytes))
+            continue;
         // The head: the folder, the name, the file's identity, the old size; then the bytes.
         std::vector<std::string> head;
         size_t at = 0;

@@ -265,6 +265,18 @@ TEST(ConfinedFolder, ARewriteInPlaceIsJournaledAndPutBackAfterAKill) {
     EXPECT_EQ(ReadBytes(s.engine / "data/select.def"), edited);
     EXPECT_TRUE(fs::is_empty(journals));
 
+    // Another copy of the program starting while the rewrite runs leaves its journal alone.
+    WriteBytes(s.engine / "data/select.def", old);
+    SetWriteStageHook([&](std::string_view stage) {
+        if (stage != "rewritten") return;
+        EXPECT_TRUE(RestoreInterruptedRewrites().empty());
+        EXPECT_FALSE(fs::is_empty(journals));
+    });
+    s.folder().replaceFile("data\\select.def", edited);
+    SetWriteStageHook(nullptr);
+    EXPECT_EQ(ReadBytes(s.engine / "data/select.def"), edited);
+    EXPECT_TRUE(fs::is_empty(journals));
+
     // Killed after the new bytes went in and before the old tail was cut.
     WriteBytes(s.engine / "data/select.def", old);
     EXPECT_EXIT(
