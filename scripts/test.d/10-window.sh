@@ -39,7 +39,10 @@ echo "window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
 # The desktop matches the window to its menu entry by the window class.
 xdotool search --class '^quarlen-mugen-config$' | grep -qx "$win" \
   || { echo "the window's class is not quarlen-mugen-config"; exit 1; }
-[ "$WIDTH" = 794 ] && [ "$HEIGHT" = 549 ] || { echo "unexpected window size"; exit 1; }
+[ "$WIDTH" = 820 ] && [ "$HEIGHT" = 560 ] || { echo "unexpected window size"; exit 1; }
+# Save and Play sit at the right end of the header's lower row.
+save_x=$((WIDTH - 50))
+play_x=$((WIDTH - 150))
 
 # No question was asked: the only window is ours, and no file dialog is open.
 [ "$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)" -ge 1 ]
@@ -50,7 +53,7 @@ before=$(stat -c %Y "$work/mugen/data/select.def")
 # that is lost: click "Salvar" again when nothing was written after a while.
 after="$before"
 for _ in 1 2 3; do
-  xdotool mousemove --window "$win" 720 108 click 1     # Salvar
+  xdotool mousemove --window "$win" "$save_x" 91 click 1     # Save
   for _ in $(seq 20); do
     after=$(stat -c %Y "$work/mugen/data/select.def")
     [ "$after" != "$before" ] && break 2
@@ -61,7 +64,7 @@ done
 echo "save: select.def rewritten"
 for f in rzk.cfg; do grep -q $'\r$' "$work/$f" || { echo "$f not in CR LF form"; exit 1; }; done
 
-xdotool mousemove --window "$win" 600 108 click 1     # Jogar
+xdotool mousemove --window "$win" "$play_x" 91 click 1     # Play
 for _ in $(seq 50); do [ -s "$work/mugen/mugen-run.log" ] && break; sleep 0.1; done
 [ -s "$work/mugen/mugen-run.log" ] || { echo "the engine was not started"; cat "$work/app.log"; exit 1; }
 grep -qx "cwd=$work/mugen" "$work/mugen/mugen-run.log" || { cat "$work/mugen/mugen-run.log"; exit 1; }

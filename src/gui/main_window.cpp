@@ -65,7 +65,7 @@ QPixmap logo(int w, int h) {
     return pm;
 }
 
-QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size, QRect at) {
+QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size) {
     auto* l = makeLabel(parent, ControlId(name));
     QFont f = l->font();
     f.setPointSize(size);
@@ -74,7 +74,6 @@ QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size, Q
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
-    l->setGeometry(at);
     return l;
 }
 
@@ -99,7 +98,7 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
     setAcceptDrops(true);
     // The design size; it can be made larger, and smaller down to what a small or scaled
     // screen has room for, the content scrolling where it does not fit.
-    resize(FittingSize(screen(), kDesignSize, kSmallestSize));
+    resize(FittingSize(screen(), kOpeningSize, kSmallestSize));
     setMinimumSize(kSmallestSize);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -140,50 +139,83 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildHeader() {
     auto* panel = new QFrame(body_);
     panel->setObjectName("Panel1");
-    panel->setFixedHeight(129);
-    panel->setMinimumWidth(kDesignSize.width());
     column_->addWidget(panel);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, Qt::black);
     panel->setPalette(pal);
 
+    // Two rows that shrink with the window: the title and the logo above, the motif, the
+    // language and the buttons below; Save, Play, undo, redo and "?" keep their room and
+    // the texts beside them give way.
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(12, 4, 4, 6);
+    rows->setSpacing(2);
+    auto* top = new QHBoxLayout();
+    rows->addLayout(top);
+    auto* titles = new QVBoxLayout();
+    titles->setSpacing(0);
+    top->addLayout(titles, 1);
+
     // The grey copies of the title and the compatibility line only drew their shadows: a
     // drop shadow draws the same, so the copies stay hidden and each text is read once.
-    headerLabel(panel, "Label98", QColor(128, 128, 128), 22, QRect(13, 13, 520, 40))->hide();
-    shadowed(headerLabel(panel, "Label91", QColor(128, 0, 0), 22, QRect(12, 12, 520, 40)));
-    headerLabel(panel, "LabelCompat2", QColor(128, 128, 128), 10, QRect(15, 55, 300, 20))->hide();
-    shadowed(headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10, QRect(14, 54, 300, 20)));
+    headerLabel(panel, "Label98", QColor(128, 128, 128), 22)->hide();
+    QLabel* title = headerLabel(panel, "Label91", QColor(128, 0, 0), 22);
+    shadowed(title);
+    headerLabel(panel, "LabelCompat2", QColor(128, 128, 128), 10)->hide();
+    QLabel* compat = headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10);
+    shadowed(compat);
+    for (QLabel* l : {title, compat}) {
+        l->setMinimumWidth(1);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        titles->addWidget(l);
+    }
+    titles->addStretch(1);
 
     auto* image = makeLabel(panel, ctl::Image1);
-    image->setPixmap(logo(110, 80));
-    image->setGeometry(650, 4, 110, 80);
+    image->setPixmap(logo(90, 66));
+    image->setFixedSize(90, 66);
+    top->addWidget(image, 0, Qt::AlignTop);
     auto* about = new QToolButton(panel);
     about->setObjectName("btAbout");
     about->setText(QStringLiteral("?"));
     setAccessPhrase(about, "about.title", {QString::fromLatin1(kAppTitle)});
     showNameAsToolTip(about);
-    about->setGeometry(766, 4, 24, 24);
+    about->setFixedSize(24, 24);
+    top->addWidget(about, 0, Qt::AlignTop);
     connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this, program_.values()); });
 
-    headerLabel(panel, "Label19", QColor(200, 200, 200), 9, QRect(14, 100, 60, 20));
+    actions_ = new QHBoxLayout();
+    actions_->setSpacing(6);
+    rows->addLayout(actions_);
+    actions_->addWidget(headerLabel(panel, "Label19", QColor(200, 200, 200), 9), 0,
+                        Qt::AlignBottom);
     // The motif's path, as mugen.cfg names it.
-    ShowLiterally(
-        headerLabel(panel, "LabelSystem", QColor(255, 255, 255), 9, QRect(74, 100, 330, 20)));
+    QLabel* motif = headerLabel(panel, "LabelSystem", QColor(255, 255, 255), 9);
+    ShowLiterally(motif);
+    motif->setMinimumWidth(1);
+    motif->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    actions_->addWidget(motif, 1, Qt::AlignBottom);
 
+    auto* language = new QVBoxLayout();
+    language->setSpacing(1);
     auto* lingua = makeCombo(panel, ctl::ComboLingua);
-    lingua->setGeometry(420, 97, 110, 24);
-    headerLabel(panel, "LabelLingua", QColor(200, 200, 200), 8, QRect(421, 79, 110, 16))
-        ->setBuddy(lingua);
+    lingua->setFixedWidth(110);
+    QLabel* linguaLabel = headerLabel(panel, "LabelLingua", QColor(200, 200, 200), 8);
+    linguaLabel->setBuddy(lingua);
+    language->addWidget(linguaLabel);
+    language->addWidget(lingua);
+    actions_->addLayout(language);
     auto* play = makeButton(panel, ctl::btPlay);
-    play->setGeometry(545, 92, 110, 32);
     auto* save = makeButton(panel, ctl::btSave);
-    save->setGeometry(665, 92, 110, 32);
     QFont big = play->font();
     big.setBold(true);
     big.setPointSize(11);
-    play->setFont(big);
-    save->setFont(big);
+    for (QPushButton* b : {play, save}) {
+        b->setFont(big);
+        b->setMinimumSize(96, 32);
+        actions_->addWidget(b, 0, Qt::AlignBottom);
+    }
 
     // "Local: <engine folder>" over the right half, just above the pages.
     auto* dirButton = new PathButton(body_);
@@ -191,9 +223,12 @@ void MainWindow::buildHeader() {
     dirButton->setAutoDefault(false);
     dirButton->setFixedHeight(22);
     dirButton->setStyleSheet("text-align: right; padding-right: 6px;");
-    // On its left, the line that says what a save, a restore or a repair did.
+    // On its left, the line that says what a save, a restore or a repair did; a long one
+    // is cut short rather than squeezing the folder button.
     auto* status = makeLabel(body_, kStatusLine);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setMinimumWidth(1);
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout();
     row->setContentsMargins(6, 0, 2, 0);
     row->addWidget(status, 1);
@@ -217,10 +252,13 @@ bool IsUndoKey(const QKeyEvent* k) {
 // history behind, so the fields let these keys through to the window.
 void MainWindow::buildUndo() {
     auto* panel = findChild<QFrame*>("Panel1");
-    auto* undo = makeButton(panel, ctl::btUndo);
-    undo->setGeometry(330, 50, 100, 26);
-    auto* redo = makeButton(panel, ctl::btRedo);
-    redo->setGeometry(434, 50, 100, 26);
+    // Between the motif's path and the language list.
+    int at = 2;
+    for (ControlId control : {ctl::btUndo, ctl::btRedo}) {
+        auto* button = makeButton(panel, control);
+        button->setMinimumHeight(26);
+        actions_->insertWidget(at++, button, 0, Qt::AlignBottom);
+    }
 
     auto fire = [this](ControlId control) {
         return [this, control] { program_.fire(control, Event::Click); };

@@ -1,5 +1,6 @@
 #pragma once
 // The main window TfMain: header panel, btMugenDir and PageControl1 with every page.
+#include <QHBoxLayout>
 #include <QSize>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -26,7 +27,9 @@ class QtPlatform;
 
 class MainWindow : public QWidget {
   public:
-    static constexpr QSize kDesignSize{794, 549};
+    // The size the window opens at where the screen has room: every page shows whole, the
+    // Preview page with its picture and all its fields included.
+    static constexpr QSize kOpeningSize{820, 560};
     // Fits a 1280 x 720 screen at scale 1 and a 1920 x 1080 one at scale 2 with room for
     // the window's frame and a desktop panel.
     static constexpr QSize kSmallestSize{640, 400};
@@ -71,6 +74,7 @@ class MainWindow : public QWidget {
     Binder* binder_;
     QWidget* body_ = nullptr;  // everything, inside the window's scroll area
     QVBoxLayout* column_ = nullptr;
+    QHBoxLayout* actions_ = nullptr;  // the header's lower row
     Accessibility* access_ = nullptr;
     Keyboard* keyboard_ = nullptr;
     std::unique_ptr<PageContext> ctx_;

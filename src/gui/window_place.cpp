@@ -16,6 +16,8 @@ namespace {
 
 // The title bar the window manager adds above the window.
 constexpr int kFrameRoom = 40;
+// Its borders on either side.
+constexpr int kSideRoom = 10;
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
@@ -37,7 +39,7 @@ class SaveOnClose : public QObject {
 
 QSize FittingSize(const QScreen* screen, QSize design, QSize smallest) {
     if (!screen) return design;
-    QSize room = screen->availableGeometry().size() - QSize(0, kFrameRoom);
+    QSize room = screen->availableGeometry().size() - QSize(kSideRoom, kFrameRoom);
     return design.boundedTo(room).expandedTo(smallest);
 }
 

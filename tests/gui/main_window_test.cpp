@@ -16,6 +16,7 @@
 #include "app/controls/fight.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
+#include "gui/window_place.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -33,7 +34,9 @@ class MainWindowTest : public QObject {
     void cleanup() { h.reset(); }
 
     void windowFrame() {
-        QCOMPARE(h->window().size(), QSize(794, 549));
+        QCOMPARE(h->window().size(),
+                 gui::FittingSize(h->window().screen(), gui::MainWindow::kOpeningSize,
+                                  gui::MainWindow::kSmallestSize));
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
         auto* pages = h->find<QTabWidget>(ctl::PageControl1);
         QVERIFY(pages);

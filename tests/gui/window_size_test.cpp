@@ -80,8 +80,9 @@ class WindowSizeTest : public QObject {
         const QRect screen = window.screen()->availableGeometry();
         qInfo() << "screen" << screen << "scale" << window.devicePixelRatio() << "window"
                 << window.frameGeometry();
-        if (screen.height() >= 549 + 40 && screen.width() >= 794 + 10)
-            QCOMPARE(window.size(), QSize(794, 549));
+        const QSize opening = gui::MainWindow::kOpeningSize;
+        if (screen.height() >= opening.height() + 40 && screen.width() >= opening.width() + 10)
+            QCOMPARE(window.size(), opening);
         QVERIFY(screen.contains(window.geometry()));
 
         scrollTo(h.find(ctl::btSave));

@@ -301,7 +301,8 @@ void BuildPreviewPage(PageContext& ctx) {
 
     // The picture with the picture notes, the hint and the error line below it.
     auto* left = new QWidget(page);
-    left->setGeometry(4, 4, Canvas::Width, 400);
+    // The picture and three lines of notes below it.
+    left->setGeometry(4, 4, Canvas::Width, Canvas::Height + 66);
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(0, 0, 0, 0);
     leftCol->setSpacing(1);
@@ -314,7 +315,9 @@ void BuildPreviewPage(PageContext& ctx) {
     new NotesTip(p, notes);
     notes->setStyleSheet("color: #805000;");
     leftCol->addWidget(notes);
-    leftCol->addWidget(makeLabel(left, ctl::Label46));
+    QLabel* hint = makeLabel(left, ctl::Label46);
+    hint->setWordWrap(true);
+    leftCol->addWidget(hint);
     auto* error = makeLabel(left, kPreviewError);
     error->setStyleSheet("color: #b00000;");
     leftCol->addWidget(error);
