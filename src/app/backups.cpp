@@ -168,7 +168,7 @@ void Restore(Program& p, const EngineFile& pair) {
     bool copied = backup && file && p.engineFolder().copyFile(*backup, *file, true);
     AsCleanLoad(p, [&] {
         if (discard)
-            CarregaTudo(p);
+            LoadAll(p);
         else if (p.values().checked(pair.pageSwitch))
             pair.load(p);
     });

@@ -287,7 +287,7 @@ void RegisterSettings(Program& p) {
         }
         if (picked) RewriteSettingsAfterLocate(p);
         p.values().setCaption(ctl::btMugenDir, "Local: " + DisplayPath(s.MugenDir));
-        AsCleanLoad(p, [&p] { CarregaTudo(p); });
+        AsCleanLoad(p, [&p] { LoadAll(p); });
     });
 }
 

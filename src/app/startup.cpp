@@ -46,7 +46,7 @@ bool TakeEngineFolderOption(Program& p) {
 
 }  // namespace
 
-void CarregaTudo(Program& p) {
+void LoadAll(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     p.ext<AppSteps>().backup(p);
@@ -109,7 +109,7 @@ void FormShow(Program& p) {
                 ? Tr(v, "journal.restored", {DisplayPath(r.file)})
                 : Tr(v, "journal.kept", {DisplayPath(r.file), r.reason, DisplayPath(r.journal)}));
 
-    if (!s.EngineMissing) CarregaTudo(p);
+    if (!s.EngineMissing) LoadAll(p);
 
     // The backups where they are on disk; before the first backup, the names it will take.
     for (const EngineFile& file : p.files().all())

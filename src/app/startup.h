@@ -10,7 +10,7 @@ class Program;
 bool LocateEngine(Program& p, const std::string& title);
 
 // Backups, then every switched-on file: mugen.cfg, the motif, the fight file, the roster.
-void CarregaTudo(Program& p);
+void LoadAll(Program& p);
 
 // The main window's first showing.
 void FormShow(Program& p);

@@ -13,9 +13,6 @@ namespace quarlen {
 class Program;
 class FormValues;
 
-// The display sections' lines read so far in one load, handed to their lists at its end.
-using FightLoad = CarriedLoad;
-
 // The fight file as the last complete load read it, and the lists set since.
 struct FightKept : CarriedKept {};
 
@@ -24,12 +21,7 @@ struct FightKept : CarriedKept {};
 std::optional<std::string> FightPath(Program& p);
 
 // Reads the fight file the motif names into the Fight page; returns it.
-std::optional<std::string> CarregaFight(Program& p);
-void GetFight(Program& p, FightLoad& load, const std::string& section, const std::string& line);
-
-// The reader's settings for fight.def over `load`; with a program the lines fill its page,
-// without one they are only noted in load.kept (which must be set then).
-ReaderSettings FightReader(Program* p, FightLoad& load, size_t& index);
+std::optional<std::string> LoadFight(Program& p);
 
 // The whole file in the program's own form: what a fight file the page did not load is
 // written as.

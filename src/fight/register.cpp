@@ -46,7 +46,7 @@ void RegisterFight(Program& p) {
     fight.restoreCaption = "Restaurar Fight.def";
     fight.backupLabel = ctl::Label50;
     fight.path = FightPath;
-    fight.read = CarregaFight;
+    fight.read = LoadFight;
     fight.writeTo = WriteFightFile;
     p.files().add(std::move(fight));
 }

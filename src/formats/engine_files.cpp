@@ -5,14 +5,15 @@ namespace quarlen {
 namespace {
 
 std::vector<FormatKey> BuildMugenCfgKeys() {
-    const ValueRule volume = Whole(0, 100);
+    // Volumes run to 255 in real files, and -1 stands for "off" in some.
+    const ValueRule volume = Whole();
     const ValueRule flag = FlagValue();
     std::vector<FormatKey> keys = {
         {"OPTIONS", "LIFE", Whole(0)},
         {"OPTIONS", "TIME", Whole(-1)},
         {"OPTIONS", "GAMESPEED", Whole(-9, 9)},
         {"OPTIONS", "TEAM.1VS2LIFE", Whole(0)},
-        {"OPTIONS", "TEAM.LOSEONKO", flag},
+        {"OPTIONS", "TEAM.LOSEONKO", Whole()},
         {"OPTIONS", "MOTIF", FileValue()},
         {"OPTIONS", "WAVVOLUME", volume},
         {"OPTIONS", "MIDIVOLUME", volume},
@@ -32,7 +33,7 @@ std::vector<FormatKey> BuildMugenCfgKeys() {
         {"VIDEO", "HEIGHT", Whole(1)},
         {"VIDEO", "DEPTH", ChoiceOf({"8", "16", "24", "32"})},
         {"VIDEO", "STRETCH", flag},
-        {"VIDEO", "DOUBLERES", ChoiceOf({"0", "1", "2", "3"})},
+        {"VIDEO", "DOUBLERES", Whole(0)},
         // "1" is VESA1 and "3" VESA3; the page offers the two VESA2 modes.
         {"VIDEO", "VESAMODE", ChoiceOf({"1", "LINEAR", "BANKED", "3"})},
         {"VIDEO", "VRETRACE", flag},
@@ -40,7 +41,7 @@ std::vector<FormatKey> BuildMugenCfgKeys() {
         {"SOUND", "WAVDEVICE",
          ChoiceOf({"NONE", "AUTO", "SB", "SB10", "SB15", "SB20", "SBPRO", "SB16", "AUDIODRIVE"})},
         {"SOUND", "WAVVOLUME", volume},
-        {"SOUND", "WAVCHANNELS", Whole(1, 16)},
+        {"SOUND", "WAVCHANNELS", Whole(0)},
         {"SOUND", "STEREOEFFECTS", flag},
         {"SOUND", "MIDIDEVICE",
          ChoiceOf(
@@ -48,11 +49,11 @@ std::vector<FormatKey> BuildMugenCfgKeys() {
         {"SOUND", "MIDIVOLUME", volume},
         {"SOUND", "PANNINGWIDTH", Whole(0)},
         {"SOUND", "MODVOLUME", volume},
-        {"SOUND", "MODVOICES", Whole(1, 16)},
+        {"SOUND", "MODVOICES", Whole(0)},
         {"SOUND", "REVERSESTEREO", flag},
         {"SOUND", "MP3VOLUME", volume},
         {"SOUND", "CDAVOLUME", volume},
-        {"SOUND", "MASTERWAVVOLUME", Whole(0)},
+        {"SOUND", "MASTERWAVVOLUME", volume},
         {"SOUND", "PLAYMIDI", flag},
         {"SOUND", "PLAYMP3", flag},
         {"SOUND", "PLAYMOD", flag},
@@ -65,8 +66,8 @@ std::vector<FormatKey> BuildMugenCfgKeys() {
         {"INPUT", "P2.USEKEYBOARD", flag},
         {"INPUT", "P1.USEJOYSTICK", flag},
         {"INPUT", "P2.USEJOYSTICK", flag},
-        {"INPUT", "P1.JOYSTICK.TYPE", ChoiceOf({"1", "4", "6", "8", "20", "21", "22", "23"})},
-        {"INPUT", "P2.JOYSTICK.TYPE", ChoiceOf({"1", "4", "6", "8", "20", "21", "22", "23"})},
+        {"INPUT", "P1.JOYSTICK.TYPE", Whole(0)},
+        {"INPUT", "P2.JOYSTICK.TYPE", Whole(0)},
         {"INPUT", "FORCEFEEDBACK", flag},
     };
     // The keyboard keys are carried as the file has them; the joystick buttons are button
@@ -111,19 +112,19 @@ std::vector<FormatKey> BuildSystemDefKeys() {
         {"SELECT INFO", "SHOWEMPTYBOXES", flag},
         {"SELECT INFO", "MOVEOVEREMPTYBOXES", flag},
         {"SELECT INFO", "CELL.SIZE", pair},
-        {"SELECT INFO", "CELL.SPACING", whole},
+        {"SELECT INFO", "CELL.SPACING", pair},
         {"SELECT INFO", "CELL.BG.SPR", pair},
         {"SELECT INFO", "CELL.RANDOM.SPR", pair},
         {"SELECT INFO", "CELL.RANDOM.SWITCHTIME", whole},
         {"SELECT INFO", "P1.CURSOR.STARTCELL", pair},
         {"SELECT INFO", "P1.CURSOR.ACTIVE.SPR", pair},
-        {"SELECT INFO", "P1.CURSOR.ACTIVE.ANIM", whole},
+        {"SELECT INFO", "P1.CURSOR.ACTIVE.ANIM", pair},
         {"SELECT INFO", "P1.CURSOR.DONE.SPR", pair},
         {"SELECT INFO", "P1.CURSOR.MOVE.SND", pair},
         {"SELECT INFO", "P1.CURSOR.DONE.SND", pair},
         {"SELECT INFO", "P2.CURSOR.STARTCELL", pair},
         {"SELECT INFO", "P2.CURSOR.ACTIVE.SPR", pair},
-        {"SELECT INFO", "P2.CURSOR.ACTIVE.ANIM", whole},
+        {"SELECT INFO", "P2.CURSOR.ACTIVE.ANIM", pair},
         {"SELECT INFO", "P2.CURSOR.DONE.SPR", pair},
         {"SELECT INFO", "P2.CURSOR.BLINK", flag},
         {"SELECT INFO", "P2.CURSOR.MOVE.SND", pair},

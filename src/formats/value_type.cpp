@@ -60,6 +60,8 @@ char Upper(char c) {
 
 ValueFault CheckValue(const ValueRule& rule, std::string_view value) {
     value = Trim(value);
+    // An empty value leaves the engine its default: every type takes it.
+    if (value.empty()) return ValueFault::None;
     switch (rule.type) {
         case ValueType::Text:
         case ValueType::File:
@@ -80,7 +82,6 @@ ValueFault CheckValue(const ValueRule& rule, std::string_view value) {
     }
     const bool whole = rule.type == ValueType::WholeNumber;
     const ValueFault wrong = whole ? ValueFault::NotWholeNumber : ValueFault::NotNumber;
-    if (value.empty()) return wrong;
     int fields = 0;
     for (;;) {
         size_t comma = value.find(',');

@@ -36,8 +36,9 @@ enum class ValueFault {
     TooManyFields,
 };
 
-// Whether a value (as written, without the blanks around it) is of its type. An empty
-// number or flag is a fault; an empty field of a list is not ("5,1,,1").
+// Whether a value (as written, without the blanks around it) is of its type. An empty value
+// is (the engine takes its default), and so is an empty field past the first of a list
+// ("5,1,,1").
 ValueFault CheckValue(const ValueRule& rule, std::string_view value);
 
 // One key of a file's format: its section, its name and what its values are.

@@ -75,7 +75,7 @@ void RegisterMotif(Program& p) {
     motif.restoreCaption = "Restaurar System.def";
     motif.backupLabel = ctl::Label49;
     motif.path = MotifWritePath;
-    motif.read = CarregaSystem;
+    motif.read = LoadMotif;
     motif.writeTo = WriteSystemFile;
     p.files().add(std::move(motif));
     // The motif names the roster and the fight file: a new name loads it.

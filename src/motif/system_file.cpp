@@ -1,10 +1,11 @@
 #include "motif/system_file.h"
 
-#include <unordered_map>
+#include <algorithm>
 
+#include "app/captions.h"
 #include "app/controls/setup.h"
-#include "app/kept_write.h"
 #include "app/program.h"
+#include "formats/engine_files.h"
 #include "motif/system_table.h"
 #include "platform/files.h"
 #include "text/line_reader.h"
@@ -14,66 +15,145 @@ namespace quarlen {
 
 namespace {
 
-// Every key of the key sections in table order; a key's place is its number in a kept file.
-struct NumberedKey {
-    const SysKey* key;
-    size_t number;
-};
-
-const std::vector<std::pair<const SysSection*, const SysKey*>>& AllKeys() {
-    static const auto kAll = [] {
-        std::vector<std::pair<const SysSection*, const SysKey*>> all;
-        for (const SysSection& s : SystemSections())
-            for (const SysKey& k : s.keys) all.push_back({&s, &k});
-        return all;
-    }();
-    return kAll;
+bool Same(const char* a, std::string_view b) {
+    return std::string_view(a) == b;
 }
 
-// Per key section, its keys by name: the same key name means another field in another
-// section ("CANCEL.SND").
-const std::unordered_map<std::string, std::unordered_map<std::string, NumberedKey>>& KeyIndex() {
-    static const auto kIndex = [] {
-        std::unordered_map<std::string, std::unordered_map<std::string, NumberedKey>> index;
-        size_t n = 0;
-        for (const auto& [s, k] : AllKeys()) index[s->tag][k->key] = {k, n++};
-        return index;
-    }();
-    return kIndex;
-}
-
-const SysSection* CarriedByTag(const std::string& tag) {
-    for (const SysSection& s : SystemSections())
-        if (s.carried() && tag == s.tag) return &s;
+// The key a line names among the page's, or nothing.
+const BoundKey* FindBound(const std::vector<BoundKey>& keys, std::string_view section,
+                          std::string_view key) {
+    for (const BoundKey& k : keys)
+        if (Same(k.section, section) && Same(k.key, key)) return &k;
     return nullptr;
+}
+
+// What the page holds for a key, as a save compares it with the load.
+std::string KeyState(const FormValues& v, const BoundKey& k) {
+    return k.kind == BoundKey::Kind::Switch ? std::to_string(v.index(ControlId(k.control)))
+                                            : v.text(ControlId(k.control));
+}
+
+void NoteValues(const FormValues& v, const std::vector<BoundKey>& keys, LoadedDocument& kept) {
+    kept.loaded.clear();
+    for (const BoundKey& k : keys) kept.loaded.push_back(KeyState(v, k));
+}
+
+void SetLists(FormValues& v, const IniDocument& doc, const std::vector<CarriedList>& lists) {
+    for (const CarriedList& l : lists) {
+        std::optional<std::string_view> headerAs;
+        if (l.headerAs) headerAs = l.headerAs;
+        std::vector<std::string> lines = doc.list(l.tag, headerAs);
+        for (std::string& line : lines) line = doc.ToProgram(line);
+        v.setLines(ControlId(l.memo), std::move(lines));
+    }
 }
 
 }  // namespace
 
-void CarriedLoad::flush(FormValues& v) {
-    for (auto& [memo, lines] : carried) {
-        if (lines.empty()) continue;
-        std::vector<std::string> all = v.lines(ControlId(memo));
-        if (all.empty())
-            all.swap(lines);
-        else
-            all.insert(all.end(), std::make_move_iterator(lines.begin()),
-                       std::make_move_iterator(lines.end()));
-        lines.clear();
-        v.setLines(ControlId(memo), std::move(all));
+void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(std::string_view),
+                     const std::vector<FormatKey>& format, const std::vector<BoundKey>& keys,
+                     const std::vector<CarriedList>& lists, CarriedKept& state) {
+    FormValues& v = p.values();
+    IniDocument doc = parse(p.engineFolder().readFile(path));
+    try {
+        for (size_t i = 0; i < doc.size(); ++i) {
+            if (doc.lines()[i].kind != IniDocument::Kind::Key) continue;
+            const BoundKey* k = FindBound(keys, doc.tag(i), UpperCase(doc.key(i)));
+            if (!k) continue;
+            std::string value = UpperCase(doc.ToProgram(doc.value(i)));
+            switch (k->kind) {
+                case BoundKey::Kind::Text:
+                    v.setText(ControlId(k->control), value);
+                    break;
+                case BoundKey::Kind::Path:
+                case BoundKey::Kind::Font:
+                    // May run a change hook that loads the roster or the fight file right now.
+                    v.setText(ControlId(k->control), StrTran(value, "/", "\\"));
+                    break;
+                case BoundKey::Kind::Switch:
+                    // A value other than "1" and "0" keeps the choice as it was.
+                    if (value == "1")
+                        v.setIndex(ControlId(k->control), 0);
+                    else if (value == "0")
+                        v.setIndex(ControlId(k->control), 1);
+                    break;
+            }
+        }
+    } catch (...) {
+        SetLists(v, doc, lists);  // what was read before the error stays
+        throw;
     }
+    SetLists(v, doc, lists);
+    ReportValuesNotOfTheirType(p, ValuesNotOfTheirType(doc, format, FileShown(p, path)));
+    state.touched.clear();
+    state.path = HostPath(path);
+    NoteValues(v, keys, state);
+    state.doc = std::move(doc);
 }
 
-KeyValue SplitKeyLine(const std::string& line) {
-    KeyValue kv;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) return kv;
-    kv.key = UpperCase(TrimAll(std::string_view(line).substr(0, eq)));
-    size_t end = line.find(';');
-    if (end == std::string::npos) end = line.size();
-    if (end > eq)
-        kv.value = UpperCase(TrimAll(std::string_view(line).substr(eq + 1, end - eq - 1)));
-    return kv;
+void WriteCarriedFile(Program& p, const std::string& path, const std::vector<FormatKey>& format,
+                      const std::vector<BoundKey>& keys, const std::vector<CarriedList>& lists,
+                      CarriedKept& state) {
+    const FormValues& v = p.values();
+    IniDocument doc = *state.doc;
+    const std::string file = FileShown(p, path);
+    std::vector<std::string> refused;
+    std::vector<size_t> refusedKeys;
+    bool changed = false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const BoundKey& k = keys[i];
+        if (i < state.loaded.size() && state.loaded[i] == KeyState(v, k)) continue;
+        const std::string& text = v.text(ControlId(k.control));
+        if (k.kind == BoundKey::Kind::Font && TrimAll(text).empty()) {
+            changed = doc.removeKey(k.section, k.key) || changed;  // a blank font has no line
+            continue;
+        }
+        std::string value = text;
+        ValueRule rule = TextValue();  // the switches write their own codes
+        if (k.kind == BoundKey::Kind::Switch) {
+            value = v.index(ControlId(k.control)) == 0 ? "1" : "0";
+        } else if (const FormatKey* f = FindFormatKey(format, k.section, k.key)) {
+            rule = f->rule;
+        }
+        std::optional<std::string> bytes = ValueToWrite(v, doc, rule, value, k.key, file, refused);
+        if (!bytes) {
+            refusedKeys.push_back(i);
+            continue;
+        }
+        changed =
+            doc.setValue(k.section, k.key, *bytes, SectionHeader(doc.syntax(), k.section), false) ||
+            changed;
+    }
+    for (const CarriedList& l : lists) {
+        if (!state.touched.count(l.memo)) continue;
+        std::vector<std::string> lines;
+        const std::vector<std::string> was = doc.list(l.tag);
+        bool held = true;
+        for (const std::string& line : v.lines(ControlId(l.memo))) {
+            std::optional<std::string> bytes = doc.FromProgram(line);
+            // A line as the file has it goes back as it is, whatever bytes it holds.
+            if (!bytes && std::find(was.begin(), was.end(), line) != was.end()) bytes = line;
+            if (!bytes) {
+                refused.push_back(Tr(v, "error.value.refused",
+                                     {l.memo, line, Tr(v, "why.value.encoding"), file}));
+                held = false;
+                break;
+            }
+            lines.push_back(std::move(*bytes));
+        }
+        if (!held) continue;
+        std::optional<std::string_view> headerAs;
+        if (l.headerAs) headerAs = l.headerAs;
+        changed = doc.setList(l.tag, lines, headerAs) || changed;
+    }
+    p.engineFolder().replaceFile(path, doc.Print());
+    if (changed) state.doc = std::move(doc);
+    // A refused value stays on the page and unsaved: the next save tries it again.
+    std::vector<std::string> before = state.loaded;
+    NoteValues(v, keys, state);
+    for (size_t i : refusedKeys) state.loaded[i] = before[i];
+    state.touched.clear();
+    ShowRefused(p, refused);
 }
 
 std::optional<std::string> MotifReadPath(Program& p) {
@@ -86,139 +166,38 @@ std::optional<std::string> MotifWritePath(Program& p) {
 
 namespace {
 
-// One line that is not a recognised header: into its carried list or onto its field (with
-// a program), noted in the kept file (when there is one).
-void SystemLine(Program* p, SystemLoad& load, const std::string& section, const std::string& line) {
-    // Carried sections are most of a large file: look their list up once per section.
-    if (section != load.lastSection) {
-        const SysSection* carried = CarriedByTag(section);
-        load.lastSection = section;
-        load.lastList = carried ? &load.carried[carried->memo] : nullptr;
-        load.lastSource = carried && load.kept ? &load.kept->carried[carried->memo] : nullptr;
-    }
-    if (load.lastList) {
-        if (p) load.lastList->push_back(line);
-        if (load.lastSource) load.lastSource->lines.push_back(*load.index);
-        return;
-    }
-    auto sec = KeyIndex().find(section);
-    if (sec == KeyIndex().end()) return;  // before the first header
-    if (load.kept) load.kept->noteLine(section, *load.index);
-    KeyValue kv = SplitKeyLine(line);
-    auto it = sec->second.find(kv.key);
-    if (it == sec->second.end()) return;
-    const SysKey& k = *it->second.key;
-    if (load.kept) {
-        // A switch keeps its choice for a value other than "1" and "0".
-        bool taken = k.value != SysValue::Switch || kv.value == "1" || kv.value == "0";
-        load.kept->noteKey(it->second.number, *load.index, taken);
-    }
-    if (!p) return;
-    FormValues& v = p->values();
-    switch (k.value) {
-        case SysValue::Text:
-            v.setText(ControlId(k.control), kv.value);
-            break;
-        case SysValue::Path:
-        case SysValue::Font:
-            // May run a change hook that loads the roster or the fight file right now.
-            v.setText(ControlId(k.control), StrTran(kv.value, "/", "\\"));
-            break;
-        case SysValue::Switch:
-            if (kv.value == "1")
-                v.setIndex(ControlId(k.control), 0);
-            else if (kv.value == "0")
-                v.setIndex(ControlId(k.control), 1);
-            break;
-    }
+const std::vector<BoundKey>& SystemKeys() {
+    static const std::vector<BoundKey> kKeys = [] {
+        std::vector<BoundKey> keys;
+        for (const SysSection& s : SystemSections())
+            for (const SysKey& k : s.keys) {
+                BoundKey::Kind kind = k.value == SysValue::Switch ? BoundKey::Kind::Switch
+                                      : k.value == SysValue::Font ? BoundKey::Kind::Font
+                                      : k.value == SysValue::Path ? BoundKey::Kind::Path
+                                                                  : BoundKey::Kind::Text;
+                keys.push_back({s.tag, k.key, k.control, kind});
+            }
+        return keys;
+    }();
+    return kKeys;
 }
 
-// What the page holds for a key, as a save compares it with the load.
-std::string KeyState(const FormValues& v, const SysKey& k) {
-    return k.value == SysValue::Switch ? std::to_string(v.index(ControlId(k.control)))
-                                       : v.text(ControlId(k.control));
-}
-
-void NoteValues(const FormValues& v, KeptFile& kept) {
-    kept.loaded.clear();
-    for (const auto& [s, k] : AllKeys()) kept.loaded.push_back(KeyState(v, *k));
+const std::vector<CarriedList>& SystemLists() {
+    static const std::vector<CarriedList> kLists = [] {
+        std::vector<CarriedList> lists;
+        for (const SysSection& s : SystemSections())
+            if (s.carried()) lists.push_back({s.tag, s.memo, s.canonical});
+        return lists;
+    }();
+    return kLists;
 }
 
 }  // namespace
 
-void GetSystem(Program& p, SystemLoad& load, const std::string& section, const std::string& line) {
-    SystemLine(&p, load, section, line);
-}
-
-ReaderSettings SystemReader(Program* p, SystemLoad& load, size_t& index) {
-    load.index = &index;
-    ReaderSettings rs;
-    for (const SysSection& s : SystemSections()) {
-        HeaderRule rule{s.prefix, s.tag, nullptr};
-        std::string tag = s.tag;
-        if (s.carried()) {
-            std::string memo = s.memo;
-            const char* canonical = s.canonical;
-            rule.action = [&load, p, memo, canonical](const std::string&) {
-                if (p) load.carried[memo].push_back(canonical);
-                if (load.kept) load.kept->noteCarried(memo, *load.index, canonical);
-            };
-        } else {
-            rule.action = [&load, tag](const std::string&) {
-                if (load.kept) load.kept->noteHeader(tag, *load.index);
-            };
-        }
-        rs.headers.push_back(std::move(rule));
-    }
-    rs.keepBlank = [](const std::string& tag) { return CarriedByTag(tag) != nullptr; };
-    rs.lineIndex = &index;
-    rs.parser = [p, &load](const std::string& tag, const std::string& line) {
-        SystemLine(p, load, tag, line);
-    };
-    return rs;
-}
-
-void ReadCarriedFile(Program& p, const std::string& path, CarriedReader reader,
-                     CarriedValues values, CarriedKept& state) {
-    FormValues& v = p.values();
-    KeptFile kept;
-    CarriedLoad load;
-    load.kept = &kept;
-    size_t index = 0;
-    try {
-        std::string bytes = p.engineFolder().readFile(path);
-        ReadEngineText(bytes, reader(&p, load, index), path);
-        kept.keep(std::move(bytes));
-    } catch (...) {
-        load.flush(v);  // what was read before the error stays
-        throw;
-    }
-    load.flush(v);
-    state.touched.clear();
-    kept.path = HostPath(path);
-    values(v, kept);
-    state.file = std::move(kept);
-}
-
-void WriteCarriedFile(Program& p, const std::string& path, CarriedKept& state,
-                      const std::vector<KeyChange>& changes, const std::vector<ListChange>& lists,
-                      CarriedReader reader, CarriedValues values) {
-    const FormValues& v = p.values();
-    WriteKeptChanges(p.engineFolder(), path, *state.file, changes, lists, false,
-                     [&](const std::string& bytes, KeptFile& saved) {
-                         CarriedLoad notes;
-                         notes.kept = &saved;
-                         size_t index = 0;
-                         ReadEngineText(bytes, reader(nullptr, notes, index));
-                         values(v, saved);
-                     });
-    state.touched.clear();
-}
-
-std::optional<std::string> CarregaSystem(Program& p) {
+std::optional<std::string> LoadMotif(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
-    p.ext<SystemKept>().file.reset();
+    p.ext<SystemKept>().doc.reset();
     for (const SysSection& s : SystemSections()) {
         if (s.carried()) v.setLines(ControlId(s.memo), {});
         for (const SysKey& k : s.keys)
@@ -227,7 +206,8 @@ std::optional<std::string> CarregaSystem(Program& p) {
     }
     std::optional<std::string> path = MotifReadPath(p);
     if (!path || !FileExists(*path)) return std::nullopt;
-    ReadCarriedFile(p, *path, SystemReader, NoteValues, p.ext<SystemKept>());
+    ReadCarriedFile(p, *path, ParseSystemDef, SystemDefKeys(), SystemKeys(), SystemLists(),
+                    p.ext<SystemKept>());
     return path;
 }
 
@@ -276,35 +256,14 @@ std::vector<std::string> SystemLines(const FormValues& v) {
 }
 
 void WriteSystemFile(Program& p, const std::string& path) {
-    const FormValues& v = p.values();
     SystemKept& state = p.ext<SystemKept>();
-    std::optional<KeptFile>& kept = state.file;
-    if (!kept || kept->path != HostPath(path)) {
+    if (!state.doc || state.path != HostPath(path)) {
         LineSink out;
-        WriteSystem(v, out);
+        WriteSystem(p.values(), out);
         p.engineFolder().replaceFile(path, out.bytes);
         return;
     }
-
-    std::vector<KeyChange> changes;
-    const auto& all = AllKeys();
-    for (size_t i = 0; i < all.size(); ++i) {
-        const auto& [s, k] = all[i];
-        if (i < kept->loaded.size() && kept->loaded[i] == KeyState(v, *k)) continue;
-        std::optional<std::string> value;
-        if (k->value == SysValue::Switch)
-            value = v.index(ControlId(k->control)) == 0 ? "1" : "0";
-        else if (k->value != SysValue::Font || !TrimAll(v.text(ControlId(k->control))).empty())
-            value = v.text(ControlId(k->control));  // a blank font has no line
-        std::string line = std::string(k->key) + "=" + value.value_or("");
-        changes.push_back({i, s->tag, s->header, std::move(line), std::move(value)});
-    }
-    std::vector<ListChange> lists;  // the lists the player changed
-    for (const SysSection& s : SystemSections())
-        if (s.carried() && state.touched.count(s.memo) &&
-            !CarriedUnchanged(*kept, s.memo, v.lines(ControlId(s.memo))))
-            lists.push_back({s.memo, &v.lines(ControlId(s.memo))});
-    WriteCarriedFile(p, path, state, changes, lists, SystemReader, NoteValues);
+    WriteCarriedFile(p, path, SystemDefKeys(), SystemKeys(), SystemLists(), state);
 }
 
 }  // namespace quarlen

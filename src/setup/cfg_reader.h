@@ -5,17 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "text/kept_file.h"
-#include "text/line_reader.h"
+#include "app/document_file.h"
 
 namespace quarlen {
 
 class Program;
 
 // The file as the last complete load read it, kept for the save.
-struct SetupKept {
-    std::optional<KeptFile> file;
-};
+struct SetupKept : LoadedDocument {};
 
 // MugenDir + "data\mugen.cfg", for reading and writing alike; nothing when it leads out
 // of the engine folder (a link).
@@ -24,14 +21,8 @@ std::optional<std::string> MugenCfgPath(Program& p);
 // Reads mugen.cfg onto the page and returns it; nothing when it is not there. A
 // "WAVCHANNELS" or "MODVOICES" value that is not a whole number stops the load with
 // InvalidNumber: the page then holds no complete load, so a save leaves the file alone.
-std::optional<std::string> CarregaSetup(Program& p);
-
-// Applies one trimmed line that is not a header, in the section with this tag.
-void GetSetup(Program& p, const std::string& section, const std::string& line);
-
-// The reader's settings for mugen.cfg: every header and every line of a written key is
-// noted in `kept` (with `index` the line being read); with a program, each line is also
-// applied to its page.
-ReaderSettings SetupReader(KeptFile& kept, size_t& index, Program* p);
+// Values in the file that are not of their type are shown and kept, and said on the status
+// line.
+std::optional<std::string> LoadSetup(Program& p);
 
 }  // namespace quarlen

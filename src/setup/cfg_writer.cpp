@@ -1,13 +1,13 @@
 #include "setup/cfg_writer.h"
 
 #include "app/controls/setup.h"
-#include "app/kept_write.h"
+#include "app/document_file.h"
 #include "app/program.h"
+#include "formats/engine_files.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
 #include "setup/cfg_reader.h"
 #include "setup/cfg_table.h"
-#include "text/kept_file.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -69,16 +69,10 @@ bool Saved(const CfgRow& r) {
     return r.written && r.kind != CfgKind::Preset && !r.section.empty();
 }
 
-const std::string& HeaderOf(const std::string& tag) {
-    for (const CfgSection& s : CfgSections())
-        if (s.tag == tag) return s.header;
-    static const std::string kNone;
-    return kNone;
-}
 
 }  // namespace
 
-void NoteSetupValues(Program& p, KeptFile& kept) {
+void NoteSetupValues(Program& p, LoadedDocument& kept) {
     const auto& rows = CfgRows();
     kept.loaded.assign(rows.size(), std::string());
     for (size_t i = 0; i < rows.size(); ++i)
@@ -100,27 +94,44 @@ std::vector<std::string> SetupLines(Program& p) {
 }
 
 void WriteSetupFile(Program& p, const std::string& path) {
-    std::optional<KeptFile>& kept = p.ext<SetupKept>().file;
-    if (!kept || kept->path != HostPath(path)) {
+    SetupKept& kept = p.ext<SetupKept>();
+    if (!kept.doc || kept.path != HostPath(path)) {
         WriteLines(p.engineFolder(), path, SetupLines(p));
         return;
     }
+    IniDocument doc = *kept.doc;
     const auto& rows = CfgRows();
-    std::vector<KeyChange> changes;
+    const std::string file = FileShown(p, path);
+    std::vector<std::string> refused;
+    std::vector<size_t> refusedRows;
+    bool changed = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const CfgRow& r = rows[i];
-        if (!Saved(r) || (i < kept->loaded.size() && kept->loaded[i] == RowState(p, r))) continue;
+        if (!Saved(r) || (i < kept.loaded.size() && kept.loaded[i] == RowState(p, r))) continue;
         // A list set back to nothing, where nothing writes no line, leaves the file's line.
         std::optional<std::string> value = RowValue(p, r);
         if (!value) continue;
-        changes.push_back({i, r.section, HeaderOf(r.section), r.key + "=" + *value, *value});
+        // The lists and check boxes write their own codes; what is typed is checked.
+        const FormatKey* key = FindFormatKey(MugenCfgKeys(), r.section, r.key);
+        ValueRule rule =
+            key && (r.kind == CfgKind::Text || r.kind == CfgKind::Path) ? key->rule : TextValue();
+        std::optional<std::string> bytes =
+            ValueToWrite(p.values(), doc, rule, *value, r.label, file, refused);
+        if (!bytes) {
+            refusedRows.push_back(i);
+            continue;
+        }
+        changed = doc.setValue(r.section, r.key, *bytes, SectionHeader(MugenCfgSyntax(), r.section),
+                               true) ||
+                  changed;
     }
-    WriteKeptChanges(p.engineFolder(), path, *kept, changes, {}, true,
-                     [&p](const std::string& bytes, KeptFile& saved) {
-                         size_t index = 0;
-                         ReadEngineText(bytes, SetupReader(saved, index, nullptr));
-                         NoteSetupValues(p, saved);
-                     });
+    p.engineFolder().replaceFile(path, doc.Print());
+    if (changed) kept.doc = std::move(doc);
+    // A refused value stays on the page and unsaved: the next save tries it again.
+    std::vector<std::string> before = kept.loaded;
+    NoteSetupValues(p, kept);
+    for (size_t i : refusedRows) kept.loaded[i] = before[i];
+    ShowRefused(p, refused);
 }
 
 }  // namespace quarlen

@@ -78,7 +78,7 @@ void RegisterSetup(Program& p) {
     cfg.restoreCaption = "Restaurar Mugen.cfg";
     cfg.backupLabel = ctl::Label47;
     cfg.path = MugenCfgPath;
-    cfg.read = CarregaSetup;
+    cfg.read = LoadSetup;
     cfg.writeTo = WriteSetupFile;
     p.files().add(std::move(cfg));
     RegisterJoystickCapture(p);

@@ -135,13 +135,13 @@ TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
     // The change hook loads the motif first, then the three loads of the button.
-    EXPECT_EQ(calls, (std::vector<std::string>{"CarregaSystem", "CarregaSystem", "CarregaSelect",
-                                               "CarregaFight"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"LoadSystem", "LoadSystem", "LoadSelect", "LoadFight"}));
 
     // The same entry again changes no text, so only the button's own loads run.
     calls.clear();
     h.p().fire(ctl::Button4, Event::Click);
-    EXPECT_EQ(calls, (std::vector<std::string>{"CarregaSystem", "CarregaSelect", "CarregaFight"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"LoadSystem", "LoadSelect", "LoadFight"}));
 
     // An empty list gives the motif "DATA\".
     SetEntries(h.v(), {""}, 0);
@@ -222,7 +222,7 @@ TEST(Addons, MotifChangeReloadsTheMotifAndShowsIt) {
     h.v().setText(ctl::EditOptMotif, "data\\kof\\system.def");
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(calls, std::vector<std::string>{"CarregaSystem"});
+    EXPECT_EQ(calls, std::vector<std::string>{"LoadSystem"});
     h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(calls.size(), 1u);
 }

@@ -120,7 +120,7 @@ TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
     EXPECT_TRUE(h.p().fire(ctl::btBackupFight, Event::Click));
     EXPECT_FALSE(fs::exists(h.engine() / "data/fight.def"));
     EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.def"));
-    EXPECT_EQ(log.calls, std::vector<std::string>{"CarregaFight"});
+    EXPECT_EQ(log.calls, std::vector<std::string>{"LoadFight"});
     EXPECT_TRUE(h.platform.errors.empty());
 }
 

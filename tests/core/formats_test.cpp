@@ -225,7 +225,7 @@ TEST(ValueType, EachTypeRefusesWhatTheEngineDoesNotTake) {
     const Case cases[] = {
         {Whole(0), "100", ValueFault::None},
         {Whole(0), "abc", ValueFault::NotWholeNumber},
-        {Whole(0), "", ValueFault::NotWholeNumber},
+        {Whole(0), "", ValueFault::None},  // the engine's default
         {Whole(0), "1.5", ValueFault::NotWholeNumber},
         {Whole(0), "-1", ValueFault::OutOfRange},
         {Whole(0, 100), "101", ValueFault::OutOfRange},

@@ -232,7 +232,7 @@ TEST(SystemFile, ReaderEdgeCases) {
     EXPECT_EQ(v.text(ctl::SysEditVsP1NameFont), "3,0,0");
     EXPECT_EQ(v.lines(ctl::MemoSelectBG),
               (std::vector<std::string>{"[SelectBGdef]", "; kept here", "bgclearcolor = 1,2,3"}));
-    EXPECT_EQ(v.text(ctl::SysEditWinText), "\"CONGRATS");
+    EXPECT_EQ(v.text(ctl::SysEditWinText), "\"CONGRATS; YOU WIN\"");  // a ";" in quotes is text
     EXPECT_EQ(v.lines(ctl::MemoOptionBG),
               (std::vector<std::string>{"[OptionBGdef]", "[OptionBG 0]", "type = normal", ""}));
     EXPECT_EQ(SaveSystem(h), ReadBytes(TestDataDir() / "motif" / "system_edges.def"));

@@ -212,10 +212,11 @@ TEST(RoundTrip, RepeatedKeysKeepTheirLinesAndAnEditGoesWhereTheValueCameFrom) {
         {"mugen.cfg", "life=1\r\n[Options]\r\nLife = 5\r\nLIFE\t=\t6\t; last wins\r\n",
          [](FormValues& v) { v.setText(ctl::EditOptLife, "7", Origin::User); },
          "life=1\r\n[Options]\r\nLife = 5\r\nLIFE\t=\t7\t; last wins\r\n"},
-        // "9" is no depth: the value stayed the one of the first line.
+        // "9" is no depth: the page shows the first line's 16, but the engine reads the last
+        // line, so that is where the player's choice goes.
         {"mugen.cfg", "[Video]\r\nDepth = 16\r\n[Video Win]\r\nDepth = 9\r\n",
          [](FormValues& v) { v.setIndex(ctl::ComboVidDepth, 3, Origin::User); },
-         "[Video]\r\nDepth = 32\r\n[Video Win]\r\nDepth = 9\r\n"},
+         "[Video]\r\nDepth = 16\r\n[Video Win]\r\nDepth = 32\r\n"},
         {"system.def", "[Select Info]\nrows = 2\nRows = 3 ;x\n[Select Info]\nwrapping = 2\n",
          [](FormValues& v) {
              v.setText(ctl::SysSelEditRows, "4", Origin::User);

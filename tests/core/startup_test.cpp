@@ -67,8 +67,8 @@ class SystemLanguage {
     std::optional<std::string> old_;
 };
 
-const std::vector<std::string> kAllLoads = {"Backup", "CarregaSetup", "CarregaSystem",
-                                            "CarregaFight", "CarregaSelect"};
+const std::vector<std::string> kAllLoads = {"Backup", "LoadSetup", "LoadSystem", "LoadFight",
+                                            "LoadSelect"};
 }  // namespace
 
 TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
@@ -164,8 +164,8 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
                       Crlf({h.mugenDir(), "ING", "PAGESOFF=SYS|", "KOF\\SYSTEM.DEF"}));
             EXPECT_EQ(h.p().state().MugenDir, h.mugenDir());  // the dialog's letter case
-            EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup",
-                                                             "CarregaFight", "CarregaSelect"}));
+            EXPECT_EQ(h.log.calls,
+                      (std::vector<std::string>{"Backup", "LoadSetup", "LoadFight", "LoadSelect"}));
         } else {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
             EXPECT_TRUE(h.log.calls.empty());
@@ -243,13 +243,13 @@ TEST(SettingsFile, SwitchClearedAtStartHidesTheTabAndSkipsTheLoad) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|"}));
     h.show();
     EXPECT_FALSE(h.v().get(ctl::Select).visible);
-    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
-                                                     "CarregaFight"}));
+    EXPECT_EQ(h.log.calls,
+              (std::vector<std::string>{"Backup", "LoadSetup", "LoadSystem", "LoadFight"}));
     // Setting it by hand shows the tab and loads the roster again.
     h.log.calls.clear();
     h.v().setChecked(ctl::CheckSelect, true, Origin::User);
     EXPECT_TRUE(h.v().get(ctl::Select).visible);
-    EXPECT_EQ(h.log.calls, std::vector<std::string>{"CarregaSelect"});
+    EXPECT_EQ(h.log.calls, std::vector<std::string>{"LoadSelect"});
 }
 
 TEST(SettingsFile, WritesInFullAndReadsBack) {
@@ -341,8 +341,8 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.platform.answers.push_back(1);
     h.p().fire(ctl::btMugenDir, Event::Click);
-    EXPECT_EQ(h.log.calls, (std::vector<std::string>{"Backup", "CarregaSetup", "CarregaSystem",
-                                                     "CarregaSelect"}));
+    EXPECT_EQ(h.log.calls,
+              (std::vector<std::string>{"Backup", "LoadSetup", "LoadSystem", "LoadSelect"}));
     EXPECT_FALSE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));

@@ -281,7 +281,7 @@ std::string StepName(Step step) {
     if (step == Step::Backup) return "Backup";
     if (step == Step::WriteSettings) return "WriteSettingsFile";
     std::string page = PageOf(step);
-    return IsLoad(step) ? "Carrega" + page : "Write" + page + "File";
+    return IsLoad(step) ? "Load" + page : "Write" + page + "File";
 }
 
 void StandIn(Program& p, Step step, std::function<void()> standIn) {

@@ -191,7 +191,7 @@ enum class Step {
     WriteFight,
     WriteSettings,
 };
-// The name of the function a step runs ("CarregaSelect", "WriteSelectFile", "Backup"), as
+// The name of the function a step runs ("LoadSelect", "WriteSelectFile", "Backup"), as
 // tests record it.
 std::string StepName(Step step);
 // A stand-in read reads nothing: the page then holds no complete load.

@@ -1,0 +1,54 @@
+#pragma once
+// An engine file kept as a document from its page's last complete load to its save, and
+// what the pages share around it: messages that say where a value stands, the check of the
+// values against their types, and the write.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/ini_document.h"
+#include "formats/value_type.h"
+#include "text/errors.h"
+
+namespace quarlen {
+
+class Program;
+class FormValues;
+
+struct LoadedDocument {
+    std::optional<IniDocument> doc;
+    std::string path;                 // the host path it was read from
+    std::vector<std::string> loaded;  // per binding row: what the page held once loaded
+};
+
+// A path as the player knows it: below the engine folder.
+std::string FileShown(Program& p, const std::string& path);
+
+// The header of a line's section as written, without a comment behind it ("[Sound]").
+std::string SectionAsWritten(const IniDocument& doc, size_t line);
+
+// The error of a value that is not a number, said at the key line it came from.
+InvalidNumber PlacedAt(const InvalidNumber& e, const IniDocument& doc, size_t line,
+                       const std::string& file);
+
+// The reason a value is refused, in the set chosen now; empty for a value of its type.
+std::string WhyRefused(const FormValues& v, ValueFault fault);
+
+// Each value of a known key that is not of its type, as "file [Section] Key = value".
+std::vector<std::string> ValuesNotOfTheirType(const IniDocument& doc,
+                                              const std::vector<FormatKey>& keys,
+                                              const std::string& file);
+// Says them on the status line, kept as they are.
+void ReportValuesNotOfTheirType(Program& p, const std::vector<std::string>& bad);
+
+// The file form of a value the player set for a field, or nothing with the reason added to
+// `refused`: a value not of its type, or a character the file's encoding cannot hold.
+std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& doc,
+                                        const ValueRule& rule, const std::string& value,
+                                        const std::string& field, const std::string& file,
+                                        std::vector<std::string>& refused);
+
+// Shows each refused value once, after the save wrote what it could.
+void ShowRefused(Program& p, const std::vector<std::string>& refused);
+
+}  // namespace quarlen
