@@ -78,9 +78,14 @@ void ReportValuesNotOfTheirType(Program& p, const std::vector<std::string>& bad)
 }
 
 std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& doc,
+                                        std::string_view section, std::string_view key,
                                         const ValueRule& rule, const std::string& value,
                                         const std::string& field, const std::string& file,
                                         std::vector<std::string>& refused) {
+    if (std::optional<size_t> at = doc.find(section, key)) {
+        std::string_view now = doc.value(*at);
+        if (SameValue(doc.ToProgram(now), value)) return std::string(now);
+    }
     ValueFault fault = CheckValue(rule, value);
     std::optional<std::string> bytes = doc.FromProgram(value);
     if (fault == ValueFault::None && bytes) return bytes;

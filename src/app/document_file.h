@@ -41,9 +41,11 @@ std::vector<std::string> ValuesNotOfTheirType(const IniDocument& doc,
 // Says them on the status line, kept as they are.
 void ReportValuesNotOfTheirType(Program& p, const std::vector<std::string>& bad);
 
-// The file form of a value the player set for a field, or nothing with the reason added to
-// `refused`: a value not of its type, or a character the file's encoding cannot hold.
+// The file form of a value the player set for a key, or nothing with the reason added to
+// `refused`: a value not of its type, or a character the file's encoding cannot hold. A
+// value the same as the file's ("1.00" for "1") is the file's, whatever its type.
 std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& doc,
+                                        std::string_view section, std::string_view key,
                                         const ValueRule& rule, const std::string& value,
                                         const std::string& field, const std::string& file,
                                         std::vector<std::string>& refused);

@@ -115,7 +115,8 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
         } else if (const FormatKey* f = FindFormatKey(format, k.section, k.key)) {
             rule = f->rule;
         }
-        std::optional<std::string> bytes = ValueToWrite(v, doc, rule, value, k.key, file, refused);
+        std::optional<std::string> bytes =
+            ValueToWrite(v, doc, k.section, k.key, rule, value, k.key, file, refused);
         if (!bytes) {
             refusedKeys.push_back(i);
             continue;

@@ -69,7 +69,6 @@ bool Saved(const CfgRow& r) {
     return r.written && r.kind != CfgKind::Preset && !r.section.empty();
 }
 
-
 }  // namespace
 
 void NoteSetupValues(Program& p, LoadedDocument& kept) {
@@ -116,7 +115,7 @@ void WriteSetupFile(Program& p, const std::string& path) {
         ValueRule rule =
             key && (r.kind == CfgKind::Text || r.kind == CfgKind::Path) ? key->rule : TextValue();
         std::optional<std::string> bytes =
-            ValueToWrite(p.values(), doc, rule, *value, r.label, file, refused);
+            ValueToWrite(p.values(), doc, r.section, r.key, rule, *value, r.label, file, refused);
         if (!bytes) {
             refusedRows.push_back(i);
             continue;
