@@ -66,7 +66,7 @@ void LoadSave_Program(benchmark::State& state) {
     DemoInstall in(static_cast<int>(state.range(0)));
     Program& p = *in.program;
     for (auto _ : state) {
-        CarregaTudo(p);
+        LoadAll(p);
         if (!btSaveClick(p)) state.SkipWithError("the save was cancelled");
     }
     if (p.values().grid(roster::kRosterGrid).rowCount() != state.range(0))
