@@ -237,14 +237,10 @@ std::string PatchStage(std::string_view line, StageField field, std::string_view
     return out;
 }
 
-// Where a key line's value ends: at the first ";" outside double quotes.
+// Where a count line's value ends: at its first ";". The counts are numbers, so a quote
+// there is no quote, and the engine's own reading stops at the first ";" too.
 size_t ValueEnd(std::string_view line, size_t from) {
-    bool quoted = false;
-    for (size_t i = from; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == ';' && !quoted) return i;
-    }
-    return line.size();
+    return std::min(line.find(';', from), line.size());
 }
 
 bool ValidUtf8(std::string_view s, bool* sawHigh) {

@@ -221,6 +221,9 @@ TEST(SelectDef, AMatchCountChangesOnlyItsField) {
         {"arcade.maxmatches = 1,0", MatchMode::Arcade, 3, "2", false, "arcade.maxmatches = 1,0,,2"},
         {"arcade.maxmatches = 1,0", MatchMode::Arcade, 5, "", false, nullptr},
         {"arcade.maxmatches = 1,0", MatchMode::Arcade, 0, "1.00", false, nullptr},
+        // The value ends at the first ";", a quote or not.
+        {"ARCADE.MAXMATCHES=,,,\",;x", MatchMode::Arcade, 3, "2", false,
+         "ARCADE.MAXMATCHES=,,,2,;x"},
         {"team.maxmatches=1,2,3,4,5,6,7,8,9,10,11", MatchMode::Team, 9, "10,11", true, nullptr},
         {"team.maxmatches=1,2,3,4,5,6,7,8,9,10,11", MatchMode::Team, 9, "7", true,
          "team.maxmatches=1,2,3,4,5,6,7,8,9,7"},
