@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/disk_check.h"
+#include "app/error_text.h"
 #include "app/program.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -17,6 +18,7 @@ void BeginPageLoad(Program& p, ControlId page) {
 
 void EndPageLoad(Program& p, ControlId page, const std::string& path) {
     p.state().completeLoad[page] = HostPath(path);
+    p.ext<LoadFailures>().why.erase(page);
     try {
         p.engineFolder().removeStaleTemporaries(path);  // what a save killed part way left
     } catch (const IoError&) {
@@ -38,7 +40,13 @@ WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& pat
 void EngineFile::load(Program& p) const {
     ResolutionScope folders;  // each folder listed once for the whole load
     BeginPageLoad(p, page);
-    if (std::optional<std::string> done = read(p)) EndPageLoad(p, page, *done);
+    try {
+        if (std::optional<std::string> done = read(p)) EndPageLoad(p, page, *done);
+    } catch (const std::exception& e) {
+        // Kept for the save, which tells why it leaves the page's file as it is.
+        p.ext<LoadFailures>().why[page] = ErrorText(p, e);
+        throw;
+    }
 }
 
 void EngineFile::write(Program& p) const {

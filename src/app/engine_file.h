@@ -9,6 +9,7 @@
 // file on the page, and writing those would destroy the player's file. `EngineFile::load`
 // keeps that account for every file, and `WriteCheck` is the one test of it.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ struct EngineFile {
 
 // Whether a page may be written over `path` now: its switch is on, the file is there and
 // the page holds a complete load of that same file.
+// Why each page's last load stopped part way, in the caption set of that moment.
+struct LoadFailures {
+    std::map<ControlId, std::string> why;
+};
+
 enum class WriteCheck { Writable, PageOff, FileMissing, LoadIncomplete };
 WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& path);
 

@@ -13,6 +13,7 @@
 #include "app/play_engine.h"
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/text.h"
@@ -50,8 +51,9 @@ struct Planned {
 // What a save writes and what it leaves, and why, for the status line.
 struct SaveReport {
     std::vector<std::string> written;
-    std::vector<std::string> skipped;  // "file (why)"
-    std::vector<std::string> named;    // why a page whose file another page owns was not
+    std::vector<std::string> skipped;     // "file (why)"
+    std::vector<std::string> named;       // why a page whose file another page owns was not
+    std::vector<std::string> incomplete;  // why a page whose file did not load whole was not
 };
 
 // A path as the player knows it: below the engine folder.
@@ -72,6 +74,7 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<ControlId>& reloaded
                               SaveReport& report) {
     report.skipped.clear();
     report.named.clear();
+    report.incomplete.clear();
     auto skip = [&](const std::string& path, const char* why) {
         report.skipped.push_back(Shown(p, path) + " (" + Tr(p.values(), why) + ")");
     };
@@ -93,8 +96,18 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<ControlId>& reloaded
             skip(*path, "why.reloaded");
             continue;
         }
-        if (check != WriteCheck::Writable) {
-            skip(*path, check == WriteCheck::FileMissing ? "why.missing" : "why.incomplete");
+        if (check == WriteCheck::FileMissing) {
+            skip(*path, "why.missing");
+            continue;
+        }
+        if (check == WriteCheck::LoadIncomplete) {
+            skip(*path, "why.incomplete");
+            // A load that stopped at a bad value: the player is told which and what to do.
+            const auto& failures = p.ext<LoadFailures>().why;
+            auto why = failures.find(step.page);
+            if (why != failures.end())
+                report.incomplete.push_back(Tr(p.values(), "error.page.incomplete",
+                                               {step.page.str(), Shown(p, *path), why->second}));
             continue;
         }
         std::string host = HostPath(*path);
@@ -164,14 +177,27 @@ bool btSaveClick(Program& p) {
     }
     if (!withoutBackup.empty()) SaveWithoutFirstBackup(p, withoutBackup);
     for (const std::string& why : report.named) p.platform().showError(why);
+    for (const std::string& why : report.incomplete) p.platform().showError(why);
     for (const Planned& s : plan) {
         s.step->writeTo(p, s.path);
         NoteOnDisk(p, s.path);
         report.written.push_back(Shown(p, s.path));
     }
-    if (FileExists(p.state().SettingsPath)) report.written.push_back("rzk.cfg");
+    // rzk.cfg is written only when it changes: the status line says so only then.
+    auto settingsNow = [&p]() -> std::optional<std::string> {
+        try {
+            if (FileExists(p.state().SettingsPath)) return ReadFile(p.state().SettingsPath);
+        } catch (const IoError&) {
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::string> settingsBefore = settingsNow();
     p.ext<AppSteps>().writeSettings(p);
-    p.history().setClean();
+    if (std::optional<std::string> after = settingsNow(); after && after != settingsBefore)
+        report.written.push_back("rzk.cfg");
+    // A page whose file was left unsaved keeps its edits marked as unsaved, so that closing
+    // still asks about them.
+    if (report.incomplete.empty()) p.history().setClean();
 
     std::string status = report.written.empty()
                              ? Tr(p.values(), "status.nothing.saved")

@@ -482,6 +482,16 @@ std::vector<Entry> Build() {
                                "already. Give the %1 page a file of its own.",
                                "A página %1 não foi gravada: seu arquivo \"%2\" é %3, que já foi "
                                "gravado. Dê à página %1 um arquivo próprio."}),
+        P("error.page.incomplete",
+          {"La page %1 n'a pas été sauvée : son fichier \"%2\" n'a pas été lu en entier (%3). "
+           "Ses modifications restent non sauvées. Corrigez la valeur dans le fichier, puis "
+           "rechargez la page (décochez-la et cochez-la de nouveau) avant de sauver.",
+           "The %1 page was not saved: its file \"%2\" was not read completely (%3). Its edits "
+           "stay unsaved. Fix the value in the file, then reload the page (switch it off and "
+           "on again) before saving.",
+           "A página %1 não foi gravada: seu arquivo \"%2\" não foi lido por completo (%3). "
+           "Suas alterações continuam não gravadas. Corrija o valor no arquivo e recarregue a "
+           "página (desligue-a e ligue-a de novo) antes de gravar."}),
         P("file.setup", {"le fichier de configuration de Mugen, mugen.cfg",
                          "the engine's settings file mugen.cfg",
                          "o arquivo de configuração do Mugen, mugen.cfg"}),

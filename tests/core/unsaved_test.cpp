@@ -148,12 +148,51 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
     g.p().fire(ctl::TfMain, Event::Show);
     g.p().fire(ctl::btSave, Event::Click);
-    EXPECT_EQ(Status(g).rfind("Saved: data\\SELECT.DEF, DATA\\SYSTEM.DEF, DATA\\FIGHT.DEF, "
-                              "rzk.cfg. Not saved: data\\mugen.cfg (file never loaded completely).",
+    // rzk.cfg had nothing to change: it is not said to be saved.
+    EXPECT_EQ(Status(g).rfind("Saved: data\\SELECT.DEF, DATA\\SYSTEM.DEF, DATA\\FIGHT.DEF. "
+                              "Not saved: data\\mugen.cfg (file never loaded completely).",
                               0),
               0u)
         << Status(g);
     EXPECT_EQ(ReadBytes(cfg), text);
+}
+
+// A page whose file stopped loading at a bad value: its edits stay marked as unsaved after a
+// save that had to leave the file, the player is told which file, why and what to do, and
+// closing still asks. Once the file is fixed and the page read again, a save clears the mark.
+TEST(Unsaved, EditsOnAPageWhoseFileDidNotLoadWholeStayUnsaved) {
+    Harness h(true, false);
+    const fs::path cfg = h.engine() / "data" / "mugen.cfg";
+    const std::string good = ReadBytes(cfg);
+    std::string bad = good;
+    bad.replace(bad.find("WAVCHANNELS=12"), 14, "WAVCHANNELS=12a");
+    WriteBytes(cfg, bad);
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+    h.p().fire(ctl::TfMain, Event::Show);
+    ASSERT_EQ(h.platform.errors.size(), 1u);  // the load's own error
+    h.v().setText(ctl::EditOptLife, "55", Origin::User);
+    h.p().fire(ctl::btSave, Event::Click);
+
+    ASSERT_EQ(h.platform.errors.size(), 2u);
+    const std::string& told = h.platform.errors[1];
+    for (const char* part : {"data\\mugen.cfg", "12a", "Fix the value", "reload the page"})
+        EXPECT_NE(told.find(part), std::string::npos) << part << " in: " << told;
+    EXPECT_EQ(ReadBytes(cfg), bad);
+    EXPECT_TRUE(h.p().history().modified());
+    EXPECT_EQ(h.v().text(ctl::TfMain).rfind("*", 0), 0u);
+    h.platform.answers = {2};  // Cancel
+    EXPECT_FALSE(MayClose(h.p()));
+    ASSERT_EQ(h.platform.questions.size(), 1u);
+
+    // Fixed and read again (the page switched off and on), the page saves and the mark goes.
+    WriteBytes(cfg, good);
+    h.v().setChecked(ctl::CheckSetup, false, Origin::User);
+    h.v().setChecked(ctl::CheckSetup, true, Origin::User);
+    h.v().setText(ctl::EditOptLife, "55", Origin::User);
+    h.p().fire(ctl::btSave, Event::Click);
+    EXPECT_EQ(h.platform.errors.size(), 2u);
+    EXPECT_NE(ReadBytes(cfg).find("LIFE=55"), std::string::npos);
+    EXPECT_FALSE(h.p().history().modified());
 }
 
 TEST(Unsaved, RestoreAsksSaysWhatItReplacedAndWithEditsSavesOrDiscardsFirst) {

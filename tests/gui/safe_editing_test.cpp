@@ -115,6 +115,45 @@ class SafeEditingTest : public QObject {
         QVERIFY(h->window().close());
         QVERIFY(files() == before);
     }
+
+    // mugen.cfg with a bad number: Life edited, Ctrl+S, close: the program asks, since the
+    // save had to leave mugen.cfg and the edit is still unsaved.
+    void aPageWhoseFileDidNotLoadWholeKeepsItsEditsUnsaved() {
+        test::WindowOptions options;
+        options.showAndStart = false;
+        h.reset();  // its working folder goes back first
+        h = std::make_unique<test::WindowHarness>(options);
+        const fs::path cfg = h->engine() / "data" / "mugen.cfg";
+        std::string bad = test::ReadBytes(cfg);
+        bad.replace(bad.find("WAVCHANNELS=12"), 14, "WAVCHANNELS=12a");
+        test::WriteBytes(cfg, bad);
+        h->platform().recordErrors = true;
+        h->window().show();
+        h->window().start();
+        h->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h->window()));
+        QCOMPARE(h->platform().errors.size(), size_t{1});
+
+        h->showTab(ctl::Setup);
+        auto* life = h->find<QLineEdit>(ctl::EditOptLife);
+        QVERIFY(life);
+        QTest::mouseClick(life, Qt::LeftButton);
+        life->selectAll();
+        QTest::keyClicks(life, "55");
+        keys(life, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(h->platform().errors.size(), size_t{2});
+        QVERIFY2(h->platform().errors[1].find("mugen.cfg") != std::string::npos,
+                 h->platform().errors[1].c_str());
+        QCOMPARE(test::ReadBytes(cfg), bad);
+        QVERIFY(h->window().windowTitle().startsWith("*"));
+
+        h->platform().answers = {2};  // Cancel
+        QVERIFY(!h->window().close());
+        QCOMPARE(h->platform().questions.size(), size_t{1});
+        h->platform().answers = {1};  // Discard
+        QVERIFY(h->window().close());
+        QCOMPARE(test::ReadBytes(cfg), bad);
+    }
 };
 
 QTEST_MAIN(SafeEditingTest)

@@ -36,6 +36,17 @@ class ScriptedQtPlatform : public gui::QtPlatform {
         return answer;
     }
 
+    // With recordErrors, error boxes are kept here instead of shown (a test that needs no
+    // box clicked away).
+    bool recordErrors = false;
+    std::vector<std::string> errors;
+    void showError(const std::string& message) override {
+        if (recordErrors)
+            errors.push_back(message);
+        else
+            gui::QtPlatform::showError(message);
+    }
+
     // Answers to the questions by index; the first answer once none is queued, so no
     // question box waits for a click in a test.
     std::deque<int> answers;
