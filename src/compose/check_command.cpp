@@ -46,6 +46,7 @@ std::optional<std::string> Unread(Program& p, ControlId page, const std::string&
     if (!inside.path) {
         if (inside.link.empty()) return std::nullopt;  // its name leaves the engine folder
         const FormValues& v = p.values();
+        if (inside.target.empty()) return Tr(v, "why.link.loops", {DisplayPath(inside.link)});
         std::string why = UpperCase(inside.link) == UpperCase(inside.refused)
                               ? Tr(v, "why.link.file", {inside.target})
                               : Tr(v, "why.link.folder", {DisplayPath(inside.link), inside.target});

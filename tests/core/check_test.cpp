@@ -263,6 +263,20 @@ TEST(RosterCheck, ARosterOrMotifItCannotReadEndsTheCheckWith2) {
     }
 }
 
+// A roster that is a link to itself is named as a loop, not as a link to nothing.
+TEST(RosterCheck, ALinkThatLoopsIsSaidToLoop) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
+    Install in;
+    fs::remove(in.root() / "data/select.def");
+    fs::create_symlink("select.def", in.root() / "data/select.def");
+    Lines out, err;
+    EXPECT_EQ(in.check(out, &err), 2);
+    const std::string said = "Could not read data\\SELECT.DEF: the link \"" +
+                             (in.root() / "data/select.def").string() +
+                             "\" loops, it leads back to itself";
+    EXPECT_EQ(std::count(err.begin(), err.end(), said), 1) << said;
+}
+
 // The program's own executable answers the check itself only in its plain forms; any other
 // command line (help, mistakes, the toolkit's options) is the window program's to read.
 TEST(RosterCheck, TheWindowlessEntryTakesOnlyThePlainCheck) {
