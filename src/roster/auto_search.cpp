@@ -5,6 +5,8 @@
 
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
+#include "app/grid_edit.h"
+#include "app/history.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/add_char.h"
@@ -123,6 +125,44 @@ void BitBtn1Click(Program& p) {
 void BitBtn3Click(Program& p) {
     Procurar(p, false);
 }
+
+}  // namespace TfAutoSearch
+
+void AddDroppedAt(Program& p, std::vector<int> items, int row) {
+    History::Operation drop(p.history());
+    ResolutionScope folders;
+    FormValues& v = p.values();
+    const std::vector<FoundChar> found = ListItems(v);
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    std::erase_if(items, [&](int i) { return i < 0 || i >= static_cast<int>(found.size()); });
+    if (items.empty()) return;
+    const Grid& g = v.grid(kRosterGrid);
+    const bool atEnd = row >= g.rowCount() && !IsEmptyBelowHeaders(g);
+    v.setSelectedRow(kRosterGrid, std::min(row, g.rowCount() - 1));
+    PendingEntries added;
+    const int rowsBefore = g.rowCount();
+    auto finish = [&] {
+        added.flush(v);
+        if (!atEnd) return;
+        // Inserting goes above a row: the ones added above the last row go below it.
+        const Grid& now = v.grid(kRosterGrid);
+        std::vector<int> rows;
+        for (int r = now.selected; r < now.selected + (now.rowCount() - rowsBefore); ++r)
+            rows.push_back(r);
+        MoveRowsTo(v, kRosterGrid, rows, now.rowCount());
+    };
+    try {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            AddCharClick(p, AddMode::Silently(found[static_cast<size_t>(*it)].path, added));
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+namespace TfAutoSearch {
 void BitBtn4Click(Program& p) {
     Procurar(p, true);
 }

@@ -43,6 +43,11 @@ void Button2Click(Program& p);  // mark all
 void Button1Click(Program& p);  // unmark all
 }  // namespace TfAutoSearch
 
+// Found files dragged onto the roster: the list's items `items` are added silently, as
+// "Adicionar" adds the marked ones, standing in list order just above roster row `row` (past
+// the last row: at the end), as one edit. The dialog stays open.
+void AddDroppedAt(Program& p, std::vector<int> items, int row);
+
 void RegisterAutoSearch(Program& p);
 
 }  // namespace quarlen::roster

@@ -234,3 +234,29 @@ TEST(AutoAdd, ShowingEmptiesTheList) {
 
 }  // namespace
 }  // namespace quarlen
+
+namespace quarlen {
+namespace {
+
+TEST(AutoSearchDrop, FoundFilesDroppedOnTheRosterStandAtTheDropRowInListOrder) {
+    SearchHarness h;
+    std::vector<size_t> steps;
+    h.run([&](Program& p) {
+        Press(p, ctl::TfAutoSearch_BitBtn3);
+        ASSERT_EQ(roster::ListItems(p.values()).size(), 5u);  // Bros x2, kfm, ryo, zeta
+        steps.push_back(p.history().stepCount());
+        roster::AddDroppedAt(p, {3, 1}, 1);  // ryo and Mario, above zeta
+        steps.push_back(p.history().stepCount());
+        roster::AddDroppedAt(p, {0}, 99);  // luigi, below the last row
+        steps.push_back(p.history().stepCount());
+    });
+    EXPECT_EQ(h.paths(),
+              (std::vector<std::string>{"kfm", "Bros\\Mario.DEF", "ryo\\ryo.def", "zeta\\zeta.def",
+                                        "RandomSelect", "Bros\\luigi.def"}));
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[1], steps[0] + 1) << "one drop, one undo step";
+    EXPECT_EQ(steps[2], steps[1] + 1);
+}
+
+}  // namespace
+}  // namespace quarlen

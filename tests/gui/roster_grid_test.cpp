@@ -1,10 +1,12 @@
 // A long roster in the real window, offscreen: a filter typed above it, rows picked with
-// Ctrl, deleted and given back by Undo, rows dragged to the top, and the card beside the
-// grid showing the selected character.
+// Ctrl, deleted and given back by Undo, rows dragged to the top, found characters dragged
+// from the automatic search onto it, and the card beside the grid showing the selected
+// character.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -16,6 +18,7 @@
 #include "app/controls/roster.h"
 #include "app/history.h"
 #include "app/program.h"
+#include "roster/auto_search.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -99,6 +102,27 @@ class RosterGridTest : public QObject {
         QVERIFY(h->program().history().canUndo());
         click(ctl::btUndo);
         QCOMPARE(names().front(), QString("Kung Fu Man"));
+    }
+
+    void foundCharactersDraggedFromTheSearchIntoTheRoster() {
+        h->window().buildEverything();
+        roster::Procurar(h->program(), false);  // what "Procurar Todos" does
+        auto* list = h->find<QListWidget>("ListChars");
+        auto* target = h->find<QTableView>("AutoSearchRoster");
+        QVERIFY(list && target);
+        QCOMPARE(list->count(), 3);  // kfm, ryo, zeta
+        QCOMPARE(target->model()->rowCount(), 6);
+        // ryo, dragged from the list, dropped on the roster's second row.
+        list->clearSelection();
+        list->item(1)->setSelected(true);
+        QModelIndexList picked = list->selectionModel()->selectedIndexes();
+        std::unique_ptr<QMimeData> data(list->model()->mimeData(picked));
+        QVERIFY(target->model()->canDropMimeData(data.get(), Qt::CopyAction, 1, 0, {}));
+        target->model()->dropMimeData(data.get(), Qt::CopyAction, 1, 0, {});
+        QCOMPARE(target->model()->rowCount(), 7);
+        QCOMPARE(names().at(1), QString("Ryo Sakazaki"));  // the display name, read last
+        QCOMPARE(h->program().values().cell(roster::kRosterGrid, roster::ColPath, 1),
+                 std::string("ryo\\ryo.def"));
     }
 
     void theCardShowsTheSelectedCharacter() {
