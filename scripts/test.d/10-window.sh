@@ -13,10 +13,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
+# Xvfb picks a display no other server holds (several test runs share one machine; a
+# display number taken by another run would show that run's window here).
+start_xvfb() {  # start_xvfb <screen>
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+start_xvfb 1024x768x24
 # The program keeps its window place in the configuration folder: a scratch one.
 export XDG_CONFIG_HOME="$work/config-home"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
@@ -116,8 +123,7 @@ echo "keys only in the X window: pages, a random slot and Ctrl+S"
 # last control of every page and the save button can be reached.
 kill "$xvfb" 2>/dev/null || true
 wait "$xvfb" 2>/dev/null || true
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+start_xvfb 1920x1080x24
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "${BUILD_DIR:-$root/build-test}/tests/window_size_test" -silent
 echo "scale 2 on 1920 x 1080: every page reachable"
