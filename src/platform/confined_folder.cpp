@@ -14,6 +14,8 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -133,18 +135,26 @@ bool writeAllAt(int fd, const std::string& bytes, off_t offset = -1) {
     return true;
 }
 
-bool readAllFrom(int fd, std::string& out) {
-    char buf[65536];
-    off_t at = 0;
+// Reads from the start to the end. With `expected`, the size an fstat gave, a file is read
+// in one call: a read shorter than asked is the end of a regular file.
+bool readAllFrom(int fd, std::string& out, std::uint64_t expected = 0) {
+    out.clear();
+    size_t at = 0;
+    size_t want = expected > 0 ? static_cast<size_t>(expected) + 1 : 65536;
     while (true) {
-        ssize_t n = ::pread(fd, buf, sizeof buf, at);
+        out.resize(at + want);
+        ssize_t n = ::pread(fd, out.data() + at, want, static_cast<off_t>(at));
         if (n < 0) {
             if (errno == EINTR) continue;
+            out.resize(at);
             return false;
         }
-        if (n == 0) return true;
-        out.append(buf, static_cast<size_t>(n));
-        at += n;
+        at += static_cast<size_t>(n);
+        if (n == 0 || (expected > 0 && static_cast<size_t>(n) < want)) {
+            out.resize(at);
+            return true;
+        }
+        want = 65536;
     }
 }
 
@@ -241,6 +251,41 @@ struct ConfinedFolder::Open {
     Fd root;
     std::string path;  // program form, ending in "\"
     std::string real;  // the folder's real host path
+    // With rememberFolders: each folder listed once to match letter case, by its host
+    // components joined with "/". Every write forgets them.
+    struct Listing {
+        std::unordered_set<std::string> exact;
+        // Each name upper-cased, in its own bytes and in the program's form: the entry it
+        // stands for, the first in byte order.
+        std::unordered_map<std::string, std::string> upper;
+        std::string spelling(const std::string& name) const {
+            if (exact.count(name)) return name;
+            auto found = upper.find(UpperCase(name));
+            return found == upper.end() ? name : found->second;
+        }
+    };
+    bool remember = false;
+    mutable std::unordered_map<std::string, Listing> listings;
+    void forgetListings() const { listings.clear(); }
+
+    // The remembered listing of a folder below this one, listed now the first time; nothing
+    // when it cannot be opened.
+    const Listing* listingOf(const std::vector<std::string>& folder) const {
+        std::string key = joined(folder, '/');
+        auto it = listings.find(key);
+        if (it != listings.end()) return &it->second;
+        Fd dir(openBeneath(folder, O_RDONLY | O_DIRECTORY, 0, nullptr));
+        if (!dir) return nullptr;
+        Listing l;
+        for (std::string& e : entriesOf(dir.get())) {
+            for (std::string k : {UpperCase(e), UpperCase(programName(e))}) {
+                auto [at, added] = l.upper.try_emplace(std::move(k), e);
+                if (!added && e < at->second) at->second = e;
+            }
+            l.exact.insert(std::move(e));
+        }
+        return &listings.emplace(std::move(key), std::move(l)).first->second;
+    }
 
     // The full program-form path of host components below the folder, for messages.
     std::string shown(const std::vector<std::string>& host) const {
@@ -417,6 +462,14 @@ struct ConfinedFolder::Open {
         std::vector<std::string> host;
         host.reserve(parts.size());
         for (size_t i = 0; i < parts.size(); ++i) {
+            if (remember) {
+                if (const Listing* names = listingOf(host)) {
+                    host.push_back(names->spelling(parts[i]));
+                    continue;
+                }
+                host.insert(host.end(), parts.begin() + static_cast<long>(i), parts.end());
+                break;
+            }
             Fd dir(openBeneath(host, O_RDONLY | O_DIRECTORY, 0, nullptr));
             if (!dir) {
                 host.insert(host.end(), parts.begin() + static_cast<long>(i), parts.end());
@@ -427,8 +480,27 @@ struct ConfinedFolder::Open {
         return host;
     }
 
-    // Opens for reading: the exact spelling first, the spelled one when it misses.
+    // The spelling of every component from remembered listings alone; nothing when a folder
+    // on the way has not been listed.
+    std::optional<std::vector<std::string>> spelledFromListings(
+        const std::vector<std::string>& parts) const {
+        std::vector<std::string> host;
+        host.reserve(parts.size());
+        for (const std::string& part : parts) {
+            auto it = listings.find(joined(host, '/'));
+            if (it == listings.end()) return std::nullopt;
+            host.push_back(it->second.spelling(part));
+        }
+        return host;
+    }
+
+    // Opens for reading: the exact spelling first, the spelled one when it misses; where the
+    // folders on the way are listed already, the spelled one at once.
     int openForReading(const std::vector<std::string>& parts, int flags, Refusal* why) const {
+        if (remember && !listings.empty()) {
+            if (std::optional<std::vector<std::string>> host = spelledFromListings(parts))
+                return openBeneath(*host, flags, 0, why);
+        }
         int fd = openBeneath(parts, flags, 0, why);
         if (fd >= 0 || errno != ENOENT) return fd;
         return openBeneath(spelled(parts), flags, 0, why);
@@ -474,6 +546,7 @@ namespace {
 // loops, is refused); without, whatever stands at the name is what is there.
 Place placeOf(const ConfinedFolder::Open& o, const std::vector<std::string>& parts,
               const std::string& action, bool followLinks) {
+    o.forgetListings();  // what is written changes what a folder holds
     Place pl;
     pl.shown = o.path + joined(parts, '\\');
     if (parts.empty()) throw IoError(pl.shown, action + " (" + because::kStands + ")");
@@ -689,7 +762,7 @@ void FileReader::read(std::uint64_t offset, std::size_t n, std::uint8_t* out) co
 
 std::string FileReader::readAll() const {
     std::string out;
-    if (!readAllFrom(static_cast<int>(handle_), out))
+    if (!readAllFrom(static_cast<int>(handle_), out, size_))
         throw IoError(name_, "read (" + errnoText() + ")");
     return out;
 }
@@ -739,6 +812,10 @@ std::vector<std::string> partsOrThrow(const ConfinedFolder::Open& o, const std::
 }
 
 }  // namespace
+
+void ConfinedFolder::rememberFolders() {
+    open_->remember = true;
+}
 
 bool ConfinedFolder::isFile(const std::string& path) const {
     std::optional<std::vector<std::string>> parts = open_->parts(path);
@@ -960,6 +1037,7 @@ void ConfinedFolder::removeFile(const std::string& path) const {
 void ConfinedFolder::makeFolder(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "create the folder");
     ForgetResolvedPaths();
+    open_->forgetListings();
     std::vector<std::string> host;
     for (const std::string& part : parts) {
         Refusal why;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
@@ -36,6 +37,13 @@ class Checker {
     Checker(const CheckInput& in, const std::atomic<bool>* cancel) : in_(in), cancel_(cancel) {}
 
     CheckReport run() {
+        // The engine folder is opened once; every file is opened below it.
+        try {
+            folder_.emplace(in_.mugenDir);
+            folder_->rememberFolders();
+        } catch (const IoError&) {
+            folder_.reset();  // nothing below it can be found
+        }
         bool motif = engineFile(in_.motifFile, "MOTIF", CheckPlace::Motif);
         if (motif) {
             if (in_.motifLoaded) resources(in_.motifFiles, in_.motifFile, CheckPlace::Motif);
@@ -58,35 +66,35 @@ class Checker {
         return cancel_ && row % 32 == 0 && cancel_->load(std::memory_order_relaxed);
     }
 
-    // The path of a file below the engine folder; nothing when it is not there or the path
-    // leaves the engine folder. Found once per run (see scope_).
-    std::optional<std::string> locate(const std::string& relative) {
-        if (relative.empty() || !StaysInside(relative)) return std::nullopt;
-        std::string path = in_.mugenDir + relative;
-        if (!FileExists(path)) return std::nullopt;
-        return path;
+    // Whether a file stands below the engine folder. One reached through a link out of it
+    // counts (the engine follows it; the program only refuses to read it).
+    bool locate(const std::string& relative) {
+        if (relative.empty() || !StaysInside(relative) || !folder_) return false;
+        if (folder_->isFile(relative)) return true;
+        return !folder_->reachable(relative) && FileExists(in_.mugenDir + relative);
     }
 
     bool exists(const std::string& relative) {
         auto [it, fresh] = exists_.try_emplace(UpperCase(relative), false);
-        if (fresh) it->second = locate(relative).has_value();
+        if (fresh) it->second = locate(relative);
         return it->second;
     }
 
-    // Reads a definition file and applies the character or the stage rule to it.
+    // Reads a definition file and applies the character or the stage rule to it. The file
+    // is opened below the open engine folder, in one read; a link leading out of the
+    // folder is not followed.
     DefState definition(const std::string& relative, bool stage) {
         auto& memo = stage ? stageDefs_ : charDefs_;
         auto [it, fresh] = memo.try_emplace(UpperCase(relative), DefState::Missing);
         if (!fresh) return it->second;
-        std::optional<std::string> path = locate(relative);
-        if (!path) return it->second;
-        // A link leading out of the engine folder is not followed for reading.
-        if (!PathInside(in_.mugenDir, relative).path) return it->second = DefState::Unreadable;
+        if (relative.empty() || !StaysInside(relative) || !folder_) return it->second;
         std::string bytes;
         try {
-            bytes = ReadFile(*path);
+            bytes = folder_->readFile(relative);
         } catch (const IoError&) {
-            return it->second = DefState::Unreadable;
+            // Not there at all, or there and not readable (a link out, a loop, no access).
+            bool missing = folder_->reachable(relative) && !folder_->isFile(relative);
+            return it->second = missing ? DefState::Missing : DefState::Unreadable;
         }
         bool ok = stage ? ParseStageName(bytes).compatible : ParseCharNames(bytes).compatible;
         return it->second = ok ? DefState::Fine : DefState::Incompatible;
@@ -181,8 +189,7 @@ class Checker {
 
     const CheckInput& in_;
     const std::atomic<bool>* cancel_;
-    // Each folder listed once and each path resolved once while the check runs.
-    ResolutionScope scope_;
+    std::optional<ConfinedFolder> folder_;
     CheckReport report_;
     std::unordered_map<std::string, bool> exists_;
     std::unordered_map<std::string, DefState> charDefs_, stageDefs_;

@@ -224,6 +224,26 @@ TEST(ConfinedFolder, PathsAreTextBelowTheFolderInAnyLetterCase) {
     EXPECT_EQ(FilesBelow(s.engine / "data").size(), 1u);
 }
 
+// A folder that remembers its listings still finds names in any letter case, and forgets
+// them when it writes, so a file it made is found in another spelling at once; a file that
+// grew after it was opened is read whole.
+TEST(ConfinedFolder, RememberedListingsAreForgottenByAWriteAndAGrownFileIsReadWhole) {
+    Scratch s;
+    ConfinedFolder f = s.folder();
+    f.rememberFolders();
+    EXPECT_EQ(f.readFile("STAGES\\KFM.DEF"), "[Info]\r\nname = \"kfm\"\r\n");
+    EXPECT_FALSE(f.isFile("stages\\NEW.DEF"));
+    ASSERT_TRUE(f.createFile("stages\\New.def", "new"));
+    EXPECT_EQ(f.readFile("STAGES\\NEW.DEF"), "new");
+    f.makeFolder("stages\\Sub");
+    ASSERT_TRUE(f.createFile("stages\\sub\\A.def", "a"));
+    EXPECT_EQ(f.readFile("Stages\\SUB\\a.DEF"), "a");
+
+    FileReader r = f.openForRead("stages\\new.def");
+    WriteBytes(s.engine / "stages/New.def", std::string(70000, 'x'));
+    EXPECT_EQ(r.readAll(), std::string(70000, 'x'));
+}
+
 TEST(ConfinedFolder, ReadOnlyFilesAndFoldersAreRefusedNotForced) {
     Scratch s;
     ConfinedFolder f = s.folder();
