@@ -26,6 +26,8 @@ start_xvfb() {  # start_xvfb <screen>
 start_xvfb 1024x768x24
 # The program keeps its window place in the configuration folder: a scratch one.
 export XDG_CONFIG_HOME="$work/config-home"
+# and its journals of rewrites in place in the state folder: a scratch one too.
+export XDG_STATE_HOME="$work/state-home"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 cp -r "$root/examples/mugen" "$work/mugen"
