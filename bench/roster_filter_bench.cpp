@@ -3,6 +3,7 @@
 // from the reader's cache, so a page costs lookups, never a file read.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,39 @@ struct FilterInstall : bench::ScratchInstall {
     }
 };
 
-// One key typed into the filter: the rows shown are looked for again (10,000 rows, three
-// cells each). The texts grow and shrink as a player types and corrects.
-void RosterFilterKey(benchmark::State& state) {
+const char* const kTyped[] = {"f",      "fi",       "fig",       "figh",     "fight",
+                              "fighte", "fighter1", "fighter12", "fighter1", "el",
+                              "eli",    "elit",     "élite",     "e",        ""};
+
+// The floor: the same texts looked for in the same two cells of every row, lower-cased in
+// ASCII only, with nothing of the program's around it.
+void RosterFilter_Baseline(benchmark::State& state) {
+    FilterInstall in;
+    const Grid& g = in.program->values().grid(roster::kRosterGrid);
+    size_t k = 0, shown = 0;
+    std::string cell;
+    for (auto _ : state) {
+        std::string typed = kTyped[k++ % std::size(kTyped)];
+        std::vector<int> rows;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            bool match = false;
+            for (int c : {roster::ColName, roster::ColPath}) {
+                cell = g.cell(c, r);
+                for (char& ch : cell)
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                match = match || cell.find(typed) != std::string::npos;
+            }
+            if (match) rows.push_back(r);
+        }
+        shown += rows.size();
+    }
+    benchmark::DoNotOptimize(shown);
+}
+BENCHMARK(RosterFilter_Baseline)->Unit(benchmark::kMillisecond);
+
+// One key typed into the filter: the rows shown are looked for again (10,000 rows, two
+// cells each, accents folded) and counted. The texts grow and shrink as a player types.
+void RosterFilter_Key(benchmark::State& state) {
     FilterInstall in;
     Program& p = *in.program;
     const char* typed[] = {"f",      "fi",       "fig",       "figh",     "fight",
@@ -66,7 +97,7 @@ void RosterFilterKey(benchmark::State& state) {
     benchmark::DoNotOptimize(shown);
     state.counters["rows"] = kRows;
 }
-BENCHMARK(RosterFilterKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(RosterFilter_Key)->Unit(benchmark::kMillisecond);
 
 // A screenful (40 rows) of small portraits scrolled through the roster, the cache warm:
 // what a repaint costs the window's thread.
