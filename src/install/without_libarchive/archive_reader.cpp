@@ -6,6 +6,7 @@
 namespace quarlen::install {
 
 struct ArchiveReader::State {};
+struct ArchiveReader::FolderState {};
 
 ArchiveReader::ArchiveReader(const std::string& archive) : archive_(archive) {
     throw Refusal(archive, "", "install.why.unreadable", "this build reads no archives");
