@@ -221,17 +221,6 @@ std::string temporaryName(const std::string& name) {
 
 }  // namespace
 
-bool IsOwnTemporary(std::string_view entry, std::string_view name) {
-    const std::string_view mark = ".quarlen-";
-    if (entry.size() != 1 + name.size() + mark.size() + 6 || entry[0] != '.' ||
-        entry.substr(1, name.size()) != name || entry.substr(1 + name.size(), mark.size()) != mark)
-        return false;
-    std::string_view tail = entry.substr(entry.size() - 6);
-    return std::all_of(tail.begin(), tail.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
-
 void SetWriteStageHook(std::function<void(std::string_view stage)> hook) {
     stageHook() = std::move(hook);
 }
@@ -1134,27 +1123,6 @@ void ConfinedFolder::removeStaleTemporaries(const std::string& path) const {
     } catch (const IoError&) {
     }
     ForgetResolvedPaths();
-}
-
-namespace {
-
-// The folder that holds a file of the program's own, and its name there.
-std::pair<ConfinedFolder, std::string> ownFile(const std::string& path) {
-    size_t slash = path.find_last_of("\\/");
-    if (slash == std::string::npos) return {ConfinedFolder(CurrentFolder()), path};
-    return {ConfinedFolder(slash == 0 ? "\\" : path.substr(0, slash)), path.substr(slash + 1)};
-}
-
-}  // namespace
-
-void ReplaceOwnFile(const std::string& path, const std::string& bytes) {
-    auto [folder, name] = ownFile(path);
-    folder.replaceFile(name, bytes);
-}
-
-void WriteOwnFile(const std::string& path, const std::string& bytes) {
-    auto [folder, name] = ownFile(path);
-    folder.writeFile(name, bytes);
 }
 
 std::vector<InterruptedRewrite> RestoreInterruptedRewrites() {

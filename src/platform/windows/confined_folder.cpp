@@ -135,17 +135,6 @@ std::string reasonOf(DWORD err) {
 
 }  // namespace
 
-bool IsOwnTemporary(std::string_view entry, std::string_view name) {
-    const std::string_view mark = ".quarlen-";
-    if (entry.size() != 1 + name.size() + mark.size() + 6 || entry[0] != '.' ||
-        entry.substr(1, name.size()) != name || entry.substr(1 + name.size(), mark.size()) != mark)
-        return false;
-    std::string_view tail = entry.substr(entry.size() - 6);
-    return std::all_of(tail.begin(), tail.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
-
 void SetWriteStageHook(std::function<void(std::string_view stage)> hook) {
     stageHook() = std::move(hook);
 }
