@@ -79,6 +79,7 @@ TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
 }
 
 TEST(Backups, ExistingBackupIsFoundWhateverItsLetterCase) {
+    QUARLEN_SKIP_ON_WINDOWS("names that differ only in letter case are one file there");
     Harness h(true, false);
     WriteBytes(h.engine() / "data/mugen.backuprzk", "old backup");
     h.p().fire(ctl::TfMain, Event::Show);
@@ -139,8 +140,9 @@ TEST(Backups, RestoreOverAReadOnlyFileSaysWhyAndChangesNothing) {
     EXPECT_FALSE(h.p().fire(ctl::btBackupSetup, Event::Click));
     fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadBytes(cfg), edited);
-    EXPECT_EQ(h.platform.errors, std::vector<std::string>{"Cannot write \"" + cfg.string() +
-                                                          "\" (the file is read-only)"});
+    EXPECT_EQ(h.platform.errors,
+              std::vector<std::string>{"Cannot write \"" + fs::path(cfg).make_preferred().string() +
+                                       "\" (the file is read-only)"});
     EXPECT_TRUE(log.calls.empty());
     EXPECT_EQ(h.v().text(ctl::LabelStatus).find("No backup"), std::string::npos);
 }
@@ -160,6 +162,8 @@ TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
 }
 
 TEST(Backups, CopyCutShortLeavesNoPartialBackupToRestoreLater) {
+    QUARLEN_SKIP_ON_WINDOWS(
+        "a process there has no limit of its files' size to stand for a full disk");
     Harness h(true, false);
     h.p().state().MugenDir = h.mugenDir();
     const std::string big = Crlf({"[Options]", std::string(64 * 1024, ';')});
@@ -256,6 +260,8 @@ TEST(Backups, AFirstBackupThatCannotBeMadeIsAskedAboutBeforeTheSave) {
 
 // A full disk while the first backup is made: the save asks, and a cancel writes nothing.
 TEST(Backups, AFullDiskAtTheFirstBackupStopsTheSave) {
+    QUARLEN_SKIP_ON_WINDOWS(
+        "a process there has no limit of its files' size to stand for a full disk");
     Harness h(true, false);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
     const fs::path cfg = h.engine() / "data/mugen.cfg";

@@ -183,6 +183,7 @@ TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
 // The folder may be named from the current one, with "." and ".." on the way: it is made
 // absolute, as the text says, before anything is looked up through it.
 TEST(RosterCheck, AFolderNamedFromTheCurrentOneIsMadeAbsolute) {
+    QUARLEN_SKIP_ON_WINDOWS("its paths start at the root folder; there they start at a drive");
     Install in;
     fs::create_directories(in.dir.path() / "other");
     test::ChangeDir cwd(in.dir.path() / "other");

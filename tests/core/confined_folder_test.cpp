@@ -245,6 +245,7 @@ TEST(ConfinedFolder, RememberedListingsAreForgottenByAWriteAndAGrownFileIsReadWh
 }
 
 TEST(ConfinedFolder, ReadOnlyFilesAndFoldersAreRefusedNotForced) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     Scratch s;
     ConfinedFolder f = s.folder();
     fs::permissions(s.engine / "stages/kfm.def", fs::perms::owner_read);
@@ -257,6 +258,7 @@ TEST(ConfinedFolder, ReadOnlyFilesAndFoldersAreRefusedNotForced) {
 }
 
 TEST(ConfinedFolder, AFileWithOtherHardLinksIsNeverRewrittenInPlace) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     for (bool folderWritable : {true, false}) {
         SCOPED_TRACE(folderWritable ? "the folder takes a new file" : "a read-only folder");
         Scratch s;
@@ -273,6 +275,7 @@ TEST(ConfinedFolder, AFileWithOtherHardLinksIsNeverRewrittenInPlace) {
 }
 
 TEST(ConfinedFolder, ARewriteInPlaceIsJournaledAndPutBackAfterAKill) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     Scratch s;
     const std::string old = "[Characters]\r\nkfm\r\nsuave\r\nkfm2\r\n";
     const std::string edited = "[Characters]\r\nkfm\r\n";

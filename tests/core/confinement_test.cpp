@@ -197,6 +197,7 @@ void RepairStreet(Harness& h) {
 }  // namespace
 
 TEST(Confinement, TheStageRepairNeverWritesThroughALinkOut) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     struct Case {
         const char* what;
         const char* link;   // below the engine folder, to the same place outside
@@ -226,6 +227,7 @@ TEST(Confinement, TheStageRepairNeverWritesThroughALinkOut) {
 // Where a folder takes no new file a file is rewritten in place, which would change every
 // other name of it: a file with other hard links is refused there, and the player told why.
 TEST(Confinement, AHardLinkedFileInAReadOnlyFolderIsNeverRewrittenInPlace) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     struct Case {
         const char* what;
         const char* file;  // the file written, which the message names
@@ -277,6 +279,7 @@ TEST(Confinement, AHardLinkedFileInAReadOnlyFolderIsNeverRewrittenInPlace) {
 }
 
 TEST(Confinement, ARewriteInPlaceCutShortIsPutBackAtTheNextStart) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     Harness h;
     const std::string cfg = ReadBytes(h.engine() / "data/mugen.cfg");
     fs::permissions(h.engine() / "data", fs::perms::owner_read | fs::perms::owner_exec);

@@ -268,6 +268,7 @@ TEST(Install, CancelAndLateFailureLeaveNothing) {
 // A folder a player unpacked is read as an archive would be, below its own name; a link in
 // it that leads out is refused like a link entry.
 TEST(Install, AFolderInstallsAsAnArchiveDoes) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
     InstallHarness h;
     const fs::path folder = h.dir.path() / "Downloads" / "Hero";
     fs::create_directories(folder / "sounds");

@@ -211,7 +211,7 @@ TEST(Play, SavesThenStartsTheEngineInItsFolderWithoutParameters) {
 TEST(Play, AFailedStartIsReportedNamingTheFolder) {
     Harness h;
     // Named as it is on disk.
-    const std::string dir = h.engine().string() + "/";
+    const std::string dir = test::ShownFolder(h.engine());
     fs::remove(h.engine() / "mugen.exe");
     h.platform.reallyStart = true;
     EXPECT_TRUE(h.p().fire(ctl::btPlay, Event::Click));
@@ -231,7 +231,7 @@ TEST(Play, AFailedStartIsReportedNamingTheFolder) {
 // reasons in that set too, the system's as the system gives them.
 TEST(Play, BothPlayButtonsSayAFailedStartInTheChosenSet) {
     Harness h;
-    const std::string dir = "\"" + h.engine().string() + "/\"";
+    const std::string dir = "\"" + test::ShownFolder(h.engine()) + "\"";
     struct Case {
         int set;  // ComboLingua: French, English, Portuguese
         std::string reason;

@@ -90,7 +90,7 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), "PORT"}));
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     // The player sees the folder as it is on disk.
-    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + h.engine().string() + "/");
+    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::ShownFolder(h.engine()));
     EXPECT_EQ(h.v().text(ctl::Label48), (h.engine() / "data/SELECT.backupRZK").string());
     EXPECT_EQ(h.v().index(ctl::ComboLingua), 0);
     for (const char* c : {"CheckSetup", "CheckSelect", "CheckSystem", "CheckFight", "CheckAddons"})
@@ -346,7 +346,7 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     EXPECT_FALSE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
-    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + h.engine().string() + "/");
+    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::ShownFolder(h.engine()));
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
@@ -550,7 +550,7 @@ TEST(Startup, EngineFolderFromTheCommandLine) {
         h.p().state().EngineFolderOption = ProgramPath(h.dir.path().string()) + "\\";
         h.show();
         ASSERT_EQ(h.platform.errors.size(), 1u);
-        EXPECT_NE(h.platform.errors[0].find("\"" + h.dir.path().string() + "/\""),
+        EXPECT_NE(h.platform.errors[0].find("\"" + test::ShownFolder(h.dir.path()) + "\""),
                   std::string::npos)
             << h.platform.errors[0];
         EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), before);
@@ -561,6 +561,8 @@ TEST(Startup, EngineFolderFromTheCommandLine) {
 // An engine folder with accents, written in UTF-8 in the settings file, is the same folder
 // as the one the file dialogs return.
 TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
+    QUARLEN_SKIP_ON_WINDOWS(
+        "it makes its folder from a UTF-8 narrow name, which Windows reads in its ANSI code page");
     Harness h(false, false);
     const fs::path engine = h.dir.path() / "jog\xC3\xA9" / "mugen";
     fs::create_directories(engine.parent_path());

@@ -130,6 +130,9 @@ TEST(LineReader, LoadsEveryCorpusFileWithoutACrash) {
 }
 
 TEST(Files, CaseInsensitivePathsAndAtomicWrites) {
+    QUARLEN_SKIP_ON_WINDOWS(
+        "host paths there are wide names with \\ separators; PlatformLayer covers them on both "
+        "systems");
     TempDir t;
     WriteBytes(t.path() / "Mugen" / "Data" / "select.def", "x");
     std::string base = t.programDir();
@@ -170,6 +173,8 @@ TEST(Files, ReplacingFollowsALinkAndKeepsIt) {
 // Names on disk are UTF-8; the program holds them in Windows-1252, like the engine's own
 // files, when they can be written so, and keeps other names' bytes as they are.
 TEST(Files, AccentedNamesInTheProgramsCodePage) {
+    QUARLEN_SKIP_ON_WINDOWS(
+        "host names there are UTF-16, made from its UTF-8 narrow names in the ANSI code page");
     TempDir t;
     const std::string accented = "Jeux vid\xC3\xA9o";  // "Jeux vidéo" in UTF-8
     const std::string japanese = "\xE6\x97\xA5";       // a character Windows-1252 lacks

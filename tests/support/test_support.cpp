@@ -110,6 +110,15 @@ ScopedConfigHome::~ScopedConfigHome() {
         UnsetEnv("XDG_STATE_HOME");
 }
 
+std::string ShownFolder(const fs::path& folder) {
+    std::string shown = folder.string();
+#ifdef _WIN32
+    for (char& c : shown)
+        if (c == '/') c = '\\';
+#endif
+    return shown + kShownSeparator;
+}
+
 bool FolderPermissionsHold() {
 #ifdef _WIN32
     return false;

@@ -125,6 +125,15 @@ void UnsetEnv(const char* name);
 #define QUARLEN_SKIP_ON_WINDOWS(why) static_cast<void>(0)
 #endif
 
+// A folder as the program shows it to the player: as on disk, with the system's own
+// separator after it ("/home/me/mugen/", "C:\\Games\\mugen\\").
+#ifdef _WIN32
+inline constexpr const char* kShownSeparator = "\\";
+#else
+inline constexpr const char* kShownSeparator = "/";
+#endif
+std::string ShownFolder(const std::filesystem::path& folder);
+
 // Whether a folder's permissions stop this process from making files in it: not for the
 // superuser, and not on Windows, where a folder has no such bit.
 bool FolderPermissionsHold();

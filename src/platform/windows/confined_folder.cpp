@@ -169,11 +169,21 @@ struct ConfinedFolder::Open {
         return out;
     }
 
+    // The host path of the first `count` components, each spelled as on disk where it is
+    // there: a file replaced under the name the program typed keeps the name it has.
     std::wstring hostOf(const std::vector<std::string>& parts, size_t count) const {
         std::wstring out = host;
         for (size_t i = 0; i < count && i < parts.size(); ++i) {
             if (!out.empty() && out.back() != L'\\') out += L'\\';
-            out += win::Wide(parts[i]);
+            std::wstring name = win::Wide(parts[i]);
+            WIN32_FIND_DATAW found;
+            HANDLE h = ::FindFirstFileExW((out + name).c_str(), FindExInfoBasic, &found,
+                                          FindExSearchNameMatch, nullptr, 0);
+            if (h != INVALID_HANDLE_VALUE) {
+                name = found.cFileName;
+                ::FindClose(h);
+            }
+            out += name;
         }
         return out;
     }
@@ -276,8 +286,15 @@ std::string nameOf(const std::vector<std::string>& parts) {
     return parts.empty() ? std::string() : parts.back();
 }
 
+// The last component of a host path, as the program holds names.
+std::string diskName(const std::wstring& host) {
+    size_t slash = host.find_last_of(L'\\');
+    return win::Narrow(slash == std::wstring::npos ? host : host.substr(slash + 1));
+}
+
 void removeOwnTemporaries(const Place& pl) {
-    std::wstring pattern = besideOf(pl.host, "." + nameOf(pl.parts) + ".quarlen-*");
+    std::string onDisk = diskName(pl.host);
+    std::wstring pattern = besideOf(pl.host, "." + onDisk + ".quarlen-*");
     WIN32_FIND_DATAW found;
     HANDLE h = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
                                   nullptr, 0);
@@ -285,7 +302,7 @@ void removeOwnTemporaries(const Place& pl) {
     std::vector<std::wstring> stale;
     do {
         if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-            IsOwnTemporary(win::Narrow(found.cFileName), nameOf(pl.parts)))
+            IsOwnTemporary(win::Narrow(found.cFileName), onDisk))
             stale.emplace_back(found.cFileName);
     } while (::FindNextFileW(h, &found));
     ::FindClose(h);
@@ -543,7 +560,7 @@ void ConfinedFolder::replaceFile(const std::string& path, const std::string& byt
     std::wstring tmp;
     Handle h;
     for (int attempt = 0; attempt < 100 && !h; ++attempt) {
-        tmp = besideOf(pl.host, temporaryName(nameOf(pl.parts)));
+        tmp = besideOf(pl.host, temporaryName(diskName(pl.host)));
         h = createNew(tmp);
         if (!h && ::GetLastError() != ERROR_FILE_EXISTS) break;
     }

@@ -66,10 +66,16 @@ struct Remembered {
     int depth = 0;
     std::unordered_map<std::string, std::string> paths;  // program form -> host form
 };
-thread_local Remembered remembered;
+// Held through a pointer: MinGW's runtime crashes when a thread ends that has a thread_local
+// object with a destructor (a sprite reader's worker). Outside a scope it is empty, so what
+// stays behind a finished thread is one empty table.
+Remembered& rememberedHere() {
+    thread_local Remembered* here = new Remembered();
+    return *here;
+}
 
 void forget() {
-    remembered.paths.clear();
+    rememberedHere().paths.clear();
 }
 
 DWORD attributesOf(const std::wstring& path) {
@@ -120,10 +126,10 @@ std::string resolveWhole(const std::string& path) {
 }
 
 std::string resolve(const std::string& path) {
-    if (remembered.depth == 0) return resolveWhole(path);
-    auto known = remembered.paths.find(path);
-    if (known != remembered.paths.end()) return known->second;
-    return remembered.paths.emplace(path, resolveWhole(path)).first->second;
+    if (rememberedHere().depth == 0) return resolveWhole(path);
+    auto known = rememberedHere().paths.find(path);
+    if (known != rememberedHere().paths.end()) return known->second;
+    return rememberedHere().paths.emplace(path, resolveWhole(path)).first->second;
 }
 
 std::wstring hostWide(const std::string& path) {
@@ -257,10 +263,10 @@ HANDLE openForWrite(const std::wstring& host, DWORD disposition) {
 }  // namespace
 
 ResolutionScope::ResolutionScope() {
-    if (remembered.depth++ == 0) forget();
+    if (rememberedHere().depth++ == 0) forget();
 }
 ResolutionScope::~ResolutionScope() {
-    if (--remembered.depth == 0) forget();
+    if (--rememberedHere().depth == 0) forget();
 }
 
 std::string HostPath(const std::string& path) {
