@@ -91,7 +91,8 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     // The player sees the folder as it is on disk.
     EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::ShownFolder(h.engine()));
-    EXPECT_EQ(h.v().text(ctl::Label48), (h.engine() / "data/SELECT.backupRZK").string());
+    EXPECT_EQ(h.v().text(ctl::Label48),
+              test::Shown((h.engine() / "data/SELECT.backupRZK").string()));
     EXPECT_EQ(h.v().index(ctl::ComboLingua), 0);
     for (const char* c : {"CheckSetup", "CheckSelect", "CheckSystem", "CheckFight", "CheckAddons"})
         EXPECT_TRUE(h.v().checked(ControlId(c))) << c;
@@ -145,8 +146,8 @@ TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
     EXPECT_FALSE(fs::exists(h.config.path()));
     EXPECT_TRUE(h.p().state().EngineMissing);
     EXPECT_EQ(h.v().text(ctl::btMugenDir), "Localiser Mugen");
-    EXPECT_EQ(h.v().text(ctl::Label47), "DATA/MUGEN.backupRZK");
-    EXPECT_EQ(h.v().text(ctl::Label50), "DATA/FIGHT.backupRZK");
+    EXPECT_EQ(h.v().text(ctl::Label47), test::Shown("DATA/MUGEN.backupRZK"));
+    EXPECT_EQ(h.v().text(ctl::Label50), test::Shown("DATA/FIGHT.backupRZK"));
     EXPECT_TRUE(h.log.calls.empty());
     EXPECT_TRUE(h.p().state().PreviewHold);
 }
@@ -169,7 +170,7 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         } else {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
             EXPECT_TRUE(h.log.calls.empty());
-            EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: /NOWHERE/");
+            EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::Shown("/NOWHERE/"));
         }
         // The values read from the file stay on screen either way.
         EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);

@@ -110,13 +110,16 @@ ScopedConfigHome::~ScopedConfigHome() {
         UnsetEnv("XDG_STATE_HOME");
 }
 
-std::string ShownFolder(const fs::path& folder) {
-    std::string shown = folder.string();
+std::string Shown(std::string path) {
 #ifdef _WIN32
-    for (char& c : shown)
+    for (char& c : path)
         if (c == '/') c = '\\';
 #endif
-    return shown + kShownSeparator;
+    return path;
+}
+
+std::string ShownFolder(const fs::path& folder) {
+    return Shown(folder.string()) + kShownSeparator;
 }
 
 bool FolderPermissionsHold() {

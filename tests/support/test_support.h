@@ -133,6 +133,8 @@ inline constexpr const char* kShownSeparator = "\\";
 inline constexpr const char* kShownSeparator = "/";
 #endif
 std::string ShownFolder(const std::filesystem::path& folder);
+// A path written with "/" as the program shows it on this system.
+std::string Shown(std::string path);
 
 // Whether a folder's permissions stop this process from making files in it: not for the
 // superuser, and not on Windows, where a folder has no such bit.
