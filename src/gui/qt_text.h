@@ -1,5 +1,6 @@
 #pragma once
-// The core keeps Windows-1252 bytes; widgets show QStrings.
+// The core keeps Windows-1252 bytes (UTF-8 for a text with characters beyond them);
+// widgets show QStrings.
 #include <QString>
 #include <string>
 
