@@ -1,6 +1,7 @@
 #include "app/disk_check.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "app/program.h"
@@ -21,13 +22,25 @@ struct DiskStamps {
     std::map<std::string, Stamp> byHostPath;
 };
 
+// A hash of the bytes taken eight at a time: it tells whether the file changed, nothing more.
 Stamp StampOf(const std::string& bytes) {
-    uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
+    const char* p = bytes.data();
+    const size_t n = bytes.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        mix(w);
     }
-    return {bytes.size(), h};
+    uint64_t tail = 0;
+    std::memcpy(&tail, p + i, n - i);
+    mix(tail);
+    return {n, h};
 }
 
 }  // namespace
@@ -46,6 +59,7 @@ bool ChangedOnDisk(Program& p, const std::string& path) {
     const auto& stamps = p.ext<DiskStamps>().byHostPath;
     auto it = stamps.find(HostPath(path));
     if (it == stamps.end()) return false;
+    // The bytes are compared: another editor may keep a file's size and time of change.
     try {
         return !(StampOf(ReadFile(path)) == it->second);
     } catch (const IoError&) {
