@@ -209,21 +209,30 @@ void ShowRosterPortraits(QTableView* roster, Program& p) {
     QTimer::singleShot(0, roster, [roster, &p] {
         auto* model = dynamic_cast<GridModel*>(roster->model());
         if (!model) return;
-        // Small pictures made once per entry, within a budget of their own.
-        auto icons = std::make_shared<QCache<QString, QPixmap>>(4 << 20);
-        model->addRowLook([model, icons, &p](int row, int column, int role) -> QVariant {
+        // Small pictures made once per decoded sprite, within a budget of their own. The
+        // cache is asked every time (it notices a changed file); its answer is what is cheap.
+        struct Icon {
+            std::shared_ptr<const sprites::Picture> from;
+            QPixmap pixmap;
+        };
+        auto icons = std::make_shared<QCache<QString, Icon>>(4 << 20);
+        model->addRowLook([icons, &p](int row, int column, int role) -> QVariant {
             if (column != 0 || role != Qt::DecorationRole) return {};
             if (!p.values().checked(ctl::CheckRosterPortraits)) return {};
             const std::string& entry = p.values().cell(roster::kRosterGrid, roster::ColPath, row);
-            const QString key = toQ(entry);
-            if (QPixmap* known = icons->object(key)) return *known;
             SpriteCache::Sprite small = CharacterPortrait(p, entry, 0);
             if (small.outcome != SpriteCache::Outcome::Found || !small.picture) return {};
+            const QString key = toQ(entry);
+            if (Icon* known = icons->object(key); known && known->from == small.picture)
+                return known->pixmap;
             QPixmap pic = QPixmap::fromImage(ImageOf(*small.picture))
                               .scaled(roster::kGridRowHeight, roster::kGridRowHeight,
                                       Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            icons->insert(key, new QPixmap(pic),
-                          static_cast<qsizetype>(pic.width()) * pic.height() * 4);
+            // The decoded sprite it came from is kept too, and counted.
+            const auto cost =
+                static_cast<qsizetype>(pic.width()) * pic.height() * 4 +
+                static_cast<qsizetype>(small.picture->pixels.size() + sizeof(sprites::Picture));
+            icons->insert(key, new Icon{small.picture, pic}, cost);
             return pic;
         });
         new ReadyRelay(p, model, [model] { model->refreshLooks(); });
