@@ -39,6 +39,7 @@ void InstallOne(Program& p, const std::string& archive) {
         p.platform().runWithProgress(progress, cancel, [&](const Platform::ProgressReport& r) {
             Unpack(*plan, dir, plan->replacesAny(), r);
         });
+        OfferStageRepairs(p, *plan);
         AddInstalledRows(p, *plan);
         ShowStatus(p, DoneText(v, *plan));
     } catch (const Refusal& r) {

@@ -4,10 +4,13 @@
 #include <set>
 
 #include "app/captions.h"
+#include "app/controls/roster.h"
 #include "app/history.h"
 #include "app/program.h"
+#include "platform/files.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
+#include "roster/stage_list.h"
 #include "text/text.h"
 
 namespace quarlen::install {
@@ -70,6 +73,25 @@ std::vector<std::string> PlanLines(const FormValues& v, const Plan& plan) {
     if (!plan.ignored.empty())
         lines.push_back(Tr(v, "install.plan.ignored", {std::to_string(plan.ignored.size())}));
     return lines;
+}
+
+void OfferStageRepairs(Program& p, Plan& plan) {
+    for (Item& item : plan.items) {
+        if (item.kind != ItemKind::Stage) continue;
+        for (ItemDef& def : item.defs) {
+            if (def.compatible) continue;
+            roster::StageRepair& r = p.ext<roster::StageRepair>();
+            r.StageErrName = def.name;
+            r.StageErrPath = UpperCase(item.parent + "\\" + def.file);
+            r.file = p.state().MugenDir + item.parent + "\\" + def.file;
+            r.RepairDone = false;
+            p.platform().showModal(ctl::TfDlgErroStage.str());
+            if (!r.RepairDone) continue;
+            roster::StageName read = roster::ReadStageName(r.file);
+            def.compatible = read.compatible;
+            def.name = read.name;
+        }
+    }
 }
 
 std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan) {

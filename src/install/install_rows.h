@@ -22,6 +22,10 @@ std::string RefusalText(const FormValues& v, const Refusal& refusal);
 // the supported engine release, what it replaces and what is left out.
 std::vector<std::string> PlanLines(const FormValues& v, const Plan& plan);
 
+// After unpacking, each stage whose name is not quoted is offered the stage list's repair,
+// as adding it by hand does; a repaired stage is read again and gets its row.
+void OfferStageRepairs(Program& p, Plan& plan);
+
 // The roster rows of an installed plan: each character (at the roster's selection, order 1,
 // as the automatic search adds them) and each stage (in the extra stages) that the add
 // dialog's checks accept. Both lists change in one undo step. Returns the rows' names.

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <set>
 
+#include "app/controls/roster.h"
+#include "app/program.h"
 #include "archive_maker.h"
+#include "install/install_flow.h"
 #include "install/install_rows.h"
 #include "install/plan.h"
 #include "install/unpack.h"
@@ -285,6 +288,33 @@ TEST(Install, AFolderInstallsAsAnArchiveDoes) {
     const auto tree = Tree(h.engine());
     EXPECT_EQ(h.tryInstall(folder), "install.why.link");
     EXPECT_EQ(Tree(h.engine()), tree);
+}
+
+// From the window: the player is asked before anything is written, and a stage whose name
+// is not quoted is offered the stage list's repair, after which it gets its row.
+TEST(Install, WindowAsksFirstAndOffersTheStageRepair) {
+    InstallHarness h;
+    fs::path zip = h.archive("old.zip", ArchiveFormat::Zip,
+                             {F("old/old.def", "[Info]\r\nname = Old Arena\r\n[StageInfo]\r\n")});
+    auto stages = h.rows(roster::kStageGrid);
+    const auto tree = Tree(h.engine());
+    h.platform.answers = {1};  // Cancel
+    install::InstallArchives(h.p(), {h.programForm(zip)});
+    ASSERT_EQ(h.platform.questions.size(), 1u);
+    EXPECT_NE(h.platform.questions[0].text.find("old.zip"), std::string::npos);
+    EXPECT_EQ(Tree(h.engine()), tree);
+
+    h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
+        p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+        return ModalResult::None;
+    };
+    install::InstallArchives(h.p(), {h.programForm(zip)});
+    EXPECT_EQ(test::ReadBytes(h.engine() / "stages/old.def"),
+              "[Info]\r\nNAME = \"Old Arena\"\r\n[StageInfo]\r\n");
+    auto added = h.rows(roster::kStageGrid);
+    ASSERT_EQ(added.size(), stages.size() + 1);
+    EXPECT_EQ(added[0], (std::vector<std::string>{"Old Arena", "STAGES\\OLD.DEF"}));
+    EXPECT_TRUE(h.platform.errors.empty());
 }
 
 TEST(Install, IncompatibleCharacterIsInstalledWithoutARow) {
