@@ -8,6 +8,7 @@
 #include "app/controls/setup.h"
 #include "app/grid_edit.h"
 #include "app/grid_filter.h"
+#include "app/picked_file.h"
 #include "app/play_engine.h"
 #include "app/program.h"
 #include "app/save_play.h"
@@ -61,7 +62,8 @@ void LookSystemClick(Program& p) {
                   dir + (slash == std::string::npos ? std::string() : motif.substr(0, slash + 1)),
                   "*.def|*.def");
     if (!chosen) return;
-    v.setText(ctl::EditOptMotif, RemoveFirst(UpperCase(*chosen), dir));
+    if (std::optional<std::string> picked = TakePickedFile(p, *chosen, ""))
+        v.setText(ctl::EditOptMotif, *picked);
 }
 
 void Button1Click(Program& p) {
@@ -69,8 +71,9 @@ void Button1Click(Program& p) {
     std::optional<std::string> chosen =
         p.askFile(Tr(p.values(), "add.addon"), dir + "DATA\\", "*.def|*.def", "system.def");
     if (!chosen) return;
-    std::string entry = RemoveFirst(UpperCase(*chosen), dir + "DATA\\");
-    InsertAtSelection(p.values(), kAddonGrid, {entry});
+    // Addons are motifs below DATA, where the engine's "-r" looks for them.
+    std::optional<std::string> entry = TakePickedFile(p, *chosen, "DATA\\");
+    if (entry) InsertAtSelection(p.values(), kAddonGrid, {*entry});
 }
 
 void Button2Click(Program& p) {

@@ -468,6 +468,20 @@ std::vector<Entry> Build() {
         P("why.link.loops", {"le lien \"%1\" boucle, il ramène à lui-même",
                              "the link \"%1\" loops, it leads back to itself",
                              "o link \"%1\" está em laço, leva de volta a si mesmo"}),
+        P("error.picked.outside",
+          {"\"%1\" n'est pas pris : il n'est pas dans %2, où Mugen le cherche. Copiez-le "
+           "dans %2, puis choisissez-le là.",
+           "\"%1\" was not taken: it is not inside %2, where Mugen looks for it. Copy it into "
+           "%2, then pick it there.",
+           "\"%1\" não foi aceito: não está em %2, onde o Mugen o procura. Copie-o para %2 "
+           "e escolha-o lá."}),
+        P("error.motif.outside",
+          {"Le motif \"%1\" est hors du dossier de Mugen : il n'est pas écrit dans %2, qui "
+           "garde le sien. Choisissez un motif dans le dossier de Mugen.",
+           "The motif \"%1\" is outside the Mugen folder: it is not written into %2, which "
+           "keeps its own. Pick a motif inside the Mugen folder.",
+           "O motif \"%1\" está fora da pasta do Mugen: não é gravado em %2, que mantém o "
+           "seu. Escolha um motif dentro da pasta do Mugen."}),
         P("why.link.file",
           {"c'est un lien vers \"%1\"", "it is a link to \"%1\"", "é um link para \"%1\""}),
         P("why.link.folder",

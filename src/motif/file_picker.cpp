@@ -1,6 +1,7 @@
 #include "motif/file_picker.h"
 
 #include "app/captions.h"
+#include "app/picked_file.h"
 #include "app/program.h"
 #include "text/text.h"
 
@@ -14,8 +15,9 @@ std::string BaseFolder(const std::string& mugenDir, PickBase base) {
 
 }  // namespace
 
-std::string PickedPath(const std::string& mugenDir, PickBase base, const std::string& chosen) {
-    return RemoveFirst(UpperCase(chosen), BaseFolder(mugenDir, base));
+std::optional<std::string> PickedPath(const std::string& mugenDir, PickBase base,
+                                      const std::string& chosen) {
+    return BelowFolder(BaseFolder(mugenDir, base), chosen);
 }
 
 void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
@@ -31,7 +33,9 @@ void PickFile(Program& p, const std::string& field, const FilePicker& picker) {
         p.askFile(title, slash == std::string::npos ? std::string() : current.substr(0, slash + 1),
                   picker.filter);
     if (!chosen) return;
-    p.values().setText(ControlId(field), PickedPath(mugenDir, picker.base, *chosen));
+    if (std::optional<std::string> file =
+            TakePickedFile(p, *chosen, picker.base == PickBase::Data ? "DATA\\" : ""))
+        p.values().setText(ControlId(field), *file);
 }
 
 void RegisterPicker(Program& p, const std::string& field, const FilePicker& picker) {

@@ -2,6 +2,7 @@
 // The "..." buttons beside resource file fields, and the "X" buttons that empty the
 // optional ones. A picked file is stored relative to the engine's DATA folder or to the
 // engine folder, the way the engine looks the file up.
+#include <optional>
 #include <string>
 
 namespace quarlen {
@@ -29,9 +30,10 @@ struct FilePicker {
 // file in the field (a change hook of the field may then reload a file).
 void PickFile(Program& p, const std::string& field, const FilePicker& picker);
 
-// The stored form of a chosen file: upper-cased, with the first occurrence of the base
-// folder's prefix removed (letter for letter, as MugenDir holds it).
-std::string PickedPath(const std::string& mugenDir, PickBase base, const std::string& chosen);
+// The stored form of a chosen file: upper-cased and relative to the base folder (letter
+// case ignored); nothing for a file outside it, which is refused when picked.
+std::optional<std::string> PickedPath(const std::string& mugenDir, PickBase base,
+                                      const std::string& chosen);
 
 // Registers the click handlers of a field's "..." and "X" buttons.
 void RegisterPicker(Program& p, const std::string& field, const FilePicker& picker);

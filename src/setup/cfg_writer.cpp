@@ -1,11 +1,13 @@
 #include "setup/cfg_writer.h"
 
+#include "app/captions.h"
 #include "app/controls/setup.h"
 #include "app/document_file.h"
 #include "app/program.h"
 #include "formats/engine_files.h"
 #include "platform/files.h"
 #include "platform/line_files.h"
+#include "platform/places.h"
 #include "setup/cfg_reader.h"
 #include "setup/cfg_table.h"
 #include "text/line_reader.h"
@@ -110,6 +112,13 @@ void WriteSetupFile(Program& p, const std::string& path) {
         // A list set back to nothing, where nothing writes no line, leaves the file's line.
         std::optional<std::string> value = RowValue(p, r);
         if (!value) continue;
+        // The motif names a file below the engine folder: a path out of it is never written
+        // (the file keeps its own), and the player is told.
+        if (ControlId(r.control) == ctl::EditOptMotif && !StaysInside(TrimAll(*value))) {
+            p.tellOnce("motif.outside:" + *value,
+                       Tr(p.values(), "error.motif.outside", {*value, DisplayPath(path)}));
+            continue;
+        }
         // The lists and check boxes write their own codes; what is typed is checked.
         const FormatKey* key = FindFormatKey(MugenCfgKeys(), r.section, r.key);
         ValueRule rule =

@@ -67,19 +67,25 @@ TEST(Addons, AddTakesThePathBelowDataUpperCased) {
     EXPECT_EQ(d.filter, "*.def|*.def");
     EXPECT_EQ(d.fileName, "system.def");
 
-    // Outside DATA nothing is removed; a cancel adds nothing.
-    h.platform.fileAnswers.push_back(std::string("\\elsewhere\\x.def"));
+    // A file outside DATA is refused when picked, with a message that says where addons
+    // go; a cancel adds nothing.
+    for (const std::string& outside :
+         {std::string("\\elsewhere\\x.def"), Picked(h, "chars\\x.def")}) {
+        h.platform.errors.clear();
+        h.platform.fileAnswers.push_back(outside);
+        h.p().fire(ctl::Button1, Event::Click);
+        ASSERT_EQ(h.platform.errors.size(), 1u) << outside;
+        EXPECT_NE(h.platform.errors[0].find("data"), std::string::npos) << h.platform.errors[0];
+    }
     h.platform.fileAnswers.push_back(std::nullopt);
     h.p().fire(ctl::Button1, Event::Click);
-    h.p().fire(ctl::Button1, Event::Click);
-    EXPECT_EQ(Entries(h.v()), (std::vector<std::string>{"\\ELSEWHERE\\X.DEF", "KOF\\SYSTEM.DEF"}));
+    EXPECT_EQ(Entries(h.v()), (std::vector<std::string>{"KOF\\SYSTEM.DEF"}));
 
     // The list reaches the settings file from line 4 on.
     WriteSettingsInFull(h.p());
     std::vector<std::string> lines = ReadWholeLines(h.p().state().SettingsPath);
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3], "\\ELSEWHERE\\X.DEF");
-    EXPECT_EQ(lines[4], "KOF\\SYSTEM.DEF");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "KOF\\SYSTEM.DEF");
 }
 
 TEST(Addons, AddInsertsAtTheSelectedRow) {
@@ -258,10 +264,22 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     EXPECT_EQ(h.platform.dialogsShown.back().initialDir, dir);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "X.DEF");
 
-    // A file outside the engine folder keeps its whole path.
+    // A file outside the engine folder is refused when picked, and the save never writes
+    // an outside motif into mugen.cfg (one set by other means keeps the file's own).
     h.platform.fileAnswers.push_back(std::string("\\elsewhere\\motif.def"));
     h.p().fire(ctl::LookSystem, Event::Click);
-    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "\\ELSEWHERE\\MOTIF.DEF");
+    EXPECT_EQ(h.v().text(ctl::EditOptMotif), "X.DEF");
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_NE(h.platform.errors[0].find("/elsewhere/motif.def"), std::string::npos)
+        << h.platform.errors[0];
+    const std::string before = ReadBytes(h.engine() / "data" / "mugen.cfg");
+    for (const char* outside : {"\\ELSEWHERE\\MOTIF.DEF", "..\\..\\MOTIF.DEF", "D:\\MOTIF.DEF"}) {
+        h.platform.errors.clear();
+        h.v().setText(ctl::EditOptMotif, outside, Origin::User);
+        h.p().fire(ctl::btSave, Event::Click);
+        EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg"), before) << outside;
+        EXPECT_FALSE(h.platform.errors.empty()) << outside;
+    }
 }
 
 TEST(Addons, LoadedAddonMotifIsReadAndAnEntryOutsideTheEngineIsNot) {

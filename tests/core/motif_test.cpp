@@ -411,20 +411,23 @@ TEST(SystemFile, CorpusMotifsComeBackByteForByteAndOneEditChangesOneLine) {
     EXPECT_GT(seen, 3);
 }
 
-TEST(FilePickers, StoredPathFollowsThePrefixRule) {
+TEST(FilePickers, StoredPathIsBelowTheBaseFolderOrNothing) {
     struct Case {
         std::string mugenDir;
         PickBase base;
-        std::string chosen, stored;
+        std::string chosen;
+        std::optional<std::string> stored;  // nothing: refused when picked
     } cases[] = {
         {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGEN\\DATA\\system.sff", "SYSTEM.SFF"},
         {"C:\\MUGEN\\", PickBase::Data, "C:\\mugen\\data\\kof\\a.sff", "KOF\\A.SFF"},
-        {"C:\\MUGEN\\", PickBase::Data, "D:\\other\\a.sff", "D:\\OTHER\\A.SFF"},
-        {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGEN\\a.sff", "C:\\MUGEN\\A.SFF"},
+        {"C:\\MUGEN\\", PickBase::Data, "D:\\other\\a.sff", std::nullopt},
+        {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGEN\\a.sff", std::nullopt},
+        {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGEN\\DATA\\..\\..\\x.sff", std::nullopt},
+        {"C:\\MUGEN\\", PickBase::Data, "C:\\MUGENX\\DATA\\a.sff", std::nullopt},
         {"C:\\MUGEN\\", PickBase::Engine, "C:\\MUGEN\\DATA\\f.fnt", "DATA\\F.FNT"},
         {"C:\\MUGEN\\", PickBase::Engine, "C:\\MUGEN\\font\\f.fnt", "FONT\\F.FNT"},
-        // The prefix is compared letter for letter with the upper-cased path.
-        {"C:\\Mugen\\", PickBase::Engine, "C:\\Mugen\\font\\f.fnt", "C:\\MUGEN\\FONT\\F.FNT"},
+        // Letter case does not matter, whichever way the engine folder was spelt.
+        {"C:\\Mugen\\", PickBase::Engine, "C:\\MUGEN\\font\\f.fnt", "FONT\\F.FNT"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PickedPath(c.mugenDir, c.base, c.chosen), c.stored) << c.chosen;
