@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "compose/compose.h"
 #include "compose/headless_platform.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -52,7 +53,19 @@ std::optional<std::string> Unread(Program& p, ControlId page, const std::string&
                               : Tr(v, "why.link.folder", {DisplayPath(inside.link), inside.target});
         return why + ", outside the engine folder";
     }
-    if (!FileExists(*inside.path)) return std::nullopt;
+    if (!FileExists(*inside.path)) {
+        // A folder on the way that may not be opened hides the file: it is not missing,
+        // it could not be read.
+        try {
+            ConfinedFolder engine(p.state().MugenDir);
+            if (engine.reachable(relative)) return std::nullopt;
+            engine.readFile(relative);
+        } catch (const IoError& e) {
+            if (e.reason().empty()) return std::string(e.what());
+            return "\"" + DisplayPath(e.file()) + "\" cannot be opened (" + e.reason() + ")";
+        }
+        return std::nullopt;
+    }
     if (!p.state().completeLoad.count(page))
         return shown.empty() ? std::string("its load did not finish") : shown.back();
     try {
@@ -92,9 +105,11 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
     // Without its roster or its motif the check cannot tell whether the installation works:
     // it says which file and why, checks what it could read, and does not say "no problems".
     int unread = 0;
+    std::vector<std::string> unreadFiles;
     auto unreadable = [&](ControlId page, const std::string& relative) {
         std::optional<std::string> why = Unread(p, page, relative, shownBy[page]);
         if (why) {
+            unreadFiles.push_back(UpperCase(relative));
             err << "Could not read " << Cp1252ToUtf8(relative) << ": " << Cp1252ToUtf8(*why)
                 << '\n';
             ++unread;
@@ -107,6 +122,12 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
         input.stages.clear();
     }
     roster::CheckReport report = roster::RunCheck(input);
+    // A file said above as unreadable is not also reported as missing.
+    std::erase_if(report.problems, [&](const roster::CheckProblem& problem) {
+        return problem.kind == roster::CheckKind::EngineFileMissing &&
+               std::find(unreadFiles.begin(), unreadFiles.end(), UpperCase(problem.file)) !=
+                   unreadFiles.end();
+    });
     for (const std::string& line : roster::ReportLines(p.values(), input, report))
         out << Cp1252ToUtf8(line) << '\n';
     if (unread == 0) {

@@ -264,6 +264,32 @@ TEST(RosterCheck, ARosterOrMotifItCannotReadEndsTheCheckWith2) {
     }
 }
 
+// An engine folder or data/ the check may not open hides its files: they were not read, so
+// they are not reported missing, and the check ends with 2.
+TEST(RosterCheck, AFolderItMayNotOpenIsNotReadNotMissing) {
+    if (!test::FolderPermissionsHold()) GTEST_SKIP() << "folder permissions do not hold here";
+    for (const char* folder : {"", "data"}) {
+        SCOPED_TRACE(folder);
+        Install in;
+        fs::path locked = in.root() / folder;
+        fs::permissions(locked, fs::perms::none);
+        Lines out, err;
+        int status = in.check(out, &err);
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(out, Lines{"not checked: 2 engine file(s) could not be read"});
+        for (const char* file : {"DATA\\SYSTEM.DEF: \"", "data\\SELECT.DEF: \""})
+            EXPECT_EQ(std::count_if(
+                          err.begin(), err.end(),
+                          [&](const std::string& line) {
+                              return line.rfind(std::string("Could not read ") + file, 0) == 0 &&
+                                     line.find("(Permission denied)") != std::string::npos;
+                          }),
+                      1)
+                << file;
+    }
+}
+
 // A roster that is a link to itself is named as a loop, not as a link to nothing.
 TEST(RosterCheck, ALinkThatLoopsIsSaidToLoop) {
     QUARLEN_SKIP_WITHOUT_LINKS();
