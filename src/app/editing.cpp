@@ -13,6 +13,13 @@ namespace {
 
 constexpr ControlId kWindow = ctl::TfMain;
 
+// Where the edit history stood when the status line was last written; written during an
+// operation, where it stands once that operation is over.
+struct StatusMark {
+    size_t position = 0, steps = 0;
+    bool pending = false;
+};
+
 // The window title with "*" in front while the pages hold edits not saved.
 void ShowModified(Program& p) {
     FormValues& v = p.values();
@@ -22,11 +29,20 @@ void ShowModified(Program& p) {
     v.setCaption(kWindow, title);
     v.setEnabled(ctl::btUndo, p.history().canUndo());
     v.setEnabled(ctl::btRedo, p.history().canRedo());
+    // What the last save or restore did is no longer the whole story after an edit.
+    StatusMark& mark = p.ext<StatusMark>();
+    const History& h = p.history();
+    if (mark.pending)
+        mark = {h.position(), h.stepCount(), false};
+    else if (h.position() != mark.position || h.stepCount() != mark.steps)
+        v.setCaption(kStatusLine, "");
 }
 
 }  // namespace
 
 void ShowStatus(Program& p, const std::string& text) {
+    const History& h = p.history();
+    p.ext<StatusMark>() = {h.position(), h.stepCount(), h.inOperation()};
     p.values().setCaption(kStatusLine, text);
 }
 

@@ -70,6 +70,8 @@ class History : public ChangeRecorder {
     void clear();
     bool modified() const { return pos_ != clean_; }
     size_t stepCount() const { return steps_.size(); }
+    size_t position() const { return pos_; }  // the steps done
+    bool inOperation() const { return !frames_.empty(); }
 
     // An operation for the length of a scope.
     class Operation {

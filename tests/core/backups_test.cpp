@@ -276,7 +276,7 @@ TEST(Backups, AFullDiskAtTheFirstBackupStopsTheSave) {
         h.p().fire(ctl::btSave, Event::Click);
     }
     ASSERT_FALSE(h.platform.questions.empty());
-    EXPECT_NE(h.platform.questions[0].text.find("first backup of data\\mugen.cfg"),
+    EXPECT_NE(h.platform.questions[0].text.find("first backup of data/mugen.cfg"),
               std::string::npos)
         << h.platform.questions[0].text;
     EXPECT_EQ(ReadBytes(cfg), original);

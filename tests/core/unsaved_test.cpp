@@ -89,7 +89,7 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
         h.platform.answers = {c.answer};
         h.p().fire(ctl::btSave, Event::Click);
         ASSERT_EQ(h.platform.questions.size(), 1u);
-        EXPECT_NE(h.platform.questions[0].text.find("data\\SELECT.DEF"), std::string::npos)
+        EXPECT_NE(h.platform.questions[0].text.find("data/select.def"), std::string::npos)
             << h.platform.questions[0].text;
         std::string saved = ReadBytes(roster);
         EXPECT_NE(saved.find(c.roster), std::string::npos);
@@ -134,10 +134,14 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     h.v().setChecked(ctl::CheckFight, false, Origin::User);
     fs::remove(h.engine() / "data" / "select.def");
     h.p().fire(ctl::btSave, Event::Click);
+    // Files named as on disk; one that is not there as the roster names it.
     EXPECT_EQ(Status(h),
-              "Sauv\xE9 : data\\mugen.cfg, DATA\\SYSTEM.DEF, rzk.cfg. Non sauv\xE9 : "
-              "data\\SELECT.DEF (fichier absent); DATA\\FIGHT.DEF (page d\xE9sactiv\xE9"
+              "Sauv\xE9 : data/mugen.cfg, data/system.def, rzk.cfg. Non sauv\xE9 : "
+              "data/SELECT.DEF (fichier absent); data/fight.def (page d\xE9sactiv\xE9"
               "e).");
+    // The next edit clears it.
+    h.v().setText(ctl::EditOptLife, "99", Origin::User);
+    EXPECT_EQ(Status(h), "");
 
     // A file whose load stopped on a bad value is not written over.
     Harness g(true, false);
@@ -149,8 +153,8 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     g.p().fire(ctl::TfMain, Event::Show);
     g.p().fire(ctl::btSave, Event::Click);
     // rzk.cfg had nothing to change: it is not said to be saved.
-    EXPECT_EQ(Status(g).rfind("Saved: data\\SELECT.DEF, DATA\\SYSTEM.DEF, DATA\\FIGHT.DEF. "
-                              "Not saved: data\\mugen.cfg (file never loaded completely).",
+    EXPECT_EQ(Status(g).rfind("Saved: data/select.def, data/system.def, data/fight.def. "
+                              "Not saved: data/mugen.cfg (file never loaded completely).",
                               0),
               0u)
         << Status(g);
