@@ -66,7 +66,7 @@ void LookSystemClick(Program& p) {
         v.setText(ctl::EditOptMotif, *picked);
 }
 
-void Button1Click(Program& p) {
+void AddAddonClick(Program& p) {
     const std::string& dir = p.state().MugenDir;
     std::optional<std::string> chosen =
         p.askFile(Tr(p.values(), "add.addon"), dir + "DATA\\", "*.def|*.def", "system.def");
@@ -76,18 +76,18 @@ void Button1Click(Program& p) {
     if (entry) InsertAtSelection(p.values(), kAddonGrid, {*entry});
 }
 
-void Button2Click(Program& p) {
+void DeleteAddonClick(Program& p) {
     DeleteShownSelection(p, kAddonGrid);
 }
 
-void Button3Click(Program& p) {
+void PlayAddonClick(Program& p) {
     std::string entry = selectedEntry(p.values());
     // A save that fails or that the player cancelled starts nothing.
     if (!btSaveClick(p)) return;
     PlayEngine(p, AddonPlayArgs(entry));
 }
 
-void Button4Click(Program& p) {
+void LoadAddonClick(Program& p) {
     p.values().setText(ctl::EditOptMotif, "DATA\\" + selectedEntry(p.values()));
     p.files().load(p, ctl::System);
     p.files().load(p, ctl::Select);
@@ -114,11 +114,11 @@ void RegisterAddons(Program& p) {
 
     p.on(ctl::EditOptMotif, Event::Change, [&p] { EditOptMotifChange(p); });
     p.on(ctl::LookSystem, Event::Click, [&p] { LookSystemClick(p); });
-    p.on(ctl::Button1, Event::Click, [&p] { Button1Click(p); });
-    p.on(ctl::Button2, Event::Click, [&p] { Button2Click(p); });
-    p.on(ctl::Button3, Event::Click, [&p] { Button3Click(p); });
-    p.on(kAddonGrid, Event::DblClick, [&p] { Button3Click(p); });
-    p.on(ctl::Button4, Event::Click, [&p] { Button4Click(p); });
+    p.on(ctl::Button1, Event::Click, [&p] { AddAddonClick(p); });
+    p.on(ctl::Button2, Event::Click, [&p] { DeleteAddonClick(p); });
+    p.on(ctl::Button3, Event::Click, [&p] { PlayAddonClick(p); });
+    p.on(kAddonGrid, Event::DblClick, [&p] { PlayAddonClick(p); });
+    p.on(ctl::Button4, Event::Click, [&p] { LoadAddonClick(p); });
 }
 
 }  // namespace quarlen

@@ -43,7 +43,6 @@ struct ProgramState {
     bool EngineMissing = false;
     bool PreviewHold = false;
     int LoadRow = 0;
-    int JoyButtonCode = 0;
     std::vector<std::string> P1KeyValues = std::vector<std::string>(14);
     std::vector<std::string> P2KeyValues = std::vector<std::string>(14);
     std::string CharRelPath;

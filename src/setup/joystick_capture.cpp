@@ -1,5 +1,7 @@
 #include "setup/joystick_capture.h"
 
+#include <optional>
+
 #include "app/program.h"
 #include "setup/cfg_table.h"
 #include "text/encoding.h"
@@ -9,8 +11,9 @@ namespace quarlen {
 namespace {
 
 // Whether the showing dialog has captured a code yet.
+// One capture, from the dialog's showing to its close: the code a button gave, if any.
 struct CaptureState {
-    bool captured = false;
+    std::optional<int> code;
     int ticks = 0;  // since the dialog was shown
 };
 
@@ -33,11 +36,10 @@ void CloseDialog(Program& p) {
 }
 
 void Captured(Program& p, int code) {
-    p.state().JoyButtonCode = code;
-    p.ext<CaptureState>().captured = true;
+    p.ext<CaptureState>().code = code;
 }
 
-void Timer1Timer(Program& p) {
+void PollJoystick(Program& p) {
     if (!TimerRunning(p)) return;
     if (++p.ext<CaptureState>().ticks % kPresenceEvery == 0) ShowPresence(p);
     unsigned m = p.platform().joystickButtons();
@@ -76,12 +78,13 @@ int JoyCodeForButtons(unsigned buttons) {
 }
 
 void CaptureJoyButton(Program& p, const std::string& button) {
-    p.ext<CaptureState>().captured = false;
+    CaptureState& capture = p.ext<CaptureState>();
+    capture = CaptureState{};
     p.platform().showModal(kJoyDialog.str());
     // Stop polling however the dialog closed.
     p.values().setEnabled(kJoyTimer, false);
-    if (!p.ext<CaptureState>().captured) return;
-    p.values().setCaption(ControlId(button), std::to_string(p.state().JoyButtonCode));
+    if (capture.code) p.values().setCaption(ControlId(button), std::to_string(*capture.code));
+    capture.code.reset();
 }
 
 void RegisterJoystickCapture(Program& p) {
@@ -104,7 +107,7 @@ void RegisterJoystickCapture(Program& p) {
         p.values().setEnabled(kJoyTimer, true);
     });
     p.on(kJoyDialog, Event::Close, [&p] { p.values().setEnabled(kJoyTimer, false); });
-    p.on(kJoyTimer, Event::Timer, [&p] { Timer1Timer(p); });
+    p.on(kJoyTimer, Event::Timer, [&p] { PollJoystick(p); });
 
     for (const CfgRow& r : CfgRows()) {
         if (r.kind != CfgKind::Button) continue;

@@ -560,7 +560,6 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
     };
     for (const Case& c : cases) {
         Harness h(false, false);
-        h.p().state().JoyButtonCode = 11;  // an earlier capture
         h.v().setCaption(ctl::P1JOYA, "X1");
         h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
             h.platform.joystick = c.joystick;
@@ -577,7 +576,7 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
     }
 }
 
-TEST(JoystickCapture, ClosingWithoutACaptureChangesNothingAndTheCodeSurvives) {
+TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
     QUARLEN_SKIP_ON_WINDOWS(
         "under wine a click on a joystick button does not reach the capture dialog; not understood "
         "yet");
@@ -596,8 +595,8 @@ TEST(JoystickCapture, ClosingWithoutACaptureChangesNothingAndTheCodeSurvives) {
         return ModalResult::Close;
     };
     h.p().fire(ctl::P2JOYA, Event::Click);
-    EXPECT_EQ(h.v().text(ctl::P2JOYA), "");
-    EXPECT_EQ(h.p().state().JoyButtonCode, 13);
+    EXPECT_EQ(h.v().text(ctl::P2JOYA), "");  // not the code of the capture before
+    EXPECT_EQ(h.v().text(ctl::P1JOYSTART), "13");
 
     // No further capture once the dialog was told to close.
     fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
@@ -720,7 +719,6 @@ TEST(JoystickDevice, CaptureThroughTheDevice) {
     };
     p.fire(ctl::P2JOYZ, Event::Click);
     EXPECT_EQ(p.values().text(ctl::P2JOYZ), "8");
-    EXPECT_EQ(p.state().JoyButtonCode, 8);
     ::close(fd);
 #endif
 }
