@@ -160,6 +160,9 @@ void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport
             r.stageMarks[checkedKey(*r.input, problem)].push_back(i);
     }
     MarksChanged(p);
+    // Told on the check's button, so what shows a row's findings (the character card) looks
+    // again.
+    p.values().touch(ctl::btCheck);
 }
 
 void CheckNow(Program& p) {

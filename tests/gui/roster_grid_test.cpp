@@ -133,6 +133,13 @@ class RosterGridTest : public QObject {
         QTRY_COMPARE(h->find<QLabel>("CharacterCard_name")->text(), QString("Kung Fu Man"));
         QTRY_COMPARE(h->find<QLabel>("CharacterCard_author")->text(), QString("Quarlen demo"));
         QVERIFY(h->find<QLabel>("CharacterCard_files")->text().contains("kfm.sff"));
+        // A check that finds a problem on the selected row shows it on the card.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(1, 1)).center());
+        QTRY_COMPARE(h->find<QLabel>("CharacterCard_def")->text().left(17),
+                     QString("chars\\alpha\\alpha"));
+        click(ctl::btCheck);
+        QTRY_VERIFY(h->find<QLabel>("CharacterCard_findings")->text().contains("alpha.def"));
         // The portraits switch is a view: it leaves the window saved.
         QVERIFY(!h->program().history().modified());
         QTest::mouseClick(h->find<QCheckBox>(ctl::CheckRosterPortraits), Qt::LeftButton);
