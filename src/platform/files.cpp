@@ -14,42 +14,13 @@
 #include <unordered_map>
 
 #include "platform/errors.h"
+#include "platform/path_text.h"
 #include "text/encoding.h"
 #include "text/text.h"
 
 namespace quarlen {
 
 namespace {
-
-std::function<bool(const std::string&)>& writeHook() {
-    static std::function<bool(const std::string&)> hook;
-    return hook;
-}
-
-std::function<bool(const std::string&)>& readHook() {
-    static std::function<bool(const std::string&)> hook;
-    return hook;
-}
-
-std::vector<std::string> components(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : path) {
-        if (c == '\\' || c == '/') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
-
-bool hasDrive(const std::string& path) {
-    return path.size() >= 2 && path[1] == ':' &&
-           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-}
 
 std::string joinHost(const std::string& dir, const std::string& name) {
     return dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
@@ -244,28 +215,12 @@ Walk walkFrom(std::string start, const std::vector<std::string>& parts,
 std::vector<std::string> splitPath(const std::string& path, bool& absolute) {
     std::string p = path;
     absolute = false;
-    if (hasDrive(p)) {
+    if (HasDrive(p)) {
         p = p.substr(2);
         absolute = true;
     }
     if (!p.empty() && (p[0] == '\\' || p[0] == '/')) absolute = true;
-    return components(p);
-}
-
-// The components of a relative path with "." and ".." applied to the text, as Windows
-// applies them; nothing when the text is rooted or climbs above its start.
-std::optional<std::vector<std::string>> normalRelative(const std::string& relative) {
-    if (NamesRoot(relative)) return std::nullopt;
-    std::vector<std::string> out;
-    for (std::string& part : components(relative)) {
-        if (part == "..") {
-            if (out.empty()) return std::nullopt;
-            out.pop_back();
-        } else if (part != ".") {
-            out.push_back(std::move(part));
-        }
-    }
-    return out;
+    return PathComponents(p);
 }
 
 std::string errnoText() {
@@ -328,11 +283,11 @@ Resolved resolve(const std::string& path) {
     if (known != remembered.paths.end()) return known->second;
     Resolved r;
     size_t end = path.find_last_not_of("\\/");
-    if (end == std::string::npos || (hasDrive(path) && end < 2)) {
+    if (end == std::string::npos || (HasDrive(path) && end < 2)) {
         r = resolveWhole(path);
     } else {
         size_t sep = path.find_last_of("\\/", end);
-        size_t start = sep == std::string::npos ? (hasDrive(path) ? 2 : 0) : sep + 1;
+        size_t start = sep == std::string::npos ? (HasDrive(path) ? 2 : 0) : sep + 1;
         std::string folder = path.substr(0, start);
         Resolved parent = resolve(folder);
         const std::string& host = parent.host;
@@ -365,7 +320,7 @@ std::string HostPath(const std::string& path) {
 
 InsidePath PathInside(const std::string& folder, const std::string& relative) {
     InsidePath out;
-    std::optional<std::vector<std::string>> parts = normalRelative(relative);
+    std::optional<std::vector<std::string>> parts = NormalRelative(relative);
     if (!parts) return out;
     std::string path = folder;
     for (size_t i = 0; i < parts->size(); ++i) path += (i ? "\\" : "") + (*parts)[i];
@@ -442,14 +397,6 @@ bool FolderExists(const std::string& path) {
     return isKind(resolve(path), S_IFDIR);
 }
 
-bool NamesRoot(const std::string& path) {
-    return hasDrive(path) || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
-}
-
-bool StaysInside(const std::string& relative) {
-    return normalRelative(relative).has_value();
-}
-
 std::string ReadFile(const std::string& path) {
     std::string host = HostPath(path);
     if (ReadFailureHooked(path)) throw IoError(path, "read (read failed)");
@@ -477,22 +424,6 @@ std::vector<std::string> ListFolders(const std::string& folder) {
 }
 std::vector<std::string> ListFiles(const std::string& folder) {
     return listEntries(folder, false);
-}
-
-void SetWriteFailureHook(std::function<bool(const std::string& path)> hook) {
-    writeHook() = std::move(hook);
-}
-
-void SetReadFailureHook(std::function<bool(const std::string& path)> hook) {
-    readHook() = std::move(hook);
-}
-
-bool ReadFailureHooked(const std::string& path) {
-    return readHook() && readHook()(path);
-}
-
-bool WriteFailureHooked(const std::string& path) {
-    return writeHook() && writeHook()(path);
 }
 
 void ForgetResolvedPaths() {

@@ -48,31 +48,6 @@ struct Handle {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-std::wstring finalPathOf(HANDLE h) {
-    std::wstring buf(1024, L'\0');
-    DWORD n = ::GetFinalPathNameByHandleW(h, buf.data(), static_cast<DWORD>(buf.size()),
-                                          FILE_NAME_NORMALIZED);
-    if (n >= buf.size()) {
-        buf.resize(n + 1);
-        n = ::GetFinalPathNameByHandleW(h, buf.data(), static_cast<DWORD>(buf.size()),
-                                        FILE_NAME_NORMALIZED);
-    }
-    if (n == 0 || n >= buf.size()) return L"";
-    buf.resize(n);
-    if (buf.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\\\" + buf.substr(8);
-    if (buf.rfind(L"\\\\?\\", 0) == 0) return buf.substr(4);
-    return buf;
-}
-
-bool within(const std::wstring& real, const std::wstring& floor) {
-    if (real.empty() || floor.empty()) return false;
-    std::string r = UpperCase(win::Utf8(real)), f = UpperCase(win::Utf8(floor));
-    while (f.size() > 3 && f.back() == '\\') f.pop_back();
-    if (r == f) return true;
-    if (f.back() == '\\') return r.compare(0, f.size(), f) == 0;
-    return r.size() > f.size() && r.compare(0, f.size(), f) == 0 && r[f.size()] == '\\';
-}
-
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> parts;
     std::string cur;
@@ -211,7 +186,7 @@ struct ConfinedFolder::Open {
             at = parts.size();
             return h;
         }
-        if (!within(finalPathOf(h.h), real)) {
+        if (!win::SameOrBelow(win::FinalPathOf(h.h), real)) {
             why = because::kLinkOut;
             at = linkOnTheWay(parts);
             return Handle();
@@ -263,10 +238,11 @@ Place placeOf(const ConfinedFolder::Open& o, const std::vector<std::string>& par
     if (pl.there() && (pl.attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         Handle target(::CreateFileW(pl.host.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        std::wstring real = target ? finalPathOf(target.h) : L"";
+        std::wstring real = target ? win::FinalPathOf(target.h) : L"";
         if (!followLinks) return pl;
         if (!target) throw IoError(pl.shown, action + " (" + reasonOf(::GetLastError()) + ")");
-        if (!within(real, o.real)) throw IoError(pl.shown, action + " (" + because::kLinkOut + ")");
+        if (!win::SameOrBelow(real, o.real))
+            throw IoError(pl.shown, action + " (" + because::kLinkOut + ")");
         // A link to another file inside: that file is what is written, the link stays.
         std::string below = win::Narrow(real.substr(std::min(real.size(), o.real.size())));
         pl.parts = split(below);
@@ -473,7 +449,7 @@ ConfinedFolder::ConfinedFolder(const std::string& folder) : open_(std::make_uniq
     DWORD a = ::GetFileAttributesW(open_->host.c_str());
     if (!open_->root || a == INVALID_FILE_ATTRIBUTES || !(a & FILE_ATTRIBUTE_DIRECTORY))
         throw IoError(open_->path, "open for reading (" + win::LastErrorText() + ")");
-    open_->real = finalPathOf(open_->root.h);
+    open_->real = win::FinalPathOf(open_->root.h);
 }
 
 ConfinedFolder::~ConfinedFolder() = default;
@@ -483,6 +459,9 @@ ConfinedFolder& ConfinedFolder::operator=(ConfinedFolder&&) noexcept = default;
 const std::string& ConfinedFolder::path() const {
     return open_->path;
 }
+
+// Windows matches letter case itself: there is no listing to keep.
+void ConfinedFolder::rememberFolders() {}
 
 std::optional<std::string> ConfinedFolder::relative(const std::string& path) const {
     std::optional<std::vector<std::string>> parts = open_->parts(path);

@@ -10,45 +10,22 @@ namespace quarlen {
 
 namespace {
 
-// One argument quoted so the C runtime's command-line split gives it back unchanged: the
-// engine's arguments come from the program (a character name, a port), never a shell.
-std::wstring quoted(const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
-    std::wstring out = L"\"";
-    size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == L'"')
-            out.append(backslashes * 2 + 1, L'\\');
-        else
-            out.append(backslashes, L'\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, L'\\');
-    out += L'"';
-    return out;
+// The engine's arguments come from the program (a motif's path, a port), never a shell; each
+// is quoted so the engine's C runtime splits them back as they were.
+std::wstring engineCommandLine(const std::wstring& exe, const std::vector<std::string>& args) {
+    std::wstring line = win::QuotedArgument(exe);
+    for (const auto& a : args) line += L" " + win::QuotedArgument(win::Wide(a));
+    return line;
 }
 
 }  // namespace
-
-std::wstring EngineCommandLine(const std::wstring& exe, const std::vector<std::string>& args);
-
-std::wstring EngineCommandLine(const std::wstring& exe, const std::vector<std::string>& args) {
-    std::wstring line = quoted(exe);
-    for (const auto& a : args) line += L" " + quoted(win::Wide(a));
-    return line;
-}
 
 void StartEngine(const std::string& folder, const std::vector<std::string>& args) {
     std::string exePath = folder + "mugen.exe";
     if (!FileExists(exePath)) throw StartError(kNoEngineFile);
     std::wstring exe = win::WideFromUtf8(HostPath(exePath));
     std::wstring dir = win::WideFromUtf8(HostPath(folder.empty() ? std::string(".") : folder));
-    std::wstring line = EngineCommandLine(exe, args);
+    std::wstring line = engineCommandLine(exe, args);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

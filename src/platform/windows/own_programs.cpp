@@ -24,24 +24,6 @@ bool isFile(const std::wstring& path) {
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// One argument as the C runtime's split of a command line gives it back.
-std::wstring quoted(const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
-    std::wstring out = L"\"";
-    size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, L'\\');
-    return out + L'"';
-}
-
 }  // namespace
 
 std::string OwnProgram(const std::string& name, const std::string& fromBin) {
@@ -58,8 +40,8 @@ std::string OwnProgram(const std::string& name, const std::string& fromBin) {
 // arguments, waited for, and its exit status becomes this one's.
 std::string ReplaceProcess(const std::string& path, char** argv) {
     std::wstring exe = win::WideFromUtf8(path);
-    std::wstring line = quoted(exe);
-    for (char** a = argv + 1; *a; ++a) line += L" " + quoted(win::WideFromUtf8(*a));
+    std::wstring line = win::QuotedArgument(exe);
+    for (char** a = argv + 1; *a; ++a) line += L" " + win::QuotedArgument(win::WideFromUtf8(*a));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

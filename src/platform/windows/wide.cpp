@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "text/encoding.h"
+#include "text/text.h"
 
 namespace quarlen::win {
 
@@ -63,6 +64,48 @@ std::string ErrorText(unsigned long code) {
 
 std::string LastErrorText() {
     return ErrorText(::GetLastError());
+}
+
+std::wstring FinalPathOf(void* handle) {
+    std::wstring buf(1024, L'\0');
+    DWORD n = ::GetFinalPathNameByHandleW(handle, buf.data(), static_cast<DWORD>(buf.size()),
+                                          FILE_NAME_NORMALIZED);
+    if (n >= buf.size()) {
+        buf.resize(n + 1);
+        n = ::GetFinalPathNameByHandleW(handle, buf.data(), static_cast<DWORD>(buf.size()),
+                                        FILE_NAME_NORMALIZED);
+    }
+    if (n == 0 || n >= buf.size()) return L"";
+    buf.resize(n);
+    if (buf.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\\\" + buf.substr(8);
+    if (buf.rfind(L"\\\\?\\", 0) == 0) return buf.substr(4);
+    return buf;
+}
+
+bool SameOrBelow(const std::wstring& real, const std::wstring& floor) {
+    if (real.empty() || floor.empty()) return false;
+    std::string r = UpperCase(Utf8(real)), f = UpperCase(Utf8(floor));
+    while (f.size() > 3 && f.back() == '\\') f.pop_back();
+    if (r == f) return true;
+    if (f.back() == '\\') return r.compare(0, f.size(), f) == 0;
+    return r.size() > f.size() && r.compare(0, f.size(), f) == 0 && r[f.size()] == '\\';
+}
+
+std::wstring QuotedArgument(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
+    std::wstring out = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, L'\\');
+    return out + L'"';
 }
 
 }  // namespace quarlen::win

@@ -23,4 +23,13 @@ std::wstring WideFromUtf8(std::string_view utf8);
 std::string ErrorText(unsigned long code);
 std::string LastErrorText();
 
+// The final path of an open handle (a HANDLE): links, junctions and mount points resolved,
+// without the "\\\\?\\" the system puts before it; empty when it cannot be told.
+std::wstring FinalPathOf(void* handle);
+// Whether `real` is the folder `floor` or below it, letter case aside.
+bool SameOrBelow(const std::wstring& real, const std::wstring& floor);
+
+// One argument quoted so the C runtime's split of a command line gives it back unchanged.
+std::wstring QuotedArgument(const std::wstring& arg);
+
 }  // namespace quarlen::win
