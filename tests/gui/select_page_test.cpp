@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/controls/app.h"
@@ -123,6 +124,12 @@ class SelectPageTest : public QObject {
             if (sorted) out.sort();
             return out;
         };
+        auto rowTexts = [](const formats::SelectDef& d) {
+            std::vector<std::string> out;
+            for (formats::RowId id : d.rows(formats::SelectList::Characters))
+                out.emplace_back(d.rowText(id));
+            return out;
+        };
         const fs::path file = h->engine() / "data" / "select.def";
         int seen = 0;
         for (const auto& e : fs::recursive_directory_iterator(*corpus)) {
@@ -144,6 +151,31 @@ class SelectPageTest : public QObject {
                 QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
                 const std::string saved = test::ReadBytes(file);
                 const bool sorts = std::string(button) == "SortChar";
+                // A reader sees exactly the edit: the same rows, byte for byte, with the first
+                // gone, the first two swapped, one random slot more, or in another order.
+                std::vector<std::string> want = rowTexts(doc),
+                                         got = rowTexts(formats::SelectDef::Parse(saved));
+                const std::string b = button;
+                if (b == "DelChar" && !want.empty()) want.erase(want.begin());
+                if (b == "CharDown" && want.size() > 1) std::swap(want[0], want[1]);
+                if (b == "AddRandom")
+                    for (size_t i = 0; i < got.size(); ++i)
+                        if (QString::fromStdString(got[i].substr(0, got[i].find(';')))
+                                .trimmed()
+                                .compare("randomselect", Qt::CaseInsensitive) == 0) {
+                            std::vector<std::string> rest = got;
+                            rest.erase(rest.begin() + static_cast<long>(i));
+                            if (rest == want) {
+                                got = rest;
+                                break;
+                            }
+                        }
+                if (sorts) {
+                    std::sort(want.begin(), want.end());
+                    std::sort(got.begin(), got.end());
+                }
+                QVERIFY2(got == want,
+                         qPrintable(QString::fromStdString(e.path().string()) + " " + button));
                 QVERIFY2(comments(saved, sorts) == comments(original, sorts),
                          qPrintable(QString::fromStdString(e.path().string()) + " " + button));
                 // The lines above the first character are as they were.
