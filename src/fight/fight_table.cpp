@@ -37,17 +37,17 @@ const std::vector<FightKey>& FightKeys() {
 
 const std::vector<FightSection>& FightSections() {
     static const std::vector<FightSection> kSections = {
-        {"[LIFEBAR]", "LIFEBAR", "MemoLifeBar", "FgtLifeBar", "Life Bar"},
-        {"[TEAM LIFEBAR]", "TEAM LIFEBAR", "MemoTeamLifeBar", "TeamLifeBar", "Team Life Bar"},
-        {"[POWERBAR]", "POWERBAR", "MemoPowerBar", "FgtPowerBar", "Power Bar"},
-        {"[FACE]", "FACE", "MemoFace", "FgtFace", "Face"},
-        {"[TEAM FACE]", "TEAM FACE", "MemoTeamFace", "TabSheet4", "Team Face"},
-        {"[NAME]", "NAME", "MemoName", "FgtName", "Name"},
-        {"[TEAM NAME]", "TEAM NAME", "MemoTeamName", "TabSheet2", "Team Name"},
-        {"[TIME]", "TIME", "MemoTime", "FgtTime", "Time"},
-        {"[COMBO]", "COMBO", "MemoCombo", "FgtCombo", "Combo"},
-        {"[ROUND]", "ROUND", "MemoRound", "FgtRound", "Round"},
-        {"[WINICON]", "WINICON", "MemoWin", "FgtWinIcon", "Win Icon"},
+        {"LIFEBAR", "MemoLifeBar", "FgtLifeBar", "Life Bar"},
+        {"TEAM LIFEBAR", "MemoTeamLifeBar", "TeamLifeBar", "Team Life Bar"},
+        {"POWERBAR", "MemoPowerBar", "FgtPowerBar", "Power Bar"},
+        {"FACE", "MemoFace", "FgtFace", "Face"},
+        {"TEAM FACE", "MemoTeamFace", "TabSheet4", "Team Face"},
+        {"NAME", "MemoName", "FgtName", "Name"},
+        {"TEAM NAME", "MemoTeamName", "TabSheet2", "Team Name"},
+        {"TIME", "MemoTime", "FgtTime", "Time"},
+        {"COMBO", "MemoCombo", "FgtCombo", "Combo"},
+        {"ROUND", "MemoRound", "FgtRound", "Round"},
+        {"WINICON", "MemoWin", "FgtWinIcon", "Win Icon"},
     };
     return kSections;
 }

@@ -19,8 +19,7 @@ struct FightKey {
 };
 
 struct FightSection {
-    const char* prefix;   // upper case, compared over its own length
-    const char* tag;      // the reader's current section
+    const char* tag;      // the section's tag in the format (formats/engine_files.h)
     const char* memo;     // its list
     const char* tab;      // the sub-tab's control name
     const char* caption;  // the sub-tab's caption

@@ -45,9 +45,8 @@ const char* const kPlayer = "SysPlayer";
 
 const std::vector<SysSection>& SystemSections() {
     static const std::vector<SysSection> kSections = {
-        {.prefix = "[FILES]", .tag = "FILES", .header = "[FILES]", .keys = FilesKeys()},
-        {.prefix = "[MUSIC]",
-         .tag = "MUSIC",
+        {.tag = "FILES", .header = "[FILES]", .keys = FilesKeys()},
+        {.tag = "MUSIC",
          .header = "[MUSIC]",
          .keys =
              {
@@ -57,8 +56,7 @@ const std::vector<SysSection>& SystemSections() {
                        "Button15"),
                  Music("VS.BGM", "SysEditVsMusic", "Versus Music Backgound", "BitBtn7", "Button16"),
              }},
-        {.prefix = "[TITLE INFO]",
-         .tag = "TITLE INFO",
+        {.tag = "TITLE INFO",
          .header = "[TITLE INFO]",
          .keys =
              {
@@ -66,15 +64,13 @@ const std::vector<SysSection>& SystemSections() {
                  {"CURSOR.DONE.SND", "SysEditTitleDone", "Cursor Done Sound", "Title", T},
                  {"CANCEL.SND", "SysEditTitleCancel", "Cancel Sound", "Title", T},
              }},
-        {.prefix = "[TITLEBGDEF]",
-         .tag = "TITLEBGDEF",
+        {.tag = "TITLEBGDEF",
          .memo = "MemoTitleBG",
          .canonical = "[TitleBGdef]",
          .memoLabel = "Background",
          .memoLabelName = "LabelMemoTitleBG",
          .tab = "Title"},
-        {.prefix = "[SELECT INFO]",
-         .tag = "SELECT INFO",
+        {.tag = "SELECT INFO",
          .header = "[SELECT INFO]",
          .keys =
              {
@@ -123,16 +119,14 @@ const std::vector<SysSection>& SystemSections() {
                  {"STAGE.ACTIVE2.FONT", "SysEditStageActive2Font", "stage.active2.font", kGeral, T},
                  {"STAGE.DONE.FONT", "SysEditStageDoneFont", "stage.done.font", kGeral, T},
              }},
-        {.prefix = "[SELECTBGDEF]",
-         .tag = "SELECTBGDEF",
+        {.tag = "SELECTBGDEF",
          .memo = "MemoSelectBG",
          .canonical = "[SelectBGdef]",
          .memoLabel = "Select Background",
          .memoLabelName = "LabelMemoSelectBG",
          .tab = "SysSelBG",
          .joined = true},
-        {.prefix = "[VS SCREEN]",
-         .tag = "VS SCREEN",
+        {.tag = "VS SCREEN",
          .header = "[VS SCREEN]",
          .keys =
              {
@@ -144,16 +138,14 @@ const std::vector<SysSection>& SystemSections() {
                  {"P2.NAME.POS", "SysEditVsP2NamePos", "p2.name.pos", "Versus", T},
                  {"P2.NAME.FONT", "SysEditVsP2NameFont", "p2.name.font", "Versus", T},
              }},
-        {.prefix = "[VERSUSBGDEF]",
-         .tag = "VERSUSBGDEF",
+        {.tag = "VERSUSBGDEF",
          .memo = "MemoVersusBG",
          .canonical = "[VersusBGdef]",
          .memoLabel = "Background",
          .memoLabelName = "LabelMemoVersusBG",
          .tab = "Versus",
          .joined = true},
-        {.prefix = "[WIN SCREEN]",
-         .tag = "WIN SCREEN",
+        {.tag = "WIN SCREEN",
          .header = "[WIN SCREEN]",
          .keys =
              {
@@ -167,8 +159,7 @@ const std::vector<SysSection>& SystemSections() {
                  {"POSE.TIME", "SysEditPoseTime", "pose.time", "Win", T},
                  {"FADEOUT.TIME", "SysEditFadeOut", "fadeout.time", "Win", T},
              }},
-        {.prefix = "[OPTION INFO]",
-         .tag = "OPTION INFO",
+        {.tag = "OPTION INFO",
          .header = "[OPTION INFO]",
          .keys =
              {
@@ -176,8 +167,7 @@ const std::vector<SysSection>& SystemSections() {
                  {"CURSOR.DONE.SND", "SysEditDoneSnd", "Cursor Done Sound", "TabSheet1", T},
                  {"CANCEL.SND", "SysOptEditCancelSnd", "Cancel Sound", "TabSheet1", T},
              }},
-        {.prefix = "[OPTIONBGDEF]",
-         .tag = "OPTIONBGDEF",
+        {.tag = "OPTIONBGDEF",
          .memo = "MemoOptionBG",
          .canonical = "[OptionBGdef]",
          .memoLabel = "Background",

@@ -28,8 +28,7 @@ struct SysKey {
 };
 
 struct SysSection {
-    const char* prefix;  // upper case, compared over its own length
-    const char* tag;     // the reader's current section
+    const char* tag;  // the section's tag in the format (formats/engine_files.h)
     // Key sections: the header written and the keys in writer order.
     const char* header = nullptr;
     std::vector<SysKey> keys = {};

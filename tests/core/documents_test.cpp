@@ -11,6 +11,10 @@
 #include "app/controls/preview.h"
 #include "app/controls/setup.h"
 #include "app/editing.h"
+#include "fight/fight_table.h"
+#include "formats/engine_files.h"
+#include "motif/system_table.h"
+#include "setup/cfg_table.h"
 #include "test_support.h"
 
 using namespace quarlen;
@@ -181,6 +185,31 @@ TEST(Documents, TextKeepsTheFilesEncoding) {
             EXPECT_TRUE(h.platform.errors.empty());
         }
     }
+}
+
+// Every key a page binds is a key of its file's format, in a section its syntax knows, and
+// every carried list a page shows is a carried section there.
+TEST(Documents, EveryBindingNamesAKeyOfItsFormat) {
+    auto carried = [](const IniSyntax& syntax, std::string_view tag) {
+        for (const IniHeader& h : syntax.headers)
+            if (h.tag == tag) return h.carried;
+        return false;
+    };
+    for (const CfgRow& r : CfgRows()) {
+        if (r.section.empty()) continue;  // the resolution presets: no key
+        EXPECT_TRUE(FindFormatKey(MugenCfgKeys(), r.section, r.key)) << r.section << " " << r.key;
+    }
+    for (const SysSection& s : SystemSections()) {
+        EXPECT_EQ(carried(SystemDefSyntax(), s.tag), s.carried()) << s.tag;
+        if (!s.carried()) {
+            EXPECT_EQ(SectionHeader(SystemDefSyntax(), s.tag), s.header) << s.tag;
+        }
+        for (const SysKey& k : s.keys)
+            EXPECT_TRUE(FindFormatKey(SystemDefKeys(), s.tag, k.key)) << s.tag << " " << k.key;
+    }
+    for (const FightKey& k : FightKeys())
+        EXPECT_TRUE(FindFormatKey(FightDefKeys(), "FILES", k.key)) << k.key;
+    for (const FightSection& s : FightSections()) EXPECT_TRUE(carried(FightDefSyntax(), s.tag));
 }
 
 }  // namespace
