@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "app/settings_file.h"
 #include "compose/check_command.h"
 #include "compose/compose.h"
 #include "gui/application.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     ComposeProgram(program);
     gui::ApplyCommandLine(commandLine, program.state());
     gui::MainWindow window(program, platform);
-    gui::RememberPlace(window);
+    // Beside the settings file the start will use.
+    gui::RememberPlace(window, gui::PlaceFile(ChooseSettingsPath(program.state())));
     // For the start-up benchmark: QUARLEN_QUIT_WHEN_SHOWN=1 leaves once the window is first
     // painted, "loaded" once the start's work (the files read onto the pages) is done too.
     LeaveWhenPainted leave;

@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/controls/preview.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 #include "app/save_play.h"
 #include "app/subsystems.h"
@@ -86,9 +87,11 @@ void RegisterEditing(Program& p) {
     v.defineCaption(kStatusLine, "");
 
     // What shows the program's state rather than the player's values (the template list
-    // is a pop-up whose pick is the template's edit).
-    for (ControlId name : {kWindow, ctl::btUndo, ctl::btRedo, kStatusLine, ctl::Label40,
-                           ctl::PrevDrawError, ctl::ListModels})
+    // is a pop-up whose pick is the template's edit), and the view options, which change
+    // what is shown and no file.
+    for (ControlId name :
+         {kWindow, ctl::btUndo, ctl::btRedo, kStatusLine, ctl::Label40, ctl::PrevDrawError,
+          ctl::ListModels, ctl::PrevRealPictures, ctl::CheckRosterPortraits})
         h.ignore(name);
 
     // Which file each page holds goes with the page's values: an undone motif change gives
@@ -102,6 +105,9 @@ void RegisterEditing(Program& p) {
         };
     });
     h.setListener([&p] { ShowModified(p); });
+    // The view options keep no history, so an undone language change gives them their
+    // captions again here.
+    h.addAfterReplay([&p] { ApplyChosenCaptions(p); });
 }
 
 }  // namespace quarlen

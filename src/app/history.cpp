@@ -187,7 +187,7 @@ void History::replay(Step& step, bool undoing) {
     }
     replaying_ = false;
     mergeOpen_ = false;
-    if (afterReplay_) afterReplay_();
+    for (const Listener& l : afterReplay_) l();
     told();
 }
 

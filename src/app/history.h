@@ -102,8 +102,9 @@ class History : public ChangeRecorder {
     // Told after each operation, undo, redo and clean point, so the window can show
     // whether the values are modified and what can be undone.
     void setListener(Listener l) { listener_ = std::move(l); }
-    // Run after an undo or redo, for what is drawn from the values (the preview).
-    void setAfterReplay(Listener l) { afterReplay_ = std::move(l); }
+    // Run after an undo or redo, for what is drawn from the values (the preview, the
+    // captions).
+    void addAfterReplay(Listener l) { afterReplay_.push_back(std::move(l)); }
 
     // ChangeRecorder
     void willChange(ControlId name, const Control& current) override;
@@ -165,7 +166,8 @@ class History : public ChangeRecorder {
     std::vector<Capture> loadState_;
     std::set<ControlId> ignored_;
     std::map<ControlId, bool> recordable_;  // cache of records()
-    Listener listener_, afterReplay_;
+    Listener listener_;
+    std::vector<Listener> afterReplay_;
 };
 
 }  // namespace quarlen

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "gui/application.h"
+#include "platform/files.h"
 
 namespace quarlen::gui {
 
@@ -43,9 +44,9 @@ QSize FittingSize(const QScreen* screen, QSize design, QSize smallest) {
     return design.boundedTo(room).expandedTo(smallest);
 }
 
-QString PlaceFile() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return base + QLatin1Char('/') + QLatin1String(kAppId) + QStringLiteral("/window.ini");
+QString PlaceFile(const std::string& settingsPath) {
+    const QString settings = QString::fromStdString(HostPath(settingsPath));
+    return QFileInfo(settings).absolutePath() + QStringLiteral("/window.ini");
 }
 
 void RestorePlace(QWidget& window, const QString& file) {
@@ -61,8 +62,7 @@ void SavePlace(const QWidget& window, const QString& file) {
     settings.setValue(kGeometryKey, window.saveGeometry());
 }
 
-void RememberPlace(QWidget& window) {
-    const QString file = PlaceFile();
+void RememberPlace(QWidget& window, const QString& file) {
     RestorePlace(window, file);
     window.installEventFilter(new SaveOnClose(window, file));
 }

@@ -3,6 +3,7 @@
 // less where it has not, and what the player left it at the last time.
 #include <QSize>
 #include <QString>
+#include <string>
 
 class QScreen;
 class QWidget;
@@ -12,8 +13,9 @@ namespace quarlen::gui {
 // The design size, cut to what the screen's free area holds with room for a frame.
 QSize FittingSize(const QScreen* screen, QSize design, QSize smallest);
 
-// The file the place is kept in: window.ini in the program's configuration folder.
-QString PlaceFile();
+// The file the place is kept in: window.ini beside the settings file in use (a program-form
+// path, rzk.cfg in the working folder or in the configuration folder).
+QString PlaceFile(const std::string& settingsPath);
 
 // Puts the window where the file says, when it says so and that place is on a screen.
 void RestorePlace(QWidget& window, const QString& file);
@@ -21,6 +23,6 @@ void RestorePlace(QWidget& window, const QString& file);
 void SavePlace(const QWidget& window, const QString& file);
 
 // Restores now and saves when the window closes.
-void RememberPlace(QWidget& window);
+void RememberPlace(QWidget& window, const QString& file);
 
 }  // namespace quarlen::gui

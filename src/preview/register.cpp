@@ -366,7 +366,7 @@ void SettlePreview(Program& p) {
 
 void RegisterPreview(Program& p) {
     // An undo or redo puts the layout fields back without their hooks: draw them again.
-    p.history().setAfterReplay([&p] { RefreshTela(p); });
+    p.history().addAfterReplay([&p] { RefreshTela(p); });
     DefineControls(p.values());
 
     for (const char* name : kDrawnFields)

@@ -6,6 +6,7 @@
 
 #include "app/controls/app.h"
 #include "app/controls/fight.h"
+#include "app/controls/preview.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
 #include "app/editing.h"
@@ -46,6 +47,16 @@ std::string Status(Harness& h) {
 }
 
 }  // namespace
+
+TEST(Unsaved, ViewOptionsAreNoEdits) {
+    Harness h;
+    for (ControlId view : {ctl::PrevRealPictures, ctl::CheckRosterPortraits}) {
+        SCOPED_TRACE(view.str());
+        for (bool on : {false, true, false}) h.v().setChecked(view, on, Origin::User);
+        EXPECT_FALSE(h.p().history().modified());
+        EXPECT_FALSE(h.p().history().canUndo());
+    }
+}
 
 TEST(Unsaved, CloseAsksOnlyWithEditsAndACancelWritesNothing) {
     Harness h;

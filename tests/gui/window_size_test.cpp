@@ -180,6 +180,10 @@ class WindowSizeTest : public QObject {
         test::WindowHarness again;
         gui::RestorePlace(again.window(), file);
         QCOMPARE(again.window().size(), size);
+        // The place is kept beside the settings file in use.
+        const std::filesystem::path settings = again.dir() / "rzk.cfg";
+        QCOMPARE(gui::PlaceFile(ProgramPath(settings.string())),
+                 QString::fromStdString((again.dir() / "window.ini").string()));
     }
 
     // A long folder shows its end; the whole folder is the tool tip; an "&" is no mnemonic.
