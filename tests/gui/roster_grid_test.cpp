@@ -55,6 +55,9 @@ class RosterGridTest : public QObject {
                         "[ExtraStages]", "[Options]", "ARCADE.MAXMATCHES=6,1,1,0,0,0,0,0,0,0"}));
         h->window().show();
         h->window().start();
+        // Window shortcuts (Ctrl+F) answer only in the active window, as on a desktop.
+        h->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h->window()));
         h->showTab(ctl::Characters);
         grid = h->find<QTableView>(roster::kRosterGrid);
         QVERIFY(grid);
