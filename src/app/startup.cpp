@@ -109,7 +109,24 @@ void FormShow(Program& p) {
                 ? Tr(v, "journal.restored", {DisplayPath(r.file)})
                 : Tr(v, "journal.kept", {DisplayPath(r.file), r.reason, DisplayPath(r.journal)}));
 
-    if (!s.EngineMissing) LoadAll(p);
+    if (!s.EngineMissing) {
+        LoadAll(p);
+        // A page whose file is not there shows nothing of it: said once, with the way out.
+        std::vector<std::string> missing;
+        for (const EngineFile* file : p.files().inLoadOrder()) {
+            if (!v.checked(file->pageSwitch)) continue;
+            std::optional<std::string> path = file->path(p);
+            if (!path || FileExists(*path)) continue;
+            std::string shown = DisplayPath(*path), base = DisplayPath(s.MugenDir);
+            if (shown.compare(0, base.size(), base) == 0) shown.erase(0, base.size());
+            missing.push_back(shown);
+        }
+        if (!missing.empty()) {
+            std::string files;
+            for (const std::string& f : missing) files += (files.empty() ? "" : ", ") + f;
+            ShowStatus(p, Tr(v, "status.missing.at.start", {files}));
+        }
+    }
 
     // The backups where they are on disk; before the first backup, the names it will take.
     for (const EngineFile& file : p.files().all())

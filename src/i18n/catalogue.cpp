@@ -638,6 +638,13 @@ std::vector<Entry> Build() {
         P("status.bad.values",
           {"Gardé tel quel, pas du bon type : %1.", "Kept as it is, not of its type: %1.",
            "Mantido como está, fora do tipo: %1."}),
+        P("status.missing.at.start",
+          {"Introuvable : %1. Sa page reste vide : restaurez le fichier (page Autres) ou "
+           "choisissez un autre dossier de Mugen (bouton du dossier).",
+           "Not found: %1. Its page stays empty: restore the file (Options page) or choose "
+           "another Mugen folder (the folder button).",
+           "Não encontrado: %1. Sua página fica vazia: restaure o arquivo (página Opções) ou "
+           "escolha outra pasta do Mugen (botão da pasta)."}),
         P("status.nothing.saved", {"Rien n'a été sauvé.", "Nothing saved.", "Nada gravado."}),
         P("status.not.saved", {"Non sauvé : %1.", "Not saved: %1.", "Não gravado: %1."}),
         P("status.save.cancelled",

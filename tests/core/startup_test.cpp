@@ -17,6 +17,7 @@
 #include "app/controls/motif.h"
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
+#include "app/editing.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "platform/errors.h"
@@ -589,4 +590,20 @@ TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
     h.v().setChecked(ctl::CheckFight, false);
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg").substr(0, utf8.size()), UpperCase(utf8));
+}
+
+TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
+    Harness h(true, false);
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+    fs::remove(h.engine() / "data" / "select.def");
+    h.p().fire(ctl::TfMain, Event::Show);
+    const std::string& status = h.v().text(kStatusLine);
+    EXPECT_EQ(status.rfind("Not found: data/SELECT.DEF. Its page stays empty", 0), 0u) << status;
+    EXPECT_TRUE(h.platform.errors.empty());
+
+    // With every file there, nothing is said.
+    Harness g(true, false);
+    WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
+    g.p().fire(ctl::TfMain, Event::Show);
+    EXPECT_EQ(g.v().text(kStatusLine), "");
 }
