@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -142,7 +143,9 @@ class Program {
         }
     };
     std::map<std::pair<std::string, Event>, Handler, HandlerKeyLess> handlers_;
-    std::map<std::type_index, std::shared_ptr<void>> ext_;
+    // Hashed, not ordered: the MinGW runtime orders a type of one source file's own against
+    // a shared type inconsistently, so an ordered map lost a subsystem's state there.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> ext_;
     mutable std::set<std::string> told_;
 };
 

@@ -201,6 +201,9 @@ TEST(SpriteFile, AFileOnDiskReadsItsPicturesOrFailsWithItsName) {
     SetReadFailureHook([&](const std::string& path) { return path == name; });
     failsNamingIt("a failed read", [&] { FileSource(file.string(), name); });
     SetReadFailureHook(nullptr);
+    // Let go of it first: on Windows a file still open is only marked for deletion, and
+    // stays there to be opened again until its last handle closes.
+    onDisk.release();
     std::filesystem::remove(file);
     failsNamingIt("no file", [&] { FileSource(file.string(), name); });
 }

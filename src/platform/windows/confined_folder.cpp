@@ -151,6 +151,12 @@ struct ConfinedFolder::Open {
         for (size_t i = 0; i < count && i < parts.size(); ++i) {
             if (!out.empty() && out.back() != L'\\') out += L'\\';
             std::wstring name = win::Wide(parts[i]);
+            // A name with wildcards would be looked up as a pattern and could stand for
+            // another file; Windows takes no such name, so it is left as typed and fails.
+            if (name.find_first_of(L"*?") != std::wstring::npos) {
+                out += name;
+                continue;
+            }
             WIN32_FIND_DATAW found;
             HANDLE h = ::FindFirstFileExW((out + name).c_str(), FindExInfoBasic, &found,
                                           FindExSearchNameMatch, nullptr, 0);
@@ -431,10 +437,28 @@ void FileReader::read(std::uint64_t offset, std::size_t n, std::uint8_t* out) co
     }
 }
 
+// From the start to the end, as the file is now: the size it had when opened is only the
+// first guess, so a file that grew since is read whole.
 std::string FileReader::readAll() const {
-    std::string out(static_cast<size_t>(size_), '\0');
-    if (size_ > 0) read(0, out.size(), reinterpret_cast<std::uint8_t*>(out.data()));
-    return out;
+    HANDLE h = reinterpret_cast<HANDLE>(handle_);
+    std::string out;
+    std::uint64_t at = 0;
+    std::size_t want = static_cast<std::size_t>(size_) + 1;
+    for (;;) {
+        out.resize(static_cast<std::size_t>(at) + want);
+        OVERLAPPED where{};
+        where.Offset = static_cast<DWORD>(at);
+        where.OffsetHigh = static_cast<DWORD>(at >> 32);
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(want, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(h, out.data() + at, chunk, &got, &where) &&
+            ::GetLastError() != ERROR_HANDLE_EOF)
+            throw IoError(name_, "read (" + win::LastErrorText() + ")");
+        at += got;
+        out.resize(static_cast<std::size_t>(at));
+        if (got == 0) return out;
+        want = 65536;
+    }
 }
 
 // --- ConfinedFolder ---
@@ -468,6 +492,9 @@ std::optional<std::string> ConfinedFolder::relative(const std::string& path) con
     if (!parts) return std::nullopt;
     return joined(*parts, parts->size());
 }
+
+// Windows matches letter case itself, name by name: there is no listing to remember.
+void ConfinedFolder::rememberFolders() {}
 
 bool ConfinedFolder::isFile(const std::string& path) const {
     std::optional<std::vector<std::string>> parts = open_->parts(path);

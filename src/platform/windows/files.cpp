@@ -39,6 +39,10 @@ DWORD attributesOf(const std::wstring& path) {
 
 // The spelling on disk of the last component of `path`, or nothing when it is not there.
 std::optional<std::wstring> spellingOnDisk(const std::wstring& path) {
+    // Wildcards would make the name a pattern standing for some other file.
+    size_t last = path.find_last_of(L"\\/");
+    if (path.find_first_of(L"*?", last == std::wstring::npos ? 0 : last) != std::wstring::npos)
+        return std::nullopt;
     WIN32_FIND_DATAW found;
     HANDLE h = ::FindFirstFileExW(path.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
                                   nullptr, 0);

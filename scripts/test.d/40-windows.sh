@@ -3,7 +3,7 @@
 # prefix of their own. A test that cannot hold there (symbolic links wine does not make,
 # file-size limits, FIFOs) is skipped with its reason.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build-test}-windows"
 wine=/usr/lib/wine/wine64
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$wine" ]; then
@@ -22,13 +22,15 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake
   -DCMAKE_BUILD_TYPE=Release -DQUARLEN_GUI=OFF -DQUARLEN_TESTS=ON -DQUARLEN_WERROR=ON \
   -DQUARLEN_GTEST_SOURCE=/usr/src/googletest >/dev/null
 # The prefix is made, and wine's own services started, before anything reads their output:
-# they outlive the program that started them and would hold its pipes open.
-"$wine" wineboot --init >/dev/null 2>&1 </dev/null
+# they outlive the program that started them and would hold its pipes open. The server is
+# made to stay first: asked once it already runs, it refuses.
+mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null
-cmake --build "$build" -j"$(nproc)" >"$prefix/build.log" 2>&1 || { tail -50 "$prefix/build.log"; exit 1; }
+"$wine" wineboot --init >/dev/null 2>&1 </dev/null
+cmake --build "$build" -j6 >"$prefix/build.log" 2>&1 || { tail -50 "$prefix/build.log"; exit 1; }
 
 set +e
-(cd "$build" && ctest -j"$(nproc)" --output-on-failure --output-junit "$prefix/ctest.xml" \
+(cd "$build" && ctest -j6 --output-on-failure --output-junit "$prefix/ctest.xml" \
    >"$prefix/ctest.log" 2>&1)
 status=$?
 set -e
