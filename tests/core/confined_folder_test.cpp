@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -242,6 +243,49 @@ TEST(ConfinedFolder, RememberedListingsAreForgottenByAWriteAndAGrownFileIsReadWh
     FileReader r = f.openForRead("stages\\new.def");
     WriteBytes(s.engine / "stages/New.def", std::string(70000, 'x'));
     EXPECT_EQ(r.readAll(), std::string(70000, 'x'));
+}
+
+// A roster saved through the folder is on disk byte for byte: its CR LF line ends as written
+// (a text-mode write would make them CR CR LF), under the names the folder and the file
+// already have, whatever letter case the save typed.
+TEST(ConfinedFolder, ASavedRosterIsOnDiskAsWrittenUnderTheNamesItHas) {
+    Scratch s;
+    fs::remove_all(s.engine / "data");
+    WriteBytes(s.engine / "Data/Select.def", "[Characters]\r\nkfm\r\n");
+    const std::string roster =
+        Crlf({"[Characters]", "kfm, stages/kfm.def",
+              "; \xc9"
+              "b\xe8ne",
+              "", "[ExtraStages]", "stages/kfm.def", "[Options]", "arcade.maxmatches = 6,1,1"});
+    ConfinedFolder f = s.folder();
+    f.replaceFile("DATA\\SELECT.DEF", roster);
+
+    EXPECT_EQ(FilesBelow(s.engine / "Data"),
+              (std::map<std::string, std::string>{{"Select.def", roster}}));
+    std::set<std::string> top;
+    for (const auto& e : fs::directory_iterator(s.engine)) top.insert(e.path().filename().string());
+    EXPECT_EQ(top, (std::set<std::string>{"Data", "stages"})) << "no second folder in another case";
+    EXPECT_EQ(ReadBytes(s.engine / "Data/Select.def").find("\r\r"), std::string::npos);
+    EXPECT_EQ(f.readFile("data\\select.def"), roster);
+}
+
+// A folder link (Linux) or junction (Windows) below the engine folder that leads out of it
+// is refused for a save, a new file and a read alike, and what it leads to is left alone.
+TEST(ConfinedFolder, AFolderLinkOrJunctionOutIsRefused) {
+    Scratch s;
+    if (!MakeFolderLink(s.engine / "chars", s.outside / "stages"))
+        GTEST_SKIP() << "this system makes neither a folder link nor a junction (wine 8 makes no "
+                        "reparse points)";
+    const auto outside = FilesBelow(s.outside);
+    ConfinedFolder f = s.folder();
+    const std::string bytes = "[Info]\r\nname = \"Street\"\r\n";
+    std::string file;
+    EXPECT_EQ(ReasonOf([&] { f.replaceFile("chars\\street.def", bytes); }, &file),
+              because::kLinkOut);
+    EXPECT_NE(file.find("chars"), std::string::npos) << file;
+    EXPECT_EQ(ReasonOf([&] { f.createFile("chars\\new.def", bytes); }), because::kLinkOut);
+    EXPECT_EQ(ReasonOf([&] { f.readFile("CHARS\\street.def"); }), because::kLinkOut);
+    EXPECT_EQ(FilesBelow(s.outside), outside);
 }
 
 TEST(ConfinedFolder, ReadOnlyFilesAndFoldersAreRefusedNotForced) {

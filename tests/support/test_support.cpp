@@ -1,15 +1,20 @@
 #include "test_support.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#include <winioctl.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "app/app_steps.h"
 #include "app/controls/app.h"
@@ -138,6 +143,51 @@ bool CanMakeLinks() {
         return !ec;
     }();
     return can;
+}
+
+bool MakeFolderLink(const fs::path& link, const fs::path& target) {
+#ifdef _WIN32
+    // A junction: an empty folder whose mount-point reparse data names the target by its NT
+    // path ("\\??\\C:\\...") and by its shown path.
+    std::error_code ec;
+    if (!fs::create_directory(link, ec)) return false;
+    const std::wstring shown = fs::absolute(target).wstring();
+    const std::wstring nt = L"\\??\\" + shown;
+    const size_t pathBytes = (nt.size() + 1 + shown.size() + 1) * sizeof(wchar_t);
+    struct MountPoint {
+        DWORD tag;
+        WORD dataLength, reserved;
+        WORD substituteOffset, substituteLength, printOffset, printLength;
+    };
+    std::vector<char> buf(sizeof(MountPoint) + pathBytes, 0);
+    MountPoint head{};
+    head.tag = IO_REPARSE_TAG_MOUNT_POINT;
+    head.dataLength = static_cast<WORD>(8 + pathBytes);
+    head.substituteLength = static_cast<WORD>(nt.size() * sizeof(wchar_t));
+    head.printOffset = static_cast<WORD>((nt.size() + 1) * sizeof(wchar_t));
+    head.printLength = static_cast<WORD>(shown.size() * sizeof(wchar_t));
+    std::memcpy(buf.data(), &head, sizeof head);
+    std::memcpy(buf.data() + sizeof head, nt.c_str(), nt.size() * sizeof(wchar_t));
+    std::memcpy(buf.data() + sizeof head + head.printOffset, shown.c_str(),
+                shown.size() * sizeof(wchar_t));
+    HANDLE h = ::CreateFileW(link.wstring().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fs::remove(link, ec);
+        return false;
+    }
+    DWORD returned = 0;
+    const bool made =
+        ::DeviceIoControl(h, FSCTL_SET_REPARSE_POINT, buf.data(), static_cast<DWORD>(buf.size()),
+                          nullptr, 0, &returned, nullptr) != 0;
+    ::CloseHandle(h);
+    if (!made) fs::remove(link, ec);
+    return made;
+#else
+    std::error_code ec;
+    fs::create_directory_symlink(target, link, ec);
+    return !ec;
+#endif
 }
 
 void SetEnv(const char* name, const std::string& value) {

@@ -147,6 +147,10 @@ bool CanMakeLinks();
     if (!quarlen::test::CanMakeLinks()) \
     GTEST_SKIP() << "this system does not let a test make symbolic links"
 
+// Makes `link` lead to the folder `target`: a symbolic link on Linux, a junction on Windows
+// (which any user may make). False where the system makes neither.
+bool MakeFolderLink(const std::filesystem::path& link, const std::filesystem::path& target);
+
 // While it lives, a write that would make a file larger than `bytes` fails part way, as on a
 // full disk (the signal such a write raises is ignored). `active()` says whether it took.
 class FileSizeLimit {
