@@ -187,10 +187,6 @@ const std::vector<EditCase>& EditCases() {
 TEST(History, EveryKindOfEditIsOneStepThatUndoAndRedoGiveBackExactly) {
     for (const EditCase& c : EditCases()) {
         SCOPED_TRACE(c.name);
-#ifdef _WIN32
-        // Under wine the joystick capture is not reached yet (see JoystickCapture).
-        if (std::string_view(c.name) == "the joystick capture") continue;
-#endif
         Harness h;
         History& hist = h.p().history();
         if (c.prepare) c.prepare(h);

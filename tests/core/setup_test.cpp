@@ -535,9 +535,6 @@ ModalResult Tick(Program& p, FakePlatform& fake, int limit = 50) {
 }  // namespace
 
 TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
-    QUARLEN_SKIP_ON_WINDOWS(
-        "under wine a click on a joystick button does not reach the capture dialog; not understood "
-        "yet");
     struct Case {
         unsigned joystick;    // buttons held while the dialog polls
         const char* clicked;  // or a dialog button clicked
@@ -577,9 +574,6 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
 }
 
 TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
-    QUARLEN_SKIP_ON_WINDOWS(
-        "under wine a click on a joystick button does not reach the capture dialog; not understood "
-        "yet");
     Harness h(false, false);
     auto& fake = h.platform;
     fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
@@ -612,9 +606,6 @@ TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
 }
 
 TEST(JoystickCapture, CapturedCodesAreSavedAndKeyboardButtonsDoNothing) {
-    QUARLEN_SKIP_ON_WINDOWS(
-        "under wine a click on a joystick button does not reach the capture dialog; not understood "
-        "yet");
     Harness h;
     EXPECT_EQ(h.v().text(ctl::P1JOYX), "8");  // as read
     h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {

@@ -493,9 +493,6 @@ std::optional<std::string> ConfinedFolder::relative(const std::string& path) con
     return joined(*parts, parts->size());
 }
 
-// Windows matches letter case itself, name by name: there is no listing to remember.
-void ConfinedFolder::rememberFolders() {}
-
 bool ConfinedFolder::isFile(const std::string& path) const {
     std::optional<std::vector<std::string>> parts = open_->parts(path);
     if (!parts || parts->empty()) return false;
