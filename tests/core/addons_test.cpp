@@ -270,7 +270,7 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     h.p().fire(ctl::LookSystem, Event::Click);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "X.DEF");
     ASSERT_EQ(h.platform.errors.size(), 1u);
-    EXPECT_NE(h.platform.errors[0].find("/elsewhere/motif.def"), std::string::npos)
+    EXPECT_NE(h.platform.errors[0].find(test::Shown("/elsewhere/motif.def")), std::string::npos)
         << h.platform.errors[0];
     const std::string before = ReadBytes(h.engine() / "data" / "mugen.cfg");
     for (const char* outside : {"\\ELSEWHERE\\MOTIF.DEF", "..\\..\\MOTIF.DEF", "D:\\MOTIF.DEF"}) {

@@ -598,7 +598,8 @@ TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
     fs::remove(h.engine() / "data" / "select.def");
     h.p().fire(ctl::TfMain, Event::Show);
     const std::string& status = h.v().text(kStatusLine);
-    EXPECT_EQ(status.rfind("Not found: data/SELECT.DEF. Its page stays empty", 0), 0u) << status;
+    EXPECT_EQ(status.rfind(test::Shown("Not found: data/SELECT.DEF. Its page stays empty"), 0), 0u)
+        << status;
     EXPECT_TRUE(h.platform.errors.empty());
 
     // With every file there, nothing is said.

@@ -100,7 +100,8 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
         h.platform.answers = {c.answer};
         h.p().fire(ctl::btSave, Event::Click);
         ASSERT_EQ(h.platform.questions.size(), 1u);
-        EXPECT_NE(h.platform.questions[0].text.find("data/select.def"), std::string::npos)
+        EXPECT_NE(h.platform.questions[0].text.find(test::Shown("data/select.def")),
+                  std::string::npos)
             << h.platform.questions[0].text;
         std::string saved = ReadBytes(roster);
         EXPECT_NE(saved.find(c.roster), std::string::npos);
@@ -147,9 +148,9 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     h.p().fire(ctl::btSave, Event::Click);
     // Files named as on disk; one that is not there as the roster names it.
     EXPECT_EQ(Status(h),
-              "Sauv\xE9 : data/mugen.cfg, data/system.def, rzk.cfg. Non sauv\xE9 : "
-              "data/SELECT.DEF (fichier absent); data/fight.def (page d\xE9sactiv\xE9"
-              "e).");
+              Shown("Sauv\xE9 : data/mugen.cfg, data/system.def, rzk.cfg. Non sauv\xE9 : "
+                    "data/SELECT.DEF (fichier absent); data/fight.def (page d\xE9sactiv\xE9"
+                    "e)."));
     // The next edit clears it.
     h.v().setText(ctl::EditOptLife, "99", Origin::User);
     EXPECT_EQ(Status(h), "");
