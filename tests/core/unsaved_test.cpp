@@ -165,8 +165,8 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     g.p().fire(ctl::TfMain, Event::Show);
     g.p().fire(ctl::btSave, Event::Click);
     // rzk.cfg had nothing to change: it is not said to be saved.
-    EXPECT_EQ(Status(g).rfind("Saved: data/select.def, data/system.def, data/fight.def. "
-                              "Not saved: data/mugen.cfg (file never loaded completely).",
+    EXPECT_EQ(Status(g).rfind(Shown("Saved: data/select.def, data/system.def, data/fight.def. "
+                                    "Not saved: data/mugen.cfg (file never loaded completely)."),
                               0),
               0u)
         << Status(g);
