@@ -982,34 +982,6 @@ bool ConfinedFolder::createFileFrom(
     return true;
 }
 
-void ConfinedFolder::writeFile(const std::string& path, const std::string& bytes) const {
-    if (isFile(path)) {
-        replaceFile(path, bytes);
-        return;
-    }
-    if (!createFile(path, bytes)) {
-        std::vector<std::string> parts = partsOrThrow(*open_, path, "create");
-        throw IoError(open_->path + joined(parts, '\\'),
-                      std::string("create (") + because::kStands + ")");
-    }
-}
-
-bool ConfinedFolder::copyFile(const std::string& from, const std::string& to,
-                              bool overwrite) const {
-    if (!isFile(from)) return false;
-    if (isFile(to)) {
-        if (!overwrite) return false;
-        replaceFile(to, readFile(from));
-        return true;
-    }
-    if (!createFile(to, readFile(from))) {
-        std::vector<std::string> parts = partsOrThrow(*open_, to, "create");
-        throw IoError(open_->path + joined(parts, '\\'),
-                      std::string("create (") + because::kStands + ")");
-    }
-    return true;
-}
-
 void ConfinedFolder::removeFile(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "remove");
     Place pl = placeOf(*open_, parts, "remove", false);

@@ -1,9 +1,11 @@
 // The parts of the confined folder that are the same on every system: the program's own
-// files outside the engine folder, and the marker of its temporaries.
+// files outside the engine folder, the marker of its temporaries, and the writes made of
+// other calls.
 #include <algorithm>
 #include <utility>
 
 #include "platform/confined_folder.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace quarlen {
@@ -29,6 +31,39 @@ std::pair<ConfinedFolder, std::string> ownFile(const std::string& path) {
 }
 
 }  // namespace
+
+namespace {
+
+// A create refused because something else stands at the name (or the name leaves the folder).
+IoError cannotCreate(const ConfinedFolder& folder, const std::string& path) {
+    std::optional<std::string> relative = folder.relative(path);
+    if (!relative)
+        return IoError(NamesRoot(path) ? path : folder.path() + path,
+                       std::string("create (") + because::kLeaves + ")");
+    return IoError(folder.path() + *relative, std::string("create (") + because::kStands + ")");
+}
+
+}  // namespace
+
+void ConfinedFolder::writeFile(const std::string& path, const std::string& bytes) const {
+    if (isFile(path)) {
+        replaceFile(path, bytes);
+        return;
+    }
+    if (!createFile(path, bytes)) throw cannotCreate(*this, path);
+}
+
+bool ConfinedFolder::copyFile(const std::string& from, const std::string& to,
+                              bool overwrite) const {
+    if (!isFile(from)) return false;
+    if (isFile(to)) {
+        if (!overwrite) return false;
+        replaceFile(to, readFile(from));
+        return true;
+    }
+    if (!createFile(to, readFile(from))) throw cannotCreate(*this, to);
+    return true;
+}
 
 void ReplaceOwnFile(const std::string& path, const std::string& bytes) {
     auto [folder, name] = ownFile(path);

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 #include "platform/places.h"
 #include "platform/windows/wide.h"
 #include "text/text.h"
@@ -47,21 +48,6 @@ struct Handle {
 };
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : text) {
-        if (c == '\\' || c == '/') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
 
 std::string joined(const std::vector<std::string>& parts, size_t count) {
     std::string out;
@@ -133,7 +119,7 @@ struct ConfinedFolder::Open {
             rel = p.substr(base.size());
         }
         std::vector<std::string> out;
-        for (std::string& c : split(rel)) {
+        for (std::string& c : PathComponents(rel)) {
             if (c == "..") {
                 if (out.empty()) return std::nullopt;
                 out.pop_back();
@@ -251,7 +237,7 @@ Place placeOf(const ConfinedFolder::Open& o, const std::vector<std::string>& par
             throw IoError(pl.shown, action + " (" + because::kLinkOut + ")");
         // A link to another file inside: that file is what is written, the link stays.
         std::string below = win::Narrow(real.substr(std::min(real.size(), o.real.size())));
-        pl.parts = split(below);
+        pl.parts = PathComponents(below);
         pl.host = real;
         pl.shown = o.shown(pl.parts);
         pl.attributes = ::GetFileAttributesW(real.c_str());
@@ -640,34 +626,6 @@ bool ConfinedFolder::createFileFrom(
         std::string why = win::LastErrorText();
         removeIt();
         throw IoError(pl.shown, "write (" + why + ")");
-    }
-    return true;
-}
-
-void ConfinedFolder::writeFile(const std::string& path, const std::string& bytes) const {
-    if (isFile(path)) {
-        replaceFile(path, bytes);
-        return;
-    }
-    if (!createFile(path, bytes)) {
-        std::vector<std::string> parts = partsOrThrow(*open_, path, "create");
-        throw IoError(open_->path + joined(parts, parts.size()),
-                      std::string("create (") + because::kStands + ")");
-    }
-}
-
-bool ConfinedFolder::copyFile(const std::string& from, const std::string& to,
-                              bool overwrite) const {
-    if (!isFile(from)) return false;
-    if (isFile(to)) {
-        if (!overwrite) return false;
-        replaceFile(to, readFile(from));
-        return true;
-    }
-    if (!createFile(to, readFile(from))) {
-        std::vector<std::string> parts = partsOrThrow(*open_, to, "create");
-        throw IoError(open_->path + joined(parts, parts.size()),
-                      std::string("create (") + because::kStands + ")");
     }
     return true;
 }
