@@ -4,6 +4,7 @@
 
 #include "text/document.h"
 #include "text/encoding.h"
+#include "text/text.h"
 
 namespace quarlen {
 
@@ -11,12 +12,6 @@ namespace {
 
 bool Blank(char c) {
     return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
-    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
-    return s;
 }
 
 char Upper(char c) {
@@ -76,7 +71,7 @@ std::vector<std::string_view> Fields(std::string_view s) {
     std::vector<std::string_view> out;
     for (;;) {
         size_t comma = s.find(',');
-        out.push_back(Trim(s.substr(0, comma)));
+        out.push_back(TrimView(s.substr(0, comma)));
         if (comma == std::string_view::npos) return out;
         s.remove_prefix(comma + 1);
     }
@@ -165,7 +160,7 @@ void IniDocument::classifyLine(Line& l, int section) const {
     l.keyBegin = l.keyEnd = l.valueBegin = l.valueEnd = 0;
     if (section < 0 || syntax_->headers[static_cast<size_t>(section)].carried) return;
     std::string_view text = l.text;
-    std::string_view trimmed = Trim(text);
+    std::string_view trimmed = TrimView(text);
     if (trimmed.empty() || trimmed.front() == ';') return;
     size_t eq = text.find('=');
     size_t semi = text.find(';');
@@ -188,7 +183,7 @@ void IniDocument::classifyLine(Line& l, int section) const {
 void IniDocument::classify() {
     int section = -1;
     for (Line& l : lines_) {
-        std::string_view trimmed = Trim(l.text);
+        std::string_view trimmed = TrimView(l.text);
         int header = trimmed.empty() || trimmed.front() == ';' ? -1 : headerIndex(trimmed);
         if (header >= 0) {
             section = header;
@@ -219,7 +214,7 @@ std::string_view IniDocument::value(size_t line) const {
 
 bool IniDocument::hasComment(size_t line) const {
     const Line& l = lines_[line];
-    return l.kind == Kind::Key && Trim(std::string_view(l.text).substr(l.valueEnd)).size() > 0;
+    return l.kind == Kind::Key && TrimView(std::string_view(l.text).substr(l.valueEnd)).size() > 0;
 }
 
 std::vector<size_t> IniDocument::findAll(std::string_view tag, std::string_view key) const {
@@ -289,7 +284,7 @@ bool IniDocument::setValue(std::string_view tag, std::string_view key, std::stri
     std::optional<size_t> last;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (this->tag(i) != tag) continue;
-        std::string_view t = Trim(lines_[i].text);
+        std::string_view t = TrimView(lines_[i].text);
         if (lines_[i].kind != Kind::Other || (!t.empty() && t.front() != ';')) last = i;
     }
     if (last) {
@@ -302,7 +297,7 @@ bool IniDocument::setValue(std::string_view tag, std::string_view key, std::stri
         header = syntax_->headers[static_cast<size_t>(s)].prefix;
     }
     std::vector<Line> block;
-    if (blankBeforeNewSection && !lines_.empty() && !Trim(lines_.back().text).empty())
+    if (blankBeforeNewSection && !lines_.empty() && !TrimView(lines_.back().text).empty())
         block.emplace_back();
     block.push_back(Line{std::string(header), "", Kind::Other, -1, 0, 0, 0, 0});
     block.push_back(std::move(added));
@@ -345,7 +340,7 @@ std::vector<std::string> IniDocument::list(std::string_view tag,
         if (lines_[i].kind == Kind::Header && headerAs)
             out.emplace_back(*headerAs);
         else
-            out.emplace_back(Trim(lines_[i].text));
+            out.emplace_back(TrimView(lines_[i].text));
     }
     return out;
 }

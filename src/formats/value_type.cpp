@@ -1,18 +1,10 @@
 #include "formats/value_type.h"
 
+#include "text/text.h"
+
 namespace quarlen {
 
 namespace {
-
-bool Blank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
-    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
-    return s;
-}
 
 bool Digits(std::string_view s) {
     for (char c : s)
@@ -59,7 +51,7 @@ char Upper(char c) {
 }  // namespace
 
 ValueFault CheckValue(const ValueRule& rule, std::string_view value) {
-    value = Trim(value);
+    value = TrimView(value);
     // An empty value leaves the engine its default: every type takes it.
     if (value.empty()) return ValueFault::None;
     switch (rule.type) {
@@ -85,7 +77,7 @@ ValueFault CheckValue(const ValueRule& rule, std::string_view value) {
     int fields = 0;
     for (;;) {
         size_t comma = value.find(',');
-        std::string_view field = Trim(value.substr(0, comma));
+        std::string_view field = TrimView(value.substr(0, comma));
         ++fields;
         // Only the first field must be there; a list may leave the others out ("5,,1").
         if (!field.empty() || fields == 1) {
