@@ -911,33 +911,6 @@ void ConfinedFolder::replaceFile(const std::string& path, const std::string& byt
     syncFolder(pl.dir.get());
 }
 
-bool ConfinedFolder::createFile(const std::string& path, const std::string& bytes) const {
-    std::vector<std::string> parts = partsOrThrow(*open_, path, "create");
-    Place pl = placeOf(*open_, parts, "create", false);
-    ForgetResolvedPaths();
-    if (WriteFailureHooked(pl.shown)) throw IoError(pl.shown, "create (write failed)");
-    if (pl.there) return false;
-    if (!writableFolder(pl.dir.get()))
-        throw IoError(pl.shown, std::string("create (") + because::kFolderReadOnly + ")");
-    // Never through a link, never over anything that stands there.
-    Fd fd(::openat(pl.dir.get(), pl.name.c_str(),
-                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!fd) {
-        if (errno == EEXIST) return false;
-        throw IoError(pl.shown, "create (" + errnoText() + ")");
-    }
-    // A file cut short is removed: a partial backup would otherwise count as made and be kept
-    // (and restored) for good.
-    if (!writeAllAt(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
-        std::string why = errnoText();
-        fd.reset();
-        ::unlinkat(pl.dir.get(), pl.name.c_str(), 0);
-        throw IoError(pl.shown, "write (" + why + ")");
-    }
-    syncFolder(pl.dir.get());
-    return true;
-}
-
 bool ConfinedFolder::createFileFrom(
     const std::string& path,
     const std::function<std::size_t(char* out, std::size_t n)>& source) const {

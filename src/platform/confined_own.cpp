@@ -45,6 +45,18 @@ IoError cannotCreate(const ConfinedFolder& folder, const std::string& path) {
 
 }  // namespace
 
+// A file cut short is removed (createFileFrom does it): a partial backup would otherwise count
+// as made and be kept, and restored, for good.
+bool ConfinedFolder::createFile(const std::string& path, const std::string& bytes) const {
+    std::size_t given = 0;
+    return createFileFrom(path, [&](char* out, std::size_t n) {
+        std::size_t take = std::min(n, bytes.size() - given);
+        std::copy_n(bytes.data() + given, take, out);
+        given += take;
+        return take;
+    });
+}
+
 void ConfinedFolder::writeFile(const std::string& path, const std::string& bytes) const {
     if (isFile(path)) {
         replaceFile(path, bytes);

@@ -578,16 +578,6 @@ void ConfinedFolder::replaceFile(const std::string& path, const std::string& byt
         fail(::GetLastError());
 }
 
-bool ConfinedFolder::createFile(const std::string& path, const std::string& bytes) const {
-    std::size_t given = 0;
-    return createFileFrom(path, [&](char* out, std::size_t n) {
-        std::size_t take = std::min(n, bytes.size() - given);
-        std::copy_n(bytes.data() + given, take, out);
-        given += take;
-        return take;
-    });
-}
-
 bool ConfinedFolder::createFileFrom(
     const std::string& path,
     const std::function<std::size_t(char* out, std::size_t n)>& source) const {
