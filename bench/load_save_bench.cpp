@@ -48,7 +48,7 @@ struct DemoInstall : bench::ScratchInstall {
         program = std::make_unique<Program>(platform);
         ComposeProgram(*program);
         program->state().SettingsOption = ProgramPath((dir / "rzk.cfg").string());
-        program->fire(ctl::TfMain, Event::Show);  // the start-up: backups, then every file
+        program->fire(ctl::MainWindow, Event::Show);  // the start-up: backups, then every file
     }
 };
 

@@ -26,7 +26,7 @@ struct Scene {
     Scene() {
         ComposeProgram(p);
         FormValues& v = p.values();
-        v.editGrid(ctl::StringGrid1, [](Grid& g) {
+        v.editGrid(ctl::RosterGrid, [](Grid& g) {
             g.reset(200);
             for (int i = 0; i < 200; ++i) {
                 const char* name = i % 7 == 3 ? "RandomSelect" : i % 11 == 5 ? "ESPACO" : "kfm";
@@ -34,9 +34,9 @@ struct Scene {
                 g.setCell(3, i, name);
             }
         });
-        v.setIndex(ctl::PageControl5, 3, Origin::User);
-        v.setIndex(ctl::ListModels, 5);
-        p.fire(ctl::ListModels, Event::Click);
+        v.setIndex(ctl::SelectScreenPages, 3, Origin::User);
+        v.setIndex(ctl::PreviewTemplates, 5);
+        p.fire(ctl::PreviewTemplates, Event::Click);
         if (v.text(ctl::PrevIconCols) != "20" || !v.text(ctl::PrevDrawError).empty())
             throw std::runtime_error("the 180-cell layout did not draw");
     }
@@ -61,11 +61,11 @@ void BM_DragStep180Cells(benchmark::State& state) {
     a.leftButton = true;
     a.x = 5;
     a.y = 95;
-    s.p.fire(ctl::Image2, Event::MouseMove, a);  // grabs the grid
+    s.p.fire(ctl::PreviewPicture, Event::MouseMove, a);  // grabs the grid
     int i = 0;
     for (auto _ : state) {
         a.x = 5 + (i++ % 20);
-        s.p.fire(ctl::Image2, Event::MouseMove, a);
+        s.p.fire(ctl::PreviewPicture, Event::MouseMove, a);
     }
 }
 BENCHMARK(BM_DragStep180Cells)->Unit(benchmark::kMicrosecond);
@@ -75,7 +75,7 @@ void BM_DrawSelectScreen180Cells(benchmark::State& state) {
     const FormValues& v = s.p.values();
     Canvas canvas;
     for (auto _ : state) {
-        DrawSelectScreen(canvas, v, &v.grid(ctl::StringGrid1));
+        DrawSelectScreen(canvas, v, &v.grid(ctl::RosterGrid));
         benchmark::DoNotOptimize(canvas.data());
     }
 }

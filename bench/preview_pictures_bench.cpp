@@ -65,7 +65,7 @@ struct Install {
         v.setText(ctl::SysEditSpr, "SYSTEM.SFF");
         v.setText(ctl::SysEditCellBgSpr, "150,0");
         v.setText(ctl::SysEditCellRandSpr, "151,0");
-        v.editGrid(ctl::StringGrid1, [](Grid& g) {
+        v.editGrid(ctl::RosterGrid, [](Grid& g) {
             g.reset(kCharacters);
             for (int i = 0; i < kCharacters; ++i) {
                 std::string name = "c" + std::to_string(i);
@@ -73,9 +73,9 @@ struct Install {
                 g.setCell(3, i, name);
             }
         });
-        v.setIndex(ctl::PageControl5, 3, Origin::User);
-        v.setIndex(ctl::ListModels, 5);
-        p->fire(ctl::ListModels, Event::Click);
+        v.setIndex(ctl::SelectScreenPages, 3, Origin::User);
+        v.setIndex(ctl::PreviewTemplates, 5);
+        p->fire(ctl::PreviewTemplates, Event::Click);
         SettlePreview(*p);
         if (!v.checked(ctl::PrevRealPictures) || !v.text(ctl::PrevPictureNotes).empty())
             throw std::runtime_error("the pictures did not draw: " + v.text(ctl::PrevPictureNotes));
@@ -110,11 +110,11 @@ void BM_PicturesDragStep180(benchmark::State& state) {
     a.leftButton = true;
     a.x = 5;
     a.y = 95;
-    p->fire(ctl::Image2, Event::MouseMove, a);
+    p->fire(ctl::PreviewPicture, Event::MouseMove, a);
     int i = 0;
     for (auto _ : state) {
         a.x = 5 + (i++ % 20);
-        p->fire(ctl::Image2, Event::MouseMove, a);
+        p->fire(ctl::PreviewPicture, Event::MouseMove, a);
     }
     PerDrawing(state);
 }

@@ -41,10 +41,10 @@ BENCHMARK(Settings_Baseline)->Unit(benchmark::kMillisecond);
 void Settings_ReadAddons(benchmark::State& state) {
     Program& p = *Install().program;
     for (auto _ : state) {
-        p.values().editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
+        p.values().editGrid(ctl::AddonGrid, [](Grid& g) { g.reset(1); });
         ReadSettingsAtStartup(p);
     }
-    if (p.values().grid(ctl::StringGrid3).rowCount() != kAddons)
+    if (p.values().grid(ctl::AddonGrid).rowCount() != kAddons)
         state.SkipWithError("the addon list was not read whole");
 }
 BENCHMARK(Settings_ReadAddons)->Unit(benchmark::kMillisecond);

@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!p.handles(ControlId("Fuzz"), Event::Click))
         p.on(ControlId("Fuzz"), Event::Click, [&p, mugenDir] {
             // Each reading starts from an empty addon list, as at start-up.
-            p.values().editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
+            p.values().editGrid(ctl::AddonGrid, [](Grid& g) { g.reset(1); });
             ReadSettingsAtStartup(p);
             p.state().MugenDir = mugenDir;
             const std::string first = fuzz::Values(p.values());
             WriteSettingsInFull(p);
-            p.values().editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
+            p.values().editGrid(ctl::AddonGrid, [](Grid& g) { g.reset(1); });
             ReadSettingsAtStartup(p);
             if (p.state().MugenDir != UpperCase(mugenDir)) {
                 std::fprintf(stderr, "the engine folder read back is %s\n",

@@ -48,7 +48,7 @@ std::string selectedEntry(const FormValues& v) {
 void EditOptMotifChange(Program& p) {
     // A new motif is loaded whatever the System page switch says.
     p.files().load(p, ctl::System);
-    p.values().setCaption(ctl::LabelSystem, p.values().text(ctl::EditOptMotif));
+    p.values().setCaption(ctl::MotifPathLabel, p.values().text(ctl::EditOptMotif));
 }
 
 void LookSystemClick(Program& p) {
@@ -100,25 +100,25 @@ void RegisterAddons(Program& p) {
     FormValues& v = p.values();
     // The motif's edit and its "..." button belong to the Setup page, the label naming it
     // to the main window, the addon grid to the settings file it is kept in.
-    v.defineCaption(ctl::Panel2, "");
-    v.defineCaption(ctl::Panel3, "");
-    v.defineCaption(ctl::Button1, "Adicionar");
-    v.defineCaption(ctl::Button2, "Deletar");
-    v.defineCaption(ctl::Button3, "Jogar");
-    v.defineCaption(ctl::Button4, "Carregar");
-    v.defineCaption(ctl::Label14, "Importante");
-    v.defineCaption(ctl::Label11, "Addons devem estar na pasta DATA, exemplo");
-    v.defineCaption(ctl::Label13, "DATA\\KOF\\");
-    v.defineCaption(ctl::Label20, W("Para voltar a configuração original carregue o"));
-    v.defineCaption(ctl::Label12, "DATA\\SYSTEM.DEF");
+    v.defineCaption(ctl::AddonEditButtons, "");
+    v.defineCaption(ctl::AddonPlayButtons, "");
+    v.defineCaption(ctl::AddonAdd, "Adicionar");
+    v.defineCaption(ctl::AddonDelete, "Deletar");
+    v.defineCaption(ctl::AddonPlay, "Jogar");
+    v.defineCaption(ctl::AddonLoad, "Carregar");
+    v.defineCaption(ctl::AddonImportantNote, "Importante");
+    v.defineCaption(ctl::AddonFolderNote, "Addons devem estar na pasta DATA, exemplo");
+    v.defineCaption(ctl::AddonExampleFolder, "DATA\\KOF\\");
+    v.defineCaption(ctl::AddonRestoreNote, W("Para voltar a configuração original carregue o"));
+    v.defineCaption(ctl::AddonExampleFile, "DATA\\SYSTEM.DEF");
 
     p.on(ctl::EditOptMotif, Event::Change, [&p] { EditOptMotifChange(p); });
-    p.on(ctl::LookSystem, Event::Click, [&p] { LookSystemClick(p); });
-    p.on(ctl::Button1, Event::Click, [&p] { AddAddonClick(p); });
-    p.on(ctl::Button2, Event::Click, [&p] { DeleteAddonClick(p); });
-    p.on(ctl::Button3, Event::Click, [&p] { PlayAddonClick(p); });
+    p.on(ctl::MotifBrowse, Event::Click, [&p] { LookSystemClick(p); });
+    p.on(ctl::AddonAdd, Event::Click, [&p] { AddAddonClick(p); });
+    p.on(ctl::AddonDelete, Event::Click, [&p] { DeleteAddonClick(p); });
+    p.on(ctl::AddonPlay, Event::Click, [&p] { PlayAddonClick(p); });
     p.on(kAddonGrid, Event::DblClick, [&p] { PlayAddonClick(p); });
-    p.on(ctl::Button4, Event::Click, [&p] { LoadAddonClick(p); });
+    p.on(ctl::AddonLoad, Event::Click, [&p] { LoadAddonClick(p); });
 }
 
 }  // namespace quarlen

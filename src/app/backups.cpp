@@ -188,7 +188,8 @@ void RegisterBackups(Program& p) {
         const ControlId page = pair.page;
         p.on(pair.restoreButton, Event::Click, [&p, page] { Restore(p, p.files().of(page)); });
     }
-    v.defineCaption(ctl::Label51, "Para refazer o backup basta deletar os arquivos acima");
+    v.defineCaption(ctl::BackupRecreateNote,
+                    "Para refazer o backup basta deletar os arquivos acima");
 }
 
 }  // namespace quarlen

@@ -22,7 +22,7 @@ size_t Column(CaptionSet set) {
 }  // namespace
 
 CaptionSet ChosenSet(const FormValues& v) {
-    int index = v.index(ctl::ComboLingua);
+    int index = v.index(ctl::LanguageChoice);
     if (index < 0 || static_cast<size_t>(index) >= i18n::Languages().size())
         return CaptionSet::French;
     return static_cast<CaptionSet>(index);
@@ -83,8 +83,7 @@ void ApplyCaptions(Program& p, CaptionSet set) {
     for (const std::string& name : v.names()) {
         ControlId id = v.id(name);
         const Control& c = v.get(id);
-        if (c.kind != Kind::Index || c.items.empty() || id == ctl::TfAddChar_EditComboNome)
-            continue;
+        if (c.kind != Kind::Index || c.items.empty() || id == ctl::AddCharName) continue;
         std::vector<std::string> items = c.items;
         bool changed = false;
         for (std::string& item : items) {
@@ -98,9 +97,9 @@ void ApplyCaptions(Program& p, CaptionSet set) {
         v.touch(id);
     }
     // The engine folder button says "locate" in the set while no engine is known.
-    const std::string& dirButton = v.text(ctl::btMugenDir);
+    const std::string& dirButton = v.text(ctl::EngineFolderButton);
     if (InChosenSet(v, dirButton) != dirButton)
-        v.setCaption(ctl::btMugenDir, InChosenSet(v, dirButton));
+        v.setCaption(ctl::EngineFolderButton, InChosenSet(v, dirButton));
 }
 
 void ApplyChosenCaptions(Program& p) {
@@ -108,7 +107,7 @@ void ApplyChosenCaptions(Program& p) {
 }
 
 void RegisterCaptions(Program& p) {
-    p.on(ctl::ComboLingua, Event::Change, [&p] { ApplyChosenCaptions(p); });
+    p.on(ctl::LanguageChoice, Event::Change, [&p] { ApplyChosenCaptions(p); });
 }
 
 }  // namespace quarlen

@@ -12,7 +12,7 @@ namespace quarlen {
 
 namespace {
 
-constexpr ControlId kWindow = ctl::TfMain;
+constexpr ControlId kWindow = ctl::MainWindow;
 
 // Where the edit history stood when the status line was last written; written during an
 // operation, where it stands once that operation is over.
@@ -28,8 +28,8 @@ void ShowModified(Program& p) {
     if (!title.empty() && title[0] == '*') title.erase(0, 1);
     if (p.history().modified()) title.insert(0, "*");
     v.setCaption(kWindow, title);
-    v.setEnabled(ctl::btUndo, p.history().canUndo());
-    v.setEnabled(ctl::btRedo, p.history().canRedo());
+    v.setEnabled(ctl::UndoButton, p.history().canUndo());
+    v.setEnabled(ctl::RedoButton, p.history().canRedo());
     // What the last save or restore did is no longer the whole story after an edit.
     StatusMark& mark = p.ext<StatusMark>();
     const History& h = p.history();
@@ -80,18 +80,18 @@ void AsCleanLoad(Program& p, const std::function<void()>& load) {
 void RegisterEditing(Program& p) {
     FormValues& v = p.values();
     History& h = p.history();
-    v.defineCaption(ctl::btUndo, "Desfazer").enabled = false;
-    v.defineCaption(ctl::btRedo, "Refazer").enabled = false;
-    p.on(ctl::btUndo, Event::Click, [&p] { p.history().undo(); });
-    p.on(ctl::btRedo, Event::Click, [&p] { p.history().redo(); });
+    v.defineCaption(ctl::UndoButton, "Desfazer").enabled = false;
+    v.defineCaption(ctl::RedoButton, "Refazer").enabled = false;
+    p.on(ctl::UndoButton, Event::Click, [&p] { p.history().undo(); });
+    p.on(ctl::RedoButton, Event::Click, [&p] { p.history().redo(); });
     v.defineCaption(kStatusLine, "");
 
     // What shows the program's state rather than the player's values (the template list
     // is a pop-up whose pick is the template's edit), and the view options, which change
     // what is shown and no file.
-    for (ControlId name :
-         {kWindow, ctl::btUndo, ctl::btRedo, kStatusLine, ctl::Label40, ctl::PrevDrawError,
-          ctl::ListModels, ctl::PrevRealPictures, ctl::CheckRosterPortraits})
+    for (ControlId name : {kWindow, ctl::UndoButton, ctl::RedoButton, kStatusLine,
+                           ctl::PreviewActivation, ctl::PrevDrawError, ctl::PreviewTemplates,
+                           ctl::PrevRealPictures, ctl::CheckRosterPortraits})
         h.ignore(name);
 
     // Which file each page holds goes with the page's values: an undone motif change gives

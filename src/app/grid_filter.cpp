@@ -232,7 +232,7 @@ void AddGridFilter(Program& p, GridFilterSetup setup) {
         // alone does not); the counts follow the caption set.
         all.listener = v.addListener([&p](ControlId c) {
             if (Filter* f = find(p, c)) fresh(p, *f);
-            if (c == ctl::ComboLingua)
+            if (c == ctl::LanguageChoice)
                 for (auto& [grid, f] : p.ext<Filters>().byGrid) {
                     countCaption(p, f);
                     // The switch is no edit, so an undone language change words it here.

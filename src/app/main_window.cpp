@@ -30,33 +30,33 @@ const std::vector<std::pair<std::string, std::string>>& MainTabs() {
 void RegisterMainWindow(Program& p) {
     FormValues& v = p.values();
     const std::string name = TrIn(CaptionSet::French, "program.name");
-    v.defineCaption(ctl::TfMain, name);
-    v.defineCaption(ctl::Label91, name);
-    v.defineCaption(ctl::Label98, name);
-    v.defineCaption(ctl::LabelCompat1, "Para MUGEN 2000.07.31");
-    v.defineCaption(ctl::LabelCompat2, "Para MUGEN 2000.07.31");
-    v.definePicture(ctl::Image1);
-    v.defineCaption(ctl::Label19, "System: ");
-    v.defineCaption(ctl::LabelSystem, "DATA\\SYSTEM.DEF");
+    v.defineCaption(ctl::MainWindow, name);
+    v.defineCaption(ctl::TitleLabel, name);
+    v.defineCaption(ctl::TitleShadowLabel, name);
+    v.defineCaption(ctl::CompatLabel, "Para MUGEN 2000.07.31");
+    v.defineCaption(ctl::CompatShadowLabel, "Para MUGEN 2000.07.31");
+    v.definePicture(ctl::HeaderPicture);
+    v.defineCaption(ctl::MotifCaption, "System: ");
+    v.defineCaption(ctl::MotifPathLabel, "DATA\\SYSTEM.DEF");
     // In the order of CaptionSet; each language named in its own words.
     std::vector<std::string> languages;
     for (const i18n::Language& l : i18n::Languages()) languages.push_back(l.name);
-    v.defineCombo(ctl::ComboLingua, std::move(languages), 0);
-    v.defineCaption(ctl::LabelLingua, "Idioma");
-    v.defineCaption(ctl::btPlay, "Jogar");
-    v.defineCaption(ctl::btSave, "Salvar");
-    v.defineCaption(ctl::btMugenDir, "Local: ");
+    v.defineCombo(ctl::LanguageChoice, std::move(languages), 0);
+    v.defineCaption(ctl::LanguageLabel, "Idioma");
+    v.defineCaption(ctl::PlayButton, "Jogar");
+    v.defineCaption(ctl::SaveButton, "Salvar");
+    v.defineCaption(ctl::EngineFolderButton, "Local: ");
 
     std::vector<std::string> tabNames;
     for (const auto& [name, caption] : MainTabs()) {
         v.defineCaption(ControlId(name), caption);
         tabNames.push_back(name);
     }
-    v.setVisible(ctl::Geral, false);
-    v.defineCombo(ctl::PageControl1, tabNames, 2);  // Select is shown first
+    v.setVisible(ctl::SelectScreenGeneralTab, false);
+    v.defineCombo(ctl::MainPages, tabNames, 2);  // Select is shown first
 
-    v.defineCaption(ctl::GroupBox9, "Pages");
-    v.defineCaption(ctl::GroupBox8, "Backup");
+    v.defineCaption(ctl::PageSwitchGroup, "Pages");
+    v.defineCaption(ctl::BackupGroup, "Backup");
 }
 
 void RegisterPageSwitches(Program& p) {

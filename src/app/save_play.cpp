@@ -219,8 +219,8 @@ void btPlayClick(Program& p) {
 }
 
 void RegisterSaveAndPlay(Program& p) {
-    p.on(ctl::btSave, Event::Click, [&p] { btSaveClick(p); });
-    p.on(ctl::btPlay, Event::Click, [&p] { btPlayClick(p); });
+    p.on(ctl::SaveButton, Event::Click, [&p] { btSaveClick(p); });
+    p.on(ctl::PlayButton, Event::Click, [&p] { btPlayClick(p); });
 }
 
 }  // namespace quarlen

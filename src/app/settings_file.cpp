@@ -34,7 +34,7 @@ struct SettingsKept {
 // file costs one pass. Into an empty list the first entry goes into its one row.
 void appendAddons(Program& p, const std::vector<std::string>& addons) {
     if (addons.empty()) return;
-    p.values().editGrid(ctl::StringGrid3, [&](Grid& g) {
+    p.values().editGrid(ctl::AddonGrid, [&](Grid& g) {
         g.rows.reserve(g.rows.size() + addons.size());
         for (const std::string& entry : addons) {
             if (g.rowCount() == 1 && TrimAll(g.cell(0, 0)).empty())
@@ -72,7 +72,7 @@ rzk::Settings FromPages(Program& p) {
     for (const PageSwitch& sw : PageSwitches(p))
         if (!v.checked(ControlId(sw.check))) pages += sw.code;
     out.pages = pages;
-    const Grid& addons = v.grid(ctl::StringGrid3);
+    const Grid& addons = v.grid(ctl::AddonGrid);
     for (int r = 0; r < addons.rowCount(); ++r) out.addons.push_back(addons.cell(0, r));
     return out;
 }
@@ -121,7 +121,7 @@ void ReadSettingsAtStartup(Program& p) {
 
     takeFirstLine(p.state(), file.engineFolder);
 
-    v.setIndex(ctl::ComboLingua, static_cast<int>(SetOfLanguageCode(file.language)));
+    v.setIndex(ctl::LanguageChoice, static_cast<int>(SetOfLanguageCode(file.language)));
 
     if (file.pages) {
         for (const PageSwitch& sw : PageSwitches(p)) {
@@ -248,9 +248,9 @@ void WriteSettingsInFull(Program& p) {
 }
 
 void RegisterSettings(Program& p) {
-    p.values().defineGrid(ctl::StringGrid3, 1, 1);
+    p.values().defineGrid(ctl::AddonGrid, 1, 1);
 
-    p.on(ctl::btMugenDir, Event::Click, [&p] {
+    p.on(ctl::EngineFolderButton, Event::Click, [&p] {
         ProgramState& s = p.state();
         const std::string before = s.MugenDir, beforeAsRead = s.MugenDirAsRead;
         const bool wasMissing = s.EngineMissing;
@@ -261,7 +261,8 @@ void RegisterSettings(Program& p) {
                 CreateSettingsFile(p);
             } else {
                 s.EngineMissing = true;
-                p.values().setCaption(ctl::btMugenDir, InChosenSet(p.values(), "Localizar Mugen"));
+                p.values().setCaption(ctl::EngineFolderButton,
+                                      InChosenSet(p.values(), "Localizar Mugen"));
             }
         }
         if (s.EngineMissing) return;
@@ -286,7 +287,7 @@ void RegisterSettings(Program& p) {
             s.MugenDirAsRead = chosenAsRead;
         }
         if (picked) RewriteSettingsAfterLocate(p);
-        p.values().setCaption(ctl::btMugenDir, "Local: " + DisplayPath(s.MugenDir));
+        p.values().setCaption(ctl::EngineFolderButton, "Local: " + DisplayPath(s.MugenDir));
         AsCleanLoad(p, [&p] { LoadAll(p); });
     });
 }

@@ -70,21 +70,21 @@ void FormShow(Program& p) {
     const std::vector<InterruptedRewrite> putBack = RestoreInterruptedRewrites();
     s.LoadRow = 0;
     s.EngineMissing = false;
-    v.editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
+    v.editGrid(ctl::AddonGrid, [](Grid& g) { g.reset(1); });
 
     s.SettingsPath = ChooseSettingsPath(s);
     bool fromCommandLine = false;
 
     if (!FileExists(s.SettingsPath)) {
         // The very first start speaks the system's language from its first question on.
-        v.setIndex(ctl::ComboLingua, static_cast<int>(SystemCaptionSet()));
+        v.setIndex(ctl::LanguageChoice, static_cast<int>(SystemCaptionSet()));
         fromCommandLine = TakeEngineFolderOption(p);
         ApplyChosenCaptions(p);
         if (fromCommandLine || LocateEngine(p, Tr(v, "locate.engine.first"))) {
             CreateSettingsFile(p, true);
         } else {
             s.EngineMissing = true;
-            v.setCaption(ctl::btMugenDir, Tr(v, "locate.engine"));
+            v.setCaption(ctl::EngineFolderButton, Tr(v, "locate.engine"));
         }
     }
     if (!s.EngineMissing) {
@@ -98,7 +98,7 @@ void FormShow(Program& p) {
             else
                 s.EngineMissing = true;
         }
-        v.setCaption(ctl::btMugenDir, "Local: " + DisplayPath(s.MugenDir));
+        v.setCaption(ctl::EngineFolderButton, "Local: " + DisplayPath(s.MugenDir));
     }
 
     ApplyChosenCaptions(p);
@@ -136,7 +136,7 @@ void FormShow(Program& p) {
 }
 
 void RegisterStartup(Program& p) {
-    p.on(ctl::TfMain, Event::Show, [&p] { AsCleanLoad(p, [&p] { FormShow(p); }); });
+    p.on(ctl::MainWindow, Event::Show, [&p] { AsCleanLoad(p, [&p] { FormShow(p); }); });
 }
 
 }  // namespace quarlen

@@ -86,7 +86,7 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
         err << "Not a folder: " << engineFolder << '\n';
         return 2;
     }
-    p.values().setIndex(ctl::ComboLingua, static_cast<int>(CaptionSet::English));
+    p.values().setIndex(ctl::LanguageChoice, static_cast<int>(CaptionSet::English));
     ApplyCaptions(p, CaptionSet::English);
     // The four files in the order the window loads them; a file that fails to load is
     // told and the others still load.

@@ -51,7 +51,7 @@ int RunInstallCommand(const std::vector<std::string>& archives, const std::strin
         return 2;
     }
     FormValues& v = p.values();
-    v.setIndex(ctl::ComboLingua, static_cast<int>(CaptionSet::English));
+    v.setIndex(ctl::LanguageChoice, static_cast<int>(CaptionSet::English));
     ApplyCaptions(p, CaptionSet::English);
     // The roster is found through the motif, so every file loads as the window loads them.
     for (const EngineFile* file : p.files().inLoadOrder()) {

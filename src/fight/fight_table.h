@@ -29,7 +29,7 @@ const std::vector<FightKey>& FightKeys();
 const std::vector<FightSection>& FightSections();
 
 // The "Files" sub-tab.
-inline constexpr ControlId kFightFilesTab = ctl::FgtFiles;
+inline constexpr ControlId kFightFilesTab = ctl::FightFilesTab;
 
 // The label beside a field ("FgtEditSff" -> "LabelFgtEditSff").
 std::string FightLabelName(const std::string& control);

@@ -27,7 +27,7 @@ void RegisterFight(Program& p) {
         v.defineLines(ControlId(s.memo));
         tabs.push_back(s.tab);
     }
-    v.defineCombo(ctl::FgtPageControl, tabs, 0);
+    v.defineCombo(ctl::FightPages, tabs, 0);
 
     // A save compares only the lists set since the load with the file.
     v.addListener([&p](ControlId name) {
@@ -42,9 +42,9 @@ void RegisterFight(Program& p) {
     fight.loadOrder = 2;
     fight.standardFile = "DATA\\FIGHT.DEF";
     fight.backup = "DATA\\FIGHT.backupRZK";
-    fight.restoreButton = ctl::btBackupFight;
+    fight.restoreButton = ctl::RestoreFightButton;
     fight.restoreCaption = "Restaurar Fight.def";
-    fight.backupLabel = ctl::Label50;
+    fight.backupLabel = ctl::FightBackupName;
     fight.path = FightPath;
     fight.read = LoadFight;
     fight.writeTo = WriteFightFile;

@@ -230,7 +230,7 @@ Accessibility::Accessibility(Program& program, QWidget* window)
     windows_.emplace_back(window);
     listener_ = program_.values().addListener([this](ControlId name) {
         Kind k = program_.values().get(name).kind;
-        if (k == Kind::Caption || k == Kind::Check || name == ctl::ComboLingua) schedule();
+        if (k == Kind::Caption || k == Kind::Check || name == ctl::LanguageChoice) schedule();
     });
 }
 

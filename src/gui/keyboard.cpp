@@ -48,10 +48,10 @@ std::string controlOf(QWidget* w) {
 Keyboard::Keyboard(Program& program, QWidget* window) : QObject(window), program_(program) {
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), window);
     connect(save, &QShortcut::activated, this,
-            [this] { program_.fire(ctl::btSave, Event::Click); });
+            [this] { program_.fire(ctl::SaveButton, Event::Click); });
     auto* play = new QShortcut(QKeySequence(Qt::Key_F5), window);
     connect(play, &QShortcut::activated, this,
-            [this] { program_.fire(ctl::btPlay, Event::Click); });
+            [this] { program_.fire(ctl::PlayButton, Event::Click); });
 
     windows_.emplace_back(window);
     connect(qApp, &QApplication::focusChanged, this,

@@ -172,7 +172,7 @@ void MainWindow::buildHeader() {
     }
     titles->addStretch(1);
 
-    auto* image = makeLabel(panel, ctl::Image1);
+    auto* image = makeLabel(panel, ctl::HeaderPicture);
     image->setPixmap(logo(90, 66));
     image->setFixedSize(90, 66);
     top->addWidget(image, 0, Qt::AlignTop);
@@ -199,15 +199,15 @@ void MainWindow::buildHeader() {
 
     auto* language = new QVBoxLayout();
     language->setSpacing(1);
-    auto* lingua = makeCombo(panel, ctl::ComboLingua);
+    auto* lingua = makeCombo(panel, ctl::LanguageChoice);
     lingua->setFixedWidth(110);
     QLabel* linguaLabel = headerLabel(panel, "LabelLingua", QColor(200, 200, 200), 8);
     linguaLabel->setBuddy(lingua);
     language->addWidget(linguaLabel);
     language->addWidget(lingua);
     actions_->addLayout(language);
-    auto* play = makeButton(panel, ctl::btPlay);
-    auto* save = makeButton(panel, ctl::btSave);
+    auto* play = makeButton(panel, ctl::PlayButton);
+    auto* save = makeButton(panel, ctl::SaveButton);
     QFont big = play->font();
     big.setBold(true);
     big.setPointSize(11);
@@ -254,7 +254,7 @@ void MainWindow::buildUndo() {
     auto* panel = findChild<QFrame*>("Panel1");
     // Between the motif's path and the language list.
     int at = 2;
-    for (ControlId control : {ctl::btUndo, ctl::btRedo}) {
+    for (ControlId control : {ctl::UndoButton, ctl::RedoButton}) {
         auto* button = makeButton(panel, control);
         button->setMinimumHeight(26);
         actions_->insertWidget(at++, button, 0, Qt::AlignBottom);
@@ -264,10 +264,10 @@ void MainWindow::buildUndo() {
         return [this, control] { program_.fire(control, Event::Click); };
     };
     for (QKeySequence keys : {QKeySequence(QKeySequence::Undo)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire(ctl::btUndo));
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire(ctl::UndoButton));
     for (QKeySequence keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire(ctl::btRedo));
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, fire(ctl::RedoButton));
     // Pages are made when first shown, so their widgets are watched from the application.
     QApplication::instance()->installEventFilter(this);
 }
@@ -432,7 +432,7 @@ void MainWindow::queueStart() {
 void MainWindow::start() {
     if (started_) return;
     started_ = true;
-    program_.fire(ctl::TfMain, Event::Show);
+    program_.fire(ctl::MainWindow, Event::Show);
     if (whenStarted_) whenStarted_();
 }
 

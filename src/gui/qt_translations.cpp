@@ -14,7 +14,7 @@ namespace quarlen::gui {
 QtTranslations::QtTranslations(Program& program, QObject* parent)
     : QObject(parent), program_(program) {
     listener_ = program_.values().addListener([this](ControlId name) {
-        if (name == ctl::ComboLingua) follow();
+        if (name == ctl::LanguageChoice) follow();
     });
     follow();
 }

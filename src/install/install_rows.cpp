@@ -85,7 +85,7 @@ void OfferStageRepairs(Program& p, Plan& plan) {
             r.StageErrPath = UpperCase(item.parent + "\\" + def.file);
             r.file = p.state().MugenDir + item.parent + "\\" + def.file;
             r.RepairDone = false;
-            p.platform().showModal(ctl::TfDlgErroStage.str());
+            p.platform().showModal(ctl::StageRepairDialog.str());
             if (!r.RepairDone) continue;
             roster::StageName read = roster::ReadStageName(r.file);
             def.compatible = read.compatible;

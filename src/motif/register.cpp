@@ -71,9 +71,9 @@ void RegisterMotif(Program& p) {
     motif.owns = true;
     motif.standardFile = "DATA\\SYSTEM.DEF";
     motif.backup = "DATA\\SYSTEM.backupRZK";
-    motif.restoreButton = ctl::btBackupSystem;
+    motif.restoreButton = ctl::RestoreSystemButton;
     motif.restoreCaption = "Restaurar System.def";
-    motif.backupLabel = ctl::Label49;
+    motif.backupLabel = ctl::SystemBackupName;
     motif.path = MotifWritePath;
     motif.read = LoadMotif;
     motif.writeTo = WriteSystemFile;

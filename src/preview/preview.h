@@ -79,10 +79,10 @@ struct PreviewState {
 PreviewState& Preview(Program& p);
 
 // Controls that are not preview fields.
-inline constexpr ControlId kPreviewPicture = ctl::Image2;
-inline constexpr ControlId kPreviewActivation = ctl::Label40;   // "off" until first shown
-inline constexpr ControlId kPreviewError = ctl::PrevDrawError;  // line under the picture
-inline constexpr ControlId kPreviewRoster = ctl::StringGrid1;
+inline constexpr ControlId kPreviewPicture = ctl::PreviewPicture;
+inline constexpr ControlId kPreviewActivation = ctl::PreviewActivation;  // "off" until first shown
+inline constexpr ControlId kPreviewError = ctl::PrevDrawError;           // line under the picture
+inline constexpr ControlId kPreviewRoster = ctl::RosterGrid;
 inline constexpr ControlId kPreviewReal = ctl::PrevRealPictures;        // "Real pictures" box
 inline constexpr ControlId kPreviewNotes = ctl::PrevPictureNotes;       // what is shown as a box
 inline constexpr ControlId kPreviewPending = ctl::PrevPicturesPending;  // "1" while reading

@@ -19,11 +19,11 @@ namespace quarlen {
 
 namespace {
 
-constexpr ControlId kPageControl = ctl::PageControl5;
+constexpr ControlId kPageControl = ctl::SelectScreenPages;
 constexpr ControlId kPreviewTab = ctl::Preview;
 constexpr ControlId kAutoScale = ctl::AutoScale;
-constexpr ControlId kModels = ctl::ListModels;
-constexpr ControlId kModelsButton = ctl::btPrevModels;
+constexpr ControlId kModels = ctl::PreviewTemplates;
+constexpr ControlId kModelsButton = ctl::PreviewTemplatesButton;
 
 // Fields whose change redraws the picture (the two icon scales are not drawn).
 constexpr const char* kDrawnFields[] = {
@@ -83,7 +83,7 @@ void btGetPrevClick(Program& p) {
     {
         Hold hold(p);
         SetPair(v, "PrevIconPosX", "PrevIconPosY", v.text(ctl::SysSelEditPos));
-        v.setText(ctl::PrevIconEsp, v.text(ctl::SysEditCellSpacing));
+        v.setText(ctl::PrevIconSpacing, v.text(ctl::SysEditCellSpacing));
         SetPair(v, "PrevIconSizeX", "PrevIconSizeY", v.text(ctl::SysEditCellSize));
         v.setText(ctl::PrevIconCols, v.text(ctl::SysSelEditColumns));
         v.setText(ctl::PrevIconRows, v.text(ctl::SysSelEditRows));
@@ -107,7 +107,7 @@ void Button29Click(Program& p) {
         return x + "," + ScaleFor(v.text(ControlId(b)), wasB);
     };
     v.setText(ctl::SysSelEditPos, joined("PrevIconPosX", "PrevIconPosY"));
-    v.setText(ctl::SysEditCellSpacing, v.text(ctl::PrevIconEsp));
+    v.setText(ctl::SysEditCellSpacing, v.text(ctl::PrevIconSpacing));
     v.setText(ctl::SysEditCellSize, joined("PrevIconSizeX", "PrevIconSizeY"));
     v.setText(ctl::SysSelEditColumns, v.text(ctl::PrevIconCols));
     v.setText(ctl::SysSelEditRows, v.text(ctl::PrevIconRows));
@@ -270,34 +270,34 @@ void DefineControls(FormValues& v) {
     v.definePicture(kPreviewPicture);
     v.defineCaption(kPreviewError, "");
     v.defineCaption(kPreviewActivation, "off").visible = false;
-    v.defineCaption(ctl::Label46, "Para posicionar um item basta clicar na tela acima e mover");
-    v.defineCaption(ctl::btGetPrev, "Carregar");
-    v.defineCaption(ctl::Button29, "Aplicar");
+    v.defineCaption(ctl::PreviewHint, "Para posicionar um item basta clicar na tela acima e mover");
+    v.defineCaption(ctl::PreviewLoad, "Carregar");
+    v.defineCaption(ctl::PreviewApply, "Aplicar");
     v.defineCaption(kModelsButton, "Modelos");
     std::vector<std::string> names;
     for (const LayoutTemplate& t : LayoutTemplates()) names.push_back(t.name);
     v.defineCombo(kModels, names, -1).visible = false;
 
-    v.defineCaption(ctl::GroupBox5, "Icones");
-    v.defineCaption(ctl::Label35, W("Posição"));
-    v.defineCaption(ctl::Label39, "Tamanho");
-    v.defineCaption(ctl::Label42, "Escala %");
-    v.defineCaption(ctl::Label36, "Colunas");
-    v.defineCaption(ctl::Label37, "Linhas");
-    v.defineCaption(ctl::Label38, W("Espaço"));
+    v.defineCaption(ctl::PreviewIconsGroup, "Icones");
+    v.defineCaption(ctl::PreviewIconsPositionLabel, W("Posição"));
+    v.defineCaption(ctl::PreviewIconsSizeLabel, "Tamanho");
+    v.defineCaption(ctl::PreviewIconsScaleLabel, "Escala %");
+    v.defineCaption(ctl::PreviewIconsColumnsLabel, "Colunas");
+    v.defineCaption(ctl::PreviewIconsRowsLabel, "Linhas");
+    v.defineCaption(ctl::PreviewIconsSpacingLabel, W("Espaço"));
     v.defineCheck(kAutoScale, false).text = "Auto escala";
     v.defineCheck(kPreviewReal, false).text = "Imagens reais";
     v.defineCaption(kPreviewNotes, "");
     v.defineCaption(kPreviewPending, "").visible = false;
-    v.defineCaption(ctl::GroupBox6, "Player 1");
-    v.defineCaption(ctl::Label16, W("Posição"));
-    v.defineCaption(ctl::Label41, "Escala %");
-    v.defineCaption(ctl::GroupBox7, "Player 2");
-    v.defineCaption(ctl::Label17, W("Posição"));
-    v.defineCaption(ctl::Label18, "Escala %");
-    v.defineCaption(ctl::Label43, "Icones");
-    v.defineCaption(ctl::Label44, "Player 1 foto");
-    v.defineCaption(ctl::Label45, "Player 2 foto");
+    v.defineCaption(ctl::PreviewPlayer1Group, "Player 1");
+    v.defineCaption(ctl::PreviewPlayer1PositionLabel, W("Posição"));
+    v.defineCaption(ctl::PreviewPlayer1ScaleLabel, "Escala %");
+    v.defineCaption(ctl::PreviewPlayer2Group, "Player 2");
+    v.defineCaption(ctl::PreviewPlayer2PositionLabel, W("Posição"));
+    v.defineCaption(ctl::PreviewPlayer2ScaleLabel, "Escala %");
+    v.defineCaption(ctl::PreviewIconsLegend, "Icones");
+    v.defineCaption(ctl::PreviewPlayer1Legend, "Player 1 foto");
+    v.defineCaption(ctl::PreviewPlayer2Legend, "Player 2 foto");
 }
 
 }  // namespace
@@ -382,8 +382,8 @@ void RegisterPreview(Program& p) {
         });
     }
 
-    p.on(ctl::btGetPrev, Event::Click, [&p] { btGetPrevClick(p); });
-    p.on(ctl::Button29, Event::Click, [&p] { Button29Click(p); });
+    p.on(ctl::PreviewLoad, Event::Click, [&p] { btGetPrevClick(p); });
+    p.on(ctl::PreviewApply, Event::Click, [&p] { Button29Click(p); });
     p.on(kAutoScale, Event::Click, [&p] { AutoScaleClick(p); });
     p.on(kModelsButton, Event::Click,
          [&p] { p.values().setVisible(kModels, !p.values().get(kModels).visible); });

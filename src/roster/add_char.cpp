@@ -23,10 +23,10 @@ const CharDialogIds& kAlt = kAltCharDialog;
 struct Warning {
     ControlId self, Label1, Label2, BitBtn1;
 };
-constexpr Warning kFolderWarning = {ctl::TfDlgErroPasta, ctl::TfDlgErroPasta_Label1,
-                                    ctl::TfDlgErroPasta_Label2, ctl::TfDlgErroPasta_BitBtn1};
-constexpr Warning kCharWarning = {ctl::TfDlgErroChar, ctl::TfDlgErroChar_Label1,
-                                  ctl::TfDlgErroChar_Label2, ctl::TfDlgErroChar_BitBtn1};
+constexpr Warning kFolderWarning = {ctl::FolderErrorDialog, ctl::FolderErrorWarning,
+                                    ctl::FolderErrorMessage, ctl::FolderErrorCancel};
+constexpr Warning kCharWarning = {ctl::CharErrorDialog, ctl::CharErrorWarning,
+                                  ctl::CharErrorMessage, ctl::CharErrorCancel};
 
 // The stage picker of both dialogs. The modify dialog presets the current file.
 void PickStage(Program& p, const CharDialogIds& dialog, bool preset) {
@@ -91,7 +91,7 @@ void AddCharClick(Program& p, const AddMode& mode) {
 
     // Folder rule.
     s.CharRelPath = CharRelativePath(defPath, s.MugenDir);
-    const ControlId nameBox = ctl::TfAddChar_EditComboNome;
+    const ControlId nameBox = ctl::AddCharName;
     v.setItems(nameBox, {});
     v.setText(nameBox, "");
     v.touch(nameBox);
@@ -126,18 +126,17 @@ namespace TfAddChar {
 
 void FormShow(Program& p) {
     FormValues& v = p.values();
-    v.setText(ctl::TfAddChar_EditOrder, "1");
-    v.setText(ctl::TfAddChar_EditStage, "");
-    v.setText(ctl::TfAddChar_EditMusic, "");
-    v.setText(ctl::TfAddChar_EditPath, p.state().CharRelPath);
+    v.setText(ctl::AddCharOrder, "1");
+    v.setText(ctl::AddCharStage, "");
+    v.setText(ctl::AddCharMusic, "");
+    v.setText(ctl::AddCharPath, p.state().CharRelPath);
 }
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
     InsertEntry(v, kRosterGrid,
-                {v.text(ctl::TfAddChar_EditComboNome), v.text(ctl::TfAddChar_EditStage),
-                 v.text(ctl::TfAddChar_EditOrder), v.text(ctl::TfAddChar_EditPath),
-                 v.text(ctl::TfAddChar_EditMusic), IncludeStageCell(v, kAdd)});
+                {v.text(ctl::AddCharName), v.text(ctl::AddCharStage), v.text(ctl::AddCharOrder),
+                 v.text(ctl::AddCharPath), v.text(ctl::AddCharMusic), IncludeStageCell(v, kAdd)});
     p.platform().closeModal(kAdd.self.str(), ModalResult::Ok);
 }
 
@@ -148,10 +147,10 @@ void BitBtn3Click(Program& p) {
     PickMusic(p, kAdd, false);
 }
 void Button14Click(Program& p) {
-    p.values().setText(ctl::TfAddChar_EditStage, "");
+    p.values().setText(ctl::AddCharStage, "");
 }
 void Button1Click(Program& p) {
-    p.values().setText(ctl::TfAddChar_EditMusic, "");
+    p.values().setText(ctl::AddCharMusic, "");
 }
 
 }  // namespace TfAddChar
@@ -177,25 +176,24 @@ void FormShow(Program& p) {
         cells = g.rows[static_cast<size_t>(m.rows.front())];
     cells.resize(kRosterCols);
     // Each row keeps its own name when several are modified at once.
-    v.setEnabled(ctl::TfAltChar_EditNome, m.rows.size() <= 1);
-    v.setText(ctl::TfAltChar_EditNome, cells[ColName]);
-    v.setText(ctl::TfAltChar_EditStage, cells[ColStage]);
-    v.setText(ctl::TfAltChar_EditOrder, cells[ColOrder]);
-    v.setText(ctl::TfAltChar_EditPath, cells[ColPath]);
-    v.setText(ctl::TfAltChar_EditMusic, cells[ColMusic]);
-    v.setChecked(ctl::TfAltChar_CheckBox1, cells[ColIncludeStage] != "0");
-    m.shown = {v.text(ctl::TfAltChar_EditNome),  v.text(ctl::TfAltChar_EditStage),
-               v.text(ctl::TfAltChar_EditOrder), v.text(ctl::TfAltChar_EditPath),
-               v.text(ctl::TfAltChar_EditMusic), IncludeStageCell(v, kAlt)};
+    v.setEnabled(ctl::ModifyCharName, m.rows.size() <= 1);
+    v.setText(ctl::ModifyCharName, cells[ColName]);
+    v.setText(ctl::ModifyCharStage, cells[ColStage]);
+    v.setText(ctl::ModifyCharOrder, cells[ColOrder]);
+    v.setText(ctl::ModifyCharPath, cells[ColPath]);
+    v.setText(ctl::ModifyCharMusic, cells[ColMusic]);
+    v.setChecked(ctl::ModifyCharIncludeStage, cells[ColIncludeStage] != "0");
+    m.shown = {v.text(ctl::ModifyCharName),  v.text(ctl::ModifyCharStage),
+               v.text(ctl::ModifyCharOrder), v.text(ctl::ModifyCharPath),
+               v.text(ctl::ModifyCharMusic), IncludeStageCell(v, kAlt)};
 }
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
     const Modifying& m = p.ext<Modifying>();
     if (m.rows.size() > 1) {
-        const std::string now[] = {v.text(ctl::TfAltChar_EditStage),
-                                   v.text(ctl::TfAltChar_EditOrder),
-                                   v.text(ctl::TfAltChar_EditMusic), IncludeStageCell(v, kAlt)};
+        const std::string now[] = {v.text(ctl::ModifyCharStage), v.text(ctl::ModifyCharOrder),
+                                   v.text(ctl::ModifyCharMusic), IncludeStageCell(v, kAlt)};
         const int cols[] = {ColStage, ColOrder, ColMusic, ColIncludeStage};
         CellValues changed;
         for (size_t i = 0; i < 4; ++i)
@@ -212,10 +210,10 @@ void BitBtn1Click(Program& p) {
     before.resize(kRosterCols);
     if (v.checked(kAlt.CheckBox1) && before[ColIncludeStage] != "0")
         include = before[ColIncludeStage];
-    SetSelectedCells(v, kRosterGrid,
-                     {v.text(ctl::TfAltChar_EditNome), v.text(ctl::TfAltChar_EditStage),
-                      v.text(ctl::TfAltChar_EditOrder), v.text(ctl::TfAltChar_EditPath),
-                      v.text(ctl::TfAltChar_EditMusic), include});
+    SetSelectedCells(
+        v, kRosterGrid,
+        {v.text(ctl::ModifyCharName), v.text(ctl::ModifyCharStage), v.text(ctl::ModifyCharOrder),
+         v.text(ctl::ModifyCharPath), v.text(ctl::ModifyCharMusic), include});
     p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
 }
 
@@ -226,10 +224,10 @@ void BitBtn3Click(Program& p) {
     PickMusic(p, kAlt, true);
 }
 void Button14Click(Program& p) {
-    p.values().setText(ctl::TfAltChar_EditStage, "");
+    p.values().setText(ctl::ModifyCharStage, "");
 }
 void Button1Click(Program& p) {
-    p.values().setText(ctl::TfAltChar_EditMusic, "");
+    p.values().setText(ctl::ModifyCharMusic, "");
 }
 
 }  // namespace TfAltChar
@@ -273,10 +271,10 @@ void Check(FormValues& v, ControlId name, const char* caption, bool checked) {
 void RegisterCharDialogs(Program& p) {
     FormValues& v = p.values();
     DefineCharDialog(v, kAdd, "Adicionar Character");
-    v.defineCombo(ctl::TfAddChar_EditComboNome, {});
+    v.defineCombo(ctl::AddCharName, {});
     Check(v, kAdd.CheckBox1, "Include", true);
     DefineCharDialog(v, kAlt, "Alterar Character");
-    v.defineText(ctl::TfAltChar_EditNome);
+    v.defineText(ctl::ModifyCharName);
     Check(v, kAlt.CheckBox1, "Include", false);
     DefineWarning(v, kFolderWarning, W("Erro de Diretório"),
                   "Os personagens devem estar na pasta Chars");
@@ -284,7 +282,7 @@ void RegisterCharDialogs(Program& p) {
                   W("Este Char não é compativel com Mugen 2000.07.31"));
 
     p.on(ctl::AddChar, Event::Click, [&p] { AddCharClick(p, AddMode::ByHand()); });
-    p.on(ctl::AltChar, Event::Click, [&p] { AltCharClick(p); });
+    p.on(ctl::ModifyChar, Event::Click, [&p] { AltCharClick(p); });
 
     using Fn = void (*)(Program&);
     struct Row {

@@ -18,7 +18,7 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr ControlId kDialog = ctl::TfAutoSearch;
+constexpr ControlId kDialog = ctl::AutoSearchDialog;
 
 // The file list's mask "*.def", matched in any letter case.
 bool IsDefFile(const std::string& name) {
@@ -189,23 +189,23 @@ void Button1Click(Program& p) {
 void RegisterAutoSearch(Program& p) {
     FormValues& v = p.values();
     v.defineCaption(kDialog, "Auto Search");
-    v.defineCaption(ctl::TfAutoSearch_BitBtn1, "Adicionar");
-    v.defineCaption(ctl::TfAutoSearch_BitBtn2, "Cancel");
-    v.defineCaption(ctl::TfAutoSearch_BitBtn3, "Procurar Todos");
-    v.defineCaption(ctl::TfAutoSearch_BitBtn4, "Procurar Novos");
-    v.defineCaption(ctl::TfAutoSearch_Button2, "Marcar Todos");
-    v.defineCaption(ctl::TfAutoSearch_Button1, "Desmarcar Todos");
+    v.defineCaption(ctl::AutoSearchAddMarked, "Adicionar");
+    v.defineCaption(ctl::AutoSearchCancel, "Cancel");
+    v.defineCaption(ctl::AutoSearchFindAll, "Procurar Todos");
+    v.defineCaption(ctl::AutoSearchFindNew, "Procurar Novos");
+    v.defineCaption(ctl::AutoSearchMarkAll, "Marcar Todos");
+    v.defineCaption(ctl::AutoSearchUnmarkAll, "Desmarcar Todos");
     v.defineGrid(kListChars, 2, 1);
 
-    p.on(ctl::BitBtn31, Event::Click, [&p] { BitBtn31Click(p); });
+    p.on(ctl::AutoSearchButton, Event::Click, [&p] { BitBtn31Click(p); });
     p.on(kDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
-    p.on(ctl::TfAutoSearch_BitBtn1, Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
-    p.on(ctl::TfAutoSearch_BitBtn2, Event::Click,
+    p.on(ctl::AutoSearchAddMarked, Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
+    p.on(ctl::AutoSearchCancel, Event::Click,
          [&p] { p.platform().closeModal(kDialog.str(), ModalResult::Cancel); });
-    p.on(ctl::TfAutoSearch_BitBtn3, Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
-    p.on(ctl::TfAutoSearch_BitBtn4, Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
-    p.on(ctl::TfAutoSearch_Button2, Event::Click, [&p] { TfAutoSearch::Button2Click(p); });
-    p.on(ctl::TfAutoSearch_Button1, Event::Click, [&p] { TfAutoSearch::Button1Click(p); });
+    p.on(ctl::AutoSearchFindAll, Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
+    p.on(ctl::AutoSearchFindNew, Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
+    p.on(ctl::AutoSearchMarkAll, Event::Click, [&p] { TfAutoSearch::Button2Click(p); });
+    p.on(ctl::AutoSearchUnmarkAll, Event::Click, [&p] { TfAutoSearch::Button1Click(p); });
 }
 
 }  // namespace quarlen::roster

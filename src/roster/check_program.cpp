@@ -18,7 +18,7 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr ControlId kDialog = ctl::TfCheck;
+constexpr ControlId kDialog = ctl::RosterCheckDialog;
 
 // The kinds' texts are the phrases "check.<name>".
 const char* const kKindNames[kCheckKinds] = {
@@ -162,7 +162,7 @@ void StoreCheck(Program& p, std::shared_ptr<const CheckInput> input, CheckReport
     MarksChanged(p);
     // Told on the check's button, so what shows a row's findings (the character card) looks
     // again.
-    p.values().touch(ctl::btCheck);
+    p.values().touch(ctl::RosterCheckButton);
 }
 
 void CheckNow(Program& p) {
@@ -235,21 +235,21 @@ void SelectProblem(Program& p, const CheckProblem& problem) {
     };
     switch (problem.place) {
         case CheckPlace::Motif:
-            show(ctl::PageControl1, problem.key == "MOTIF" ? ctl::Setup : ctl::System);
+            show(ctl::MainPages, problem.key == "MOTIF" ? ctl::Setup : ctl::System);
             return;
         case CheckPlace::Fight:
-            show(ctl::PageControl1, problem.key == "FIGHT" ? ctl::System : ctl::Fight);
+            show(ctl::MainPages, problem.key == "FIGHT" ? ctl::System : ctl::Fight);
             return;
         case CheckPlace::Select:
-            show(ctl::PageControl1, ctl::System);
+            show(ctl::MainPages, ctl::System);
             return;
         case CheckPlace::Roster:
         case CheckPlace::Stages:
             break;
     }
-    show(ctl::PageControl1, ctl::Select);
+    show(ctl::MainPages, ctl::Select);
     bool roster = problem.place == CheckPlace::Roster;
-    show(ctl::SelPageControl, roster ? ctl::Characters : ctl::Stages);
+    show(ctl::SelectPages, roster ? ctl::Characters : ctl::Stages);
     int row = ProblemRow(p, problem);
     if (row >= 0) v.setSelectedRow(ControlId(roster ? kRosterGrid : kStageGrid), row);
 }
@@ -285,7 +285,7 @@ std::vector<std::string> ReportLines(const FormValues& v, const CheckInput& in,
 }
 
 std::string ReportSummary(const FormValues& v, const CheckReport& report) {
-    if (report.problems.empty()) return v.text(ctl::TfCheck_None);
+    if (report.problems.empty()) return v.text(ctl::RosterCheckClean);
     return Tr(v, "check.summary",
               {std::to_string(report.errors()), std::to_string(report.notes())});
 }
@@ -293,7 +293,7 @@ std::string ReportSummary(const FormValues& v, const CheckReport& report) {
 void RegisterRosterCheck(Program& p) {
     FormValues& v = p.values();
     for (const auto& [control, design] : kControls) v.defineCaption(ControlId(control), W(design));
-    p.on(ctl::btCheck, Event::Click, [&p] { StartCheck(p); });
+    p.on(ctl::RosterCheckButton, Event::Click, [&p] { StartCheck(p); });
 }
 
 void StartCheck(Program& p) {

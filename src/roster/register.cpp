@@ -33,27 +33,27 @@ void defineControls(FormValues& v) {
     const char* rosterHeaders[] = {"Nome", "Estágio", "Ordem", "Caminho", "Musica", "IncludeStage"};
     for (size_t i = 0; i < RosterColumns().size(); ++i)
         v.defineCaption(ControlId(RosterColumns()[i].header), W(rosterHeaders[i]));
-    v.defineCaption(ctl::SelStageLabel1, "Nome");
-    v.defineCaption(ctl::SelStageLabel2, "Caminho");
+    v.defineCaption(ctl::StageNameHeader, "Nome");
+    v.defineCaption(ctl::StagePathHeader, "Caminho");
 
     v.defineCaption(kMoveLabel, "Mover");
     v.defineCaption(kStageMoveLabel, "Mover");
     v.defineCaption(ctl::CharUp, "");
     v.defineCaption(ctl::CharDown, "");
-    v.defineCaption(ctl::SelCharGroupBox, "Adicionar");
+    v.defineCaption(ctl::RosterAddGroup, "Adicionar");
     v.defineCaption(ctl::AddChar, "Personagem");
-    v.defineCaption(ctl::BitBtn31, "Automatico");
+    v.defineCaption(ctl::AutoSearchButton, "Automatico");
     v.defineCaption(ctl::AddRandom, "Random");
-    v.defineCaption(ctl::AddEspaco, W("Espaço"));
-    v.defineCaption(ctl::AltChar, "Alterar");
+    v.defineCaption(ctl::AddSpace, W("Espaço"));
+    v.defineCaption(ctl::ModifyChar, "Alterar");
     v.defineCaption(ctl::DelChar, "Deletar");
     v.defineCaption(ctl::SortChar, "Organizar");
-    v.defineLines(ctl::ListBoxTemp).visible = false;
+    v.defineLines(ctl::SortedKeys).visible = false;
 
-    v.defineCaption(ctl::Label89,
+    v.defineCaption(ctl::MatchCountNote,
                     "Modifier le nombre de combat pour chaque type de combatant (1,2...)");
-    v.defineCaption(ctl::GroupBox10, "   Mode Arcade   ");
-    v.defineCaption(ctl::GroupBox11, "  Mode Equipe  ");
+    v.defineCaption(ctl::ArcadeGroup, "   Mode Arcade   ");
+    v.defineCaption(ctl::TeamGroup, "  Mode Equipe  ");
     for (bool arcade : {true, false}) {
         int k = 1;
         for (const MatchCount& m : MatchCounts(arcade)) {
@@ -85,9 +85,9 @@ void RegisterRoster(Program& p) {
     select.loadOrder = 3;  // the motif names it
     select.standardFile = "DATA\\SELECT.DEF";
     select.backup = "DATA\\SELECT.backupRZK";
-    select.restoreButton = ctl::btBackupSelect;
+    select.restoreButton = ctl::RestoreSelectButton;
     select.restoreCaption = "Restaurar Select.def";
-    select.backupLabel = ctl::Label48;
+    select.backupLabel = ctl::SelectBackupName;
     select.path = SelectFilePath;
     // After each load of the roster file a window checks the roster again.
     select.read = [](Program& p) {
@@ -124,14 +124,14 @@ void RegisterRoster(Program& p) {
     p.on(ctl::DelChar, Event::Click, [&p] { DeleteShownSelection(p, kRosterGrid); });
     p.on(ctl::AddRandom, Event::Click,
          [&p] { InsertEntry(p.values(), kRosterGrid, RandomSlot()); });
-    p.on(ctl::AddEspaco, Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, EmptySlot()); });
+    p.on(ctl::AddSpace, Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, EmptySlot()); });
     p.on(ctl::SortChar, Event::Click, [&p] {
         std::vector<std::string> keys;
         SortRows(p.values(), kRosterGrid, &keys);
-        if (!keys.empty()) p.values().setLines(ctl::ListBoxTemp, std::move(keys));
+        if (!keys.empty()) p.values().setLines(ctl::SortedKeys, std::move(keys));
     });
     // A double click on a roster row modifies it, as the "Alterar" button does.
-    p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch(ctl::AltChar, Event::Click); });
+    p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch(ctl::ModifyChar, Event::Click); });
 
     // Adding characters and stages, the stage list and the automatic search.
     RegisterCharDialogs(p);

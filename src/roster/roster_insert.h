@@ -10,8 +10,8 @@
 
 namespace quarlen::roster {
 
-inline constexpr ControlId kRosterGrid = ctl::StringGrid1;  // characters
-inline constexpr ControlId kStageGrid = ctl::StringGrid2;   // extra stages
+inline constexpr ControlId kRosterGrid = ctl::RosterGrid;  // characters
+inline constexpr ControlId kStageGrid = ctl::StageGrid;    // extra stages
 
 // Columns of the roster grid.
 enum RosterCol {

@@ -25,8 +25,8 @@ struct RosterButton {
     const char* group;
 };
 const std::vector<RosterButton>& RosterButtons();
-inline constexpr ControlId kMoveLabel = ctl::SelCharLabel5;
-inline constexpr ControlId kStageMoveLabel = ctl::SelStageLabel3;
+inline constexpr ControlId kMoveLabel = ctl::RosterMoveLabel;
+inline constexpr ControlId kStageMoveLabel = ctl::StageMoveLabel;
 // Buttons beside the stage list, top to bottom (defined with the stage list).
 inline constexpr const char* kStageButtons[] = {
     "StageUp", "StageDown", "AddStage", "InstallStageArchive", "DelStage", "SortStage"};
@@ -40,7 +40,7 @@ struct MatchCount {
 const std::vector<MatchCount>& MatchCounts(bool arcade);
 
 // The page's own page control and its three tabs, in order.
-inline constexpr ControlId kSelectPages = ctl::SelPageControl;
+inline constexpr ControlId kSelectPages = ctl::SelectPages;
 const std::vector<std::string>& SelectTabs();
 
 }  // namespace quarlen::roster

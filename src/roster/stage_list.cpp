@@ -20,7 +20,7 @@
 namespace quarlen::roster {
 
 namespace {
-constexpr ControlId kRepair = ctl::TfDlgErroStage;
+constexpr ControlId kRepair = ctl::StageRepairDialog;
 
 std::string before(const std::string& s, char sep) {
     return s.substr(0, s.find(sep));
@@ -81,7 +81,7 @@ void BitBtn1Click(Program& p) {
     for (const TextLine& l : doc.lines) lines.push_back(l.text);
     lines = RepairedStageLines(lines, r.StageErrName);
     for (size_t i = 0; i < lines.size(); ++i) doc.lines[i].text = lines[i];
-    p.values().setLines(ctl::TfDlgErroStage_Memo1, lines);
+    p.values().setLines(ctl::StageRepairText, lines);
     engine.replaceFile(file, SerializeDocument(doc));
     ShowStatus(p, Tr(p.values(), "status.stage.repaired", {file}));
     r.RepairDone = true;
@@ -118,21 +118,21 @@ void RegisterStageList(Program& p) {
     v.defineCaption(ctl::DelStage, "Deletar");
     v.defineCaption(ctl::SortStage, "Organizar");
 
-    v.defineCaption(ctl::TfDlgErroStage, "Erro de Compatibilidade");
-    v.defineCaption(ctl::TfDlgErroStage_Label1, W("ATENÇÃO ! ! ! !"));
-    v.defineCaption(ctl::TfDlgErroStage_Label2,
+    v.defineCaption(ctl::StageRepairDialog, "Erro de Compatibilidade");
+    v.defineCaption(ctl::StageRepairWarning, W("ATENÇÃO ! ! ! !"));
+    v.defineCaption(ctl::StageRepairMessage,
                     W("Este Estágio não é compativel com Mugen 2000.07.31"));
-    v.defineCaption(ctl::TfDlgErroStage_BitBtn1, "Atualizar");
-    v.defineCaption(ctl::TfDlgErroStage_BitBtn2, "Cancel");
-    v.defineLines(ctl::TfDlgErroStage_Memo1).visible = false;
+    v.defineCaption(ctl::StageRepairFix, "Atualizar");
+    v.defineCaption(ctl::StageRepairCancel, "Cancel");
+    v.defineLines(ctl::StageRepairText).visible = false;
 
     p.on(ctl::AddStage, Event::Click, [&p] { AddStageClick(p); });
     p.on(ctl::DelStage, Event::Click, [&p] { DelStageClick(p); });
     p.on(ctl::StageUp, Event::Click, [&p] { StageUpClick(p); });
     p.on(ctl::StageDown, Event::Click, [&p] { StageDownClick(p); });
     p.on(ctl::SortStage, Event::Click, [&p] { SortStageClick(p); });
-    p.on(ctl::TfDlgErroStage_BitBtn1, Event::Click, [&p] { TfDlgErroStage::BitBtn1Click(p); });
-    p.on(ctl::TfDlgErroStage_BitBtn2, Event::Click, [&p] { TfDlgErroStage::BitBtn2Click(p); });
+    p.on(ctl::StageRepairFix, Event::Click, [&p] { TfDlgErroStage::BitBtn1Click(p); });
+    p.on(ctl::StageRepairCancel, Event::Click, [&p] { TfDlgErroStage::BitBtn2Click(p); });
 }
 
 }  // namespace quarlen::roster

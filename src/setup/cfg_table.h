@@ -97,6 +97,6 @@ struct KeyPadButton {
 const std::vector<KeyPadButton>& KeyPadButtons();
 
 // The banner laid over the keyboard groups.
-inline constexpr ControlId kKeyBanner = ctl::Panel6;
+inline constexpr ControlId kKeyBanner = ctl::KeyboardBanner;
 
 }  // namespace quarlen

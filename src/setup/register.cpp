@@ -55,7 +55,7 @@ void RegisterSetup(Program& p) {
         v.defineCaption(ControlId(page.name), page.caption);
         tabs.push_back(page.name);
     }
-    v.defineCombo(ctl::PageControl2, tabs, 0);
+    v.defineCombo(ctl::SetupPages, tabs, 0);
     for (const CfgGroup& g : CfgGroups()) v.defineCaption(ControlId(g.name), g.caption);
     for (const CfgRow& r : CfgRows()) DefineRow(v, r);
 
@@ -74,9 +74,9 @@ void RegisterSetup(Program& p) {
     cfg.owns = true;
     cfg.standardFile = "DATA\\MUGEN.CFG";
     cfg.backup = "DATA\\MUGEN.backupRZK";
-    cfg.restoreButton = ctl::btBackupSetup;
+    cfg.restoreButton = ctl::RestoreSetupButton;
     cfg.restoreCaption = "Restaurar Mugen.cfg";
-    cfg.backupLabel = ctl::Label47;
+    cfg.backupLabel = ctl::SetupBackupName;
     cfg.path = MugenCfgPath;
     cfg.read = LoadSetup;
     cfg.writeTo = WriteSetupFile;

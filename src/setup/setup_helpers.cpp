@@ -55,31 +55,31 @@ void EditVidResHChange(Program& p) {
 void LookDbgStageClick(Program& p) {
     FormValues& v = p.values();
     ProgramState& s = p.state();
-    const std::string& stage = v.text(ctl::EDITDBGSTARTSTAGE);
+    const std::string& stage = v.text(ctl::DebugStartStage);
     size_t slash = stage.rfind('\\');
     std::optional<std::string> chosen = p.askFile(
         Tr(v, "pick.stage.debug"),
         slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1), "*.def|*.def");
     if (!chosen) return;
     // MugenDir compared in the case in which it is held.
-    v.setText(ctl::EDITDBGSTARTSTAGE, RemoveFirst(UpperCase(*chosen), s.MugenDir));
+    v.setText(ctl::DebugStartStage, RemoveFirst(UpperCase(*chosen), s.MugenDir));
 }
 
 void CheckImpP1JoyClick(Program& p) {
-    if (p.values().checked(ctl::CheckImpP1Joy)) p.values().setChecked(ctl::CheckImpP2Joy, false);
+    if (p.values().checked(ctl::P1UseJoystick)) p.values().setChecked(ctl::P2UseJoystick, false);
 }
 
 void CheckImpP2JoyClick(Program& p) {
-    if (p.values().checked(ctl::CheckImpP2Joy)) p.values().setChecked(ctl::CheckImpP1Joy, false);
+    if (p.values().checked(ctl::P2UseJoystick)) p.values().setChecked(ctl::P1UseJoystick, false);
 }
 
 void RegisterSetupHelpers(Program& p) {
     p.on(ctl::ComboVidRes, Event::Change, [&p] { ComboVidResChange(p); });
     p.on(ctl::EditVidResW, Event::Change, [&p] { EditVidResWChange(p); });
     p.on(ctl::EditVidResH, Event::Change, [&p] { EditVidResHChange(p); });
-    p.on(ctl::LookDbgStage, Event::Click, [&p] { LookDbgStageClick(p); });
-    p.on(ctl::CheckImpP1Joy, Event::Click, [&p] { CheckImpP1JoyClick(p); });
-    p.on(ctl::CheckImpP2Joy, Event::Click, [&p] { CheckImpP2JoyClick(p); });
+    p.on(ctl::DebugStartStageBrowse, Event::Click, [&p] { LookDbgStageClick(p); });
+    p.on(ctl::P1UseJoystick, Event::Click, [&p] { CheckImpP1JoyClick(p); });
+    p.on(ctl::P2UseJoystick, Event::Click, [&p] { CheckImpP2JoyClick(p); });
 }
 
 }  // namespace quarlen

@@ -119,16 +119,16 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     Control seen;
     h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
         FormValues& v = p.values();
-        seen = v.get(ctl::TfAddChar_EditComboNome);
-        EXPECT_EQ(v.text(ctl::TfAddChar_EditOrder), "1");
-        EXPECT_EQ(v.text(ctl::TfAddChar_EditPath), "kfm\\kfm.def");
-        EXPECT_EQ(v.text(ctl::TfAddChar_EditStage), "");
-        p.fire(ctl::TfAddChar_LookStage, Event::Click);
-        p.fire(ctl::TfAddChar_BitBtn3, Event::Click);
-        v.setText(ctl::TfAddChar_EditComboNome, "My KFM", Origin::User);
-        v.setText(ctl::TfAddChar_EditOrder, "3", Origin::User);
-        v.setChecked(ctl::TfAddChar_CheckBox1, false, Origin::User);
-        p.fire(ctl::TfAddChar_BitBtn1, Event::Click);
+        seen = v.get(ctl::AddCharName);
+        EXPECT_EQ(v.text(ctl::AddCharOrder), "1");
+        EXPECT_EQ(v.text(ctl::AddCharPath), "kfm\\kfm.def");
+        EXPECT_EQ(v.text(ctl::AddCharStage), "");
+        p.fire(ctl::AddCharStageBrowse, Event::Click);
+        p.fire(ctl::AddCharMusicBrowse, Event::Click);
+        v.setText(ctl::AddCharName, "My KFM", Origin::User);
+        v.setText(ctl::AddCharOrder, "3", Origin::User);
+        v.setChecked(ctl::AddCharIncludeStage, false, Origin::User);
+        p.fire(ctl::AddCharOk, Event::Click);
         return ModalResult::None;
     };
     ASSERT_TRUE(h.p().fire(ctl::AddChar, Event::Click));
@@ -155,11 +155,11 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     // The check box keeps its state for the next showing; the other fields are reset.
     h.platform.fileAnswers = {h.file("chars/ryo/ryo.def")};
     h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
-        EXPECT_FALSE(p.values().checked(ctl::TfAddChar_CheckBox1));
-        EXPECT_EQ(p.values().text(ctl::TfAddChar_EditOrder), "1");
-        EXPECT_EQ(p.values().text(ctl::TfAddChar_EditStage), "");
-        EXPECT_EQ(p.values().text(ctl::TfAddChar_EditComboNome), "Ryo Sakazaki");
-        p.fire(ctl::TfAddChar_BitBtn2, Event::Click);
+        EXPECT_FALSE(p.values().checked(ctl::AddCharIncludeStage));
+        EXPECT_EQ(p.values().text(ctl::AddCharOrder), "1");
+        EXPECT_EQ(p.values().text(ctl::AddCharStage), "");
+        EXPECT_EQ(p.values().text(ctl::AddCharName), "Ryo Sakazaki");
+        p.fire(ctl::AddCharCancel, Event::Click);
         return ModalResult::None;
     };
     ASSERT_TRUE(h.p().fire(ctl::AddChar, Event::Click));
@@ -184,7 +184,7 @@ TEST(AddChar, RefusedFilesAddNothing) {
         auto before = h.rows();
         if (!c.file.empty()) h.platform.fileAnswers = {h.file(c.file)};
         h.platform.modalScripts["TfAddChar"] = [](Program& p) {
-            p.fire(ctl::TfAddChar_BitBtn1, Event::Click);
+            p.fire(ctl::AddCharOk, Event::Click);
             return ModalResult::None;
         };
         EXPECT_EQ(h.p().fire(ctl::AddChar, Event::Click), !c.error) << c.what;
@@ -210,15 +210,15 @@ TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
         });
         h.platform.modalScripts["TfAltChar"] = [&](Program& p) {
             FormValues& v = p.values();
-            EXPECT_EQ(v.text(ctl::TfAltChar_EditNome), "Zeta");
-            EXPECT_EQ(v.text(ctl::TfAltChar_EditStage), "stages\\dojo.def");
-            EXPECT_EQ(v.text(ctl::TfAltChar_EditOrder), "2");
-            EXPECT_EQ(v.text(ctl::TfAltChar_EditPath), "zeta\\zeta.def");
-            EXPECT_EQ(v.text(ctl::TfAltChar_EditMusic), "m.mp3");
-            EXPECT_EQ(v.checked(ctl::TfAltChar_CheckBox1), c.checked) << c.include;
-            v.setText(ctl::TfAltChar_EditNome, "Zeta 2", Origin::User);
-            p.fire(ctl::TfAltChar_Button1, Event::Click);  // music "X"
-            p.fire(ctl::TfAltChar_BitBtn1, Event::Click);
+            EXPECT_EQ(v.text(ctl::ModifyCharName), "Zeta");
+            EXPECT_EQ(v.text(ctl::ModifyCharStage), "stages\\dojo.def");
+            EXPECT_EQ(v.text(ctl::ModifyCharOrder), "2");
+            EXPECT_EQ(v.text(ctl::ModifyCharPath), "zeta\\zeta.def");
+            EXPECT_EQ(v.text(ctl::ModifyCharMusic), "m.mp3");
+            EXPECT_EQ(v.checked(ctl::ModifyCharIncludeStage), c.checked) << c.include;
+            v.setText(ctl::ModifyCharName, "Zeta 2", Origin::User);
+            p.fire(ctl::ModifyCharMusicClear, Event::Click);  // music "X"
+            p.fire(ctl::ModifyCharOk, Event::Click);
             return ModalResult::None;
         };
         ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));
@@ -234,13 +234,13 @@ TEST(AltChar, CancelKeepsTheRowAndPickersPresetTheCurrentFile) {
     auto before = h.rows();
     h.platform.fileAnswers = {h.file("stages/kfm.def")};
     h.platform.modalScripts["TfAltChar"] = [&](Program& p) {
-        p.fire(ctl::TfAltChar_LookStage, Event::Click);
-        EXPECT_EQ(p.values().text(ctl::TfAltChar_EditStage), "stages\\kfm.def");
-        p.fire(ctl::TfAltChar_BitBtn3, Event::Click);  // blank music: no preset; cancelled
-        p.fire(ctl::TfAltChar_BitBtn2, Event::Click);
+        p.fire(ctl::ModifyCharStageBrowse, Event::Click);
+        EXPECT_EQ(p.values().text(ctl::ModifyCharStage), "stages\\kfm.def");
+        p.fire(ctl::ModifyCharMusicBrowse, Event::Click);  // blank music: no preset; cancelled
+        p.fire(ctl::ModifyCharCancel, Event::Click);
         return ModalResult::None;
     };
-    ASSERT_TRUE(h.p().fire(ctl::AltChar, Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::ModifyChar, Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 2u);
     EXPECT_EQ(h.platform.dialogsShown[0].fileName, h.p().state().MugenDir + "stages\\dojo.def");
     EXPECT_EQ(h.platform.dialogsShown[1].fileName, "");

@@ -24,17 +24,17 @@ namespace {
 
 std::vector<std::string> Entries(const FormValues& v) {
     std::vector<std::string> out;
-    const Grid& g = v.grid(ctl::StringGrid3);
+    const Grid& g = v.grid(ctl::AddonGrid);
     for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(0, r));
     return out;
 }
 
 void SetEntries(FormValues& v, const std::vector<std::string>& entries, int selected) {
-    v.editGrid(ctl::StringGrid3, [&](Grid& g) {
+    v.editGrid(ctl::AddonGrid, [&](Grid& g) {
         g.reset(static_cast<int>(entries.size()));
         for (size_t r = 0; r < entries.size(); ++r) g.setCell(0, static_cast<int>(r), entries[r]);
     });
-    v.setSelectedRow(ctl::StringGrid3, selected);
+    v.setSelectedRow(ctl::AddonGrid, selected);
 }
 
 // Replaces the loaders with recorders.
@@ -58,7 +58,7 @@ std::string Picked(Harness& h, const std::string& relative) {
 TEST(Addons, AddTakesThePathBelowDataUpperCased) {
     Harness h;
     h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
-    EXPECT_TRUE(h.p().fire(ctl::Button1, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::AddonAdd, Event::Click));
     EXPECT_EQ(Entries(h.v()), std::vector<std::string>{"KOF\\SYSTEM.DEF"});
 
     const OpenDialogState& d = h.platform.dialogsShown.back();
@@ -73,12 +73,12 @@ TEST(Addons, AddTakesThePathBelowDataUpperCased) {
          {std::string("\\elsewhere\\x.def"), Picked(h, "chars\\x.def")}) {
         h.platform.errors.clear();
         h.platform.fileAnswers.push_back(outside);
-        h.p().fire(ctl::Button1, Event::Click);
+        h.p().fire(ctl::AddonAdd, Event::Click);
         ASSERT_EQ(h.platform.errors.size(), 1u) << outside;
         EXPECT_NE(h.platform.errors[0].find("data"), std::string::npos) << h.platform.errors[0];
     }
     h.platform.fileAnswers.push_back(std::nullopt);
-    h.p().fire(ctl::Button1, Event::Click);
+    h.p().fire(ctl::AddonAdd, Event::Click);
     EXPECT_EQ(Entries(h.v()), (std::vector<std::string>{"KOF\\SYSTEM.DEF"}));
 
     // The list reaches the settings file from line 4 on.
@@ -104,9 +104,9 @@ TEST(Addons, AddInsertsAtTheSelectedRow) {
     for (const Case& c : cases) {
         SetEntries(h.v(), c.before, c.selected);
         h.platform.fileAnswers.push_back(Picked(h, "DATA\\new\\system.def"));
-        h.p().fire(ctl::Button1, Event::Click);
+        h.p().fire(ctl::AddonAdd, Event::Click);
         EXPECT_EQ(Entries(h.v()), c.after);
-        EXPECT_EQ(h.v().grid(ctl::StringGrid3).selected, c.selected);
+        EXPECT_EQ(h.v().grid(ctl::AddonGrid).selected, c.selected);
     }
 }
 
@@ -124,9 +124,9 @@ TEST(Addons, DeleteRemovesTheSelectedRowButKeepsOne) {
     Harness h;
     for (const Case& c : cases) {
         SetEntries(h.v(), c.before, c.selected);
-        h.p().fire(ctl::Button2, Event::Click);
+        h.p().fire(ctl::AddonDelete, Event::Click);
         EXPECT_EQ(Entries(h.v()), c.after);
-        EXPECT_LT(h.v().grid(ctl::StringGrid3).selected, h.v().grid(ctl::StringGrid3).rowCount());
+        EXPECT_LT(h.v().grid(ctl::AddonGrid).selected, h.v().grid(ctl::AddonGrid).rowCount());
     }
 }
 
@@ -137,23 +137,23 @@ TEST(Addons, LoadMakesTheEntryTheMotifAndReloadsWhateverTheSwitches) {
     auto& calls = RecordLoads(h.p());
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
 
-    EXPECT_TRUE(h.p().fire(ctl::Button4, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::AddonLoad, Event::Click));
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text(ctl::MotifPathLabel), "DATA\\KOF\\SYSTEM.DEF");
     // The change hook loads the motif first, then the three loads of the button.
     EXPECT_EQ(calls,
               (std::vector<std::string>{"LoadSystem", "LoadSystem", "LoadSelect", "LoadFight"}));
 
     // The same entry again changes no text, so only the button's own loads run.
     calls.clear();
-    h.p().fire(ctl::Button4, Event::Click);
+    h.p().fire(ctl::AddonLoad, Event::Click);
     EXPECT_EQ(calls, (std::vector<std::string>{"LoadSystem", "LoadSelect", "LoadFight"}));
 
     // An empty list gives the motif "DATA\".
     SetEntries(h.v(), {""}, 0);
-    h.p().fire(ctl::Button4, Event::Click);
+    h.p().fire(ctl::AddonLoad, Event::Click);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\");
-    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\");
+    EXPECT_EQ(h.v().text(ctl::MotifPathLabel), "DATA\\");
 }
 
 TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
@@ -177,7 +177,7 @@ TEST(Addons, PlaySavesThenStartsTheEngineWithTheEntry) {
     for (const Case& c : cases) {
         h.platform.starts.clear();
         order.clear();
-        h.v().setSelectedRow(ctl::StringGrid3, c.row);
+        h.v().setSelectedRow(ctl::AddonGrid, c.row);
         EXPECT_TRUE(h.p().fire(ControlId(c.control), c.ev));
         EXPECT_EQ(order, std::vector<std::string>{"save"});
         ASSERT_EQ(h.platform.starts.size(), 1u);
@@ -190,9 +190,9 @@ TEST(Addons, PlayReallyStartsTheDemoEngineInItsFolder) {
     Harness h;
     h.platform.reallyStart = true;
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "$(touch hacked); echo x"}, 0);
-    h.p().fire(ctl::Button3, Event::Click);
-    h.v().setSelectedRow(ctl::StringGrid3, 1);
-    h.p().fire(ctl::Button3, Event::Click);
+    h.p().fire(ctl::AddonPlay, Event::Click);
+    h.v().setSelectedRow(ctl::AddonGrid, 1);
+    h.p().fire(ctl::AddonPlay, Event::Click);
 
     fs::path log = h.engine() / "mugen-run.log";
     std::string text;
@@ -216,7 +216,7 @@ TEST(Addons, FailedSaveStartsNothing) {
     Harness h;
     StandIn(h.p(), Step::WriteSettings, [] { throw IoError("rzk.cfg", "disk full"); });
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF"}, 0);
-    EXPECT_FALSE(h.p().fire(ctl::Button3, Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::AddonPlay, Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());
     EXPECT_EQ(h.platform.errors.size(), 1u);
 }
@@ -227,7 +227,7 @@ TEST(Addons, MotifChangeReloadsTheMotifAndShowsIt) {
     auto& calls = RecordLoads(h.p());
     h.v().setText(ctl::EditOptMotif, "data\\kof\\system.def");
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\KOF\\SYSTEM.DEF");
-    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(h.v().text(ctl::MotifPathLabel), "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(calls, std::vector<std::string>{"LoadSystem"});
     h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
     EXPECT_EQ(calls.size(), 1u);
@@ -244,7 +244,7 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
 
     // Picking the current motif again changes nothing and loads nothing.
     h.platform.fileAnswers.push_back(Picked(h, "data\\kof\\system.def"));
-    h.p().fire(ctl::LookSystem, Event::Click);
+    h.p().fire(ctl::MotifBrowse, Event::Click);
     const OpenDialogState& d = h.platform.dialogsShown.back();
     EXPECT_EQ(d.title, "Choisir le motif (system.def)");
     EXPECT_EQ(d.initialDir, dir + "DATA\\KOF\\");
@@ -253,21 +253,21 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     EXPECT_TRUE(calls.empty());
 
     h.platform.fileAnswers.push_back(Picked(h, "data\\other.def"));
-    h.p().fire(ctl::LookSystem, Event::Click);
+    h.p().fire(ctl::MotifBrowse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\OTHER.DEF");
-    EXPECT_EQ(h.v().text(ctl::LabelSystem), "DATA\\OTHER.DEF");
+    EXPECT_EQ(h.v().text(ctl::MotifPathLabel), "DATA\\OTHER.DEF");
 
     // A motif without a folder opens the engine folder; a cancel keeps the motif.
     h.v().setText(ctl::EditOptMotif, "X.DEF");
     h.platform.fileAnswers.push_back(std::nullopt);
-    h.p().fire(ctl::LookSystem, Event::Click);
+    h.p().fire(ctl::MotifBrowse, Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.back().initialDir, dir);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "X.DEF");
 
     // A file outside the engine folder is refused when picked, and the save never writes
     // an outside motif into mugen.cfg (one set by other means keeps the file's own).
     h.platform.fileAnswers.push_back(std::string("\\elsewhere\\motif.def"));
-    h.p().fire(ctl::LookSystem, Event::Click);
+    h.p().fire(ctl::MotifBrowse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "X.DEF");
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_NE(h.platform.errors[0].find(test::Shown("/elsewhere/motif.def")), std::string::npos)
@@ -276,7 +276,7 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     for (const char* outside : {"\\ELSEWHERE\\MOTIF.DEF", "..\\..\\MOTIF.DEF", "D:\\MOTIF.DEF"}) {
         h.platform.errors.clear();
         h.v().setText(ctl::EditOptMotif, outside, Origin::User);
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg"), before) << outside;
         EXPECT_FALSE(h.platform.errors.empty()) << outside;
     }
@@ -289,12 +289,12 @@ TEST(Addons, LoadedAddonMotifIsReadAndAnEntryOutsideTheEngineIsNot) {
     WriteBytes(h.dir.path() / "outside/system.def", Crlf({"[Files]", "spr = outside.sff"}));
     SetEntries(h.v(), {"KOF\\SYSTEM.DEF", "..\\..\\OUTSIDE\\SYSTEM.DEF"}, 0);
 
-    EXPECT_TRUE(h.p().fire(ctl::Button4, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::AddonLoad, Event::Click));
     EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KOF.SFF");
 
     // Climbing out of the engine folder finds no file, however real the file is.
-    h.v().setSelectedRow(ctl::StringGrid3, 1);
-    EXPECT_TRUE(h.p().fire(ctl::Button4, Event::Click));
+    h.v().setSelectedRow(ctl::AddonGrid, 1);
+    EXPECT_TRUE(h.p().fire(ctl::AddonLoad, Event::Click));
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\..\\..\\OUTSIDE\\SYSTEM.DEF");
     EXPECT_NE(h.v().text(ctl::SysEditSpr), "OUTSIDE.SFF");
     EXPECT_TRUE(h.platform.errors.empty());

@@ -43,7 +43,7 @@ struct SearchHarness : test::Harness {
             steps(p);
             return ModalResult::None;
         };
-        ASSERT_TRUE(p().fire(ctl::BitBtn31, Event::Click));
+        ASSERT_TRUE(p().fire(ctl::AutoSearchButton, Event::Click));
     }
     // After the search, "Personagem" is the adding by hand again: it asks for a file and
     // shows the dialog (cancelled here).
@@ -71,11 +71,11 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     SearchHarness h;
     std::vector<roster::FoundChar> all, fresh;
     h.run([&](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);
+        Press(p, ctl::AutoSearchFindAll);
         all = roster::ListItems(p.values());
-        Press(p, ctl::TfAutoSearch_BitBtn4);
+        Press(p, ctl::AutoSearchFindNew);
         fresh = roster::ListItems(p.values());
-        Press(p, ctl::TfAutoSearch_BitBtn2);
+        Press(p, ctl::AutoSearchCancel);
     });
     const std::string c = h.charsDir();
     // The roster's "kfm" is kfm\kfm.def, as the engine takes it, and zeta\zeta.def is listed
@@ -95,7 +95,7 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     // it in another letter case and with "/".
     h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[0][ColPath] = "BROS/LUIGI.DEF"; });
     h.run([&](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn4);
+        Press(p, ctl::AutoSearchFindNew);
         fresh = roster::ListItems(p.values());
     });
     ASSERT_FALSE(fresh.empty());
@@ -107,7 +107,7 @@ TEST(Procurar, WithoutACharactersFolderTheListStaysEmpty) {
     SearchHarness h;
     fs::rename(h.engine() / "chars", h.engine() / "fighters");
     h.run([](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);
+        Press(p, ctl::AutoSearchFindAll);
         EXPECT_TRUE(roster::ListItems(p.values()).empty());
         EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
     });
@@ -120,8 +120,8 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     h.v().addListener([&](ControlId n) { redraws += n == roster::kRosterGrid; });
     h.run([](Program& p) {
         Press(p,
-              ctl::TfAutoSearch_BitBtn3);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
-        Press(p, ctl::TfAutoSearch_BitBtn1);
+              ctl::AutoSearchFindAll);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
+        Press(p, ctl::AutoSearchAddMarked);
     });
     EXPECT_EQ(h.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
     // zeta's warning was shown and the adding went on.
@@ -137,7 +137,7 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     // Right after, "Procurar Novos" lists only what was not added.
     std::vector<roster::FoundChar> fresh;
     h.run([&](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn4);
+        Press(p, ctl::AutoSearchFindNew);
         fresh = roster::ListItems(p.values());
     });
     EXPECT_EQ(fresh, (std::vector<roster::FoundChar>{{h.charsDir() + "Bros\\Mario.DEF", false}}));
@@ -154,9 +154,9 @@ TEST(AutoAdd, AWarningShowsOverWhatWasAddedBeforeIt) {
         return ModalResult::None;
     };
     h.run([](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);  // luigi (now incompatible), Mario (unmarked), kfm,
-                                              // ryo, zeta
-        Press(p, ctl::TfAutoSearch_BitBtn1);
+        Press(p, ctl::AutoSearchFindAll);  // luigi (now incompatible), Mario (unmarked), kfm,
+                                           // ryo, zeta
+        Press(p, ctl::AutoSearchAddMarked);
     });
     const std::vector<std::string> before = {"kfm", "zeta\\zeta.def", "RandomSelect"};
     const std::vector<std::string> after = {"kfm\\kfm.def", "ryo\\ryo.def", "kfm", "zeta\\zeta.def",
@@ -169,12 +169,12 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
     SearchHarness h;
     h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.reset(1); });
     h.run([](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);
-        Press(p, ctl::TfAutoSearch_Button1);  // unmark all
+        Press(p, ctl::AutoSearchFindAll);
+        Press(p, ctl::AutoSearchUnmarkAll);  // unmark all
         for (const auto& f : roster::ListItems(p.values())) EXPECT_FALSE(f.marked);
-        Press(p, ctl::TfAutoSearch_Button2);                                          // mark all
+        Press(p, ctl::AutoSearchMarkAll);                                             // mark all
         p.values().editGrid(roster::kListChars, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
-        Press(p, ctl::TfAutoSearch_BitBtn1);
+        Press(p, ctl::AutoSearchAddMarked);
     });
     EXPECT_EQ(h.paths(), (std::vector<std::string>{"Bros\\luigi.def", "Bros\\Mario.DEF",
                                                    "kfm\\kfm.def", "ryo\\ryo.def"}));
@@ -182,9 +182,9 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
     SearchHarness none;
     auto before = none.paths();
     none.run([](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);
-        Press(p, ctl::TfAutoSearch_Button1);
-        Press(p, ctl::TfAutoSearch_BitBtn1);
+        Press(p, ctl::AutoSearchFindAll);
+        Press(p, ctl::AutoSearchUnmarkAll);
+        Press(p, ctl::AutoSearchAddMarked);
     });
     EXPECT_EQ(none.platform.closeRequests["TfAutoSearch"], ModalResult::Ok);
     EXPECT_EQ(none.paths(), before);
@@ -201,8 +201,8 @@ TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
     });
     h.run([](Program& p) {
         Press(p,
-              ctl::TfAutoSearch_BitBtn3);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
-        Press(p, ctl::TfAutoSearch_BitBtn1);
+              ctl::AutoSearchFindAll);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
+        Press(p, ctl::AutoSearchAddMarked);
     });
     const Grid& g = h.v().grid(roster::kRosterGrid);
     EXPECT_EQ(h.paths(),
@@ -214,9 +214,9 @@ TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
 TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
     SearchHarness h;
     h.run([&](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);
+        Press(p, ctl::AutoSearchFindAll);
         fs::remove(h.engine() / "chars" / "kfm" / "kfm.def");
-        EXPECT_FALSE(p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click));
+        EXPECT_FALSE(p.fire(ctl::AutoSearchAddMarked, Event::Click));
         EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
     });
     ASSERT_EQ(h.platform.errors.size(), 1u);
@@ -228,7 +228,7 @@ TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
 
 TEST(AutoAdd, ShowingEmptiesTheList) {
     SearchHarness h;
-    h.run([](Program& p) { Press(p, ctl::TfAutoSearch_BitBtn3); });
+    h.run([](Program& p) { Press(p, ctl::AutoSearchFindAll); });
     h.run([](Program& p) { EXPECT_TRUE(roster::ListItems(p.values()).empty()); });
 }
 
@@ -242,7 +242,7 @@ TEST(AutoSearchDrop, FoundFilesDroppedOnTheRosterStandAtTheDropRowInListOrder) {
     SearchHarness h;
     std::vector<size_t> steps;
     h.run([&](Program& p) {
-        Press(p, ctl::TfAutoSearch_BitBtn3);
+        Press(p, ctl::AutoSearchFindAll);
         ASSERT_EQ(roster::ListItems(p.values()).size(), 5u);  // Bros x2, kfm, ryo, zeta
         steps.push_back(p.history().stepCount());
         roster::AddDroppedAt(p, {3, 1}, 1);  // ryo and Mario, above zeta

@@ -58,7 +58,7 @@ TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PORT", "PAGESOFF=SEL|SYS|"}));
     LoadLog log;
     RecordLoads(h, log);
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
 
     ASSERT_FALSE(log.calls.empty());
     for (bool present : log.backupsPresent) EXPECT_TRUE(present);
@@ -72,7 +72,7 @@ TEST(Backups, FirstStartBacksUpAllFourBeforeAnythingLoadsAndNeverAgain) {
     // The engine files change; a second start keeps the backups as they were.
     for (const Pair& pair : kPairs) WriteBytes(h.engine() / pair.file, Crlf({"; changed"}));
     Program second(h.platform);
-    second.fire(ctl::TfMain, Event::Show);
+    second.fire(ctl::MainWindow, Event::Show);
     for (const Pair& pair : kPairs)
         EXPECT_EQ(ReadBytes(h.engine() / pair.backup), first[pair.backup]);
     EXPECT_TRUE(h.platform.errors.empty());
@@ -82,7 +82,7 @@ TEST(Backups, ExistingBackupIsFoundWhateverItsLetterCase) {
     QUARLEN_SKIP_ON_WINDOWS("names that differ only in letter case are one file there");
     Harness h(true, false);
     WriteBytes(h.engine() / "data/mugen.backuprzk", "old backup");
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_EQ(ReadBytes(h.engine() / "data/mugen.backuprzk"), "old backup");
     EXPECT_FALSE(fs::exists(h.engine() / "data/MUGEN.backupRZK"));
 }
@@ -112,13 +112,13 @@ TEST(Backups, RestoreCopiesBackBackAndReloadsOnlyWhenItsSwitchIsSet) {
 TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
     Harness h(true, false);
     fs::remove(h.engine() / "data/fight.def");
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.backupRZK"));
     EXPECT_TRUE(fs::exists(h.engine() / "data/SELECT.backupRZK"));
 
     LoadLog log;
     RecordLoads(h, log);
-    EXPECT_TRUE(h.p().fire(ctl::btBackupFight, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::RestoreFightButton, Event::Click));
     EXPECT_FALSE(fs::exists(h.engine() / "data/fight.def"));
     EXPECT_FALSE(fs::exists(h.engine() / "data/FIGHT.def"));
     EXPECT_EQ(log.calls, std::vector<std::string>{"LoadFight"});
@@ -130,21 +130,21 @@ TEST(Backups, MissingEngineFileLeavesNoBackupAndItsRestoreOnlyReloads) {
 TEST(Backups, RestoreOverAReadOnlyFileSaysWhyAndChangesNothing) {
     Harness h(true, false);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     const fs::path cfg = h.engine() / "data/mugen.cfg";
     WriteBytes(cfg, ReadBytes(cfg) + Crlf({"; edited"}));
     const std::string edited = ReadBytes(cfg);
     LoadLog log;
     RecordLoads(h, log);
     fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_FALSE(h.p().fire(ctl::btBackupSetup, Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::RestoreSetupButton, Event::Click));
     fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadBytes(cfg), edited);
     EXPECT_EQ(h.platform.errors,
               std::vector<std::string>{"Cannot write \"" + fs::path(cfg).make_preferred().string() +
                                        "\" (the file is read-only)"});
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_EQ(h.v().text(ctl::LabelStatus).find("No backup"), std::string::npos);
+    EXPECT_EQ(h.v().text(ctl::StatusLine).find("No backup"), std::string::npos);
 }
 
 TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
@@ -156,7 +156,7 @@ TEST(Backups, DeletedBackupIsMadeAgainFromTheCurrentFileOnRelocate) {
     WriteBytes(h.engine() / "data/select.def", Crlf({"; roster edited"}));
 
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
-    EXPECT_TRUE(h.p().fire(ctl::btMugenDir, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::EngineFolderButton, Event::Click));
     EXPECT_EQ(ReadBytes(h.engine() / "data/MUGEN.backupRZK"), current);
     EXPECT_EQ(ReadBytes(h.engine() / "data/SELECT.backupRZK"), selectBackup);
 }
@@ -217,11 +217,11 @@ TEST(Backups, AFirstBackupThatCannotBeMadeIsAskedAboutBeforeTheSave) {
                 c.unblock(h);  // nothing stops this process there: nothing to show
                 continue;
             }
-            h.p().fire(ctl::TfMain, Event::Show);
+            h.p().fire(ctl::MainWindow, Event::Show);
             h.v().setText(ctl::EditOptLife, "77", Origin::User);
             h.platform.answers = {answer};
             h.platform.questions.clear();
-            bool saved = h.p().fire(ctl::btSave, Event::Click);
+            bool saved = h.p().fire(ctl::SaveButton, Event::Click);
             c.unblock(h);
             ASSERT_EQ(h.platform.questions.size(), 1u);
             const std::string& asked = h.platform.questions[0].text;
@@ -230,11 +230,11 @@ TEST(Backups, AFirstBackupThatCannotBeMadeIsAskedAboutBeforeTheSave) {
             EXPECT_FALSE(fs::is_regular_file(h.engine() / "data/MUGEN.backupRZK"));
             if (answer == 1) {
                 EXPECT_EQ(ReadBytes(cfg), original);
-                EXPECT_NE(h.v().text(ctl::LabelStatus).find("cancelled"), std::string::npos);
+                EXPECT_NE(h.v().text(ctl::StatusLine).find("cancelled"), std::string::npos);
                 // Nothing is lost by a cancel: once the backup can be made, the save makes it
                 // from the original and goes on without a question.
                 h.platform.questions.clear();
-                EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+                EXPECT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
                 EXPECT_TRUE(h.platform.questions.empty());
                 EXPECT_EQ(ReadBytes(h.engine() / "data/MUGEN.backupRZK"), original);
                 continue;
@@ -245,7 +245,7 @@ TEST(Backups, AFirstBackupThatCannotBeMadeIsAskedAboutBeforeTheSave) {
             // the edited file.
             h.v().setText(ctl::EditOptLife, "78", Origin::User);
             h.platform.questions.clear();
-            EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+            EXPECT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
             EXPECT_TRUE(h.platform.questions.empty());
             Backup(h.p());
             Program next(h.platform);
@@ -267,13 +267,13 @@ TEST(Backups, AFullDiskAtTheFirstBackupStopsTheSave) {
     const fs::path cfg = h.engine() / "data/mugen.cfg";
     const std::string original = ReadBytes(cfg);
     StandIn(h.p(), Step::Backup, [] {});  // met for the first time with the disk already full
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     h.v().setText(ctl::EditOptLife, "77", Origin::User);
     h.platform.answers = {1};
     {
         FileSizeLimit limit(64);
         ASSERT_TRUE(limit.active());
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
     }
     ASSERT_FALSE(h.platform.questions.empty());
     EXPECT_NE(h.platform.questions[0].text.find("first backup of data/mugen.cfg"),

@@ -28,7 +28,7 @@ void ExpectSet(const FormValues& v, CaptionSet set) {
 
 void StartWithLanguage(Harness& h, const std::string& line2) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), line2}));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
 }
 
 }  // namespace
@@ -54,17 +54,17 @@ TEST(Captions, CatalogueNamesRealControlsEachInOneEntry) {
 TEST(Captions, EnglishAtStartReachesWindowAndDialogsBeforeTheyShow) {
     Harness h(true, false);
     StartWithLanguage(h, "ING");
-    EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
-    EXPECT_EQ(h.v().text(ctl::btSave), "Save");
+    EXPECT_EQ(h.v().index(ctl::LanguageChoice), 1);
+    EXPECT_EQ(h.v().text(ctl::SaveButton), "Save");
     const std::pair<const char*, const char*> headers[] = {{"SelCharLabel1", "Name"},
                                                            {"SelCharLabel2", "Stage"},
                                                            {"SelCharLabel3", "Order"},
                                                            {"SelCharLabel4", "Path"},
                                                            {"SelCharLabelMusic", "Music"}};
     for (const auto& [label, caption] : headers) EXPECT_EQ(h.v().text(ControlId(label)), caption);
-    EXPECT_EQ(h.v().text(ctl::SelCharIncludeStage), "Include\rStage");
-    EXPECT_EQ(h.v().text(ctl::TfAddChar), "Add Character");
-    EXPECT_EQ(h.v().text(ctl::TfAutoSearch_Button1), "Unmark All");
+    EXPECT_EQ(h.v().text(ctl::RosterIncludeStageHeader), "Include\rStage");
+    EXPECT_EQ(h.v().text(ctl::AddCharDialog), "Add Character");
+    EXPECT_EQ(h.v().text(ctl::AutoSearchUnmarkAll), "Unmark All");
     ExpectSet(h.v(), CaptionSet::English);
 }
 
@@ -86,31 +86,31 @@ TEST(Captions, SwitchingBackAndForthGivesTheSameSets) {
     StartWithLanguage(h, "ING");
     std::map<std::string, std::string> english = AllCaptions(h.v());
 
-    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 0, Origin::User);
     ExpectSet(h.v(), CaptionSet::French);
-    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar), W("Erreur de compatibilité"));
-    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label1), W("INCOMPATIBILITÉ !"));
-    EXPECT_EQ(h.v().text(ctl::TfDlgErroChar_Label2),
+    EXPECT_EQ(h.v().text(ctl::CharErrorDialog), W("Erreur de compatibilité"));
+    EXPECT_EQ(h.v().text(ctl::CharErrorWarning), W("INCOMPATIBILITÉ !"));
+    EXPECT_EQ(h.v().text(ctl::CharErrorMessage),
               "Ce personnage est incompatible avec cette version   ");
-    EXPECT_EQ(h.v().text(ctl::Button4), "Charger");
+    EXPECT_EQ(h.v().text(ctl::AddonLoad), "Charger");
     std::map<std::string, std::string> french = AllCaptions(h.v());
 
-    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
-    EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
-    EXPECT_EQ(h.v().text(ctl::Opcoes), W("Opções"));
+    h.v().setIndex(ctl::LanguageChoice, 2, Origin::User);
+    EXPECT_EQ(h.v().text(ctl::SaveButton), "Salvar");
+    EXPECT_EQ(h.v().text(ctl::ProgramOptionsTab), W("Opções"));
     std::map<std::string, std::string> portuguese = AllCaptions(h.v());
 
-    for (int index : {1, 0, 2, 1}) h.v().setIndex(ctl::ComboLingua, index, Origin::User);
+    for (int index : {1, 0, 2, 1}) h.v().setIndex(ctl::LanguageChoice, index, Origin::User);
     ExpectSet(h.v(), CaptionSet::English);
     EXPECT_EQ(AllCaptions(h.v()), english);
-    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 0, Origin::User);
     EXPECT_EQ(AllCaptions(h.v()), french);
-    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 2, Origin::User);
     EXPECT_EQ(AllCaptions(h.v()), portuguese);
 
     // Only the user's choice switches; the index set by code changes no caption.
-    h.v().setIndex(ctl::ComboLingua, 1);
-    EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
+    h.v().setIndex(ctl::LanguageChoice, 1);
+    EXPECT_EQ(h.v().text(ctl::SaveButton), "Salvar");
 }
 
 TEST(Captions, WordListsChangeTheirWordsAndKeepTheirChoice) {
@@ -119,15 +119,15 @@ TEST(Captions, WordListsChangeTheirWordsAndKeepTheirChoice) {
     h.v().setIndex(ctl::ComboSndWavDevice, 1, Origin::User);
     const auto& items = [&h] { return h.v().get(ctl::ComboSndWavDevice).items; };
     EXPECT_EQ(items()[1], "Autodetect");
-    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 0, Origin::User);
     EXPECT_EQ(items()[0], W("Aucun périphérique wave"));
     EXPECT_EQ(items()[1], W("Détection automatique"));
     EXPECT_EQ(items()[2], "SoundBlaster (auto)");  // a product's name stays
     EXPECT_EQ(h.v().index(ctl::ComboSndWavDevice), 1);
-    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 2, Origin::User);
     EXPECT_EQ(items()[1], W("Detecção automática"));
     // The language list names each language in its own words, whatever the set.
-    EXPECT_EQ(h.v().get(ctl::ComboLingua).items,
+    EXPECT_EQ(h.v().get(ctl::LanguageChoice).items,
               (std::vector<std::string>{W("Français"), "English", W("Português")}));
 }
 
@@ -155,10 +155,10 @@ TEST(Captions, PhrasesTakeTheChosenSetAndTheirArguments) {
     EXPECT_EQ(InChosenSet(h.v(), "Localiser Mugen"), "Locate Mugen");
     EXPECT_EQ(InChosenSet(h.v(), "not a phrase"), "not a phrase");
     EXPECT_EQ(Tr(h.v(), "no.such.id"), "no.such.id");
-    h.v().setIndex(ctl::ComboLingua, 2, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 2, Origin::User);
     EXPECT_EQ(Tr(h.v(), "name.joy.button", {"1", "A"}), W("Jogador 1, botão do joystick A"));
     // A dialog title written in another set reads in the set shown.
-    h.v().setIndex(ctl::ComboLingua, 0, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 0, Origin::User);
     EXPECT_EQ(InChosenSet(h.v(), "Adicionar Stage"), W("Ajouter une scène"));
 }
 
@@ -168,7 +168,7 @@ TEST(Captions, AnyOtherLanguageLineGivesTheFirstSet) {
         Harness h(true, false);
         StartWithLanguage(h, line);
         ExpectSet(h.v(), CaptionSet::French);
-        EXPECT_EQ(h.v().text(ctl::btPlay), "Jouer");
+        EXPECT_EQ(h.v().text(ctl::PlayButton), "Jouer");
     }
 }
 
@@ -202,7 +202,7 @@ TEST(Captions, BlanksAccentsAndLineBreaksAreKeptByteForByte) {
     Harness h(true, false);
     StartWithLanguage(h, "PORT");
     for (const Case& c : cases) EXPECT_EQ(h.v().text(ControlId(c.control)), c.port) << c.control;
-    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 1, Origin::User);
     for (const Case& c : cases) EXPECT_EQ(h.v().text(ControlId(c.control)), c.ing) << c.control;
 }
 

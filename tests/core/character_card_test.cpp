@@ -39,7 +39,7 @@ TEST(CharacterCard, TellsWhatTheDefinitionSaysAndWhichFilesAreThere) {
         g.fixedRows = 0;
         g.alignSources();
     });
-    h.p().fire(ctl::btCheck, Event::Click);
+    h.p().fire(ctl::RosterCheckButton, Event::Click);
 
     CharacterCard kfm = Settled(h.p(), 0);
     EXPECT_TRUE(kfm.character && kfm.defPresent);

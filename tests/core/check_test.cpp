@@ -348,9 +348,9 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
     Program p(platform);
     ComposeProgram(p);
     platform.program = &p;
-    p.fire(ctl::TfMain, Event::Show);
+    p.fire(ctl::MainWindow, Event::Show);
     FormValues& v = p.values();
-    v.setIndex(ctl::ComboLingua, 1, Origin::User);  // English
+    v.setIndex(ctl::LanguageChoice, 1, Origin::User);  // English
     roster::CheckNow(p);
 
     const roster::CheckResults& r = roster::LastCheck(p);
@@ -368,13 +368,12 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
     p.fire(ctl::CharUp, Event::Click);
     EXPECT_TRUE(roster::RowProblems(p, roster::kRosterGrid, 3).error);
     EXPECT_FALSE(roster::RowProblems(p, roster::kRosterGrid, 4).error);
-    v.setIndex(ctl::PageControl1, 0);
+    v.setIndex(ctl::MainPages, 0);
     v.setSelectedRow(roster::kRosterGrid, 0);
     const roster::CheckProblem* problem = roster::GroupedProblems(r.report)[0];
     roster::SelectProblem(p, *problem);
     EXPECT_EQ(v.grid(roster::kRosterGrid).selected, 3);
-    EXPECT_EQ(v.get(ctl::PageControl1).items[static_cast<size_t>(v.index(ctl::PageControl1))],
-              "Select");
+    EXPECT_EQ(v.get(ctl::MainPages).items[static_cast<size_t>(v.index(ctl::MainPages))], "Select");
 
     // A changed row loses its mark until the next check.
     v.editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[3][roster::ColPath] = "ryo"; });

@@ -41,10 +41,10 @@ void EditSaveAndRestore(Harness& h) {
     h.v().setText(ctl::EditOptLife, "55", Origin::User);
     h.p().fire(ctl::AddRandom, Event::Click);
     h.v().setText(ctl::SysSelEditRows, "4", Origin::User);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     for (const char* b : {"btBackupSetup", "btBackupSelect", "btBackupSystem", "btBackupFight"})
         h.p().fire(ControlId(b), Event::Click);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST(Confinement, NoBackupIsCreatedThroughALinkAndThePlayerIsToldOnce) {
     fs::create_symlink(outside / "autostart" / "x.desktop", h.engine() / "data/SELECT.backupRZK");
     fs::create_symlink("planted.cfg", h.engine() / "data/MUGEN.backupRZK");
 
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_TRUE(FilesBelow(outside).empty());
     EXPECT_FALSE(fs::exists(h.engine() / "data/planted.cfg"));
     EXPECT_TRUE(fs::is_symlink(h.engine() / "data/SELECT.backupRZK"));
@@ -70,7 +70,7 @@ TEST(Confinement, NoBackupIsCreatedThroughALinkAndThePlayerIsToldOnce) {
     // The next backup run (a re-locate) says nothing new.
     size_t told = h.platform.errors.size();
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
-    h.p().fire(ctl::btMugenDir, Event::Click);
+    h.p().fire(ctl::EngineFolderButton, Event::Click);
     EXPECT_EQ(h.platform.errors.size(), told);
     EXPECT_TRUE(FilesBelow(outside).empty());
 }
@@ -98,7 +98,7 @@ TEST(Confinement, ALinkLeadingOutsideIsNeitherReadNorWritten) {
         fs::create_symlink(outside / c.target, h.engine() / c.link);
         const auto before = FilesBelow(outside);
 
-        h.p().fire(ctl::TfMain, Event::Show);
+        h.p().fire(ctl::MainWindow, Event::Show);
         h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
         EditSaveAndRestore(h);
 
@@ -124,7 +124,7 @@ TEST(Confinement, AMugenCfgLinkedOutsideIsNotReadOntoThePage) {
     fs::remove(h.engine() / "data/mugen.cfg");
     fs::create_symlink(outside, h.engine() / "data/mugen.cfg");
 
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_NE(h.v().text(ctl::EditOptLife), "177");
     EXPECT_EQ(h.p().state().completeLoad.count(ctl::Setup), 0u);
     EXPECT_EQ(Mentioning(h.platform.errors, "hors du dossier de Mugen"), 1u);  // French
@@ -139,11 +139,11 @@ TEST(Confinement, LinksThatStayInsideAreFollowed) {
     fs::create_symlink("../rosters/main.def", data / "select.def");
     const std::string roster = ReadBytes(h.engine() / "rosters/main.def");
 
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_EQ(ReadBytes(data / "SELECT.backupRZK"), roster);
-    EXPECT_EQ(h.v().grid(ctl::StringGrid1).cell(3, 0), "kfm");
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).cell(3, 0), "kfm");
     h.p().fire(ctl::AddRandom, Event::Click);
-    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     EXPECT_TRUE(fs::is_symlink(data / "select.def"));
     EXPECT_NE(ReadBytes(h.engine() / "rosters/main.def").find("RandomSelect"), std::string::npos);
     EXPECT_TRUE(h.platform.errors.empty());
@@ -168,14 +168,12 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.select);
         WriteBytes(h.engine() / "select.def", Crlf({"[Characters]", "top"}));
-        h.v().editGrid(ctl::StringGrid1, [](Grid& g) {
-            g.rows = {{"", "", "", "marker", "", ""}};
-        });
+        h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.rows = {{"", "", "", "marker", "", ""}}; });
         h.v().setText(ctl::SysEditSelect, c.select);
         h.p().files().load(h.p(), ctl::Select);
-        EXPECT_EQ(h.v().grid(ctl::StringGrid1).cell(3, 0), *c.loaded ? c.loaded : "marker");
+        EXPECT_EQ(h.v().grid(ctl::RosterGrid).cell(3, 0), *c.loaded ? c.loaded : "marker");
         h.p().fire(ctl::AddRandom, Event::Click);
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
         EXPECT_EQ(ReadBytes(h.engine() / "data/data/select.def"), decoy);
     }
     EXPECT_TRUE(h.platform.errors.empty());
@@ -188,7 +186,7 @@ void RepairStreet(Harness& h) {
     h.platform.fileAnswers.push_back(ProgramPath((h.engine() / "stages/street.def").string()));
     int shown = 0;
     h.platform.modalScripts["TfDlgErroStage"] = [&shown](Program& p) {
-        if (shown++ == 0) p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+        if (shown++ == 0) p.fire(ctl::StageRepairFix, Event::Click);
         return shown == 1 ? ModalResult::Ok : ModalResult::Cancel;
     };
     h.p().fire(ctl::AddStage, Event::Click);
@@ -236,7 +234,7 @@ TEST(Confinement, AHardLinkedFileInAReadOnlyFolderIsNeverRewrittenInPlace) {
     auto save = [](std::function<void(Harness&)> edit) {
         return [edit](Harness& h) {
             edit(h);
-            h.p().fire(ctl::btSave, Event::Click);
+            h.p().fire(ctl::SaveButton, Event::Click);
         };
     };
     auto press = [](const char* button) {
@@ -290,7 +288,7 @@ TEST(Confinement, ARewriteInPlaceCutShortIsPutBackAtTheNextStart) {
             });
             // Shorter than the file: cut short, the old tail would follow the new bytes.
             h.v().setText(ctl::EditOptLife, "5", Origin::User);
-            h.p().fire(ctl::btSave, Event::Click);
+            h.p().fire(ctl::SaveButton, Event::Click);
         },
         ::testing::ExitedWithCode(9), "");
     ASSERT_NE(ReadBytes(h.engine() / "data/mugen.cfg"), cfg);
@@ -298,7 +296,7 @@ TEST(Confinement, ARewriteInPlaceCutShortIsPutBackAtTheNextStart) {
     Harness next(false, false);
     CopyTree(h.dir.path() / "state-home", next.dir.path() / "state-home");
     WriteBytes(next.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
-    next.p().fire(ctl::TfMain, Event::Show);
+    next.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_EQ(ReadBytes(h.engine() / "data/mugen.cfg"), cfg);
     EXPECT_EQ(
         Mentioning(next.platform.errors, "was put back as it was before a save that was cut short"),

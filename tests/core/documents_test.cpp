@@ -55,16 +55,16 @@ TEST(Documents, ASaveWritesWhatThePlayerChangedAndNothingElse) {
         // "1,1" is not respelt "1.00,1.00".
         {"system.def", "System", scales,
          [](Program& p) {
-             p.fire(ctl::btGetPrev, Event::Click);
-             p.fire(ctl::Button29, Event::Click);
+             p.fire(ctl::PreviewLoad, Event::Click);
+             p.fire(ctl::PreviewApply, Event::Click);
          },
          scales},
         // A changed size on the preview keeps the mirror.
         {"system.def", "System", scales,
          [](Program& p) {
-             p.fire(ctl::btGetPrev, Event::Click);
+             p.fire(ctl::PreviewLoad, Event::Click);
              p.values().setText(ctl::PrevP2ScaleX, "50", Origin::User);
-             p.fire(ctl::Button29, Event::Click);
+             p.fire(ctl::PreviewApply, Event::Click);
          },
          "[Select Info]\r\nportrait.scale = 1,1 ; as drawn\r\np1.face.scale = 1,1\r\n"
          "p2.face.scale = -.50,1\r\np1.face.offset = 18,13\r\np2.face.offset = 301,13\r\n"

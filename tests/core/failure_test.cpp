@@ -49,7 +49,7 @@ void changeEveryPage(Harness& h) {
     std::vector<std::string> life = h.v().lines(ctl::MemoLifeBar);
     life.push_back("; changed");
     h.v().setLines(ctl::MemoLifeBar, life);
-    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 1, Origin::User);
 }
 
 bool mentions(const std::string& message, const std::string& file) {
@@ -80,7 +80,7 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
         SetWriteFailureHook([f = failing](const std::string& path) {
             return UpperCase(path).find(UpperCase(f)) != std::string::npos;
         });
-        EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
+        EXPECT_FALSE(h.p().fire(ctl::SaveButton, Event::Click));
         ASSERT_EQ(h.platform.errors.size(), 1u);
         EXPECT_TRUE(mentions(h.platform.errors[0], failing)) << h.platform.errors[0];
         for (const auto& [name, bytes] : before.bytes) {
@@ -92,7 +92,7 @@ TEST(SaveFailure, InjectedWriteFailureStopsAtThatFile) {
             }
         }
         // Play stops with the save: no engine start.
-        EXPECT_FALSE(h.p().fire(ctl::btPlay, Event::Click));
+        EXPECT_FALSE(h.p().fire(ctl::PlayButton, Event::Click));
         EXPECT_TRUE(h.platform.starts.empty());
     }
 }
@@ -104,11 +104,11 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
     QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
     Harness plain;
     changeEveryPage(plain);
-    ASSERT_TRUE(plain.p().fire(ctl::btSave, Event::Click));
+    ASSERT_TRUE(plain.p().fire(ctl::SaveButton, Event::Click));
 
     Harness h(true, false);
     fs::permissions((h.engine() / "data"), fs::perms(0555));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     auto names = [&h] {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(h.engine() / "data"))
@@ -119,7 +119,7 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
                                                "system.sff"};
     EXPECT_EQ(names(), engineFiles);  // no backup
     changeEveryPage(h);
-    EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     EXPECT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
     for (const char* f : {"mugen.cfg", "select.def", "system.def", "fight.def"})
         EXPECT_EQ(current(h, f), current(plain, f)) << f;
@@ -128,7 +128,7 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
     fs::permissions((h.engine() / "data/select.def"), fs::perms(0444));
     const std::string select = current(h, "select.def");
     h.p().fire(ctl::AddRandom, Event::Click);
-    EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::SaveButton, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_TRUE(mentions(h.platform.errors[0], "select.def")) << h.platform.errors[0];
     EXPECT_EQ(current(h, "select.def"), select);
@@ -147,7 +147,7 @@ TEST(FolderWithoutWriteAccess, AnInPlaceRewriteCutShortKeepsTheOldFile) {
     {
         FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.active());
-        saved = h.p().fire(ctl::btSave, Event::Click);
+        saved = h.p().fire(ctl::SaveButton, Event::Click);
     }
 
     EXPECT_FALSE(saved);
@@ -171,15 +171,15 @@ TEST(StaleTemporaries, OnlyTheProgramsOwnAreRemovedAtTheNextStartAndSave) {
                                            ".notes.quarlen-AbC123"};
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
     for (const auto& n : kept) WriteBytes(data / n, "mine");
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
     for (const auto& n : kept) EXPECT_EQ(ReadBytes(data / n), "mine") << n;
 
     for (const auto& n : stale) WriteBytes(data / n, "half a file");
     WriteBytes(h.dir.path() / ".rzk.cfg.quarlen-AbC123", "half a file");
     WriteBytes(h.dir.path() / "rzk.cfg.tmp31", "mine");
-    h.v().setIndex(ctl::ComboLingua, 1);  // rzk.cfg is written only when it changes
-    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    h.v().setIndex(ctl::LanguageChoice, 1);  // rzk.cfg is written only when it changes
+    ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     for (const auto& n : stale) EXPECT_FALSE(fs::exists(data / n)) << n;
     EXPECT_FALSE(fs::exists(h.dir.path() / ".rzk.cfg.quarlen-AbC123"));
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg.tmp31"), "mine");
@@ -201,7 +201,7 @@ TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {
     fs::path engine = mountPoint.path() / "mugen";
     CopyTree(ExamplesDir() / "mugen", engine);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({ProgramPath(engine.string()) + "\\"}));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     ASSERT_TRUE(h.platform.errors.empty());
     // Fill what is left of the file system.
     {
@@ -215,7 +215,7 @@ TEST(SaveFailure, FullFileSystemKeepsTheRosterWhole) {
     h.v().setText(ctl::EditOptLife, "55", Origin::User);
     for (int i = 0; i < 200; ++i) h.p().fire(ctl::AddRandom, Event::Click);
 
-    EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::SaveButton, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     // Whichever file first no longer fits is named, and stays as it was.
     const std::string& error = h.platform.errors[0];
@@ -232,17 +232,17 @@ TEST(RepairFailure, ReadOnlyStageFileIsNotChangedAndNothingIsAdded) {
     fs::path stage = h.engine() / "stages" / "street.def";
     const std::string before = ReadBytes(stage);
     fs::permissions(stage, fs::perms(0444));
-    const Grid stages = h.v().grid(ctl::StringGrid2);
+    const Grid stages = h.v().grid(ctl::StageGrid);
     h.platform.fileAnswers.push_back(ProgramPath(stage.string()));
     int shown = 0;
     h.platform.modalScripts["TfDlgErroStage"] = [&shown](Program& p) {
         // "Atualizar" the first time; the dialog would come back after a failed repair.
-        if (shown++ == 0) p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+        if (shown++ == 0) p.fire(ctl::StageRepairFix, Event::Click);
         return shown == 1 ? ModalResult::Ok : ModalResult::Cancel;
     };
     h.p().fire(ctl::AddStage, Event::Click);
     EXPECT_EQ(ReadBytes(stage), before);
     ASSERT_FALSE(h.platform.errors.empty());
     EXPECT_TRUE(mentions(h.platform.errors[0], "street.def")) << h.platform.errors[0];
-    EXPECT_EQ(h.v().grid(ctl::StringGrid2).rows, stages.rows);
+    EXPECT_EQ(h.v().grid(ctl::StageGrid).rows, stages.rows);
 }

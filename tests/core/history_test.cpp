@@ -55,17 +55,17 @@ void Move(Program& p, int x, int y, bool left = true) {
     a.x = x;
     a.y = y;
     a.leftButton = left;
-    p.fire(ctl::Image2, Event::MouseMove, a);
+    p.fire(ctl::PreviewPicture, Event::MouseMove, a);
 }
 
 void ShowPreview(Harness& h) {
-    h.v().setIndex(ctl::PageControl5, 3, Origin::User);
+    h.v().setIndex(ctl::SelectScreenPages, 3, Origin::User);
     SettlePreview(h.p());  // the pictures read, as the window shows them a moment later
 }
 
 void PickTemplate(Program& p, int index) {
-    p.values().setIndex(ctl::ListModels, index);
-    p.fire(ctl::ListModels, Event::Click);
+    p.values().setIndex(ctl::PreviewTemplates, index);
+    p.fire(ctl::PreviewTemplates, Event::Click);
 }
 
 // A second motif below DATA with a fight file of its own.
@@ -91,7 +91,7 @@ const std::vector<EditCase>& EditCases() {
          [](Harness& h) { h.v().setIndex(ctl::ComboVidDepth, 0, Origin::User); }},
         {"a check box with a click hook", nullptr,
          [](Harness& h) {
-             h.v().setChecked(ctl::CheckImpP1Joy, !h.v().checked(ctl::CheckImpP1Joy), Origin::User);
+             h.v().setChecked(ctl::P1UseJoystick, !h.v().checked(ctl::P1UseJoystick), Origin::User);
          }},
         {"switching a page off", nullptr,
          [](Harness& h) { h.v().setChecked(ctl::CheckFight, false, Origin::User); }},
@@ -102,16 +102,16 @@ const std::vector<EditCase>& EditCases() {
          },
          [](Harness& h) { h.v().setChecked(ctl::CheckSelect, true, Origin::User); }},
         {"the language", nullptr,
-         [](Harness& h) { h.v().setIndex(ctl::ComboLingua, 1, Origin::User); }},
+         [](Harness& h) { h.v().setIndex(ctl::LanguageChoice, 1, Origin::User); }},
         {"a memo", nullptr,
          [](Harness& h) {
              h.v().setLines(ctl::MemoTitleBG, {"[TitleBG Def]", "spr = x.sff"}, Origin::User);
          }},
         {"random slot", nullptr, [](Harness& h) { h.p().fire(ctl::AddRandom, Event::Click); }},
-        {"space", nullptr, [](Harness& h) { h.p().fire(ctl::AddEspaco, Event::Click); }},
-        {"delete a roster row", [](Harness& h) { h.v().setSelectedRow(ctl::StringGrid1, 1); },
+        {"space", nullptr, [](Harness& h) { h.p().fire(ctl::AddSpace, Event::Click); }},
+        {"delete a roster row", [](Harness& h) { h.v().setSelectedRow(ctl::RosterGrid, 1); },
          [](Harness& h) { h.p().fire(ctl::DelChar, Event::Click); }},
-        {"move a row up and down", [](Harness& h) { h.v().setSelectedRow(ctl::StringGrid1, 1); },
+        {"move a row up and down", [](Harness& h) { h.v().setSelectedRow(ctl::RosterGrid, 1); },
          [](Harness& h) { h.p().fire(ctl::CharUp, Event::Click); }},
         {"move a row down", nullptr, [](Harness& h) { h.p().fire(ctl::CharDown, Event::Click); }},
         {"sort the roster", nullptr, [](Harness& h) { h.p().fire(ctl::SortChar, Event::Click); }},
@@ -121,7 +121,7 @@ const std::vector<EditCase>& EditCases() {
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "stages/street.def")};
              h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
-                 p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+                 p.fire(ctl::StageRepairFix, Event::Click);
                  return ModalResult::None;
              };
              h.p().fire(ctl::AddStage, Event::Click);
@@ -130,8 +130,8 @@ const std::vector<EditCase>& EditCases() {
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "chars/ryo/ryo.def")};
              h.platform.modalScripts["TfAddChar"] = [](Program& p) {
-                 p.values().setText(ctl::TfAddChar_EditOrder, "2", Origin::User);
-                 p.fire(ctl::TfAddChar_BitBtn1, Event::Click);
+                 p.values().setText(ctl::AddCharOrder, "2", Origin::User);
+                 p.fire(ctl::AddCharOk, Event::Click);
                  return ModalResult::None;
              };
              h.p().fire(ctl::AddChar, Event::Click);
@@ -139,17 +139,17 @@ const std::vector<EditCase>& EditCases() {
         {"add all found characters", nullptr,
          [](Harness& h) {
              h.platform.modalScripts["TfAutoSearch"] = [](Program& p) {
-                 p.fire(ctl::TfAutoSearch_BitBtn3, Event::Click);
-                 p.fire(ctl::TfAutoSearch_Button2, Event::Click);
-                 p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click);
+                 p.fire(ctl::AutoSearchFindAll, Event::Click);
+                 p.fire(ctl::AutoSearchMarkAll, Event::Click);
+                 p.fire(ctl::AutoSearchAddMarked, Event::Click);
                  return ModalResult::None;
              };
-             h.p().fire(ctl::BitBtn31, Event::Click);
+             h.p().fire(ctl::AutoSearchButton, Event::Click);
          }},
         {"add and delete an addon", nullptr,
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
-             h.p().fire(ctl::Button1, Event::Click);
+             h.p().fire(ctl::AddonAdd, Event::Click);
          }},
         {"a preview drag", ShowPreview,
          [](Harness& h) {
@@ -164,11 +164,11 @@ const std::vector<EditCase>& EditCases() {
              ShowPreview(h);
              PickTemplate(h.p(), 3);
          },
-         [](Harness& h) { h.p().fire(ctl::Button29, Event::Click); }},
+         [](Harness& h) { h.p().fire(ctl::PreviewApply, Event::Click); }},
         {"the joystick capture", nullptr,
          [](Harness& h) {
              h.platform.modalScripts["TfJoystick"] = [](Program& p) {
-                 p.fire(ctl::TfJoystick_Button3, Event::Click);
+                 p.fire(ctl::JoystickButton3, Event::Click);
                  return ModalResult::None;
              };
              h.p().fire(ctl::P1JOYA, Event::Click);
@@ -176,7 +176,7 @@ const std::vector<EditCase>& EditCases() {
         {"a motif picked with its nested loads", WriteKofMotif,
          [](Harness& h) {
              h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
-             h.p().fire(ctl::LookSystem, Event::Click);
+             h.p().fire(ctl::MotifBrowse, Event::Click);
          }},
     };
     return cases;
@@ -200,11 +200,11 @@ TEST(History, EveryKindOfEditIsOneStepThatUndoAndRedoGiveBackExactly) {
         EXPECT_EQ(hist.stepCount(), steps + 1);
         EXPECT_TRUE(hist.modified());
 
-        ASSERT_TRUE(h.p().fire(ctl::btUndo, Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::UndoButton, Event::Click));
         EXPECT_EQ(Differ(before, Pages(h.v())), std::vector<std::string>{});
         EXPECT_EQ(hist.modified(), modifiedBefore);
 
-        ASSERT_TRUE(h.p().fire(ctl::btRedo, Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::RedoButton, Event::Click));
         EXPECT_EQ(Differ(after, Pages(h.v())), std::vector<std::string>{});
         EXPECT_TRUE(hist.modified());
         EXPECT_TRUE(h.platform.errors.empty());
@@ -219,7 +219,7 @@ TEST(History, TypingMergesUntilSomethingElseHappens) {
     v.setText(ctl::EditOptLife, "55", Origin::User);
     EXPECT_EQ(hist.stepCount(), 1u);
     // A timer's tick leaves the typing open; a click, a focus loss or another field end it.
-    h.p().fire(ctl::TfJoystick_Timer1, Event::Timer);
+    h.p().fire(ctl::JoystickPoll, Event::Timer);
     v.setText(ctl::EditOptLife, "555", Origin::User);
     EXPECT_EQ(hist.stepCount(), 1u);
     hist.breakMerge();
@@ -245,38 +245,38 @@ TEST(History, CleanPointFollowsLoadsSavesUndoAndRedo) {
     // The start is a load: nothing to undo, nothing modified, no marker.
     EXPECT_EQ(hist.stepCount(), 0u);
     EXPECT_FALSE(hist.modified());
-    EXPECT_EQ(v.text(ctl::TfMain), "Quarlen MUGEN Configuration");
-    EXPECT_FALSE(v.get(ctl::btUndo).enabled);
+    EXPECT_EQ(v.text(ctl::MainWindow), "Quarlen MUGEN Configuration");
+    EXPECT_FALSE(v.get(ctl::UndoButton).enabled);
 
     h.p().fire(ctl::AddRandom, Event::Click);
-    EXPECT_EQ(v.text(ctl::TfMain), "*Quarlen MUGEN Configuration");
-    EXPECT_TRUE(v.get(ctl::btUndo).enabled);
-    h.p().fire(ctl::btUndo, Event::Click);
+    EXPECT_EQ(v.text(ctl::MainWindow), "*Quarlen MUGEN Configuration");
+    EXPECT_TRUE(v.get(ctl::UndoButton).enabled);
+    h.p().fire(ctl::UndoButton, Event::Click);
     EXPECT_FALSE(hist.modified());
-    EXPECT_EQ(v.text(ctl::TfMain), "Quarlen MUGEN Configuration");
-    EXPECT_TRUE(v.get(ctl::btRedo).enabled);
+    EXPECT_EQ(v.text(ctl::MainWindow), "Quarlen MUGEN Configuration");
+    EXPECT_TRUE(v.get(ctl::RedoButton).enabled);
 
-    h.p().fire(ctl::btRedo, Event::Click);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::RedoButton, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     EXPECT_FALSE(hist.modified());
-    EXPECT_EQ(v.text(ctl::TfMain), "Quarlen MUGEN Configuration");
+    EXPECT_EQ(v.text(ctl::MainWindow), "Quarlen MUGEN Configuration");
     // Undoing past the save is an edit again; redoing comes back to the saved values.
-    h.p().fire(ctl::btUndo, Event::Click);
+    h.p().fire(ctl::UndoButton, Event::Click);
     EXPECT_TRUE(hist.modified());
-    h.p().fire(ctl::btRedo, Event::Click);
+    h.p().fire(ctl::RedoButton, Event::Click);
     EXPECT_FALSE(hist.modified());
 
     // A new edit after an undo drops what could be redone; the saved point is then lost.
-    h.p().fire(ctl::btUndo, Event::Click);
-    h.p().fire(ctl::AddEspaco, Event::Click);
+    h.p().fire(ctl::UndoButton, Event::Click);
+    h.p().fire(ctl::AddSpace, Event::Click);
     EXPECT_FALSE(hist.canRedo());
-    h.p().fire(ctl::btUndo, Event::Click);
+    h.p().fire(ctl::UndoButton, Event::Click);
     EXPECT_TRUE(hist.modified());
 
     // Picking another engine folder reloads every page: a clean start again.
     h.platform.fileAnswers = {Engine(h, "mugen.exe")};
     h.platform.answers.push_back(1);  // discard the edits
-    h.p().fire(ctl::btMugenDir, Event::Click);
+    h.p().fire(ctl::EngineFolderButton, Event::Click);
     EXPECT_EQ(hist.stepCount(), 0u);
     EXPECT_FALSE(hist.modified());
 }
@@ -296,19 +296,19 @@ TEST(History, UndoingAMotifChangeGivesTheSystemPageBackWithItsOwnFile) {
     const std::string kof = ReadBytes(h.engine() / "data" / "kof" / "system.def");
     h.v().setText(ctl::SysEditSnd, "MINE.SND", Origin::User);
     h.platform.fileAnswers = {Engine(h, "data/kof/system.def")};
-    h.p().fire(ctl::LookSystem, Event::Click);
+    h.p().fire(ctl::MotifBrowse, Event::Click);
     EXPECT_NE(h.v().text(ctl::SysEditSnd), "MINE.SND");
 
-    h.p().fire(ctl::btUndo, Event::Click);
+    h.p().fire(ctl::UndoButton, Event::Click);
     EXPECT_EQ(h.v().text(ctl::EditOptMotif), "DATA\\SYSTEM.DEF");
     EXPECT_EQ(h.v().text(ctl::SysEditSnd), "MINE.SND");
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     // The edit went into the motif it belongs to, changing only its own line, as a save
     // without the motif change does; the other motif is untouched.
     Harness plain;
     AddMotifNote(plain);
     plain.v().setText(ctl::SysEditSnd, "MINE.SND", Origin::User);
-    plain.p().fire(ctl::btSave, Event::Click);
+    plain.p().fire(ctl::SaveButton, Event::Click);
     const std::string saved = ReadBytes(h.engine() / "data" / "system.def");
     EXPECT_NE(saved.find("MINE.SND"), std::string::npos);
     EXPECT_NE(saved.find("; my own note"), std::string::npos);
@@ -322,7 +322,7 @@ TEST(History, ADialogsOwnFieldsAreNoEditAndEachEventInsideItIsItsOwnStep) {
     // Typed into the add dialog and cancelled: nothing to undo.
     h.platform.fileAnswers = {Engine(h, "chars/ryo/ryo.def")};
     h.platform.modalScripts["TfAddChar"] = [](Program& p) {
-        p.values().setText(ctl::TfAddChar_EditOrder, "2", Origin::User);
+        p.values().setText(ctl::AddCharOrder, "2", Origin::User);
         return ModalResult::Cancel;
     };
     h.p().fire(ctl::AddChar, Event::Click);
@@ -330,22 +330,22 @@ TEST(History, ADialogsOwnFieldsAreNoEditAndEachEventInsideItIsItsOwnStep) {
 
     // Two additions inside one search dialog: two steps.
     h.platform.modalScripts["TfAutoSearch"] = [](Program& p) {
-        p.fire(ctl::TfAutoSearch_BitBtn3, Event::Click);
-        p.fire(ctl::TfAutoSearch_Button2, Event::Click);
-        p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click);
-        p.fire(ctl::TfAutoSearch_BitBtn3, Event::Click);
-        p.fire(ctl::TfAutoSearch_Button2, Event::Click);
-        p.fire(ctl::TfAutoSearch_BitBtn1, Event::Click);
+        p.fire(ctl::AutoSearchFindAll, Event::Click);
+        p.fire(ctl::AutoSearchMarkAll, Event::Click);
+        p.fire(ctl::AutoSearchAddMarked, Event::Click);
+        p.fire(ctl::AutoSearchFindAll, Event::Click);
+        p.fire(ctl::AutoSearchMarkAll, Event::Click);
+        p.fire(ctl::AutoSearchAddMarked, Event::Click);
         return ModalResult::None;
     };
-    int rows = h.v().grid(ctl::StringGrid1).rowCount();
-    h.p().fire(ctl::BitBtn31, Event::Click);
+    int rows = h.v().grid(ctl::RosterGrid).rowCount();
+    h.p().fire(ctl::AutoSearchButton, Event::Click);
     EXPECT_EQ(hist.stepCount(), 2u);
-    h.p().fire(ctl::btUndo, Event::Click);
-    int once = h.v().grid(ctl::StringGrid1).rowCount();
+    h.p().fire(ctl::UndoButton, Event::Click);
+    int once = h.v().grid(ctl::RosterGrid).rowCount();
     EXPECT_GT(once, rows);
-    h.p().fire(ctl::btUndo, Event::Click);
-    EXPECT_EQ(h.v().grid(ctl::StringGrid1).rowCount(), rows);
+    h.p().fire(ctl::UndoButton, Event::Click);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rowCount(), rows);
 }
 
 TEST(History, StepsAreBoundedAndTheOldestGoFirst) {

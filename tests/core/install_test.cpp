@@ -305,7 +305,7 @@ TEST(Install, WindowAsksFirstAndOffersTheStageRepair) {
     EXPECT_EQ(Tree(h.engine()), tree);
 
     h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
-        p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+        p.fire(ctl::StageRepairFix, Event::Click);
         return ModalResult::None;
     };
     install::InstallArchives(h.p(), {h.programForm(zip)});

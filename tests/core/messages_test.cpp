@@ -33,7 +33,7 @@ void StartWithSound(Harness& h, const char* language, const std::string& sound) 
     text.replace(at, end - at, sound);
     WriteBytes(cfg, text);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), language}));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
 }
 
 }  // namespace
@@ -83,10 +83,10 @@ TEST(Messages, AFailedWriteNamesThePathOnDiskAndTheReasonInTheSetShown) {
         SCOPED_TRACE(language);
         Harness h(true, false);
         WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), language}));
-        h.p().fire(ctl::TfMain, Event::Show);
+        h.p().fire(ctl::MainWindow, Event::Show);
         fs::path cfg = h.engine() / "data" / "mugen.cfg";
         fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
         fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
         ASSERT_FALSE(h.platform.errors.empty());
         std::string expected = W(pattern);
@@ -136,7 +136,7 @@ TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
     auto saveBoth = [](Harness& h) {
         h.p().fire(ctl::AddRandom, Event::Click);
         h.v().setLines(ctl::MemoRound, {"[Round]", "x = 1"});
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
     };
     const Case cases[] = {
         {"an engine folder option without mugen.exe",
@@ -214,7 +214,7 @@ TEST(Messages, EachMessageIsShownOnceInTheChosenSet) {
             Harness h(true, false);
             WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), languages[set]}));
             c.before(h);
-            h.p().fire(ctl::TfMain, Event::Show);
+            h.p().fire(ctl::MainWindow, Event::Show);
             if (c.after) c.after(h);
             std::string expected = W(c.texts[set]);
             Replace(expected, "{engine}", h.engine().string());

@@ -252,7 +252,7 @@ TEST(SystemFile, SecondMotifStartsItsFontsMusicAndListsEmptyButKeepsOtherFields)
     EXPECT_EQ(v.text(ctl::SysEditFont1), "");
     EXPECT_EQ(v.text(ctl::SysEditTitleMusic), "");
     EXPECT_TRUE(v.lines(ctl::MemoTitleBG).empty());
-    EXPECT_EQ(v.text(ctl::LabelSystem), "DATA\\KOF\\SYSTEM.DEF");
+    EXPECT_EQ(v.text(ctl::MotifPathLabel), "DATA\\KOF\\SYSTEM.DEF");
 }
 
 TEST(SystemFile, MissingOrOutsideMotifLoadsNothingAndIsNeverWritten) {
@@ -325,7 +325,7 @@ TEST(SystemFile, UnreadableMotifOrNestedFightFileStopsTheLoadAndIsNotSavedOver) 
             EXPECT_EQ(h.v().text(ctl::SysEditTitleMusic), "");
         }
         EXPECT_EQ(h.p().state().completeLoad.count(ctl::System), 0u) << name;
-        ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
         EXPECT_EQ(ReadBytes(SystemDef(h)), motif) << name;
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "other.def"), fight) << name;
     }
@@ -438,7 +438,7 @@ TEST(FilePickers, DialogOpensInTheFieldsFolderAndCancelChangesNothing) {
     const std::string dir = h.p().state().MugenDir;
     h.v().setText(ctl::SysEditSpr, "KOF\\SYSTEM.SFF");
     h.platform.fileAnswers.push_back(std::nullopt);
-    EXPECT_TRUE(h.p().fire(ctl::BitBtn1, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::SpritesBrowse, Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
     EXPECT_EQ(h.platform.dialogsShown[0].initialDir, dir + "DATA\\KOF\\");
     EXPECT_EQ(h.platform.dialogsShown[0].filter, "*.sff|*.sff");
@@ -466,14 +466,14 @@ TEST(FilePickers, DialogOpensInTheFieldsFolderAndCancelChangesNothing) {
     }
 
     h.platform.fileAnswers.push_back(dir + "font\\new.fnt");
-    h.p().fire(ctl::BitBtn16, Event::Click);
+    h.p().fire(ctl::SystemFont9Browse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditFont9), "FONT\\NEW.FNT");
-    h.p().fire(ctl::Button13, Event::Click);
+    h.p().fire(ctl::SystemFont9Clear, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditFont9), "");
-    h.p().fire(ctl::Button14, Event::Click);
+    h.p().fire(ctl::TitleMusicClear, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditTitleMusic), "");
     h.v().setText(ctl::FgtEditFont9, "X.FNT");
-    h.p().fire(ctl::Button26, Event::Click);
+    h.p().fire(ctl::FightFont9Clear, Event::Click);
     EXPECT_EQ(h.v().text(ctl::FgtEditFont9), "");
 }
 
@@ -485,12 +485,12 @@ TEST(FilePickers, AnotherFightFileReloadsTheFightPageEvenWhenSwitchedOff) {
 
     h.v().setLines(ctl::MemoRound, {"marker"});                 // a reload would replace it
     h.platform.fileAnswers.push_back(dir + "DATA\\FIGHT.DEF");  // the file already named
-    h.p().fire(ctl::BitBtn3, Event::Click);
+    h.p().fire(ctl::FightFileBrowse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditFight), "FIGHT.DEF");
     EXPECT_EQ(h.v().lines(ctl::MemoRound), std::vector<std::string>{"marker"});
 
     h.platform.fileAnswers.push_back(dir + "DATA\\kof\\fight.def");
-    h.p().fire(ctl::BitBtn3, Event::Click);
+    h.p().fire(ctl::FightFileBrowse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditFight), "KOF\\FIGHT.DEF");
     EXPECT_EQ(h.v().lines(ctl::MemoRound), (std::vector<std::string>{"[Round]", "r = 1"}));
     EXPECT_TRUE(h.v().lines(ctl::MemoLifeBar).empty());
@@ -500,7 +500,7 @@ TEST(SystemFile, SaveCommandWritesTheMotifAndTheFightFile) {
     Harness h;
     h.v().setText(ctl::SysEditWinText, "\"WELL DONE\"");
     h.v().setText(ctl::FgtEditSnd, "OTHER.SND");
-    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     EXPECT_NE(ReadBytes(SystemDef(h)).find("\r\nWINTEXT.TEXT=\"WELL DONE\"\r\n"),
               std::string::npos);
     EXPECT_NE(ReadBytes(h.engine() / "data" / "fight.def").find("\r\nSND=OTHER.SND\r\n"),

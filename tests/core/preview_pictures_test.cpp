@@ -95,7 +95,7 @@ class PreviewPictures : public ::testing::Test {
         WriteBytes(dir.path() / relative, bytes);
     }
     void roster(const std::vector<std::pair<std::string, std::string>>& rows) {
-        v.editGrid(ctl::StringGrid1, [&](Grid& g) {
+        v.editGrid(ctl::RosterGrid, [&](Grid& g) {
             g.reset(static_cast<int>(rows.size()));
             for (size_t i = 0; i < rows.size(); ++i) {
                 g.setCell(0, static_cast<int>(i), rows[i].first);
@@ -105,7 +105,7 @@ class PreviewPictures : public ::testing::Test {
     }
     // Shows the sub-tab and waits for the reader, as the window's redraws would.
     void show() {
-        v.setIndex(ctl::PageControl5, 3, Origin::User);
+        v.setIndex(ctl::SelectScreenPages, 3, Origin::User);
         SettlePreview(p);
     }
     const Canvas& canvas() { return Preview(p).canvas; }
@@ -115,7 +115,7 @@ class PreviewPictures : public ::testing::Test {
         a.x = x;
         a.y = y;
         a.leftButton = left;
-        p.fire(ctl::Image2, Event::MouseMove, a);
+        p.fire(ctl::PreviewPicture, Event::MouseMove, a);
     }
 
     // What the engine shows for the layout above.
@@ -158,7 +158,7 @@ TEST_F(PreviewPictures, DrawsTheEnginesPicturesPixelForPixel) {
     // Cleared, the picture is the boxes of before.
     v.setChecked(ctl::PrevRealPictures, false);
     Canvas boxes;
-    DrawSelectScreen(boxes, v, &v.grid(ctl::StringGrid1));
+    DrawSelectScreen(boxes, v, &v.grid(ctl::RosterGrid));
     EXPECT_TRUE(SamePicture(canvas(), boxes));
     EXPECT_EQ(*canvas().pixel(11, 101), colors::Gray);
     EXPECT_EQ(*canvas().pixel(20, 20), colors::Blue);
@@ -205,13 +205,13 @@ TEST_F(PreviewPictures, WhatIsMissingIsTheBoxWithItsReason) {
          },
          250, 30, colors::Red, "Player 2: the roster has no second character"},
     };
-    v.setIndex(ctl::ComboLingua, 1);  // English
+    v.setIndex(ctl::LanguageChoice, 1);  // English
     for (const Case& c : cases) {
         SetUp();
         c.change(*this);
         show();
         v.setChecked(ctl::PrevRealPictures, true);
-        p.fire(ctl::btGetPrev, Event::Click);
+        p.fire(ctl::PreviewLoad, Event::Click);
         SettlePreview(p);
         EXPECT_EQ(*canvas().pixel(c.x, c.y), c.box) << c.what;
         EXPECT_NE(notes().find(c.note), std::string::npos) << c.what << ": " << notes();
@@ -266,7 +266,7 @@ TEST_F(PreviewPictures, FilesAreReadOnceUntilTheyChange) {
 TEST_F(PreviewPictures, TheDrawingNeverWaitsForTheReader) {
     SpriteCache& cache = Preview(p).sprites;
     cache.holdReader(true);
-    v.setIndex(ctl::PageControl5, 3, Origin::User);
+    v.setIndex(ctl::SelectScreenPages, 3, Origin::User);
     // Nothing read yet: the boxes are drawn, and the notes say the rest is coming.
     EXPECT_EQ(v.text(ctl::PrevPicturesPending), "1");
     EXPECT_NE(notes().find("..."), std::string::npos) << notes();
@@ -333,6 +333,6 @@ TEST_F(PreviewPictures, AbsurdTypedValuesStillDraw) {
         EXPECT_EQ(v.text(ctl::PrevDrawError), "") << field;
     }
     v.setText(ctl::SysEditPortOffset, "2147483647,-2147483648");
-    p.fire(ctl::btGetPrev, Event::Click);
+    p.fire(ctl::PreviewLoad, Event::Click);
     EXPECT_EQ(v.text(ctl::PrevDrawError), "");
 }

@@ -49,30 +49,30 @@ class Preview_ : public ::testing::Test {
         for (const auto& [name, text] : texts) v.setText(ControlId(name), text);
     }
     // The user opens the "Screen Preview" sub-tab.
-    void show() { v.setIndex(ctl::PageControl5, 3, Origin::User); }
+    void show() { v.setIndex(ctl::SelectScreenPages, 3, Origin::User); }
     void showDemo() {
         setSystem(kDemoSystem);
         show();
     }
     void roster(const std::vector<std::string>& names) {
-        v.editGrid(ctl::StringGrid1, [&](Grid& g) {
+        v.editGrid(ctl::RosterGrid, [&](Grid& g) {
             g.reset(static_cast<int>(names.size()));
             for (size_t i = 0; i < names.size(); ++i) g.setCell(0, static_cast<int>(i), names[i]);
         });
     }
     Rgb at(int x, int y) { return *Preview(p).canvas.pixel(x, y); }
     void choose(const std::string& templateName) {
-        const auto& items = v.get(ctl::ListModels).items;
+        const auto& items = v.get(ctl::PreviewTemplates).items;
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == templateName) v.setIndex(ctl::ListModels, static_cast<int>(i));
-        p.fire(ctl::ListModels, Event::Click);
+            if (items[i] == templateName) v.setIndex(ctl::PreviewTemplates, static_cast<int>(i));
+        p.fire(ctl::PreviewTemplates, Event::Click);
     }
     void move(int x, int y, bool left = true) {
         EventArgs a;
         a.x = x;
         a.y = y;
         a.leftButton = left;
-        p.fire(ctl::Image2, Event::MouseMove, a);
+        p.fire(ctl::PreviewPicture, Event::MouseMove, a);
     }
     std::string error() { return v.text(ctl::PrevDrawError); }
 };
@@ -309,18 +309,18 @@ TEST_F(Preview_, NothingIsDrawnBeforeTheSubTabIsFirstShown) {
     v.setText(ctl::PrevIconCols, "x");
     EXPECT_EQ(at(12, 2), colors::Black);
     EXPECT_EQ(error(), "");
-    EXPECT_EQ(v.text(ctl::Label40), "off");
+    EXPECT_EQ(v.text(ctl::PreviewActivation), "off");
 
-    v.setIndex(ctl::PageControl5, 1, Origin::User);  // another sub-tab
-    EXPECT_EQ(v.text(ctl::Label40), "off");
+    v.setIndex(ctl::SelectScreenPages, 1, Origin::User);  // another sub-tab
+    EXPECT_EQ(v.text(ctl::PreviewActivation), "off");
     show();
-    EXPECT_EQ(v.text(ctl::Label40), "on");
+    EXPECT_EQ(v.text(ctl::PreviewActivation), "on");
     EXPECT_EQ(v.text(ctl::PrevIconCols), "5");
     EXPECT_EQ(at(100, 175), colors::Gray);
 
     // Later visits do not load again.
     v.setText(ctl::PrevIconCols, "1");
-    v.setIndex(ctl::PageControl5, 0, Origin::User);
+    v.setIndex(ctl::SelectScreenPages, 0, Origin::User);
     show();
     EXPECT_EQ(v.text(ctl::PrevIconCols), "1");
 }
@@ -334,7 +334,7 @@ TEST_F(Preview_, TheHoldOfStartUpEndsWithTheFirstLoad) {
 
     // "Carregar" reloads what the System page holds now.
     v.setText(ctl::SysSelEditColumns, "1");
-    p.fire(ctl::btGetPrev, Event::Click);
+    p.fire(ctl::PreviewLoad, Event::Click);
     EXPECT_EQ(v.text(ctl::PrevIconCols), "1");
     EXPECT_EQ(at(130, 175), colors::Black);
 }
@@ -387,7 +387,7 @@ TEST_F(Preview_, DraggingAGridTypedNearTheIntLimitsKeepsTheSign) {
     // lowest int, so the grab offset itself does not fit an int.
     v.setText(ctl::PrevIconPosX, "-2147483648");
     v.setText(ctl::PrevIconSizeX, "2147483647");
-    v.setText(ctl::PrevIconEsp, "1");
+    v.setText(ctl::PrevIconSpacing, "1");
     ASSERT_EQ(at(100, 180), colors::Gray);
     move(100, 180);
     ASSERT_EQ(Preview(p).DragItem, DragTarget::Icons);
@@ -401,8 +401,8 @@ TEST_F(Preview_, DraggingAGridTypedNearTheIntLimitsKeepsTheSign) {
 
 TEST_F(Preview_, TemplatesSetTheirFieldsAndTheIconScale) {
     show();
-    ASSERT_EQ(v.get(ctl::ListModels).items.size(), 6u);
-    EXPECT_EQ(v.get(ctl::ListModels).items[0], W("10 chars (padrão)"));
+    ASSERT_EQ(v.get(ctl::PreviewTemplates).items.size(), 6u);
+    EXPECT_EQ(v.get(ctl::PreviewTemplates).items[0], W("10 chars (padrão)"));
     EXPECT_FALSE(v.checked(ctl::AutoScale));
     choose("180 chars (icones pequenos)");
     EXPECT_EQ(v.text(ctl::PrevIconScaleX), "59");
@@ -422,7 +422,7 @@ TEST_F(Preview_, TemplatesSetTheirFieldsAndTheIconScale) {
     EXPECT_EQ(v.text(ctl::PrevP1ScaleY), "33");
     choose("22 chars (horizontal, base)");
     EXPECT_EQ(v.text(ctl::PrevIconCols), "11");
-    EXPECT_FALSE(v.get(ctl::ListModels).visible);
+    EXPECT_FALSE(v.get(ctl::PreviewTemplates).visible);
 }
 
 TEST_F(Preview_, TheDefaultTemplateOnAnEmptyRosterThenApply) {
@@ -435,7 +435,7 @@ TEST_F(Preview_, TheDefaultTemplateOnAnEmptyRosterThenApply) {
     EXPECT_EQ(at(301, 13), colors::Black);
     EXPECT_EQ(v.text(ctl::SysSelEditPos), "");  // only the preview changed
 
-    p.fire(ctl::Button29, Event::Click);
+    p.fire(ctl::PreviewApply, Event::Click);
     std::map<std::string, std::string> expected = {
         {"SysSelEditPos", "90,170"},       {"SysEditCellSpacing", "2"},
         {"SysEditCellSize", "27,27"},      {"SysSelEditColumns", "5"},
@@ -461,9 +461,9 @@ TEST_F(Preview_, ApplyKeepsTheMotifsOwnScalesAndTheirSign) {
     for (const Case& c : cases) {
         showDemo();
         v.setText(ctl::SysEditP2FaceScale, c.scale);
-        p.fire(ctl::btGetPrev, Event::Click);
+        p.fire(ctl::PreviewLoad, Event::Click);
         if (*c.percent) v.setText(ctl::PrevP2ScaleX, c.percent);
-        p.fire(ctl::Button29, Event::Click);
+        p.fire(ctl::PreviewApply, Event::Click);
         EXPECT_EQ(v.text(ctl::SysEditP2FaceScale), c.applied) << c.scale;
     }
 }
@@ -473,7 +473,7 @@ TEST_F(Preview_, ApplyStopsOnceAtABadPercent) {
     v.setText(ctl::PrevP1ScaleX, "5");
     v.setText(ctl::PrevP2ScaleX, "1000");
     v.setText(ctl::PrevIconRows, "3");
-    p.fire(ctl::Button29, Event::Click);
+    p.fire(ctl::PreviewApply, Event::Click);
     // The unchanged halves keep the motif's own "1".
     EXPECT_EQ(v.text(ctl::SysEditP1FaceScale), ".05,1");
     EXPECT_EQ(v.text(ctl::SysEditP2FaceScale), "1.000,1");
@@ -482,7 +482,7 @@ TEST_F(Preview_, ApplyStopsOnceAtABadPercent) {
     v.setText(ctl::PrevIconPosX, "7");
     v.setText(ctl::PrevP1ScaleY, "big");
     v.setText(ctl::SysEditP2FaceOffset, "old");
-    EXPECT_FALSE(p.fire(ctl::Button29, Event::Click));
+    EXPECT_FALSE(p.fire(ctl::PreviewApply, Event::Click));
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_EQ(platform.errors[0], "'big' n'est pas un nombre entier");
     EXPECT_EQ(v.text(ctl::SysSelEditPos), "7,170");  // before the bad one: new
@@ -520,17 +520,17 @@ TEST_F(Preview_, AutoScaleFollowsTheCellSizeWhileChecked) {
 }
 
 TEST_F(Preview_, TheTemplateListOpensClosesAndHides) {
-    EXPECT_FALSE(v.get(ctl::ListModels).visible);
-    p.fire(ctl::btPrevModels, Event::Click);
-    EXPECT_TRUE(v.get(ctl::ListModels).visible);
-    p.fire(ctl::btPrevModels, Event::Click);
-    EXPECT_FALSE(v.get(ctl::ListModels).visible);
-    p.fire(ctl::btPrevModels, Event::Click);
-    p.fire(ctl::btPrevModels, Event::Exit);
-    EXPECT_FALSE(v.get(ctl::ListModels).visible);
-    p.fire(ctl::btPrevModels, Event::Click);
-    p.fire(ctl::ListModels, Event::Exit);
-    EXPECT_FALSE(v.get(ctl::ListModels).visible);
+    EXPECT_FALSE(v.get(ctl::PreviewTemplates).visible);
+    p.fire(ctl::PreviewTemplatesButton, Event::Click);
+    EXPECT_TRUE(v.get(ctl::PreviewTemplates).visible);
+    p.fire(ctl::PreviewTemplatesButton, Event::Click);
+    EXPECT_FALSE(v.get(ctl::PreviewTemplates).visible);
+    p.fire(ctl::PreviewTemplatesButton, Event::Click);
+    p.fire(ctl::PreviewTemplatesButton, Event::Exit);
+    EXPECT_FALSE(v.get(ctl::PreviewTemplates).visible);
+    p.fire(ctl::PreviewTemplatesButton, Event::Click);
+    p.fire(ctl::PreviewTemplates, Event::Exit);
+    EXPECT_FALSE(v.get(ctl::PreviewTemplates).visible);
 }
 
 TEST_F(Preview_, UpDownsStepWithinTheirRange) {
@@ -562,11 +562,11 @@ TEST_F(Preview_, AbsurdTypedLayoutsStillDraw) {
     showDemo();
     v.setText(ctl::PrevIconCols, "2000000000");
     v.setText(ctl::PrevIconRows, "2000000000");
-    v.setText(ctl::PrevIconEsp, "-27");  // every cell on one spot
+    v.setText(ctl::PrevIconSpacing, "-27");  // every cell on one spot
     EXPECT_EQ(at(100, 180), colors::Gray);
     v.setText(ctl::PrevIconSizeX, "2000000000");
     v.setText(ctl::PrevIconSizeY, "2000000000");
-    v.setText(ctl::PrevIconEsp, "-1999999999");
+    v.setText(ctl::PrevIconSpacing, "-1999999999");
     v.setText(ctl::PrevIconPosX, "-1000000000");
     EXPECT_EQ(at(100, 200), colors::Gray);
     EXPECT_EQ(error(), "");
@@ -574,12 +574,12 @@ TEST_F(Preview_, AbsurdTypedLayoutsStillDraw) {
 
 TEST(PreviewInProgram, ALayoutAppliedIsSavedWithTheMotif) {
     Harness h;
-    h.v().setIndex(ctl::PageControl5, 3, Origin::User);
+    h.v().setIndex(ctl::SelectScreenPages, 3, Origin::User);
     EXPECT_EQ(h.v().text(ctl::PrevIconPosX), "90");
-    h.v().setIndex(ctl::ListModels, 5);
-    h.p().fire(ctl::ListModels, Event::Click);
-    h.p().fire(ctl::Button29, Event::Click);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.v().setIndex(ctl::PreviewTemplates, 5);
+    h.p().fire(ctl::PreviewTemplates, Event::Click);
+    h.p().fire(ctl::PreviewApply, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     EXPECT_TRUE(h.platform.errors.empty());
     std::string file = ReadBytes(h.engine() / "data" / "system.def");
     for (const char* line :

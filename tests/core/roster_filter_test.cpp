@@ -110,7 +110,7 @@ TEST(RosterFilter, KeepsRowsWhoseNameFolderOrFileHoldsTheText) {
 
     h.filter(".def");
     EXPECT_EQ(h.v().text(ctl::LabelRosterCount), "4 sur 5 lignes");
-    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 1, Origin::User);
     EXPECT_EQ(h.v().text(ctl::LabelRosterCount), "4 of 5 rows");
     h.filter("");
     EXPECT_EQ(h.v().text(ctl::LabelRosterCount), "5 rows");
@@ -126,7 +126,7 @@ TEST(RosterFilter, OnlyMarkedKeepsTheRowsTheCheckFound) {
     Roster h(kRoster);
     h.v().setChecked(ctl::CheckRosterMarked, true, Origin::User);
     EXPECT_TRUE(h.shown().empty()) << "nothing is marked before a check";
-    h.p().fire(ctl::btCheck, Event::Click);
+    h.p().fire(ctl::RosterCheckButton, Event::Click);
     EXPECT_EQ(h.shown(), (std::vector<std::string>{W("Ébène"), "Chun-Li", "Ryu", "Ken"}));
     h.filter("ryu");
     EXPECT_EQ(h.shown(), (std::vector<std::string>{"Ryu"}));
@@ -170,22 +170,22 @@ TEST(RosterFilter, OperationsChangeExactlyTheRowsShownAndSelectedInOneStep) {
          {1, 2, 3, 4},
          [](Roster& h) {
              h.platform.modalScripts["TfAltChar"] = [](Program& p) {
-                 p.values().setText(ctl::TfAltChar_EditOrder, "3", Origin::User);
-                 p.fire(ctl::TfAltChar_BitBtn1, Event::Click);
+                 p.values().setText(ctl::ModifyCharOrder, "3", Origin::User);
+                 p.fire(ctl::ModifyCharOk, Event::Click);
                  return ModalResult::None;
              };
-             h.p().fire(ctl::AltChar, Event::Click);
+             h.p().fire(ctl::ModifyChar, Event::Click);
          },
          kNames,
          [](Roster& h) {
              h.platform.modalScripts["TfAltChar"] = [](Program& p) {
-                 p.values().setText(ctl::TfAltChar_EditOrder, "3", Origin::User);
-                 p.fire(ctl::TfAltChar_BitBtn1, Event::Click);
+                 p.values().setText(ctl::ModifyCharOrder, "3", Origin::User);
+                 p.fire(ctl::ModifyCharOk, Event::Click);
                  return ModalResult::None;
              };
              for (int row : {1, 3, 4}) {
                  h.v().setSelectedRow(kRosterGrid, row);
-                 h.p().fire(ctl::AltChar, Event::Click);
+                 h.p().fire(ctl::ModifyChar, Event::Click);
              }
          }},
     };
@@ -222,7 +222,7 @@ TEST(RosterFilter, WithEverySelectedRowHiddenTheButtonsDoNothing) {
         shown = true;
         return ModalResult::Cancel;
     };
-    for (ControlId button : {ctl::DelChar, ctl::CharUp, ctl::CharDown, ctl::AltChar})
+    for (ControlId button : {ctl::DelChar, ctl::CharUp, ctl::CharDown, ctl::ModifyChar})
         h.p().fire(button, Event::Click);
     EXPECT_FALSE(shown);
     EXPECT_EQ(h.all(), kNames);

@@ -131,7 +131,7 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
     }
     {  // No roster section: a new one goes at the end, in the file's line ends.
         RosterFile h("; notes\n[Options]\narcade.maxmatches=1\n");
-        h.p().fire(ctl::AddEspaco, Event::Click);
+        h.p().fire(ctl::AddSpace, Event::Click);
         EXPECT_EQ(h.saveAndReload(),
                   "; notes\n[Options]\narcade.maxmatches=1\n\n[Characters]\nESPACO;ESPACO\n");
     }
@@ -185,7 +185,7 @@ TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
         for (int row : {0, 1}) {
             h.select(row);
             h.platform.modalScripts["TfAltChar"] = [](Program& p) {
-                p.fire(ctl::TfAltChar_BitBtn1, Event::Click);
+                p.fire(ctl::ModifyCharOk, Event::Click);
                 return ModalResult::None;
             };
             ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));

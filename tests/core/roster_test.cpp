@@ -295,7 +295,7 @@ TEST(SelectFile, ARosterNameLeavingTheEngineFolderIsNeitherReadNorWritten) {
     h.v().setText(ctl::SysEditSelect, "..\\..\\OUTSIDE.DEF");
     h.p().files().load(h.p(), ctl::Select);
     EXPECT_EQ(h.v().grid(roster::kRosterGrid).cell(roster::ColPath, 0), "kfm");
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     EXPECT_EQ(test::ReadBytes(h.dir.path() / "outside.def"), outside);
 }
 
@@ -384,8 +384,8 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
     EXPECT_EQ(g.rows[4], (Cells{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}));
     EXPECT_EQ(g.rows[1], (Cells{"a|b", "s|t", "", "pipe", "", ""}));
     EXPECT_EQ(g.selected, 2);
-    ASSERT_EQ(p.values().lines(ctl::ListBoxTemp).size(), rows.size());
-    EXPECT_EQ(p.values().lines(ctl::ListBoxTemp)[4],
+    ASSERT_EQ(p.values().lines(ctl::SortedKeys).size(), rows.size());
+    EXPECT_EQ(p.values().lines(ctl::SortedKeys)[4],
               "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
 
     // One row: nothing to sort, not even trimming.

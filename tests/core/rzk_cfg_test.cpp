@@ -72,11 +72,11 @@ struct OpenSettings {
     fs::path file() const { return h.dir.path() / "rzk.cfg"; }
     void start(const std::string& bytes) {
         WriteBytes(file(), bytes);
-        h.p().fire(ctl::TfMain, Event::Show);
+        h.p().fire(ctl::MainWindow, Event::Show);
         ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
     }
     void addAddon(const std::string& entry) {
-        h.v().editGrid(ctl::StringGrid3, [&](Grid& g) {
+        h.v().editGrid(ctl::AddonGrid, [&](Grid& g) {
             if (g.isEmptyList())
                 g.setCell(0, 0, entry);
             else
@@ -115,28 +115,28 @@ TEST(SettingsSave, KeepsWhatChangedInTheFileSinceItWasRead) {
         {"an addon removed by hand, the language changed here",
          {"PORT", "PAGESOFF=", "A", "B"},
          {"PORT", "PAGESOFF=", "B"},
-         [](OpenSettings& t) { t.h.v().setIndex(ctl::ComboLingua, 1); },
+         [](OpenSettings& t) { t.h.v().setIndex(ctl::LanguageChoice, 1); },
          {},
          {"ING", "PAGESOFF=", "B"},
          false},
         {"another copy switched a page off, the language changed here",
          {"PORT", "PAGESOFF="},
          {"PORT", "PAGESOFF=SYS|"},
-         [](OpenSettings& t) { t.h.v().setIndex(ctl::ComboLingua, 1); },
+         [](OpenSettings& t) { t.h.v().setIndex(ctl::LanguageChoice, 1); },
          {},
          {"ING", "PAGESOFF=SYS|", ""},
          false},
         {"both changed the language: mine written",
          {"PORT", "PAGESOFF="},
          {"PTBR", "PAGESOFF="},
-         [](OpenSettings& t) { t.h.v().setIndex(ctl::ComboLingua, 1); },
+         [](OpenSettings& t) { t.h.v().setIndex(ctl::LanguageChoice, 1); },
          {0},
          {"ING", "PAGESOFF=", ""},
          true},
         {"both changed the language: the file's kept",
          {"PORT", "PAGESOFF="},
          {"PTBR", "PAGESOFF="},
-         [](OpenSettings& t) { t.h.v().setIndex(ctl::ComboLingua, 1); },
+         [](OpenSettings& t) { t.h.v().setIndex(ctl::LanguageChoice, 1); },
          {1},
          {"PTBR", "PAGESOFF="},
          true},
@@ -162,13 +162,13 @@ TEST(SettingsSave, KeepsWhatChangedInTheFileSinceItWasRead) {
         WriteBytes(t.file(), lines(c.meanwhile));
         if (c.edit) c.edit(t);
         t.h.platform.answers.assign(c.answers.begin(), c.answers.end());
-        ASSERT_TRUE(t.h.p().fire(ctl::btSave, Event::Click));
+        ASSERT_TRUE(t.h.p().fire(ctl::SaveButton, Event::Click));
         EXPECT_EQ(ReadBytes(t.file()), lines(c.saved, c.saved != c.meanwhile));
         EXPECT_EQ(t.h.platform.questions.size(), c.asked ? 1u : 0u);
         // A second save has nothing more to write.
         std::string once = ReadBytes(t.file());
         t.h.platform.questions.clear();
-        ASSERT_TRUE(t.h.p().fire(ctl::btSave, Event::Click));
+        ASSERT_TRUE(t.h.p().fire(ctl::SaveButton, Event::Click));
         EXPECT_EQ(ReadBytes(t.file()), once);
         EXPECT_TRUE(t.h.platform.questions.empty());
     }
@@ -180,7 +180,7 @@ TEST(SettingsSave, AnUnchangedFileIsNotWritten) {
     const std::string odd = t.h.mugenDir() + "\nPORT \nPAGESOFF=\nA\n\nB";
     t.start(odd);
     fs::permissions(t.file(), fs::perms::owner_read);  // a write would fail
-    EXPECT_TRUE(t.h.p().fire(ctl::btSave, Event::Click));
+    EXPECT_TRUE(t.h.p().fire(ctl::SaveButton, Event::Click));
     EXPECT_TRUE(t.h.platform.errors.empty());
     EXPECT_EQ(ReadBytes(t.file()), odd);
     fs::permissions(t.file(), fs::perms::owner_all);

@@ -71,7 +71,7 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
         Steps ran;
         c.change(h);
         RecordWriters(h.p(), ran);
-        EXPECT_TRUE(h.p().fire(ctl::btSave, Event::Click)) << c.what;
+        EXPECT_TRUE(h.p().fire(ctl::SaveButton, Event::Click)) << c.what;
         EXPECT_EQ(ran, c.expected) << c.what;
         EXPECT_TRUE(h.platform.errors.empty()) << c.what;
     }
@@ -81,20 +81,20 @@ TEST(Save, WritesTheRosterAndSavingTwiceChangesNothing) {
     Harness h;
     const fs::path select = h.engine() / "data" / "select.def";
     h.v().setSelectedRow(roster::kRosterGrid, 1);
-    h.p().fire(ctl::AddEspaco, Event::Click);
-    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    h.p().fire(ctl::AddSpace, Event::Click);
+    ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     std::string once = test::ReadBytes(select);
     EXPECT_NE(once.find("\r\nESPACO;ESPACO\r\nzeta\\zeta.def"), std::string::npos);
     std::map<fs::path, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(h.dir.path()))
         if (e.is_regular_file()) files[e.path()] = test::ReadBytes(e.path());
-    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     for (const auto& [path, bytes] : files) EXPECT_EQ(test::ReadBytes(path), bytes) << path;
 
     // A page switched off keeps its file as it was.
     h.v().setChecked(ctl::CheckSelect, false);
     h.p().fire(ctl::AddRandom, Event::Click);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     EXPECT_EQ(test::ReadBytes(select), once);
 }
 
@@ -106,9 +106,9 @@ TEST(Save, EngineNeverLocatedWritesNoEngineFile) {
     std::map<fs::path, std::string> files;
     for (const auto& e : fs::directory_iterator(h.dir.path() / "data"))
         files[e.path()] = test::ReadBytes(e.path());
-    h.p().fire(ctl::TfMain, Event::Show);  // the locate dialog is cancelled
+    h.p().fire(ctl::MainWindow, Event::Show);  // the locate dialog is cancelled
     ASSERT_TRUE(h.p().state().EngineMissing);
-    ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     for (const auto& [path, bytes] : files) EXPECT_EQ(test::ReadBytes(path), bytes) << path;
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
 }
@@ -120,13 +120,13 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     const std::string settings = test::ReadBytes(h.dir.path() / "rzk.cfg");
     fs::permissions(select, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     h.p().fire(ctl::DelChar, Event::Click);
-    h.v().setIndex(ctl::ComboLingua, 1);  // the settings file would change if it were written
+    h.v().setIndex(ctl::LanguageChoice, 1);  // the settings file would change if it were written
     Steps ran;
     for (test::Step step :
          {test::Step::WriteSetup, test::Step::WriteSystem, test::Step::WriteFight})
         test::StandIn(h.p(), step, [&ran, proc = test::StepName(step)] { ran.push_back(proc); });
 
-    EXPECT_FALSE(h.p().fire(ctl::btSave, Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::SaveButton, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_NE(UpperCase(h.platform.errors[0]).find("SELECT.DEF"), std::string::npos)
         << h.platform.errors[0];
@@ -135,7 +135,7 @@ TEST(Save, ReadOnlyRosterStopsTheSaveAndKeepsTheFile) {
     EXPECT_EQ(ran, Steps{"WriteSetupFile"});
 
     // Play saves first; after the failure the engine is not started.
-    EXPECT_FALSE(h.p().fire(ctl::btPlay, Event::Click));
+    EXPECT_FALSE(h.p().fire(ctl::PlayButton, Event::Click));
     EXPECT_TRUE(h.platform.starts.empty());
     EXPECT_EQ(h.platform.errors.size(), 2u);
 }
@@ -172,7 +172,7 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
         size_t end = text.find("\r\n", at + 2);
         text.replace(at + 2, end - at - 2, std::string(c.key) + c.value);
         test::WriteBytes(motif, text);
-        h.p().fire(ctl::TfMain, Event::Show);
+        h.p().fire(ctl::MainWindow, Event::Show);
         ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
         const fs::path file = h.engine() / "data" / c.file;
         const std::string before = test::ReadBytes(file);
@@ -182,7 +182,7 @@ TEST(Save, AFileNamedByTwoPagesIsWrittenOnlyByItsOwnPage) {
         else
             h.v().setLines(ctl::MemoRound, {"[Round]", "x = 1"});
 
-        ASSERT_TRUE(h.p().fire(ctl::btSave, Event::Click));
+        ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
         EXPECT_EQ(test::ReadBytes(file), before);
         ASSERT_EQ(h.platform.errors.size(), 1u);
         const std::string& told = h.platform.errors[0];
@@ -197,7 +197,7 @@ TEST(Play, SavesThenStartsTheEngineInItsFolderWithoutParameters) {
     Harness h;
     h.platform.reallyStart = true;
     h.p().fire(ctl::AddRandom, Event::Click);
-    ASSERT_TRUE(h.p().fire(ctl::btPlay, Event::Click));
+    ASSERT_TRUE(h.p().fire(ctl::PlayButton, Event::Click));
     EXPECT_TRUE(h.platform.errors.empty());
     ASSERT_EQ(h.platform.starts.size(), 1u);
     EXPECT_EQ(h.platform.starts[0].folder, h.p().state().MugenDir);
@@ -214,14 +214,14 @@ TEST(Play, AFailedStartIsReportedNamingTheFolder) {
     const std::string dir = test::ShownFolder(h.engine());
     fs::remove(h.engine() / "mugen.exe");
     h.platform.reallyStart = true;
-    EXPECT_TRUE(h.p().fire(ctl::btPlay, Event::Click));
+    EXPECT_TRUE(h.p().fire(ctl::PlayButton, Event::Click));
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_NE(h.platform.errors[0].find(dir), std::string::npos) << h.platform.errors[0];
 
     // A platform whose answer leaves the folder out still gets it named.
     h.platform.reallyStart = false;
     h.platform.startResult = "no handler";
-    h.p().fire(ctl::btPlay, Event::Click);
+    h.p().fire(ctl::PlayButton, Event::Click);
     ASSERT_EQ(h.platform.errors.size(), 2u);
     EXPECT_NE(h.platform.errors[1].find(dir), std::string::npos);
     EXPECT_NE(h.platform.errors[1].find("no handler"), std::string::npos);
@@ -248,7 +248,7 @@ TEST(Play, BothPlayButtonsSayAFailedStartInTheChosenSet) {
     };
     for (const char* button : {"btPlay", "Button3"}) {
         for (const Case& c : cases) {
-            h.v().setIndex(ctl::ComboLingua, c.set, Origin::User);
+            h.v().setIndex(ctl::LanguageChoice, c.set, Origin::User);
             h.platform.startResult = c.reason;
             h.platform.errors.clear();
             EXPECT_TRUE(h.p().fire(ControlId(button), Event::Click));

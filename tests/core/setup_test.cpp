@@ -235,7 +235,7 @@ TEST(SetupSave, AnEditChangesOnlyItsOwnLine) {
          [](FormValues& v) { v.setIndex(ctl::ComboArcAICheat, 0, Origin::User); }, "",
          "\r\n[ARCADE]\r\nAI.CHEAT=1\r\n", "ComboArcAICheat"},
         {"one joystick player: the other line follows",
-         [](FormValues& v) { v.setChecked(ctl::CheckImpP1Joy, true, Origin::User); },
+         [](FormValues& v) { v.setChecked(ctl::P1UseJoystick, true, Origin::User); },
          "P2.UseJoystick = 1", "P2.UseJoystick = 0", "CheckImpP2Joy"},
     };
     const std::string original = Fixture("hand_edited.cfg");
@@ -286,7 +286,7 @@ TEST(SetupReader, KindsAndEdgeCases) {
         {{"[config]", "DRAWSHADOWS=1", "DRAWSHADOWS=2"}, nullptr, "ComboCfgShadows", idx(0)},
         {{"[CONFIG]", "FirstRun = 0"}, nullptr, "ComboCfgFirstRun", idx(1)},
         {{"[INPUT]", "P1.USEKEYBOARD=TRUE"},
-         [](FormValues& v) { v.setChecked(ctl::CheckImpP1Key, true); },
+         [](FormValues& v) { v.setChecked(ctl::P1UseKeyboard, true); },
          "CheckImpP1Key",
          "clear"},
         {{"[SOUND]", "WAVCHANNELS=17"},
@@ -426,14 +426,14 @@ TEST(SetupSave, BadCountStopsOnlyTheSetupLoadAndTheFileIsNotSavedOver) {
     text.replace(at, 14, "WAVCHANNELS=12a");
     WriteBytes(cfg, text);
 
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     ASSERT_EQ(h.platform.errors.size(), 1u);
     EXPECT_EQ(h.platform.errors[0],
               "data\\mugen.cfg, [SOUND] WAVCHANNELS = 12a : pas un nombre entier");
     EXPECT_EQ(h.v().text(ctl::EditSndWavVol), "100");  // before the bad line
     EXPECT_EQ(h.v().text(ctl::EditSndMidiVol), "0");   // after it
     EXPECT_TRUE(h.p().state().PreviewHold);            // start-up went on to its end
-    EXPECT_FALSE(h.v().text(ctl::Label47).empty());
+    EXPECT_FALSE(h.v().text(ctl::SetupBackupName).empty());
 
     h.p().files().write(h.p(), ctl::Setup);
     EXPECT_EQ(ReadBytes(cfg), text);
@@ -577,7 +577,7 @@ TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
     Harness h(false, false);
     auto& fake = h.platform;
     fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
-        p.fire(ctl::TfJoystick_Button7, Event::Click);
+        p.fire(ctl::JoystickStart, Event::Click);
         return ModalResult::None;
     };
     h.p().fire(ctl::P1JOYSTART, Event::Click);
@@ -743,7 +743,7 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
         h.platform.hasJoystick = present;
         h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
             EXPECT_EQ(p.values().get(kJoyMissing).visible, !present);
-            p.fire(ctl::TfJoystick_Button7, Event::Click);  // its own buttons still work
+            p.fire(ctl::JoystickStart, Event::Click);  // its own buttons still work
             return ModalResult::Ok;
         };
         h.p().fire(ctl::P1JOYA, Event::Click);
@@ -751,7 +751,7 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
     }
     // In the caption set the player chose.
     Harness h(false, false);
-    h.v().setIndex(ctl::ComboLingua, 1, Origin::User);
+    h.v().setIndex(ctl::LanguageChoice, 1, Origin::User);
     EXPECT_EQ(h.v().text(kJoyMissing), "No joystick found");
 #endif
 }
@@ -812,31 +812,31 @@ TEST(SetupHelpers, DebugStartStageBrowse) {
         h.p().state().MugenDir = c.mugenDir;
         h.p().state().OpenDialog1.title = "kept";
         h.p().state().OpenDialog1.fileName = "old.def";
-        h.v().setText(ctl::EDITDBGSTARTSTAGE, c.before);
+        h.v().setText(ctl::DebugStartStage, c.before);
         h.platform.fileAnswers.push_back(c.chosen);
-        h.p().fire(ctl::LookDbgStage, Event::Click);
+        h.p().fire(ctl::DebugStartStageBrowse, Event::Click);
         ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
         const OpenDialogState& d = h.platform.dialogsShown[0];
         EXPECT_EQ(d.initialDir, c.initialDir);
         EXPECT_EQ(d.filter, "*.def|*.def");
         EXPECT_EQ(d.fileName, "");
         EXPECT_EQ(d.title, W("Choisir la scène de départ"));
-        EXPECT_EQ(h.v().text(ctl::EDITDBGSTARTSTAGE), c.after);
+        EXPECT_EQ(h.v().text(ctl::DebugStartStage), c.after);
     }
 }
 
 TEST(SetupHelpers, OnlyOnePlayerUsesTheJoystick) {
     Harness h(false, false);
     FormValues& v = h.v();
-    v.setChecked(ctl::CheckImpP1Joy, true, Origin::User);
-    v.setChecked(ctl::CheckImpP2Joy, true, Origin::User);
-    EXPECT_FALSE(v.checked(ctl::CheckImpP1Joy));
-    EXPECT_TRUE(v.checked(ctl::CheckImpP2Joy));
-    v.setChecked(ctl::CheckImpP2Joy, false, Origin::User);
-    EXPECT_FALSE(v.checked(ctl::CheckImpP1Joy));
-    v.setChecked(ctl::CheckImpP1Key, true);
-    v.setChecked(ctl::CheckImpP1Joy, true);
-    EXPECT_TRUE(v.checked(ctl::CheckImpP1Key));
-    v.setChecked(ctl::CheckImpP1Joy, false);
-    EXPECT_FALSE(v.checked(ctl::CheckImpP2Joy));
+    v.setChecked(ctl::P1UseJoystick, true, Origin::User);
+    v.setChecked(ctl::P2UseJoystick, true, Origin::User);
+    EXPECT_FALSE(v.checked(ctl::P1UseJoystick));
+    EXPECT_TRUE(v.checked(ctl::P2UseJoystick));
+    v.setChecked(ctl::P2UseJoystick, false, Origin::User);
+    EXPECT_FALSE(v.checked(ctl::P1UseJoystick));
+    v.setChecked(ctl::P1UseKeyboard, true);
+    v.setChecked(ctl::P1UseJoystick, true);
+    EXPECT_TRUE(v.checked(ctl::P1UseKeyboard));
+    v.setChecked(ctl::P1UseJoystick, false);
+    EXPECT_FALSE(v.checked(ctl::P2UseJoystick));
 }

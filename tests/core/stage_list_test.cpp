@@ -26,7 +26,7 @@ struct StageHarness : test::Harness {
         platform.modalScripts["TfDlgErroStage"] = [answers, n = size_t(0)](Program& p) mutable {
             bool fix = n < answers.size() && answers[n];
             ++n;
-            p.fire(fix ? ctl::TfDlgErroStage_BitBtn1 : ctl::TfDlgErroStage_BitBtn2, Event::Click);
+            p.fire(fix ? ctl::StageRepairFix : ctl::StageRepairCancel, Event::Click);
             return ModalResult::None;
         };
     }

@@ -47,7 +47,7 @@ void countLoads(Program& p, LoadLog& log) {
 struct Fresh : Harness {
     LoadLog log;
     explicit Fresh(bool withDemo = true) : Harness(withDemo, false) { countLoads(p(), log); }
-    void show() { p().fire(ctl::TfMain, Event::Show); }
+    void show() { p().fire(ctl::MainWindow, Event::Show); }
 };
 
 // The system's language for one test.
@@ -91,13 +91,13 @@ TEST(Startup, FirstRunCreatesTheSettingsFileFromTheChosenEngine) {
     EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), "PORT"}));
     EXPECT_EQ(h.p().state().MugenDir, UpperCase(h.mugenDir()));
     // The player sees the folder as it is on disk.
-    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::ShownFolder(h.engine()));
-    EXPECT_EQ(h.v().text(ctl::Label48),
+    EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Local: " + test::ShownFolder(h.engine()));
+    EXPECT_EQ(h.v().text(ctl::SelectBackupName),
               test::Shown((h.engine() / "data/SELECT.backupRZK").string()));
-    EXPECT_EQ(h.v().index(ctl::ComboLingua), 0);
+    EXPECT_EQ(h.v().index(ctl::LanguageChoice), 0);
     for (const char* c : {"CheckSetup", "CheckSelect", "CheckSystem", "CheckFight", "CheckAddons"})
         EXPECT_TRUE(h.v().checked(ControlId(c))) << c;
-    EXPECT_TRUE(h.v().grid(ctl::StringGrid3).isEmptyList());
+    EXPECT_TRUE(h.v().grid(ctl::AddonGrid).isEmptyList());
     EXPECT_EQ(h.log.calls, kAllLoads);
     EXPECT_TRUE(h.p().state().PreviewHold);
     EXPECT_TRUE(h.platform.errors.empty());
@@ -125,9 +125,10 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
         ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
         EXPECT_EQ(h.platform.dialogsShown[0].title.rfind(c.title, 0), 0u)
             << h.platform.dialogsShown[0].title;
-        EXPECT_EQ(h.v().index(ctl::ComboLingua), c.index);
+        EXPECT_EQ(h.v().index(ctl::LanguageChoice), c.index);
         // The window behind the dialog speaks that language already.
-        EXPECT_EQ(h.v().text(ctl::btSave), TrIn(static_cast<CaptionSet>(c.index), "answer.save"));
+        EXPECT_EQ(h.v().text(ctl::SaveButton),
+                  TrIn(static_cast<CaptionSet>(c.index), "answer.save"));
         EXPECT_EQ(ReadBytes(h.config.settingsFile()), Crlf({h.mugenDir(), c.line2}));
     }
     // Later starts read the file's line, whatever the system says.
@@ -135,8 +136,8 @@ TEST(Startup, FirstRunFollowsTheSystemLanguageAndKeepsIt) {
     Fresh h;
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "PTBR"}));
     h.show();
-    EXPECT_EQ(h.v().index(ctl::ComboLingua), 2);
-    EXPECT_EQ(h.v().text(ctl::btSave), "Salvar");
+    EXPECT_EQ(h.v().index(ctl::LanguageChoice), 2);
+    EXPECT_EQ(h.v().text(ctl::SaveButton), "Salvar");
 }
 
 TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
@@ -146,9 +147,9 @@ TEST(Startup, FirstRunCancelledLoadsNothingAndCreatesNoFile) {
     EXPECT_FALSE(fs::exists(h.dir.path() / "rzk.cfg"));
     EXPECT_FALSE(fs::exists(h.config.path()));
     EXPECT_TRUE(h.p().state().EngineMissing);
-    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Localiser Mugen");
-    EXPECT_EQ(h.v().text(ctl::Label47), test::Shown("DATA/MUGEN.backupRZK"));
-    EXPECT_EQ(h.v().text(ctl::Label50), test::Shown("DATA/FIGHT.backupRZK"));
+    EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Localiser Mugen");
+    EXPECT_EQ(h.v().text(ctl::SetupBackupName), test::Shown("DATA/MUGEN.backupRZK"));
+    EXPECT_EQ(h.v().text(ctl::FightBackupName), test::Shown("DATA/FIGHT.backupRZK"));
     EXPECT_TRUE(h.log.calls.empty());
     EXPECT_TRUE(h.p().state().PreviewHold);
 }
@@ -171,12 +172,12 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         } else {
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), old);
             EXPECT_TRUE(h.log.calls.empty());
-            EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::Shown("/NOWHERE/"));
+            EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Local: " + test::Shown("/NOWHERE/"));
         }
         // The values read from the file stay on screen either way.
-        EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
+        EXPECT_EQ(h.v().index(ctl::LanguageChoice), 1);
         EXPECT_FALSE(h.v().checked(ctl::CheckSystem));
-        EXPECT_EQ(h.v().cell(ctl::StringGrid3, 0, 0), "KOF\\SYSTEM.DEF");
+        EXPECT_EQ(h.v().cell(ctl::AddonGrid, 0, 0), "KOF\\SYSTEM.DEF");
     }
 }
 
@@ -209,13 +210,13 @@ TEST(SettingsFile, LanguagePageCodesAndAddonLines) {
         WriteBytes(h.dir.path() / "rzk.cfg", Crlf(lines));
         h.show();
         SCOPED_TRACE(lines.size() > 2 ? lines[2] : lines[1]);
-        EXPECT_EQ(h.v().index(ctl::ComboLingua), c.lang);
+        EXPECT_EQ(h.v().index(ctl::LanguageChoice), c.lang);
         for (const PageSwitch& sw : PageSwitches(h.p())) {
             bool off = std::find(c.off.begin(), c.off.end(), sw.check.str()) != c.off.end();
             EXPECT_EQ(h.v().checked(sw.check), !off) << sw.check;
             EXPECT_EQ(h.v().get(sw.tab).visible, !off) << sw.tab;
         }
-        const Grid& g = h.v().grid(ctl::StringGrid3);
+        const Grid& g = h.v().grid(ctl::AddonGrid);
         ASSERT_EQ(g.rowCount(), static_cast<int>(c.addons.size()));
         for (size_t i = 0; i < c.addons.size(); ++i)
             EXPECT_EQ(g.cell(0, static_cast<int>(i)), c.addons[i]);
@@ -231,10 +232,10 @@ TEST(SettingsFile, ManyAddonLinesAreTakenInOneChange) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf(lines));
     h.p().state().SettingsPath = h.dir.programDir() + "rzk.cfg";
     int changes = 0;
-    h.v().addListener([&changes](ControlId n) { changes += n == ctl::StringGrid3; });
+    h.v().addListener([&changes](ControlId n) { changes += n == ctl::AddonGrid; });
     ReadSettingsAtStartup(h.p());
     EXPECT_EQ(changes, 1);
-    const Grid& g = h.v().grid(ctl::StringGrid3);
+    const Grid& g = h.v().grid(ctl::AddonGrid);
     ASSERT_EQ(g.rowCount(), 5000);
     EXPECT_EQ(g.cell(0, 0), "ADDON0\\SYSTEM.DEF");
     EXPECT_EQ(g.cell(0, 4999), "ADDON4999\\SYSTEM.DEF");
@@ -257,17 +258,17 @@ TEST(SettingsFile, SwitchClearedAtStartHidesTheTabAndSkipsTheLoad) {
 TEST(SettingsFile, WritesInFullAndReadsBack) {
     Fresh h;
     h.show();
-    h.v().setIndex(ctl::ComboLingua, 1);
+    h.v().setIndex(ctl::LanguageChoice, 1);
     h.v().setChecked(ctl::CheckSystem, false);
     h.v().setChecked(ctl::CheckAddons, false);
-    h.v().editGrid(ctl::StringGrid3, [](Grid& g) { g.setCell(0, 0, "KOF\\SYSTEM.DEF"); });
+    h.v().editGrid(ctl::AddonGrid, [](Grid& g) { g.setCell(0, 0, "KOF\\SYSTEM.DEF"); });
     WriteSettingsInFull(h.p());
     std::string dir = UpperCase(h.mugenDir());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({dir, "ING", "PAGESOFF=SYS|ADD|", "KOF\\SYSTEM.DEF"}));
 
     // An empty addon list is one empty line, which reads back as the same empty list.
-    h.v().editGrid(ctl::StringGrid3, [](Grid& g) { g.reset(1); });
+    h.v().editGrid(ctl::AddonGrid, [](Grid& g) { g.reset(1); });
     h.v().setChecked(ctl::CheckSystem, true);
     h.v().setChecked(ctl::CheckAddons, true);
     WriteSettingsInFull(h.p());
@@ -275,7 +276,7 @@ TEST(SettingsFile, WritesInFullAndReadsBack) {
     Fresh again(false);
     WriteBytes(again.dir.path() / "rzk.cfg", ReadBytes(h.dir.path() / "rzk.cfg"));
     again.show();
-    EXPECT_TRUE(again.v().grid(ctl::StringGrid3).isEmptyList());
+    EXPECT_TRUE(again.v().grid(ctl::AddonGrid).isEmptyList());
 }
 
 TEST(SettingsFile, NoFileMeansNoWrite) {
@@ -294,7 +295,7 @@ TEST(SettingsFile, AnyContentLoadsWithoutACrash) {
         Fresh h;
         WriteBytes(h.dir.path() / "rzk.cfg", content);
         h.show();
-        EXPECT_GE(h.v().grid(ctl::StringGrid3).rowCount(), 1);
+        EXPECT_GE(h.v().grid(ctl::AddonGrid).rowCount(), 1);
     }
 }
 
@@ -314,7 +315,7 @@ TEST(SettingsFile, UnreadableFileEndsStartUpWithTheFileNamed) {
     ASSERT_EQ(g.platform.errors.size(), 1u);
     EXPECT_NE(g.platform.errors[0].find("rzk.cfg"), std::string::npos);
     EXPECT_TRUE(g.log.calls.empty());
-    EXPECT_EQ(g.v().text(ctl::Label47), "");
+    EXPECT_EQ(g.v().text(ctl::SetupBackupName), "");
     EXPECT_FALSE(g.p().state().PreviewHold);
 }
 
@@ -327,13 +328,13 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     // Cancelled: the engine folder, the file and the pages with their edits stay as they
     // were; nothing reloads.
     h.p().fire(ctl::AddRandom, Event::Click);
-    const Grid roster = h.v().grid(ctl::StringGrid1);
+    const Grid roster = h.v().grid(ctl::RosterGrid);
     const std::string folder = h.p().state().MugenDir;
-    h.p().fire(ctl::btMugenDir, Event::Click);
+    h.p().fire(ctl::EngineFolderButton, Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.back().title, "Locate Mugen");  // in the English set
     EXPECT_EQ(h.p().state().MugenDir, folder);
     EXPECT_TRUE(h.log.calls.empty());
-    EXPECT_EQ(h.v().grid(ctl::StringGrid1), roster);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid), roster);
     EXPECT_TRUE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
@@ -342,13 +343,13 @@ TEST(Relocate, AsksAgainKeepsEverythingOnCancelAndReloadsEverythingOnAChoice) {
     // closing now loses none of them), every page reloaded; a save has nothing to add.
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.platform.answers.push_back(1);
-    h.p().fire(ctl::btMugenDir, Event::Click);
+    h.p().fire(ctl::EngineFolderButton, Event::Click);
     EXPECT_EQ(h.log.calls,
               (std::vector<std::string>{"Backup", "LoadSetup", "LoadSystem", "LoadSelect"}));
     EXPECT_FALSE(h.p().history().modified());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
-    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + test::ShownFolder(h.engine()));
+    EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Local: " + test::ShownFolder(h.engine()));
     WriteSettingsInFull(h.p());
     EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),
               Crlf({h.mugenDir(), "ING", "PAGESOFF=FIG|", "A"}));
@@ -361,7 +362,7 @@ TEST(Relocate, WithoutSettingsFileAsksTwice) {
     h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
     h.platform.fileAnswers.push_back(std::nullopt);
     size_t before = h.platform.dialogsShown.size();
-    h.p().fire(ctl::btMugenDir, Event::Click);
+    h.p().fire(ctl::EngineFolderButton, Event::Click);
     EXPECT_EQ(h.platform.dialogsShown.size() - before, 2u);
     EXPECT_EQ(ReadBytes(h.config.settingsFile()), h.mugenDir() + "\r\n");
     EXPECT_FALSE(h.p().state().EngineMissing);
@@ -394,8 +395,8 @@ TEST(Program, EachControlHandlerAndEngineFileHasOneDefinition) {
 
     // A stand-in replaces on purpose, and only what exists.
     int ran = 0;
-    p.replace(ctl::btSave, Event::Click, [&] { ++ran; });
-    p.fire(ctl::btSave, Event::Click);
+    p.replace(ctl::SaveButton, Event::Click, [&] { ++ran; });
+    p.fire(ctl::SaveButton, Event::Click);
     EXPECT_EQ(ran, 1);
     EXPECT_THROW(p.replace(ControlId("NoSuchButton"), Event::Click, [] {}), std::logic_error);
     EXPECT_THROW(
@@ -487,9 +488,9 @@ TEST(SettingsLocation, WorkingFolderConfigFolderOrCommandLine) {
         WriteBytes(h.config.settingsFile(), Crlf({h.mugenDir(), "ING", "PAGESOFF=SYS|"}));
         h.show();
         EXPECT_TRUE(h.platform.dialogsShown.empty());
-        EXPECT_EQ(h.v().index(ctl::ComboLingua), 1);
+        EXPECT_EQ(h.v().index(ctl::LanguageChoice), 1);
         EXPECT_FALSE(h.v().checked(ctl::CheckSystem));
-        h.v().setIndex(ctl::ComboLingua, 0);
+        h.v().setIndex(ctl::LanguageChoice, 0);
         WriteSettingsInFull(h.p());
         EXPECT_EQ(ReadBytes(h.config.settingsFile()),
                   Crlf({UpperCase(h.mugenDir()), "PORT", "PAGESOFF=SYS|", ""}));
@@ -533,7 +534,7 @@ TEST(Startup, EngineFolderFromTheCommandLine) {
         EXPECT_TRUE(h.platform.dialogsShown.empty());
         EXPECT_EQ(h.p().state().MugenDir, other);
         EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"), Crlf({other, "ING", "PAGESOFF=", "A"}));
-        EXPECT_EQ(h.v().cell(ctl::StringGrid3, 0, 0), "A");
+        EXPECT_EQ(h.v().cell(ctl::AddonGrid, 0, 0), "A");
         EXPECT_EQ(h.log.calls, kAllLoads);
     }
     // On a first run it makes the settings file without asking.
@@ -573,14 +574,14 @@ TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
     for (char& c : utf8)
         if (c == '/') c = '\\';
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({utf8, "PORT", "PAGESOFF="}));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     ASSERT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
     EXPECT_TRUE(h.platform.dialogsShown.empty());
 
     const std::string shown = ProgramPath(engine.string());  // Windows-1252, as captions are
-    EXPECT_EQ(h.v().text(ctl::btMugenDir), "Local: " + StrTran(shown, "\\", "/") + "/");
+    EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Local: " + StrTran(shown, "\\", "/") + "/");
     h.platform.fileAnswers.push_back(shown + "\\data\\kfm.sff");
-    h.p().fire(ctl::BitBtn1, Event::Click);
+    h.p().fire(ctl::SpritesBrowse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KFM.SFF");
 
     // The settings file keeps the player's own spelling of the folder: untouched while
@@ -596,7 +597,7 @@ TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
     Harness h(true, false);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
     fs::remove(h.engine() / "data" / "select.def");
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     const std::string& status = h.v().text(kStatusLine);
     EXPECT_EQ(status.rfind(test::Shown("Not found: data/SELECT.DEF. Its page stays empty"), 0), 0u)
         << status;
@@ -605,6 +606,6 @@ TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
     // With every file there, nothing is said.
     Harness g(true, false);
     WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
-    g.p().fire(ctl::TfMain, Event::Show);
+    g.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_EQ(g.v().text(kStatusLine), "");
 }

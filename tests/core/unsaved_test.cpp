@@ -92,13 +92,13 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
         SCOPED_TRACE(c.answer);
         Harness h;
         h.v().setText(ctl::EditOptLife, "4321", Origin::User);
-        h.v().editGrid(ctl::StringGrid1, [](Grid& g) { g.setCell(0, 0, "mine"); });
+        h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.setCell(0, 0, "mine"); });
         const fs::path roster = h.engine() / "data" / "select.def";
         ChangeBehind(roster);
         std::string changed = ReadBytes(roster);
 
         h.platform.answers = {c.answer};
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
         ASSERT_EQ(h.platform.questions.size(), 1u);
         EXPECT_NE(h.platform.questions[0].text.find(test::Shown("data/select.def")),
                   std::string::npos)
@@ -109,7 +109,7 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
             EXPECT_EQ(saved, changed);
         }
         if (c.answer == 1) {
-            EXPECT_EQ(UpperCase(h.v().cell(ctl::StringGrid1, 3, 0)), "KFX");
+            EXPECT_EQ(UpperCase(h.v().cell(ctl::RosterGrid, 3, 0)), "KFX");
         }
         EXPECT_EQ(ReadBytes(h.engine() / "data" / "mugen.cfg").find("4321") != std::string::npos,
                   c.othersWritten);
@@ -117,7 +117,7 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
 
         // Once written or read again, the file is what the program knows: no question.
         h.platform.questions.clear();
-        h.p().fire(ctl::btSave, Event::Click);
+        h.p().fire(ctl::SaveButton, Event::Click);
         EXPECT_EQ(h.platform.questions.size(), c.answer == 2 ? 1u : 0u);
     }
 }
@@ -145,7 +145,7 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     Harness h;
     h.v().setChecked(ctl::CheckFight, false, Origin::User);
     fs::remove(h.engine() / "data" / "select.def");
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     // Files named as on disk; one that is not there as the roster names it.
     EXPECT_EQ(Status(h),
               Shown("Sauv\xE9 : data/mugen.cfg, data/system.def, rzk.cfg. Non sauv\xE9 : "
@@ -162,8 +162,8 @@ TEST(Unsaved, StatusLineSaysWhatWasWrittenAndWhatNotAndWhy) {
     text.replace(text.find("WAVCHANNELS=12"), 14, "WAVCHANNELS=12a");
     WriteBytes(cfg, text);
     WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
-    g.p().fire(ctl::TfMain, Event::Show);
-    g.p().fire(ctl::btSave, Event::Click);
+    g.p().fire(ctl::MainWindow, Event::Show);
+    g.p().fire(ctl::SaveButton, Event::Click);
     // rzk.cfg had nothing to change: it is not said to be saved.
     EXPECT_EQ(Status(g).rfind(Shown("Saved: data/select.def, data/system.def, data/fight.def. "
                                     "Not saved: data/mugen.cfg (file never loaded completely)."),
@@ -184,10 +184,10 @@ TEST(Unsaved, EditsOnAPageWhoseFileDidNotLoadWholeStayUnsaved) {
     bad.replace(bad.find("WAVCHANNELS=12"), 14, "WAVCHANNELS=12a");
     WriteBytes(cfg, bad);
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     ASSERT_EQ(h.platform.errors.size(), 1u);  // the load's own error
     h.v().setText(ctl::EditOptLife, "55", Origin::User);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
 
     ASSERT_EQ(h.platform.errors.size(), 2u);
     const std::string& told = h.platform.errors[1];
@@ -195,7 +195,7 @@ TEST(Unsaved, EditsOnAPageWhoseFileDidNotLoadWholeStayUnsaved) {
         EXPECT_NE(told.find(part), std::string::npos) << part << " in: " << told;
     EXPECT_EQ(ReadBytes(cfg), bad);
     EXPECT_TRUE(h.p().history().modified());
-    EXPECT_EQ(h.v().text(ctl::TfMain).rfind("*", 0), 0u);
+    EXPECT_EQ(h.v().text(ctl::MainWindow).rfind("*", 0), 0u);
     h.platform.answers = {2};  // Cancel
     EXPECT_FALSE(MayClose(h.p()));
     ASSERT_EQ(h.platform.questions.size(), 1u);
@@ -205,7 +205,7 @@ TEST(Unsaved, EditsOnAPageWhoseFileDidNotLoadWholeStayUnsaved) {
     h.v().setChecked(ctl::CheckSetup, false, Origin::User);
     h.v().setChecked(ctl::CheckSetup, true, Origin::User);
     h.v().setText(ctl::EditOptLife, "55", Origin::User);
-    h.p().fire(ctl::btSave, Event::Click);
+    h.p().fire(ctl::SaveButton, Event::Click);
     EXPECT_EQ(h.platform.errors.size(), 2u);
     EXPECT_NE(ReadBytes(cfg).find("LIFE=55"), std::string::npos);
     EXPECT_FALSE(h.p().history().modified());
@@ -219,14 +219,14 @@ TEST(Unsaved, RestoreAsksSaysWhatItReplacedAndWithEditsSavesOrDiscardsFirst) {
 
     // Without edits: a plain question; cancel copies nothing.
     h.platform.answers = {1};
-    h.p().fire(ctl::btBackupSetup, Event::Click);
+    h.p().fire(ctl::RestoreSetupButton, Event::Click);
     ASSERT_EQ(h.platform.questions.size(), 1u);
     EXPECT_EQ(h.platform.questions[0].answers, (std::vector<std::string>{"Restaurer", "Annuler"}));
     EXPECT_NE(h.platform.questions[0].text.find("DATA\\MUGEN.CFG"), std::string::npos);
     EXPECT_NE(h.platform.questions[0].text.find("DATA\\MUGEN.backupRZK"), std::string::npos);
     EXPECT_EQ(ReadBytes(cfg), original + "; changed\r\n");
 
-    h.p().fire(ctl::btBackupSetup, Event::Click);
+    h.p().fire(ctl::RestoreSetupButton, Event::Click);
     EXPECT_EQ(ReadBytes(cfg), original);
     EXPECT_EQ(Status(h), "DATA\\MUGEN.CFG restaur\xE9 depuis DATA\\MUGEN.backupRZK.");
 
@@ -234,22 +234,22 @@ TEST(Unsaved, RestoreAsksSaysWhatItReplacedAndWithEditsSavesOrDiscardsFirst) {
     h.p().fire(ctl::AddRandom, Event::Click);
     const std::string roster = ReadBytes(h.engine() / "data" / "select.def");
     h.platform.answers = {1};
-    h.p().fire(ctl::btBackupSetup, Event::Click);
+    h.p().fire(ctl::RestoreSetupButton, Event::Click);
     EXPECT_EQ(h.platform.questions.back().answers.size(), 3u);
     EXPECT_FALSE(h.p().history().modified());
-    EXPECT_EQ(h.v().grid(ctl::StringGrid1).rowCount(), 3);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rowCount(), 3);
     EXPECT_EQ(ReadBytes(h.engine() / "data" / "select.def"), roster);
 
     // Save first: the edit reaches its file before the restore.
     h.p().fire(ctl::AddRandom, Event::Click);
     h.platform.answers = {0};
-    h.p().fire(ctl::btBackupSetup, Event::Click);
+    h.p().fire(ctl::RestoreSetupButton, Event::Click);
     EXPECT_NE(ReadBytes(h.engine() / "data" / "select.def"), roster);
     EXPECT_FALSE(h.p().history().modified());
 
     // No backup: nothing copied, and the status says so.
     fs::remove(h.engine() / "data" / "MUGEN.backupRZK");
-    h.p().fire(ctl::btBackupSetup, Event::Click);
+    h.p().fire(ctl::RestoreSetupButton, Event::Click);
     EXPECT_EQ(Status(h),
               "Pas de sauvegarde DATA\\MUGEN.backupRZK : DATA\\MUGEN.CFG n'a pas chang\xE9.");
 }
@@ -258,7 +258,7 @@ TEST(Unsaved, StageRepairSaysWhichFileItChanged) {
     Harness h;
     h.platform.fileAnswers = {ProgramPath((h.engine() / "stages" / "street.def").string())};
     h.platform.modalScripts["TfDlgErroStage"] = [](Program& p) {
-        p.fire(ctl::TfDlgErroStage_BitBtn1, Event::Click);
+        p.fire(ctl::StageRepairFix, Event::Click);
         return ModalResult::None;
     };
     h.p().fire(ctl::AddStage, Event::Click);

@@ -164,7 +164,7 @@ class AccessTest : public QObject {
 
     void choose(int set) {
         h->program().guard(
-            [&] { h->program().values().setIndex(ctl::ComboLingua, set, Origin::User); });
+            [&] { h->program().values().setIndex(ctl::LanguageChoice, set, Origin::User); });
         QApplication::processEvents();
     }
 
@@ -275,7 +275,7 @@ class AccessTest : public QObject {
                                  "TfJoystick",     "TfCheck"};
         for (const SetCase& set : Sets()) {
             choose(set.index);
-            walkPages(h->find<QTabWidget>(ctl::PageControl1), set, set.name);
+            walkPages(h->find<QTabWidget>(ctl::MainPages), set, set.name);
             for (const char* name : dialogs) {
                 QDialog* d = h->platform().dialog(name);
                 QVERIFY2(d, name);
@@ -326,8 +326,8 @@ class AccessTest : public QObject {
         h->showTab(ctl::Options);
         QCOMPARE(spokenName(h->find(ctl::EditOptLife)), QString("Life"));
         h->showTab(ctl::Files);
-        QCOMPARE(spokenName(h->find(ctl::BitBtn1)), QString("Sprites, browse"));
-        QCOMPARE(spokenName(h->find(ctl::Button5)), QString("Font 1, clear"));
+        QCOMPARE(spokenName(h->find(ctl::SpritesBrowse)), QString("Sprites, browse"));
+        QCOMPARE(spokenName(h->find(ctl::SystemFont1Clear)), QString("Font 1, clear"));
         h->showTab(ctl::Keys);
         QCOMPARE(spokenName(h->find(ctl::P1JOYA)), QString("Player 1 joystick button A"));
         h->showTab(ctl::Sound);
@@ -335,7 +335,7 @@ class AccessTest : public QObject {
         h->showTab(ctl::Characters);
         QCOMPARE(spokenName(h->find(ctl::CharUp)), QString("Move, up"));
         // The grid reads its column names; the header labels above it are not read twice.
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(roster);
         QVERIFY(grid && grid->tableInterface());
         QCOMPARE(grid->text(QAccessible::Name), QString("Character list"));
@@ -344,11 +344,11 @@ class AccessTest : public QObject {
                                            : nullptr;
         QVERIFY(header);
         QCOMPARE(roster->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
-        QVERIFY(!h->find(ctl::SelCharLabel4)->isVisible());
+        QVERIFY(!h->find(ctl::RosterPathHeader)->isVisible());
         // The title is read once: its shadow copy is hidden.
-        QVERIFY(h->find(ctl::Label91)->isVisible());
-        QVERIFY(!h->find(ctl::Label98)->isVisible());
-        QVERIFY(!h->find(ctl::LabelCompat2)->isVisible());
+        QVERIFY(h->find(ctl::TitleLabel)->isVisible());
+        QVERIFY(!h->find(ctl::TitleShadowLabel)->isVisible());
+        QVERIFY(!h->find(ctl::CompatShadowLabel)->isVisible());
 
         choose(2);
         h->showTab(ctl::Keys);
@@ -372,13 +372,13 @@ class AccessTest : public QObject {
                 QVERIFY2(QApplication::focusWidget() != grid, name);
             }
         }
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         h->showTab(ctl::Characters);
         roster->setFocus();
         roster->setCurrentIndex(roster->model()->index(0, 0));
         QTest::keyClick(roster, Qt::Key_Down);
         QCOMPARE(roster->currentIndex().row(), 1);
-        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).selected, 1);
 
         // Enter on the roster opens the row's modify dialog, as a double click does; Escape
         // closes it.

@@ -30,26 +30,26 @@ class AddonsBackupTest : public QObject {
     void cleanup() { h.reset(); }
 
     void languageSwitchChangesTheCaptions() {
-        auto* lingua = h->find<QComboBox>(ctl::ComboLingua);
-        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Sauver"));
+        auto* lingua = h->find<QComboBox>(ctl::LanguageChoice);
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::SaveButton)->text()), QString("Sauver"));
         lingua->setCurrentIndex(1);
         emit lingua->activated(1);
-        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Save"));
-        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btBackupSetup)->text()),
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::SaveButton)->text()), QString("Save"));
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::RestoreSetupButton)->text()),
                  QString("Restore Mugen.cfg"));
-        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::Button3)->text()), QString("Play Addon"));
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::AddonPlay)->text()), QString("Play Addon"));
         if (auto* include = h->window().findChild<QLabel*>("SelCharIncludeStage"))
             QCOMPARE(test::Plain(include->text()), QString("Include\nStage"));
         lingua->setCurrentIndex(0);
         emit lingua->activated(0);
-        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::btSave)->text()), QString("Sauver"));
-        QCOMPARE(h->find<QLabel>(ctl::Label51)->text(),
+        QCOMPARE(test::Plain(h->find<QPushButton>(ctl::SaveButton)->text()), QString("Sauver"));
+        QCOMPARE(h->find<QLabel>(ctl::BackupRecreateNote)->text(),
                  QString::fromUtf8("Attention ! Un clic et les fichiers sont restaurés !"));
     }
 
     void backupGroupRestoresAFile() {
-        h->showTab(ctl::Opcoes, 10);
-        auto* group = h->find<QGroupBox>(ctl::GroupBox8);
+        h->showTab(ctl::ProgramOptionsTab, 10);
+        auto* group = h->find<QGroupBox>(ctl::BackupGroup);
         QVERIFY(group && group->isVisible());
         QCOMPARE(group->title(), QString("Sauvegarde"));
         // Buttons top to bottom, each with its backup's name to its right.
@@ -72,7 +72,7 @@ class AddonsBackupTest : public QObject {
 
         std::string original = test::ReadBytes(h->engine() / "data/mugen.cfg");
         test::WriteBytes(h->engine() / "data/mugen.cfg", test::Crlf({"; broken"}));
-        QTest::mouseClick(h->find<QPushButton>(ctl::btBackupSetup), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::RestoreSetupButton), Qt::LeftButton);
         QCOMPARE(test::ReadBytes(h->engine() / "data/mugen.cfg"), original);
     }
 
@@ -80,12 +80,12 @@ class AddonsBackupTest : public QObject {
         h->showTab(ctl::Addons, 10);
         h->platform().fileAnswers.push_back(ProgramPath(h->engine().string()) +
                                             "\\data\\kof\\system.def");
-        QTest::mouseClick(h->find<QPushButton>(ctl::Button1), Qt::LeftButton);
-        auto* list = h->find<QTableView>(ctl::StringGrid3);
+        QTest::mouseClick(h->find<QPushButton>(ctl::AddonAdd), Qt::LeftButton);
+        auto* list = h->find<QTableView>(ctl::AddonGrid);
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(list->model()->index(0, 0).data().toString(), QString("KOF\\SYSTEM.DEF"));
 
-        QTest::mouseClick(h->find<QPushButton>(ctl::Button3), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::AddonPlay), Qt::LeftButton);
         QRect cell = list->visualRect(list->model()->index(0, 0));
         // A double click is a press, a release and a second press on the same cell.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -109,11 +109,11 @@ class AddonsBackupTest : public QObject {
     // A double click on an addon that is not selected plays that addon at once.
     void doubleClickOnAnUnselectedAddonPlaysIt() {
         h->showTab(ctl::Addons, 10);
-        h->program().values().editGrid(ctl::StringGrid3, [](Grid& g) {
+        h->program().values().editGrid(ctl::AddonGrid, [](Grid& g) {
             g.rows = {{"A\\SYSTEM.DEF"}, {"B\\SYSTEM.DEF"}};
             g.selected = 0;
         });
-        auto* list = h->find<QTableView>(ctl::StringGrid3);
+        auto* list = h->find<QTableView>(ctl::AddonGrid);
         QRect cell = list->visualRect(list->model()->index(1, 0));
         QPoint at = list->viewport()->mapTo(&h->window(), cell.center());
         QTest::mouseDClick(h->window().windowHandle(), Qt::LeftButton, {}, at);

@@ -56,7 +56,7 @@ class FileDialogTest : public QObject {
         };
         for (const Case& c : cases) {
             h.program().guard(
-                [&] { h.program().values().setIndex(ctl::ComboLingua, c.set, Origin::User); });
+                [&] { h.program().values().setIndex(ctl::LanguageChoice, c.set, Origin::User); });
             Shown shown = showing([&] { h.program().fire(ctl::AddStage, Event::Click); });
             QCOMPARE(shown.title, QString::fromUtf8(c.title));
             QCOMPARE(shown.folder, engine + "/stages");

@@ -106,7 +106,7 @@ class GridModelTest : public QObject {
         };
         auto addAddon = [&] {
             h.platform().fileAnswers.push_back(addon);
-            p.fire(ctl::Button1, Event::Click);
+            p.fire(ctl::AddonAdd, Event::Click);
         };
         const std::vector<std::pair<const char*, std::function<void()>>> steps = {
             {"a load", [&p] { p.files().load(p, ctl::Select); }},
@@ -119,9 +119,9 @@ class GridModelTest : public QObject {
             {"roster delete", press("DelChar")},
             {"a cell changed in place",
              [&p] {
-                 p.values().editGrid(ctl::StringGrid1, [](Grid& g) { g.setCell(0, 1, "Renamed"); });
+                 p.values().editGrid(ctl::RosterGrid, [](Grid& g) { g.setCell(0, 1, "Renamed"); });
              }},
-            {"a row selected", [&p] { p.values().setSelectedRow(ctl::StringGrid1, 2); }},
+            {"a row selected", [&p] { p.values().setSelectedRow(ctl::RosterGrid, 2); }},
             {"stage sort", press("SortStage")},
             {"stage down", press("StageDown")},
             {"stage delete", press("DelStage")},
@@ -134,7 +134,7 @@ class GridModelTest : public QObject {
             {"undo again", press("btUndo")},
             {"undo of the stage deletes",
              [&p] {
-                 for (int i = 0; i < 3; ++i) p.fire(ctl::btUndo, Event::Click);
+                 for (int i = 0; i < 3; ++i) p.fire(ctl::UndoButton, Event::Click);
              }},
             {"redo", press("btRedo")},
             {"a load after the edits", [&p] { p.files().load(p, ctl::Select); }},

@@ -48,7 +48,7 @@ class InstallWindowTest : public QObject {
         const fs::path zip = h->dir() / "newbie.zip";
         test::MakeArchive(zip, test::ArchiveFormat::Zip,
                           test::Character("Downloads/Newbie/", "newbie", "New Fighter"));
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         QVERIFY(roster);
         const int rows = roster->model()->rowCount();
         const std::string before = test::ReadBytes(h->engine() / "data/select.def");
@@ -72,12 +72,12 @@ class InstallWindowTest : public QObject {
         QCOMPARE(Cell(roster, 0, 3), QString("Newbie\\newbie.def"));
         QVERIFY(fs::is_regular_file(h->engine() / "chars/Newbie/newbie.sff"));
 
-        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::SaveButton), Qt::LeftButton);
         const std::string after = test::ReadBytes(h->engine() / "data/select.def");
         QCOMPARE(LineCount(after), LineCount(before) + 1);
         QVERIFY(after.find("Newbie\\newbie.def") != std::string::npos);
 
-        QTest::mouseClick(h->find<QPushButton>(ctl::btUndo), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::UndoButton), Qt::LeftButton);
         QCOMPARE(roster->model()->rowCount(), rows);
         QVERIFY(fs::is_regular_file(h->engine() / "chars/Newbie/newbie.def"));
     }
@@ -88,7 +88,7 @@ class InstallWindowTest : public QObject {
             archive, test::ArchiveFormat::SevenZip,
             {test::F("Arena/arena.def", "[Info]\r\nname = \"Arena\"\r\n[StageInfo]\r\n"),
              test::F("Arena/bg/arena.sff", "bg")});
-        auto* stages = h->find<QTableView>(ctl::StringGrid2);
+        auto* stages = h->find<QTableView>(ctl::StageGrid);
         QVERIFY(stages);
         const int rows = stages->model()->rowCount();
         h->platform().fileAnswers.push_back(ProgramPath(archive.string()));

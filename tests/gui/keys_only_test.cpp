@@ -64,7 +64,7 @@ class KeysOnlyTest : public QObject {
     void cleanup() { h.reset(); }
 
     void pagesRandomSlotAndSaveByKeysOnly() {
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
         QVERIFY(pages);
         // Every page by its letter, the Select page last.
         for (int pass = 0; pass < 2; ++pass) {
@@ -78,12 +78,12 @@ class KeysOnlyTest : public QObject {
             }
         }
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
-        auto* inner = h->find<QTabWidget>(ctl::SelPageControl);
+        auto* inner = h->find<QTabWidget>(ctl::SelectPages);
         press(Underlined(inner->tabText(0)), Qt::AltModifier);
         QCOMPARE(inner->currentWidget()->objectName(), QString("Characters"));
 
         // Tab until the roster has the focus; the focus shows a ring around it.
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         for (int i = 0; i < 80 && QApplication::focusWidget() != roster; ++i) press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), roster);
         auto* ring = h->window().findChild<QFocusFrame*>();
@@ -91,7 +91,7 @@ class KeysOnlyTest : public QObject {
 
         press(Qt::Key_Home);
         press(Qt::Key_Down);
-        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).selected, 1);
         const int rows = roster->model()->rowCount();
 
         // Tab leaves the grid; the arrows moved inside it.

@@ -60,16 +60,16 @@ class LayoutFitsTest : public QObject {
         test::WindowHarness h;
         QWidget& window = h.window();
         h.program().guard(
-            [&] { h.program().values().setIndex(ctl::ComboLingua, set, Origin::User); });
+            [&] { h.program().values().setIndex(ctl::LanguageChoice, set, Origin::User); });
         if (smallest) window.resize(window.minimumSize());
         QCOMPARE(window.minimumSize(), QSize(640, 400));
         h.showTab(ctl::Preview, 50);
 
         QStringList outside;
-        for (ControlId c : {ctl::btSave, ctl::btPlay, ctl::btUndo, ctl::btRedo})
+        for (ControlId c : {ctl::SaveButton, ctl::PlayButton, ctl::UndoButton, ctl::RedoButton})
             if (!wholeInside(window, h.find(c))) outside << QString::fromStdString(c.str());
         if (!wholeInside(window, h.find("btAbout"))) outside << "btAbout";
-        if (!wholeInside(window, h.find(ctl::btMugenDir))) outside << "btMugenDir";
+        if (!wholeInside(window, h.find(ctl::EngineFolderButton))) outside << "btMugenDir";
 
         QWidget* page = h.find(ctl::Preview);
         for (QWidget* w : page->findChildren<QWidget*>()) {

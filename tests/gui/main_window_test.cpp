@@ -38,7 +38,7 @@ class MainWindowTest : public QObject {
                  gui::FittingSize(h->window().screen(), gui::MainWindow::kOpeningSize,
                                   gui::MainWindow::kSmallestSize));
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
         QVERIFY(pages);
         QStringList names;
         for (int i = 0; i < pages->count(); ++i) names << pages->widget(i)->objectName();
@@ -46,9 +46,9 @@ class MainWindowTest : public QObject {
                  QStringList({"Geral", "Setup", "Select", "System", "Fight", "Addons", "Opcoes"}));
         QVERIFY(!pages->isTabVisible(0));
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
-        QCOMPARE(h->find<QPushButton>(ctl::btSave)->text().isEmpty(), false);
-        QVERIFY(h->find<QPushButton>(ctl::btMugenDir)->text().startsWith("Local: "));
-        QCOMPARE(h->find<QComboBox>(ctl::ComboLingua)->count(), 3);
+        QCOMPARE(h->find<QPushButton>(ctl::SaveButton)->text().isEmpty(), false);
+        QVERIFY(h->find<QPushButton>(ctl::EngineFolderButton)->text().startsWith("Local: "));
+        QCOMPARE(h->find<QComboBox>(ctl::LanguageChoice)->count(), 3);
     }
 
     // Every control the program holds has its widget, named after it.
@@ -76,7 +76,7 @@ class MainWindowTest : public QObject {
     void pagesAndDialogsAreMadeWhenTheyFirstShow() {
         h.reset();
         h = std::make_unique<test::WindowHarness>(test::WindowOptions{true, false});
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
         QCOMPARE(pages->currentWidget()->objectName(), QString("Select"));
         QVERIFY(h->window().findChild<QTableView*>("StringGrid1"));
         QVERIFY(!h->window().findChild<QLineEdit*>("EditOptLife"));
@@ -94,10 +94,10 @@ class MainWindowTest : public QObject {
     }
 
     void pageSwitchClickHidesAndShowsItsTab() {
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
         auto* check = h->find<QCheckBox>(ctl::CheckFight);
         int fight = pages->indexOf(h->find(ctl::Fight));
-        pages->setCurrentWidget(h->find(ctl::Opcoes));
+        pages->setCurrentWidget(h->find(ctl::ProgramOptionsTab));
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
         QVERIFY(!h->program().values().checked(ctl::CheckFight));
         QVERIFY(!pages->isTabVisible(fight));
@@ -111,7 +111,7 @@ class MainWindowTest : public QObject {
         if (!env)
             out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
         for (int i = 0; i < pages->count(); ++i) {
             if (!pages->isTabVisible(i)) continue;
             pages->setCurrentIndex(i);

@@ -68,7 +68,7 @@ class MotifPagesTest : public QObject {
   private slots:
     void init() {
         h = std::make_unique<test::WindowHarness>();
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::System));
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::System));
     }
 
     void cleanup() { h.reset(); }
@@ -91,7 +91,7 @@ class MotifPagesTest : public QObject {
         QVERIFY(!h->find<QLineEdit>(ctl::SysEditWinText)->isReadOnly());
         QVERIFY(
             h->find<QPlainTextEdit>(ctl::MemoTitleBG)->toPlainText().startsWith("[TitleBGdef]\n"));
-        auto* select = h->find<QTabWidget>(ctl::PageControl5);
+        auto* select = h->find<QTabWidget>(ctl::SelectScreenPages);
         QVERIFY(select);
         QCOMPARE(select->count(), 4);
         QCOMPARE(select->widget(3)->objectName(), QString("Preview"));
@@ -99,11 +99,11 @@ class MotifPagesTest : public QObject {
     }
 
     void everyFightFieldBesideItsLabel() {
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Fight));
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Fight));
         for (const FightKey& k : FightKeys())
             checkField(kFightFilesTab.str(), k.control, FightLabelName(k.control),
                        shown(FightLabelName(k.control)));
-        auto* tabs = h->find<QTabWidget>(ctl::FgtPageControl);
+        auto* tabs = h->find<QTabWidget>(ctl::FightPages);
         QCOMPARE(tabs->count(), 12);
         QCOMPARE(test::Plain(tabs->tabText(11)), QString::fromUtf8("Icône de victoire"));
         QVERIFY(h->find<QPlainTextEdit>(ctl::MemoWin)->toPlainText().startsWith("[WinIcon]\n"));
@@ -114,7 +114,7 @@ class MotifPagesTest : public QObject {
         test::WriteBytes(h->engine() / "data" / "kof" / "fight.def",
                          test::Crlf({"[Files]", "font1 = kof.fnt", "[Round]", "round.time = 1"}));
         h->platform().fileAnswers.push_back(h->program().state().MugenDir + "DATA\\kof\\fight.def");
-        auto* button = h->find<QPushButton>(ctl::BitBtn3);
+        auto* button = h->find<QPushButton>(ctl::FightFileBrowse);
         h->showTab(ctl::Files);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(h->find<QLineEdit>(ctl::SysEditFight)->text(), QString("KOF\\FIGHT.DEF"));
@@ -123,7 +123,7 @@ class MotifPagesTest : public QObject {
                  QString("[Round]\nround.time = 1"));
         QVERIFY(h->find<QPlainTextEdit>(ctl::MemoLifeBar)->toPlainText().isEmpty());
 
-        QTest::mouseClick(h->find<QPushButton>(ctl::Button5), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::SystemFont1Clear), Qt::LeftButton);
         QVERIFY(h->find<QLineEdit>(ctl::SysEditFont1)->text().isEmpty());
     }
 
@@ -133,7 +133,7 @@ class MotifPagesTest : public QObject {
         for (const char* tab : {"Files", "Music", "Title", "SysSelInfo", "SysPlayer", "SysSelBG",
                                 "Versus", "Win", "TabSheet1", "FgtFiles", "FgtLifeBar"}) {
             if (std::string(tab).rfind("Fgt", 0) == 0)
-                h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Fight));
+                h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Fight));
             h->showTab(tab);
             h->window().grab().save(QString("%1/%2.png").arg(out, tab));
         }

@@ -29,16 +29,18 @@ class PreviewPageTest : public QObject {
 
     std::unique_ptr<test::WindowHarness> h;
 
-    QColor pixel(int x, int y) { return h->find(ctl::Image2)->grab().toImage().pixelColor(x, y); }
+    QColor pixel(int x, int y) {
+        return h->find(ctl::PreviewPicture)->grab().toImage().pixelColor(x, y);
+    }
     void drag(QWidget* w, QPoint at, bool left) {
         QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton,
                       left ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
     void openPreview() {
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::System));
-        h->find<QTabWidget>(ctl::SysPageControl)->setCurrentWidget(h->find(ctl::SysSelect));
-        h->find<QTabWidget>(ctl::PageControl5)->setCurrentWidget(h->find(ctl::Preview));
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::System));
+        h->find<QTabWidget>(ctl::SystemPages)->setCurrentWidget(h->find(ctl::SysSelect));
+        h->find<QTabWidget>(ctl::SelectScreenPages)->setCurrentWidget(h->find(ctl::Preview));
         QApplication::processEvents();
     }
 
@@ -47,7 +49,7 @@ class PreviewPageTest : public QObject {
     void cleanup() { h.reset(); }
 
     void openingTheSubTabLoadsAndDraws() {
-        QWidget* picture = h->find(ctl::Image2);
+        QWidget* picture = h->find(ctl::PreviewPicture);
         QVERIFY(picture);
         QCOMPARE(picture->size(), QSize(320, 240));
         QCOMPARE(pixel(100, 175), QColor(0, 0, 0));  // not shown yet: nothing drawn
@@ -60,7 +62,7 @@ class PreviewPageTest : public QObject {
         QCOMPARE(pixel(100, 175), QColor(128, 128, 128));
         QCOMPARE(pixel(20, 20), QColor(0, 0, 255));
         QVERIFY(h->find<QLabel>(ctl::PrevDrawError)->text().isEmpty());
-        QVERIFY(!h->find(ctl::Label40)->isVisible());
+        QVERIFY(!h->find(ctl::PreviewActivation)->isVisible());
         for (int i = 1; i <= 17; ++i)
             QVERIFY2(h->find(("UpDown" + std::to_string(i)).c_str()), "up-down");
 
@@ -74,8 +76,8 @@ class PreviewPageTest : public QObject {
     void templateDragApplyAndSave() {
         openPreview();
         h->find<QCheckBox>(ctl::PrevRealPictures)->click();  // the boxes, told by their colour
-        auto* models = h->find<QPushButton>(ctl::btPrevModels);
-        auto* list = h->find<QListWidget>(ctl::ListModels);
+        auto* models = h->find<QPushButton>(ctl::PreviewTemplatesButton);
+        auto* list = h->find<QListWidget>(ctl::PreviewTemplates);
         QTest::mouseClick(models, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QListWidgetItem* item = list->item(5);
@@ -88,7 +90,7 @@ class PreviewPageTest : public QObject {
         QVERIFY(!h->find<QCheckBox>(ctl::AutoScale)->isChecked());
 
         // Drag the grid by a cell 8 pixels right and 20 down.
-        QWidget* picture = h->find(ctl::Image2);
+        QWidget* picture = h->find(ctl::PreviewPicture);
         drag(picture, {5, 95}, true);
         drag(picture, {13, 115}, true);
         drag(picture, {13, 115}, false);
@@ -97,14 +99,14 @@ class PreviewPageTest : public QObject {
         QCOMPARE(pixel(8, 110), QColor(255, 255, 255));
 
         // The arrows step a field.
-        auto arrows = h->find(ctl::UpDown7)->findChildren<QToolButton*>();
+        auto arrows = h->find(ctl::PrevIconSpacingArrows)->findChildren<QToolButton*>();
         QCOMPARE(arrows.size(), 2);
         QTest::mouseClick(arrows[0], Qt::LeftButton);
-        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconEsp)->text(), QString("1"));
+        QCOMPARE(h->find<QLineEdit>(ctl::PrevIconSpacing)->text(), QString("1"));
 
-        QTest::mouseClick(h->find<QPushButton>(ctl::Button29), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::PreviewApply), Qt::LeftButton);
         QCOMPARE(h->find<QLineEdit>(ctl::SysSelEditPos)->text(), QString("8,110"));
-        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::SaveButton), Qt::LeftButton);
         std::string file = test::ReadBytes(h->engine() / "data" / "system.def");
         QVERIFY(file.find("POS=8,110\r\n") != std::string::npos);
         QVERIFY(file.find("CELL.SPACING=1\r\n") != std::string::npos);
@@ -127,7 +129,7 @@ class PreviewPageTest : public QObject {
 
         // A character without its sprite file is its box, and the reason is shown.
         std::filesystem::remove(h->engine() / "chars" / "kfm" / "kfm.sff");
-        QTest::mouseClick(h->find<QPushButton>(ctl::btGetPrev), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::PreviewLoad), Qt::LeftButton);
         QCOMPARE(pixel(92, 172), QColor(128, 128, 128));
         QCOMPARE(pixel(78, 73), QColor(0, 0, 255));
         QVERIFY2(h->find<QLabel>(ctl::PrevPictureNotes)->text().contains("kfm.sff"),
@@ -168,11 +170,11 @@ class PreviewPageTest : public QObject {
         QCOMPARE(v.text(ctl::PrevPicturesPending), std::string("1"));
         QCOMPARE(pixel(78, 73), QColor(0, 0, 255));  // player 1's box for now
         // The window answers: a typed field is taken and drawn while nothing is read.
-        auto* esp = h->find<QLineEdit>(ctl::PrevIconEsp);
+        auto* esp = h->find<QLineEdit>(ctl::PrevIconSpacing);
         esp->selectAll();
         QTest::keyClicks(esp, "3");
         QApplication::processEvents();
-        QCOMPARE(v.text(ctl::PrevIconEsp), std::string("3"));
+        QCOMPARE(v.text(ctl::PrevIconSpacing), std::string("3"));
         QCOMPARE(v.text(ctl::PrevPicturesPending), std::string("1"));
 
         cache.holdReader(false);
@@ -188,7 +190,7 @@ class PreviewPageTest : public QObject {
         openPreview();
         h->find<QCheckBox>(ctl::AutoScale)->click();
         QVERIFY(!h->find(ctl::PrevIconScaleX)->isEnabled());
-        QVERIFY(!h->find(ctl::UpDown17)->isEnabled());
+        QVERIFY(!h->find(ctl::PrevIconScaleYArrows)->isEnabled());
         h->find<QCheckBox>(ctl::AutoScale)->click();
         QVERIFY(h->find(ctl::PrevIconScaleX)->isEnabled());
     }
@@ -197,7 +199,7 @@ class PreviewPageTest : public QObject {
         const char* out = std::getenv("QUARLEN_SHOTS");
         if (!out) QSKIP("set QUARLEN_SHOTS to a folder to save the page");
         openPreview();
-        QTest::mouseClick(h->find<QPushButton>(ctl::btPrevModels), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::PreviewTemplatesButton), Qt::LeftButton);
         h->window().grab().save(QString("%1/Preview.png").arg(out));
     }
 };

@@ -53,7 +53,7 @@ class RosterCheckTest : public QObject {
         // kfm is fine: no mark, only its portrait.
         QCOMPARE(m->index(0, 0).data(Qt::ToolTipRole), m->index(0, 0).data());
         // The tool tip follows the chosen caption set.
-        h->program().values().setIndex(ctl::ComboLingua, 1, Origin::User);
+        h->program().values().setIndex(ctl::LanguageChoice, 1, Origin::User);
         QCOMPARE(m->index(3, 0).data(Qt::ToolTipRole).toString(),
                  QString("Character file not found: chars\\ghost\\ghost.def"));
     }
@@ -61,11 +61,11 @@ class RosterCheckTest : public QObject {
     void theReportsDoubleClickSelectsTheRow() {
         QTRY_VERIFY(roster::LastCheck(h->program()).done);
         h->program().values().setSelectedRow(roster::kRosterGrid, 0);
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Opcoes));
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::ProgramOptionsTab));
         auto* report = static_cast<gui::CheckDialog*>(h->platform().dialog("TfCheck"));
         QVERIFY(report && !report->isVisible());
         h->showTab(ctl::Select);
-        QTest::mouseClick(h->find<QPushButton>(ctl::btCheck), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::RosterCheckButton), Qt::LeftButton);
         QVERIFY(report->isVisible());
         QListWidget* missing = report->list(static_cast<int>(roster::CheckKind::CharMissing));
         QTRY_COMPARE(missing->count(), 1);
@@ -78,7 +78,7 @@ class RosterCheckTest : public QObject {
         QTest::mouseDClick(missing->viewport(), Qt::LeftButton, {}, at.center());
         QCOMPARE(h->program().values().grid(roster::kRosterGrid).selected, 3);
         QCOMPARE(h->find<QTableView>(roster::kRosterGrid)->currentIndex().row(), 3);
-        QCOMPARE(h->find<QTabWidget>(ctl::PageControl1)->currentWidget(), h->find(ctl::Select));
+        QCOMPARE(h->find<QTabWidget>(ctl::MainPages)->currentWidget(), h->find(ctl::Select));
         QCOMPARE(h->find<QTabWidget>(roster::kSelectPages)->currentWidget(),
                  h->find(ctl::Characters));
     }

@@ -81,7 +81,7 @@ class RosterGridTest : public QObject {
         QCOMPARE(names(), QStringList{});
         QCOMPARE(h->program().values().grid(roster::kRosterGrid).rowCount(), 3);
         QCOMPARE(h->program().history().stepCount(), steps + 1);
-        click(ctl::btUndo);
+        click(ctl::UndoButton);
         QCOMPARE(names(), (QStringList{"Alpha Team", "Beta Team", "Gamma Team"}));
         filter->selectAll();
         QTest::keyClick(filter, Qt::Key_Backspace);
@@ -103,7 +103,7 @@ class RosterGridTest : public QObject {
                                        "Gamma Team"}));
         QCOMPARE(grid->selectionModel()->selectedRows().size(), 2);
         QVERIFY(h->program().history().canUndo());
-        click(ctl::btUndo);
+        click(ctl::UndoButton);
         QCOMPARE(names().front(), QString("Kung Fu Man"));
     }
 
@@ -141,7 +141,7 @@ class RosterGridTest : public QObject {
                           grid->visualRect(grid->model()->index(1, 1)).center());
         QTRY_COMPARE(h->find<QLabel>("CharacterCard_def")->text().left(17),
                      QString("chars\\alpha\\alpha"));
-        click(ctl::btCheck);
+        click(ctl::RosterCheckButton);
         QTRY_VERIFY(h->find<QLabel>("CharacterCard_findings")->text().contains("alpha.def"));
         // The portraits switch is a view: it leaves the window saved.
         QVERIFY(!h->program().history().modified());

@@ -35,7 +35,7 @@ class SafeEditingTest : public QObject {
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QStringList rosterNames() {
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         QStringList out;
         for (int r = 0; r < roster->model()->rowCount(); ++r)
             out << roster->model()->index(r, 0).data().toString();
@@ -59,14 +59,14 @@ class SafeEditingTest : public QObject {
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
         click("AddRandom");
         QCOMPARE(h->window().windowTitle(), QString("*Quarlen MUGEN Configuration"));
-        QVERIFY(h->find<QPushButton>(ctl::btUndo)->isEnabled());
+        QVERIFY(h->find<QPushButton>(ctl::UndoButton)->isEnabled());
         click("btSave");
         QCOMPARE(h->window().windowTitle(), QString("Quarlen MUGEN Configuration"));
-        QVERIFY(!h->find(ctl::LabelStatus)->property("text").toString().isEmpty());
+        QVERIFY(!h->find(ctl::StatusLine)->property("text").toString().isEmpty());
     }
 
     void ctrlZBringsADeletedRowBackAndCtrlYDeletesItAgain() {
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         const QStringList before = rosterNames();
         QTest::mouseClick(roster->viewport(), Qt::LeftButton, {},
                           roster->visualRect(roster->model()->index(1, 0)).center());

@@ -38,8 +38,8 @@ class SelectPageTest : public QObject {
     void cleanup() { h.reset(); }
 
     void gridsShowTheFileWithTheirColumns() {
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
-        auto* stages = h->find<QTableView>(ctl::StringGrid2);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
+        auto* stages = h->find<QTableView>(ctl::StageGrid);
         QVERIFY(roster && stages && roster->model() && stages->model());
         QCOMPARE(roster->model()->rowCount(), 3);
         QCOMPARE(roster->model()->index(1, 3).data().toString(), QString("zeta\\zeta.def"));
@@ -66,17 +66,17 @@ class SelectPageTest : public QObject {
     }
 
     void buttonsEditTheRosterAndSaveWritesIt() {
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
         pages->setCurrentWidget(h->find(ctl::Select));
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         roster->selectRow(1);
-        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).selected, 1);
         QTest::mouseClick(h->find<QPushButton>(ctl::AddRandom), Qt::LeftButton);
         QCOMPARE(roster->model()->rowCount(), 4);
         QCOMPARE(roster->model()->index(1, 0).data().toString(), QString("RandomSelect"));
         QTest::mouseClick(h->find<QPushButton>(ctl::CharDown), Qt::LeftButton);
         QCOMPARE(roster->currentIndex().row(), 2);
-        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::SaveButton), Qt::LeftButton);
         std::string saved = test::ReadBytes(h->engine() / "data" / "select.def");
         QVERIFY(saved.find("zeta\\zeta.def,stages\\dojo.def;Zeta\r\nRandomSelect;RandomSelect\r\n"
                            "RandomSelect;RandomSelect\r\n") != std::string::npos);
@@ -85,11 +85,11 @@ class SelectPageTest : public QObject {
     // A double click on a row that is not selected opens the modify dialog at once: the
     // selection the press makes must not drop the press the double click belongs to.
     void doubleClickOnAnUnselectedRowModifiesIt() {
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Select));
-        auto* roster = h->find<QTableView>(ctl::StringGrid1);
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Select));
+        auto* roster = h->find<QTableView>(ctl::RosterGrid);
         QAbstractItemModelTester tester(roster->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 0);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).selected, 0);
         QString shown, name;
         QTimer::singleShot(0, this, [&] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -107,7 +107,7 @@ class SelectPageTest : public QObject {
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
         QCOMPARE(shown, QString("TfAltChar"));
         QCOMPARE(name, QString("Zeta"));
-        QCOMPARE(h->program().values().grid(ctl::StringGrid1).selected, 1);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).selected, 1);
     }
 
     // Every real roster, edited with the page's buttons: each comment line stays, and the
@@ -145,10 +145,10 @@ class SelectPageTest : public QObject {
             for (const char* button : {"DelChar", "SortChar", "CharDown", "AddRandom"}) {
                 test::WriteBytes(file, original);
                 h->program().files().load(h->program(), ctl::Select);
-                h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Select));
-                h->find<QTableView>(ctl::StringGrid1)->selectRow(0);
+                h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Select));
+                h->find<QTableView>(ctl::RosterGrid)->selectRow(0);
                 QTest::mouseClick(h->find<QPushButton>(button), Qt::LeftButton);
-                QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
+                QTest::mouseClick(h->find<QPushButton>(ctl::SaveButton), Qt::LeftButton);
                 const std::string saved = test::ReadBytes(file);
                 const bool sorts = std::string(button) == "SortChar";
                 // A reader sees exactly the edit: the same rows, byte for byte, with the first
@@ -194,8 +194,8 @@ class SelectPageTest : public QObject {
         if (out.isEmpty())
             out = QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Select));
-        auto* tabs = h->find<QTabWidget>(ctl::SelPageControl);
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Select));
+        auto* tabs = h->find<QTabWidget>(ctl::SelectPages);
         QVERIFY(tabs);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);

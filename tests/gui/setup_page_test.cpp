@@ -38,7 +38,7 @@ class SetupPageTest : public QObject {
     void cleanup() { h.reset(); }
 
     void everyFieldSitsUnderItsLabelOnItsSubPage() {
-        auto* tabs = h->find<QTabWidget>(ctl::PageControl2);
+        auto* tabs = h->find<QTabWidget>(ctl::SetupPages);
         QVERIFY(tabs);
         QStringList names;
         for (int i = 0; i < tabs->count(); ++i) names << tabs->widget(i)->objectName();
@@ -64,8 +64,8 @@ class SetupPageTest : public QObject {
     }
 
     void changedValuesAreSavedAndReadBack() {
-        auto* tabs = h->find<QTabWidget>(ctl::PageControl2);
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Setup));
+        auto* tabs = h->find<QTabWidget>(ctl::SetupPages);
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Setup));
         tabs->setCurrentWidget(h->find(ctl::Options));
         auto* life = h->find<QLineEdit>(ctl::EditOptLife);
         life->clear();
@@ -78,7 +78,7 @@ class SetupPageTest : public QObject {
         emit res->activated(3);  // what a user's choice sends
         QCOMPARE(h->find<QLineEdit>(ctl::EditVidResW)->text(), QString("800"));
 
-        QTest::mouseClick(h->find<QPushButton>(ctl::btSave), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(ctl::SaveButton), Qt::LeftButton);
         std::string saved = cfgText();
         QVERIFY(saved.find("\r\nLIFE=250\r\n") != std::string::npos);
         QVERIFY(saved.find("\r\nWIDTH=800\r\nHEIGHT=600\r\n") != std::string::npos);
@@ -112,8 +112,8 @@ class SetupPageTest : public QObject {
             env ? QString(env)
                 : QString::fromStdString((fs::temp_directory_path() / "quarlen-screens").string());
         QDir().mkpath(out);
-        h->find<QTabWidget>(ctl::PageControl1)->setCurrentWidget(h->find(ctl::Setup));
-        auto* tabs = h->find<QTabWidget>(ctl::PageControl2);
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Setup));
+        auto* tabs = h->find<QTabWidget>(ctl::SetupPages);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QTest::qWait(10);

@@ -129,9 +129,9 @@ class TypicalRunTest : public QObject {
         modals.start(30);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(!program.values().text(ctl::btMugenDir).empty() &&
-                    program.values().text(ctl::btMugenDir) != "Local: ");
-        auto* pages = h->find<QTabWidget>(ctl::PageControl1);
+        QTRY_VERIFY(!program.values().text(ctl::EngineFolderButton).empty() &&
+                    program.values().text(ctl::EngineFolderButton) != "Local: ");
+        auto* pages = h->find<QTabWidget>(ctl::MainPages);
 
         // Setup: the life edit of the options.
         clickTab(pages, "Setup");
@@ -140,16 +140,16 @@ class TypicalRunTest : public QObject {
 
         // Select: add a character from the demo's characters folder.
         clickTab(pages, "Select");
-        int rows = program.values().grid(ctl::StringGrid1).rowCount();
+        int rows = program.values().grid(ctl::RosterGrid).rowCount();
         answers.push_back(pick(engine / "chars" / "ryo" / "ryo.def"));
         answers.push_back(press("TfAddChar", "BitBtn1"));
         click(h->find<QPushButton>(ctl::AddChar));
-        QTRY_COMPARE(program.values().grid(ctl::StringGrid1).rowCount(), rows + 1);
+        QTRY_COMPARE(program.values().grid(ctl::RosterGrid).rowCount(), rows + 1);
         shot("Select");
 
         // System: the rows of the select screen.
         clickTab(pages, "System");
-        clickTab(h->find<QTabWidget>(ctl::SysPageControl), "SysSelect");
+        clickTab(h->find<QTabWidget>(ctl::SystemPages), "SysSelect");
         type(h->find<QLineEdit>(ctl::SysSelEditRows), "3");
         shot("System");
 
@@ -170,15 +170,15 @@ class TypicalRunTest : public QObject {
         // Addons: add the demo's own motif as an addon.
         clickTab(pages, "Addons");
         answers.push_back(pick(engine / "data" / "system.def"));
-        click(h->find<QPushButton>(ctl::Button1));
-        QTRY_COMPARE(program.values().cell(ctl::StringGrid3, 0, 0), std::string("SYSTEM.DEF"));
+        click(h->find<QPushButton>(ctl::AddonAdd));
+        QTRY_COMPARE(program.values().cell(ctl::AddonGrid, 0, 0), std::string("SYSTEM.DEF"));
         shot("Addons");
         clickTab(pages, "Opcoes");
         shot("Opcoes");
 
         // Save, then play.
-        click(h->find<QPushButton>(ctl::btSave));
-        click(h->find<QPushButton>(ctl::btPlay));
+        click(h->find<QPushButton>(ctl::SaveButton));
+        click(h->find<QPushButton>(ctl::PlayButton));
         QTRY_VERIFY_WITH_TIMEOUT(fs::exists(engine / "mugen-run.log"), 5000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
 

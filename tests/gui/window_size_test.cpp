@@ -85,9 +85,9 @@ class WindowSizeTest : public QObject {
             QCOMPARE(window.size(), opening);
         QVERIFY(screen.contains(window.geometry()));
 
-        scrollTo(h.find(ctl::btSave));
-        QVERIFY(reachable(window, h.find(ctl::btSave)));
-        QVERIFY(reachable(window, h.find(ctl::btMugenDir)));
+        scrollTo(h.find(ctl::SaveButton));
+        QVERIFY(reachable(window, h.find(ctl::SaveButton)));
+        QVERIFY(reachable(window, h.find(ctl::EngineFolderButton)));
 
         QStringList unreachable;
         const QList<QWidget*> pages = leafPages(window);
@@ -115,7 +115,7 @@ class WindowSizeTest : public QObject {
     void growsWithTheWindow() {
         test::WindowHarness h;
         h.showTab(ctl::Characters);
-        auto* grid = h.find<QTableView>(ctl::StringGrid1);
+        auto* grid = h.find<QTableView>(ctl::RosterGrid);
         QTest::qWait(20);
         QSize before = grid->size();
 
@@ -126,10 +126,10 @@ class WindowSizeTest : public QObject {
 
         // The preview is drawn larger, whole pixels at a time, the fields moving beside it.
         h.showTab(ctl::Preview);
-        QWidget* picture = h.find(ctl::Image2);
+        QWidget* picture = h.find(ctl::PreviewPicture);
         QVERIFY(picture);
         QCOMPARE(picture->size(), QSize(320, 240));
-        QWidget* fields = h.find(ctl::GroupBox5);
+        QWidget* fields = h.find(ctl::PreviewIconsGroup);
         const int fieldsX = fields->x();
         h.window().resize(1400, 900);
         QTest::qWait(50);
@@ -161,8 +161,8 @@ class WindowSizeTest : public QObject {
         QVERIFY(!std::filesystem::exists(h.dir() / "work/rzk.cfg"));
         QCOMPARE(h.find<QLineEdit>(ctl::EditOptLife)->text(), QString("100"));
         h.showTab(ctl::Characters);
-        QVERIFY(h.find<QTableView>(ctl::StringGrid1)->model()->rowCount() > 1);
-        QCOMPARE(h.find<gui::PathButton>(ctl::btMugenDir)->caption(),
+        QVERIFY(h.find<QTableView>(ctl::RosterGrid)->model()->rowCount() > 1);
+        QCOMPARE(h.find<gui::PathButton>(ctl::EngineFolderButton)->caption(),
                  "Local: " + QString::fromStdString(h.engine().string()) + "/");
     }
 
@@ -189,7 +189,7 @@ class WindowSizeTest : public QObject {
     // A long folder shows its end; the whole folder is the tool tip; an "&" is no mnemonic.
     void engineFolderButtonShowsThePathLiterally() {
         test::WindowHarness h;
-        auto* button = h.find<gui::PathButton>(ctl::btMugenDir);
+        auto* button = h.find<gui::PathButton>(ctl::EngineFolderButton);
         QVERIFY(button);
         const QString path =
             "/home/player/jogos/a very long folder name; & | that goes on and "
@@ -209,11 +209,11 @@ class WindowSizeTest : public QObject {
     void fileTextCaptionsAreShownLiterally() {
         test::WindowHarness h;
         FormValues& v = h.program().values();
-        v.setCaption(ctl::LabelSystem, "DATA\\<b>A&B</b>.DEF");
-        auto* motif = h.find<QLabel>(ctl::LabelSystem);
+        v.setCaption(ctl::MotifPathLabel, "DATA\\<b>A&B</b>.DEF");
+        auto* motif = h.find<QLabel>(ctl::MotifPathLabel);
         QCOMPARE(motif->textFormat(), Qt::PlainText);
         QCOMPARE(motif->text(), QString("DATA\\<b>A&B</b>.DEF"));
-        QCOMPARE(h.find<QLabel>(ctl::Label47)->textFormat(), Qt::PlainText);
+        QCOMPARE(h.find<QLabel>(ctl::SetupBackupName)->textFormat(), Qt::PlainText);
         v.setCaption(ctl::P1JOYA, "&5");
         auto* joy = h.find<QPushButton>(ctl::P1JOYA);
         QCOMPARE(joy->text(), QString("&&5"));

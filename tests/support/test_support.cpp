@@ -301,7 +301,7 @@ Harness::Harness(bool withDemo, bool start) {
     program = std::make_unique<Program>(platform);
     ComposeProgram(*program);
     platform.program = program.get();
-    if (start) program->fire(ctl::TfMain, Event::Show);
+    if (start) program->fire(ctl::MainWindow, Event::Show);
 }
 
 std::string Harness::mugenDir() const {

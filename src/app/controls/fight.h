@@ -7,16 +7,16 @@ namespace quarlen::ctl {
 
 // clang-format off
 inline constexpr ControlId CheckFight{"CheckFight"};
-inline constexpr ControlId FgtFiles{"FgtFiles"};
-inline constexpr ControlId FgtPageControl{"FgtPageControl"};
+inline constexpr ControlId FightBackupName{"Label50"};
+inline constexpr ControlId FightFilesTab{"FgtFiles"};
+inline constexpr ControlId FightPages{"FgtPageControl"};
 inline constexpr ControlId Files{"Files"};
-inline constexpr ControlId Label50{"Label50"};
 inline constexpr ControlId MemoLifeBar{"MemoLifeBar"};
 inline constexpr ControlId MemoName{"MemoName"};
 inline constexpr ControlId MemoRound{"MemoRound"};
 inline constexpr ControlId MemoTeamName{"MemoTeamName"};
 inline constexpr ControlId MemoWin{"MemoWin"};
-inline constexpr ControlId btBackupFight{"btBackupFight"};
+inline constexpr ControlId RestoreFightButton{"btBackupFight"};
 // clang-format on
 
 }  // namespace quarlen::ctl

@@ -6,20 +6,18 @@
 namespace quarlen::ctl {
 
 // clang-format off
-inline constexpr ControlId BitBtn1{"BitBtn1"};
-inline constexpr ControlId BitBtn16{"BitBtn16"};
-inline constexpr ControlId BitBtn2{"BitBtn2"};
-inline constexpr ControlId BitBtn3{"BitBtn3"};
-inline constexpr ControlId Button14{"Button14"};
 inline constexpr ControlId CheckSystem{"CheckSystem"};
-inline constexpr ControlId Geral{"Geral"};
-inline constexpr ControlId Label49{"Label49"};
+inline constexpr ControlId FightFileBrowse{"BitBtn3"};
 inline constexpr ControlId MemoOptionBG{"MemoOptionBG"};
 inline constexpr ControlId MemoSelectBG{"MemoSelectBG"};
 inline constexpr ControlId MemoTitleBG{"MemoTitleBG"};
 inline constexpr ControlId MemoVersusBG{"MemoVersusBG"};
-inline constexpr ControlId PageControl5{"PageControl5"};
 inline constexpr ControlId Preview{"Preview"};
+inline constexpr ControlId RestoreSystemButton{"btBackupSystem"};
+inline constexpr ControlId SelectScreenGeneralTab{"Geral"};
+inline constexpr ControlId SelectScreenPages{"PageControl5"};
+inline constexpr ControlId SoundsBrowse{"BitBtn2"};
+inline constexpr ControlId SpritesBrowse{"BitBtn1"};
 inline constexpr ControlId SysComboMoveEmpty{"SysComboMoveEmpty"};
 inline constexpr ControlId SysComboP2Blink{"SysComboP2Blink"};
 inline constexpr ControlId SysComboShowEmpty{"SysComboShowEmpty"};
@@ -39,12 +37,14 @@ inline constexpr ControlId SysEditTitleOffset{"SysEditTitleOffset"};
 inline constexpr ControlId SysEditVsP1NameFont{"SysEditVsP1NameFont"};
 inline constexpr ControlId SysEditWinText{"SysEditWinText"};
 inline constexpr ControlId SysOptEditCancelSnd{"SysOptEditCancelSnd"};
-inline constexpr ControlId SysPageControl{"SysPageControl"};
 inline constexpr ControlId SysSelEditColumns{"SysSelEditColumns"};
 inline constexpr ControlId SysSelEditPos{"SysSelEditPos"};
 inline constexpr ControlId SysSelEditRows{"SysSelEditRows"};
 inline constexpr ControlId SysSelect{"SysSelect"};
-inline constexpr ControlId btBackupSystem{"btBackupSystem"};
+inline constexpr ControlId SystemBackupName{"Label49"};
+inline constexpr ControlId SystemFont9Browse{"BitBtn16"};
+inline constexpr ControlId SystemPages{"SysPageControl"};
+inline constexpr ControlId TitleMusicClear{"Button14"};
 // clang-format on
 
 }  // namespace quarlen::ctl

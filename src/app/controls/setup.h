@@ -6,16 +6,14 @@
 namespace quarlen::ctl {
 
 // clang-format off
-inline constexpr ControlId CheckImpP1Joy{"CheckImpP1Joy"};
-inline constexpr ControlId CheckImpP1Key{"CheckImpP1Key"};
-inline constexpr ControlId CheckImpP2Joy{"CheckImpP2Joy"};
 inline constexpr ControlId CheckSetup{"CheckSetup"};
 inline constexpr ControlId ComboArcAICheat{"ComboArcAICheat"};
 inline constexpr ControlId ComboSndWavChannels{"ComboSndWavChannels"};
 inline constexpr ControlId ComboSndWavDevice{"ComboSndWavDevice"};
 inline constexpr ControlId ComboVidDepth{"ComboVidDepth"};
 inline constexpr ControlId ComboVidRes{"ComboVidRes"};
-inline constexpr ControlId EDITDBGSTARTSTAGE{"EDITDBGSTARTSTAGE"};
+inline constexpr ControlId DebugStartStage{"EDITDBGSTARTSTAGE"};
+inline constexpr ControlId DebugStartStageBrowse{"LookDbgStage"};
 inline constexpr ControlId EditArcadeMax1{"EditArcadeMax1"};
 inline constexpr ControlId EditOptLife{"EditOptLife"};
 inline constexpr ControlId EditOptMP3Vol{"EditOptMP3Vol"};
@@ -27,22 +25,24 @@ inline constexpr ControlId EditSndMidiVol{"EditSndMidiVol"};
 inline constexpr ControlId EditSndWavVol{"EditSndWavVol"};
 inline constexpr ControlId EditVidResH{"EditVidResH"};
 inline constexpr ControlId EditVidResW{"EditVidResW"};
+inline constexpr ControlId JoystickButton3{"TfJoystick.Button3"};
+inline constexpr ControlId JoystickDialog{"TfJoystick"};
+inline constexpr ControlId JoystickMissing{"TfJoystick.NoJoystick"};
+inline constexpr ControlId JoystickPoll{"TfJoystick.Timer1"};
+inline constexpr ControlId JoystickStart{"TfJoystick.Button7"};
+inline constexpr ControlId KeyboardBanner{"Panel6"};
 inline constexpr ControlId Keys{"Keys"};
-inline constexpr ControlId Label47{"Label47"};
-inline constexpr ControlId LookDbgStage{"LookDbgStage"};
-inline constexpr ControlId LookSystem{"LookSystem"};
+inline constexpr ControlId MotifBrowse{"LookSystem"};
 inline constexpr ControlId Options{"Options"};
 inline constexpr ControlId P1JOYA{"P1JOYA"};
-inline constexpr ControlId PageControl2{"PageControl2"};
-inline constexpr ControlId Panel6{"Panel6"};
+inline constexpr ControlId P1UseJoystick{"CheckImpP1Joy"};
+inline constexpr ControlId P1UseKeyboard{"CheckImpP1Key"};
+inline constexpr ControlId P2UseJoystick{"CheckImpP2Joy"};
+inline constexpr ControlId RestoreSetupButton{"btBackupSetup"};
+inline constexpr ControlId SetupBackupName{"Label47"};
+inline constexpr ControlId SetupPages{"PageControl2"};
 inline constexpr ControlId Sound{"Sound"};
-inline constexpr ControlId TfJoystick{"TfJoystick"};
-inline constexpr ControlId TfJoystick_Button3{"TfJoystick.Button3"};
-inline constexpr ControlId TfJoystick_Button7{"TfJoystick.Button7"};
-inline constexpr ControlId TfJoystick_NoJoystick{"TfJoystick.NoJoystick"};
-inline constexpr ControlId TfJoystick_Timer1{"TfJoystick.Timer1"};
 inline constexpr ControlId Video{"Video"};
-inline constexpr ControlId btBackupSetup{"btBackupSetup"};
 // clang-format on
 
 }  // namespace quarlen::ctl

@@ -185,17 +185,17 @@ void BuildAutoSearchDialog(PageContext& ctx) {
     row->addWidget(RosterDropView(d, ctx.program), 1);
 
     auto* side = new QVBoxLayout();
-    side->addWidget(Button(d, ctl::TfAutoSearch_BitBtn3, QStyle::SP_FileDialogContentsView));
-    side->addWidget(Button(d, ctl::TfAutoSearch_BitBtn4, QStyle::SP_FileDialogNewFolder));
+    side->addWidget(Button(d, ctl::AutoSearchFindAll, QStyle::SP_FileDialogContentsView));
+    side->addWidget(Button(d, ctl::AutoSearchFindNew, QStyle::SP_FileDialogNewFolder));
     side->addSpacing(12);
-    side->addWidget(makeButton(d, ctl::TfAutoSearch_Button2));
-    side->addWidget(makeButton(d, ctl::TfAutoSearch_Button1));
+    side->addWidget(makeButton(d, ctl::AutoSearchMarkAll));
+    side->addWidget(makeButton(d, ctl::AutoSearchUnmarkAll));
     side->addStretch(1);
-    QPushButton* ok = Button(d, ctl::TfAutoSearch_BitBtn1, QStyle::SP_DialogOkButton);
+    QPushButton* ok = Button(d, ctl::AutoSearchAddMarked, QStyle::SP_DialogOkButton);
     ok->setAutoDefault(true);
     ok->setDefault(true);
     side->addWidget(ok);
-    side->addWidget(Button(d, ctl::TfAutoSearch_BitBtn2, QStyle::SP_DialogCancelButton));
+    side->addWidget(Button(d, ctl::AutoSearchCancel, QStyle::SP_DialogCancelButton));
     row->addLayout(side);
     ctx.registerDialog("TfAutoSearch", d);
 }

@@ -25,8 +25,8 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
     setModal(false);
     resize(640, 480);
     auto* col = new QVBoxLayout(this);
-    running_ = makeLabel(this, ctl::TfCheck_Running);
-    none_ = makeLabel(this, ctl::TfCheck_None);
+    running_ = makeLabel(this, ctl::RosterCheckRunning);
+    none_ = makeLabel(this, ctl::RosterCheckClean);
     summary_ = new QLabel(this);
     col->addWidget(running_);
     col->addWidget(none_);
@@ -63,7 +63,7 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    QPushButton* close = makeButton(this, ctl::BitBtn1);
+    QPushButton* close = makeButton(this, ctl::RosterCheckClose);
     close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(close);
@@ -73,7 +73,7 @@ CheckDialog::CheckDialog(QWidget* parent, Program& program) : QDialog(parent), p
     none_->hide();
     // Another caption set rewrites the lines in it.
     listener_ = program_.values().addListener([this](ControlId name) {
-        if (name == ctl::TfCheck_None && roster::LastCheck(program_).done) showReport();
+        if (name == ctl::RosterCheckClean && roster::LastCheck(program_).done) showReport();
     });
 }
 

@@ -66,26 +66,23 @@ QDialog* CancelOnly(QWidget* parent, ControlId line1, ControlId line2, ControlId
 }  // namespace
 
 void BuildWarningDialogs(PageContext& ctx) {
-    ctx.registerDialog("TfDlgErroChar",
-                       CancelOnly(ctx.window, ctl::TfDlgErroChar_Label1, ctl::TfDlgErroChar_Label2,
-                                  ctl::TfDlgErroChar_BitBtn1));
+    ctx.registerDialog("TfDlgErroChar", CancelOnly(ctx.window, ctl::CharErrorWarning,
+                                                   ctl::CharErrorMessage, ctl::CharErrorCancel));
 
     QHBoxLayout* buttons = nullptr;
-    QDialog* stage =
-        Warning(ctx.window, ctl::TfDlgErroStage_Label1, ctl::TfDlgErroStage_Label2, buttons);
-    buttons->addWidget(Button(stage, ctl::TfDlgErroStage_BitBtn1, QStyle::SP_BrowserReload, true));
-    buttons->addWidget(
-        Button(stage, ctl::TfDlgErroStage_BitBtn2, QStyle::SP_DialogCancelButton, false));
+    QDialog* stage = Warning(ctx.window, ctl::StageRepairWarning, ctl::StageRepairMessage, buttons);
+    buttons->addWidget(Button(stage, ctl::StageRepairFix, QStyle::SP_BrowserReload, true));
+    buttons->addWidget(Button(stage, ctl::StageRepairCancel, QStyle::SP_DialogCancelButton, false));
     buttons->addStretch(1);
     // Holds the repaired text; never shown.
-    QPlainTextEdit* memo = makeMemo(stage, ctl::TfDlgErroStage_Memo1);
+    QPlainTextEdit* memo = makeMemo(stage, ctl::StageRepairText);
     memo->setReadOnly(true);
     memo->hide();
     ctx.registerDialog("TfDlgErroStage", stage);
 
     ctx.registerDialog("TfDlgErroPasta",
-                       CancelOnly(ctx.window, ctl::TfDlgErroPasta_Label1,
-                                  ctl::TfDlgErroPasta_Label2, ctl::TfDlgErroPasta_BitBtn1));
+                       CancelOnly(ctx.window, ctl::FolderErrorWarning, ctl::FolderErrorMessage,
+                                  ctl::FolderErrorCancel));
 }
 
 }  // namespace quarlen::gui

@@ -27,7 +27,7 @@ void BuildBackupGroup(PageContext& ctx) {
         grid->addWidget(name, r, 1);
         ++r;
     }
-    QLabel* hint = makeLabel(group, ctl::Label51);
+    QLabel* hint = makeLabel(group, ctl::BackupRecreateNote);
     hint->setWordWrap(true);
     grid->addWidget(hint, r, 0, 1, 2);
     grid->setColumnStretch(1, 1);

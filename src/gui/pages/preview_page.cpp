@@ -278,9 +278,9 @@ class FocusWatch : public QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
             if (o == button_ && QApplication::focusWidget() != list_)
-                p_.fire(ctl::btPrevModels, Event::Exit);
+                p_.fire(ctl::PreviewTemplatesButton, Event::Exit);
             else if (o == list_)
-                p_.fire(ctl::ListModels, Event::Exit);
+                p_.fire(ctl::PreviewTemplates, Event::Exit);
         }
         return false;
     }
@@ -315,7 +315,7 @@ void BuildPreviewPage(PageContext& ctx) {
     new NotesTip(p, notes);
     notes->setStyleSheet("color: #805000;");
     leftCol->addWidget(notes);
-    QLabel* hint = makeLabel(left, ctl::Label46);
+    QLabel* hint = makeLabel(left, ctl::PreviewHint);
     hint->setWordWrap(true);
     leftCol->addWidget(hint);
     auto* error = makeLabel(left, kPreviewError);
@@ -369,22 +369,22 @@ void BuildPreviewPage(PageContext& ctx) {
     // The layout list opens just below its button, over the fields.
     auto* list = new QListWidget(page);
     list->setObjectName("ListModels");
-    for (const std::string& item : v.get(ctl::ListModels).items) list->addItem(toQ(item));
+    for (const std::string& item : v.get(ctl::PreviewTemplates).items) list->addItem(toQ(item));
     list->setGeometry(models->x(), 32, 200, 6 * 18 + 6);
     list->hide();
     list->raise();
     // The template names follow the caption set.
     int words = p.values().addListener([&p, list](ControlId name) {
-        if (name != ctl::ListModels) return;
-        const auto& items = p.values().get(ctl::ListModels).items;
+        if (name != ctl::PreviewTemplates) return;
+        const auto& items = p.values().get(ctl::PreviewTemplates).items;
         for (int i = 0; i < list->count() && i < static_cast<int>(items.size()); ++i)
             list->item(i)->setText(toQ(items[static_cast<size_t>(i)]));
     });
     QObject::connect(list, &QObject::destroyed, [&p, words] { p.values().removeListener(words); });
     auto choose = [&p](QListWidgetItem* item) {
         if (!item) return;
-        p.values().setIndex(ctl::ListModels, item->listWidget()->row(item), Origin::User);
-        p.fire(ctl::ListModels, Event::Click);
+        p.values().setIndex(ctl::PreviewTemplates, item->listWidget()->row(item), Origin::User);
+        p.fire(ctl::PreviewTemplates, Event::Click);
     };
     QObject::connect(list, &QListWidget::itemClicked, list, choose);
     QObject::connect(list, &QListWidget::itemActivated, list, choose);

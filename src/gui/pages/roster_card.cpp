@@ -100,7 +100,8 @@ class CharacterCardView : public QGroupBox {
         col->addLayout(form);
         col->addStretch(1);
         listener_ = p_.values().addListener([this](ControlId c) {
-            if (c == roster::kRosterGrid || c == ctl::ComboLingua || c == ctl::btCheck) schedule();
+            if (c == roster::kRosterGrid || c == ctl::LanguageChoice || c == ctl::RosterCheckButton)
+                schedule();
         });
         new ReadyRelay(p_, this, [this] { schedule(); });
         show(p_.values().grid(roster::kRosterGrid).selected);

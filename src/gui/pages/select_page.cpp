@@ -227,7 +227,7 @@ void buildStages(QWidget* tab, Program& p) {
 void buildOrder(QWidget* tab) {
     auto* col = new QVBoxLayout(tab);
     col->setContentsMargins(8, 8, 8, 8);
-    col->addWidget(makeLabel(tab, ctl::Label89));
+    col->addWidget(makeLabel(tab, ctl::MatchCountNote));
     auto* groups = new QHBoxLayout();
     for (bool arcade : {true, false}) {
         auto* group = new QGroupBox(tab);
