@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     using namespace quarlen;
-    const std::vector<std::string> args(argv, argv + argc);
+    const std::vector<std::string> args = CommandLineArguments(argc, argv);
     if (std::optional<int> status = RunWindowless(args, std::cout, std::cerr)) return *status;
     const std::string window = OwnProgram(kWindowProgram, QUARLEN_WINDOW_FROM_BIN);
     if (window.empty()) {

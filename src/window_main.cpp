@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
     if (commandLine.exitNow) return gui::Report(commandLine);
     // The check prints its report and ends, without a window or a display.
     if (!commandLine.checkFolder.isEmpty())
-        return RunCheckCommand(commandLine.checkFolder.toLocal8Bit().toStdString(), std::cout,
-                               std::cerr);
+        return RunCheckCommand(commandLine.checkFolder.toStdString(), std::cout, std::cerr);
 
     QApplication app(argc, argv);
     gui::NameApplication();

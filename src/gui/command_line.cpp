@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "platform/files.h"
+#include "platform/own_programs.h"
 
 namespace quarlen::gui {
 
@@ -24,8 +25,9 @@ const QStringList kToolkitWithValue = {"platform",        "platformpluginpath",
                                        "qmljsdebugger"};
 const QStringList kToolkitFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// Host paths are UTF-8 text on both systems (the Windows layer widens them itself).
 std::string programForm(const QString& hostPath) {
-    return ProgramPath(QFileInfo(hostPath).absoluteFilePath().toLocal8Bit().toStdString());
+    return ProgramPath(QFileInfo(hostPath).absoluteFilePath().toStdString());
 }
 
 QString optionName(const QString& arg) {
@@ -144,7 +146,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (const std::string& arg : CommandLineArguments(argc, argv))
+        args << QString::fromStdString(arg);
     return args;
 }
 

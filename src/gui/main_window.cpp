@@ -305,7 +305,7 @@ std::vector<std::string> droppedFiles(const QMimeData* data) {
     if (!data || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) return {};
-        files.push_back(ProgramPath(url.toLocalFile().toLocal8Bit().toStdString()));
+        files.push_back(ProgramPath(url.toLocalFile().toStdString()));
     }
     return files;
 }

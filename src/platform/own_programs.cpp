@@ -33,6 +33,10 @@ std::string OwnProgram(const std::string& name, const std::string& fromBin) {
     return {};
 }
 
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 std::string ReplaceProcess(const std::string& path, char** argv) {
     ::execv(path.c_str(), argv);
     return std::strerror(errno);

@@ -1,8 +1,11 @@
 #include "platform/own_programs.h"
 
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/windows/wide.h"
 
@@ -36,12 +39,31 @@ std::string OwnProgram(const std::string& name, const std::string& fromBin) {
     return {};
 }
 
+// The C runtime's argv is the command line in the ANSI code page, where a character that page
+// lacks becomes a question mark; the wide command line keeps every name. Should the two ever
+// disagree on the count, argv is what the caller has.
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    int n = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+    std::vector<std::string> out;
+    if (wide && n == argc)
+        for (int i = 0; i < n; ++i) out.push_back(win::Utf8(wide[i]));
+    else
+        out.assign(argv, argv + argc);
+    if (wide) ::LocalFree(wide);
+    return out;
+}
+
 // Windows cannot run another program in this process's place: it is started with the same
 // arguments, waited for, and its exit status becomes this one's.
 std::string ReplaceProcess(const std::string& path, char** argv) {
     std::wstring exe = win::WideFromUtf8(path);
     std::wstring line = win::QuotedArgument(exe);
-    for (char** a = argv + 1; *a; ++a) line += L" " + win::QuotedArgument(win::WideFromUtf8(*a));
+    int argc = 0;
+    while (argv[argc]) ++argc;
+    const std::vector<std::string> args = CommandLineArguments(argc, argv);
+    for (size_t i = 1; i < args.size(); ++i)
+        line += L" " + win::QuotedArgument(win::WideFromUtf8(args[i]));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
