@@ -26,7 +26,7 @@ struct CharsInstall : bench::ScratchInstall {
                    "cmd = " + n + ".cmd"});
         }
         start();
-        countRedraws(roster::kRosterGrid);
+        countRedraws(ctl::RosterGrid);
     }
 };
 
@@ -66,7 +66,7 @@ void AutoSearch_Procurar(benchmark::State& state) {
     Program& p = *Install().program;
     for (auto _ : state) {
         roster::Procurar(p, false);
-        benchmark::DoNotOptimize(p.values().grid(roster::kListChars).rowCount());
+        benchmark::DoNotOptimize(p.values().grid(ctl::AutoSearchFound).rowCount());
     }
 }
 BENCHMARK(AutoSearch_Procurar)->Unit(benchmark::kMillisecond);
@@ -78,14 +78,14 @@ void AutoSearchAdd_SearchAndAddAll(benchmark::State& state) {
     int redrawsPerBatch = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        p.values().editGrid(roster::kRosterGrid, [](Grid& g) { g.reset(1); });
+        p.values().editGrid(ctl::RosterGrid, [](Grid& g) { g.reset(1); });
         state.ResumeTiming();
         roster::TfAutoSearch::FormShow(p);
         roster::Procurar(p, false);
         int before = in.redraws;
         roster::TfAutoSearch::BitBtn1Click(p);
         redrawsPerBatch = in.redraws - before;
-        if (p.values().grid(roster::kRosterGrid).rowCount() != kChars)
+        if (p.values().grid(ctl::RosterGrid).rowCount() != kChars)
             state.SkipWithError("not every character was added");
     }
     state.counters["grid_redraws"] = redrawsPerBatch;

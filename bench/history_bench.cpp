@@ -33,7 +33,7 @@ struct AddedInstall : bench::ScratchInstall {
         roster::Procurar(p, false);
         roster::TfAutoSearch::BitBtn1Click(p);
     }
-    int rows() const { return program->values().grid(roster::kRosterGrid).rowCount(); }
+    int rows() const { return program->values().grid(ctl::RosterGrid).rowCount(); }
 };
 
 AddedInstall& Install() {
@@ -43,7 +43,7 @@ AddedInstall& Install() {
 
 // The plainest way back: a copy of the whole roster grid.
 void UndoAddAll_Baseline(benchmark::State& state) {
-    const Grid& g = Install().program->values().grid(roster::kRosterGrid);
+    const Grid& g = Install().program->values().grid(ctl::RosterGrid);
     for (auto _ : state) {
         Grid copy = g;
         benchmark::DoNotOptimize(copy.rows.data());
@@ -92,7 +92,7 @@ void TypedKey_WithHistory(benchmark::State& state) {
     AddedInstall& in = Install();
     FormValues& v = in.program->values();
     History& h = in.program->history();
-    in.countRedraws(roster::kRosterGrid);
+    in.countRedraws(ctl::RosterGrid);
     int before = in.redraws;
     static long long key = 0;  // never typed back to an earlier value
     for (auto _ : state) v.setText(ctl::EditOptLife, std::to_string(++key), Origin::User);

@@ -69,7 +69,7 @@ void LoadSave_Program(benchmark::State& state) {
         LoadAll(p);
         if (!btSaveClick(p)) state.SkipWithError("the save was cancelled");
     }
-    if (p.values().grid(roster::kRosterGrid).rowCount() != state.range(0))
+    if (p.values().grid(ctl::RosterGrid).rowCount() != state.range(0))
         state.SkipWithError("roster not loaded");
 }
 

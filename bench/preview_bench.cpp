@@ -37,7 +37,7 @@ struct Scene {
         v.setIndex(ctl::SelectScreenPages, 3, Origin::User);
         v.setIndex(ctl::PreviewTemplates, 5);
         p.fire(ctl::PreviewTemplates, Event::Click);
-        if (v.text(ctl::PrevIconCols) != "20" || !v.text(ctl::PrevDrawError).empty())
+        if (v.text(ctl::PrevIconCols) != "20" || !v.text(ctl::PreviewError).empty())
             throw std::runtime_error("the 180-cell layout did not draw");
     }
 };

@@ -77,8 +77,9 @@ struct Install {
         v.setIndex(ctl::PreviewTemplates, 5);
         p->fire(ctl::PreviewTemplates, Event::Click);
         SettlePreview(*p);
-        if (!v.checked(ctl::PrevRealPictures) || !v.text(ctl::PrevPictureNotes).empty())
-            throw std::runtime_error("the pictures did not draw: " + v.text(ctl::PrevPictureNotes));
+        if (!v.checked(ctl::PreviewRealPictures) || !v.text(ctl::PreviewPictureNotes).empty())
+            throw std::runtime_error("the pictures did not draw: " +
+                                     v.text(ctl::PreviewPictureNotes));
         return p;
     }
 };

@@ -43,7 +43,7 @@ struct BigInstall : bench::ScratchInstall {
     explicit BigInstall(int characters = 10000) : ScratchInstall("quarlen-bench") {
         selectFile = write("data/select.def", BigRosterLines(characters));
         start();
-        countRedraws(roster::kRosterGrid);
+        countRedraws(ctl::RosterGrid);
     }
 };
 
@@ -61,7 +61,7 @@ BENCHMARK(RosterLoadSave_Baseline)
 void RosterLoadSave(benchmark::State& state) {
     BigInstall in(static_cast<int>(state.range(0)));
     bench::LoadSaveLoop(state, *in.program, ctl::Select);
-    if (in.program->values().grid(roster::kRosterGrid).rowCount() != state.range(0))
+    if (in.program->values().grid(ctl::RosterGrid).rowCount() != state.range(0))
         state.SkipWithError("roster not loaded");
 }
 BENCHMARK(RosterLoadSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -75,7 +75,7 @@ void RosterSort(benchmark::State& state) {
     Program& p = *in.program;
     for (auto _ : state) {
         state.PauseTiming();
-        p.values().editGrid(roster::kRosterGrid, [rows](Grid& g) {
+        p.values().editGrid(ctl::RosterGrid, [rows](Grid& g) {
             g.setRowCount(rows);
             std::vector<size_t> order(g.rows.size());
             for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -105,13 +105,13 @@ void RosterInsert1000(benchmark::State& state) {
     const std::vector<std::string> entry = {"New", "", "1", "new\\new.def", "", ""};
     for (auto _ : state) {
         state.PauseTiming();
-        p.values().editGrid(roster::kRosterGrid, [rows](Grid& g) {
+        p.values().editGrid(ctl::RosterGrid, [rows](Grid& g) {
             g.setRowCount(rows);
             g.selected = rows / 2;
         });
         in.redraws = 0;
         state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) roster::InsertEntry(p.values(), roster::kRosterGrid, entry);
+        for (int i = 0; i < 1000; ++i) roster::InsertEntry(p.values(), ctl::RosterGrid, entry);
     }
     state.counters["redraws_per_insert"] = in.redraws / 1000.0;
     state.SetComplexityN(rows);

@@ -58,7 +58,7 @@ const char* const kTyped[] = {"f",      "fi",       "fig",       "figh",     "fi
 // ASCII only, with nothing of the program's around it.
 void RosterFilter_Baseline(benchmark::State& state) {
     FilterInstall in;
-    const Grid& g = in.program->values().grid(roster::kRosterGrid);
+    const Grid& g = in.program->values().grid(ctl::RosterGrid);
     size_t k = 0, shown = 0;
     std::string cell;
     for (auto _ : state) {
@@ -92,7 +92,7 @@ void RosterFilter_Key(benchmark::State& state) {
     size_t shown = 0;
     for (auto _ : state) {
         p.values().setText(ctl::EditRosterFilter, typed[k++ % std::size(typed)], Origin::User);
-        shown += ShownRows(p, roster::kRosterGrid).size();
+        shown += ShownRows(p, ctl::RosterGrid).size();
     }
     benchmark::DoNotOptimize(shown);
     state.counters["rows"] = kRows;
@@ -104,7 +104,7 @@ BENCHMARK(RosterFilter_Key)->Unit(benchmark::kMillisecond);
 void RosterPortraitPage(benchmark::State& state) {
     FilterInstall in;
     Program& p = *in.program;
-    const Grid& g = p.values().grid(roster::kRosterGrid);
+    const Grid& g = p.values().grid(ctl::RosterGrid);
     for (int r = 0; r < kCharacters; ++r) CharacterPortrait(p, g.cell(roster::ColPath, r), 0);
     Preview(p).sprites.waitIdle();
     for (int r = 0; r < kCharacters; ++r) CharacterPortrait(p, g.cell(roster::ColPath, r), 0);

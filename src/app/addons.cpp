@@ -41,7 +41,7 @@ namespace {
 
 // Removes the first occurrence of `part` (exact letter case); nothing when it is absent.
 std::string selectedEntry(const FormValues& v) {
-    const Grid& g = v.grid(kAddonGrid);
+    const Grid& g = v.grid(ctl::AddonGrid);
     return g.cell(0, g.selected);
 }
 
@@ -73,11 +73,11 @@ void AddAddonClick(Program& p) {
     if (!chosen) return;
     // Addons are motifs below DATA, where the engine's "-r" looks for them.
     std::optional<std::string> entry = TakePickedFile(p, *chosen, "DATA\\");
-    if (entry) InsertAtSelection(p.values(), kAddonGrid, {*entry});
+    if (entry) InsertAtSelection(p.values(), ctl::AddonGrid, {*entry});
 }
 
 void DeleteAddonClick(Program& p) {
-    DeleteShownSelection(p, kAddonGrid);
+    DeleteShownSelection(p, ctl::AddonGrid);
 }
 
 void PlayAddonClick(Program& p) {
@@ -117,7 +117,7 @@ void RegisterAddons(Program& p) {
     p.on(ctl::AddonAdd, Event::Click, [&p] { AddAddonClick(p); });
     p.on(ctl::AddonDelete, Event::Click, [&p] { DeleteAddonClick(p); });
     p.on(ctl::AddonPlay, Event::Click, [&p] { PlayAddonClick(p); });
-    p.on(kAddonGrid, Event::DblClick, [&p] { PlayAddonClick(p); });
+    p.on(ctl::AddonGrid, Event::DblClick, [&p] { PlayAddonClick(p); });
     p.on(ctl::AddonLoad, Event::Click, [&p] { LoadAddonClick(p); });
 }
 

@@ -10,7 +10,6 @@ namespace quarlen {
 class Program;
 
 // The addon list and its buttons, as the tab shows them.
-inline constexpr ControlId kAddonGrid = ctl::AddonGrid;
 struct AddonButton {
     const char* panel;
     const char* button;

@@ -12,8 +12,6 @@ namespace quarlen {
 
 namespace {
 
-constexpr ControlId kWindow = ctl::MainWindow;
-
 // Where the edit history stood when the status line was last written; written during an
 // operation, where it stands once that operation is over.
 struct StatusMark {
@@ -24,10 +22,10 @@ struct StatusMark {
 // The window title with "*" in front while the pages hold edits not saved.
 void ShowModified(Program& p) {
     FormValues& v = p.values();
-    std::string title = v.text(kWindow);
+    std::string title = v.text(ctl::MainWindow);
     if (!title.empty() && title[0] == '*') title.erase(0, 1);
     if (p.history().modified()) title.insert(0, "*");
-    v.setCaption(kWindow, title);
+    v.setCaption(ctl::MainWindow, title);
     v.setEnabled(ctl::UndoButton, p.history().canUndo());
     v.setEnabled(ctl::RedoButton, p.history().canRedo());
     // What the last save or restore did is no longer the whole story after an edit.
@@ -36,7 +34,7 @@ void ShowModified(Program& p) {
     if (mark.pending)
         mark = {h.position(), h.stepCount(), false};
     else if (h.position() != mark.position || h.stepCount() != mark.steps)
-        v.setCaption(kStatusLine, "");
+        v.setCaption(ctl::StatusLine, "");
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ void ShowModified(Program& p) {
 void ShowStatus(Program& p, const std::string& text) {
     const History& h = p.history();
     p.ext<StatusMark>() = {h.position(), h.stepCount(), h.inOperation()};
-    p.values().setCaption(kStatusLine, text);
+    p.values().setCaption(ctl::StatusLine, text);
 }
 
 bool SettleUnsaved(Program& p, const std::string& question) {
@@ -84,14 +82,14 @@ void RegisterEditing(Program& p) {
     v.defineCaption(ctl::RedoButton, "Refazer").enabled = false;
     p.on(ctl::UndoButton, Event::Click, [&p] { p.history().undo(); });
     p.on(ctl::RedoButton, Event::Click, [&p] { p.history().redo(); });
-    v.defineCaption(kStatusLine, "");
+    v.defineCaption(ctl::StatusLine, "");
 
     // What shows the program's state rather than the player's values (the template list
     // is a pop-up whose pick is the template's edit), and the view options, which change
     // what is shown and no file.
-    for (ControlId name : {kWindow, ctl::UndoButton, ctl::RedoButton, kStatusLine,
-                           ctl::PreviewActivation, ctl::PrevDrawError, ctl::PreviewTemplates,
-                           ctl::PrevRealPictures, ctl::CheckRosterPortraits})
+    for (ControlId name : {ctl::MainWindow, ctl::UndoButton, ctl::RedoButton, ctl::StatusLine,
+                           ctl::PreviewActivation, ctl::PreviewError, ctl::PreviewTemplates,
+                           ctl::PreviewRealPictures, ctl::CheckRosterPortraits})
         h.ignore(name);
 
     // Which file each page holds goes with the page's values: an undone motif change gives

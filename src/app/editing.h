@@ -11,7 +11,6 @@ namespace quarlen {
 class Program;
 
 // The line under the header that says what a save, a restore or a repair did.
-inline constexpr ControlId kStatusLine = ctl::StatusLine;
 void ShowStatus(Program& p, const std::string& text);
 
 // Runs a load that replaces every page it reloads with its file (start-up, a new engine

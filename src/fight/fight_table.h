@@ -28,9 +28,6 @@ struct FightSection {
 const std::vector<FightKey>& FightKeys();
 const std::vector<FightSection>& FightSections();
 
-// The "Files" sub-tab.
-inline constexpr ControlId kFightFilesTab = ctl::FightFilesTab;
-
 // The label beside a field ("FgtEditSff" -> "LabelFgtEditSff").
 std::string FightLabelName(const std::string& control);
 

@@ -14,8 +14,8 @@ void RegisterFight(Program& p) {
     // The file as read goes with each step that loads the page, so an undone load puts the
     // page and the file it was read from back together.
     p.history().keepCopyWithLoads(p.ext<FightKept>());
-    std::vector<std::string> tabs = {kFightFilesTab.str()};
-    v.defineCaption(kFightFilesTab, "Files");
+    std::vector<std::string> tabs = {ctl::FightFilesTab.str()};
+    v.defineCaption(ctl::FightFilesTab, "Files");
     for (const FightKey& k : FightKeys()) {
         v.defineCaption(ControlId::kept(FightLabelName(k.control)), k.label);
         v.defineText(ControlId(k.control)).readOnly =

@@ -30,7 +30,7 @@ CheckRunner::~CheckRunner() {
 }
 
 void CheckRunner::markRows(QWidget* window) {
-    for (ControlId grid : {roster::kRosterGrid, roster::kStageGrid}) {
+    for (ControlId grid : {ctl::RosterGrid, ctl::StageGrid}) {
         auto* view = window->findChild<QTableView*>(objectNameOf(grid));
         auto* model = view ? dynamic_cast<GridModel*>(view->model()) : nullptr;
         if (!model) continue;

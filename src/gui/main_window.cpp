@@ -225,7 +225,7 @@ void MainWindow::buildHeader() {
     dirButton->setStyleSheet("text-align: right; padding-right: 6px;");
     // On its left, the line that says what a save, a restore or a repair did; a long one
     // is cut short rather than squeezing the folder button.
-    auto* status = makeLabel(body_, kStatusLine);
+    auto* status = makeLabel(body_, ctl::StatusLine);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status->setMinimumWidth(1);
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -118,8 +118,8 @@ std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan) {
     std::reverse(chars.begin(), chars.end());
     std::reverse(stages.begin(), stages.end());
     History::Operation step(p.history());
-    if (!chars.empty()) roster::InsertEntries(p.values(), roster::kRosterGrid, std::move(chars));
-    if (!stages.empty()) roster::InsertEntries(p.values(), roster::kStageGrid, std::move(stages));
+    if (!chars.empty()) roster::InsertEntries(p.values(), ctl::RosterGrid, std::move(chars));
+    if (!stages.empty()) roster::InsertEntries(p.values(), ctl::StageGrid, std::move(stages));
     return names;
 }
 

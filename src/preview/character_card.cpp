@@ -48,11 +48,10 @@ void ReadCardInfo(std::string_view defBytes, CharacterCard& card) {
 
 CharacterCard CardOfRow(Program& p, int row) {
     CharacterCard card;
-    const Grid& g = p.values().grid(roster::kRosterGrid);
+    const Grid& g = p.values().grid(ctl::RosterGrid);
     if (row < 0 || row >= g.rowCount()) return card;
     card.entry = g.cell(roster::ColPath, row);
-    for (const std::string& line :
-         SplitLines(roster::RowProblems(p, roster::kRosterGrid, row).text))
+    for (const std::string& line : SplitLines(roster::RowProblems(p, ctl::RosterGrid, row).text))
         if (!line.empty()) card.findings.push_back(line);
     const std::string relative = roster::CharEntryFile(card.entry);
     if (relative.empty()) return card;

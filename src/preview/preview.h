@@ -78,15 +78,6 @@ struct PreviewState {
 };
 PreviewState& Preview(Program& p);
 
-// Controls that are not preview fields.
-inline constexpr ControlId kPreviewPicture = ctl::PreviewPicture;
-inline constexpr ControlId kPreviewActivation = ctl::PreviewActivation;  // "off" until first shown
-inline constexpr ControlId kPreviewError = ctl::PrevDrawError;           // line under the picture
-inline constexpr ControlId kPreviewRoster = ctl::RosterGrid;
-inline constexpr ControlId kPreviewReal = ctl::PrevRealPictures;        // "Real pictures" box
-inline constexpr ControlId kPreviewNotes = ctl::PrevPictureNotes;       // what is shown as a box
-inline constexpr ControlId kPreviewPending = ctl::PrevPicturesPending;  // "1" while reading
-
 // Draws the select screen from the fields onto `canvas`. A field that is not a whole
 // number throws InvalidNumber where it is read; what was drawn before stays.
 // With `real`, the motif's and characters' pictures are drawn where there are some.

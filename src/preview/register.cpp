@@ -19,12 +19,6 @@ namespace quarlen {
 
 namespace {
 
-constexpr ControlId kPageControl = ctl::SelectScreenPages;
-constexpr ControlId kPreviewTab = ctl::Preview;
-constexpr ControlId kAutoScale = ctl::AutoScale;
-constexpr ControlId kModels = ctl::PreviewTemplates;
-constexpr ControlId kModelsButton = ctl::PreviewTemplatesButton;
-
 // Fields whose change redraws the picture (the two icon scales are not drawn).
 constexpr const char* kDrawnFields[] = {
     "PrevIconPosX", "PrevIconPosY", "PrevIconEsp",  "PrevP1PosX", "PrevP1PosY",
@@ -46,7 +40,7 @@ class Hold {
 };
 
 void ShowDrawError(Program& p, const std::string& message) {
-    p.values().setCaption(kPreviewError, message);
+    p.values().setCaption(ctl::PreviewError, message);
 }
 
 void SetPair(FormValues& v, const char* first, const char* second, const std::string& pair) {
@@ -128,7 +122,7 @@ void SetAutoScale(FormValues& v, const char* size, const char* scale) {
 
 // A cell size changed: with "Auto escala" on, the cell-portrait scale follows it.
 void SizeChange(Program& p, const char* size, const char* scale) {
-    if (p.values().checked(kAutoScale)) {
+    if (p.values().checked(ctl::AutoScale)) {
         try {
             SetAutoScale(p.values(), size, scale);
         } catch (const InvalidNumber& e) {
@@ -140,7 +134,7 @@ void SizeChange(Program& p, const char* size, const char* scale) {
 
 void AutoScaleClick(Program& p) {
     FormValues& v = p.values();
-    bool on = v.checked(kAutoScale);
+    bool on = v.checked(ctl::AutoScale);
     for (const char* name : {"PrevIconScaleX", "PrevIconScaleY", "UpDown16", "UpDown17"})
         v.setEnabled(ControlId(name), !on);
     if (!on) return;
@@ -162,8 +156,8 @@ void ApplyTemplate(Program& p, const LayoutTemplate& t) {
 
 void ListModelsClick(Program& p) {
     FormValues& v = p.values();
-    v.setVisible(kModels, false);
-    const Control& list = v.get(kModels);
+    v.setVisible(ctl::PreviewTemplates, false);
+    const Control& list = v.get(ctl::PreviewTemplates);
     if (list.index < 0 || list.index >= static_cast<int>(list.items.size())) return;
     // The items name the templates in their order, in whichever caption set is shown.
     if (list.index < static_cast<int>(LayoutTemplates().size()))
@@ -228,15 +222,15 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
 
 void PageControl5Change(Program& p) {
     FormValues& v = p.values();
-    const Control& pc = v.get(kPageControl);
+    const Control& pc = v.get(ctl::SelectScreenPages);
     if (pc.index < 0 || pc.index >= static_cast<int>(pc.items.size())) return;
-    if (pc.items[static_cast<size_t>(pc.index)] != kPreviewTab.name()) return;
-    if (v.text(kPreviewActivation) != "off") return;
-    v.setCaption(kPreviewActivation, "on");
+    if (pc.items[static_cast<size_t>(pc.index)] != ctl::Preview.name()) return;
+    if (v.text(ctl::PreviewActivation) != "off") return;
+    v.setCaption(ctl::PreviewActivation, "on");
     {
         Hold hold(p);
         auto sprites = MotifSpriteFile(p);
-        v.setChecked(kPreviewReal, sprites && FileExists(*sprites));
+        v.setChecked(ctl::PreviewRealPictures, sprites && FileExists(*sprites));
     }
     btGetPrevClick(p);
 }
@@ -267,16 +261,16 @@ void DefineControls(FormValues& v) {
     // The [Select Info] fields it reads and writes, the page control it sits in and the
     // roster grid belong to the System and Select pages.
 
-    v.definePicture(kPreviewPicture);
-    v.defineCaption(kPreviewError, "");
-    v.defineCaption(kPreviewActivation, "off").visible = false;
+    v.definePicture(ctl::PreviewPicture);
+    v.defineCaption(ctl::PreviewError, "");
+    v.defineCaption(ctl::PreviewActivation, "off").visible = false;
     v.defineCaption(ctl::PreviewHint, "Para posicionar um item basta clicar na tela acima e mover");
     v.defineCaption(ctl::PreviewLoad, "Carregar");
     v.defineCaption(ctl::PreviewApply, "Aplicar");
-    v.defineCaption(kModelsButton, "Modelos");
+    v.defineCaption(ctl::PreviewTemplatesButton, "Modelos");
     std::vector<std::string> names;
     for (const LayoutTemplate& t : LayoutTemplates()) names.push_back(t.name);
-    v.defineCombo(kModels, names, -1).visible = false;
+    v.defineCombo(ctl::PreviewTemplates, names, -1).visible = false;
 
     v.defineCaption(ctl::PreviewIconsGroup, "Icones");
     v.defineCaption(ctl::PreviewIconsPositionLabel, W("Posição"));
@@ -285,10 +279,10 @@ void DefineControls(FormValues& v) {
     v.defineCaption(ctl::PreviewIconsColumnsLabel, "Colunas");
     v.defineCaption(ctl::PreviewIconsRowsLabel, "Linhas");
     v.defineCaption(ctl::PreviewIconsSpacingLabel, W("Espaço"));
-    v.defineCheck(kAutoScale, false).text = "Auto escala";
-    v.defineCheck(kPreviewReal, false).text = "Imagens reais";
-    v.defineCaption(kPreviewNotes, "");
-    v.defineCaption(kPreviewPending, "").visible = false;
+    v.defineCheck(ctl::AutoScale, false).text = "Auto escala";
+    v.defineCheck(ctl::PreviewRealPictures, false).text = "Imagens reais";
+    v.defineCaption(ctl::PreviewPictureNotes, "");
+    v.defineCaption(ctl::PreviewPicturesPending, "").visible = false;
     v.defineCaption(ctl::PreviewPlayer1Group, "Player 1");
     v.defineCaption(ctl::PreviewPlayer1PositionLabel, W("Posição"));
     v.defineCaption(ctl::PreviewPlayer1ScaleLabel, "Escala %");
@@ -337,11 +331,12 @@ std::string Notes(const FormValues& v, const std::vector<std::string>& problems,
 void RefreshTela(Program& p) {
     if (p.state().PreviewHold) return;
     FormValues& v = p.values();
-    if (v.text(kPreviewActivation) != "on") return;
+    if (v.text(ctl::PreviewActivation) != "on") return;
     PreviewState& s = Preview(p);
-    const Grid* roster = v.has(kPreviewRoster) ? &v.grid(kPreviewRoster) : nullptr;
+    const Grid* roster = v.has(ctl::RosterGrid) ? &v.grid(ctl::RosterGrid) : nullptr;
     std::optional<FoundPictures> found;
-    if (v.checked(kPreviewReal)) found = FindPictures(p, s.sprites, roster, CellCount(v));
+    if (v.checked(ctl::PreviewRealPictures))
+        found = FindPictures(p, s.sprites, roster, CellCount(v));
     s.realShown = found.has_value();
     try {
         DrawSelectScreen(s.canvas, v, roster, found ? &found->screen : nullptr, &s.areas);
@@ -350,15 +345,16 @@ void RefreshTela(Program& p) {
         ShowDrawError(p, ErrorText(p, e));
     }
     s.problems = found ? found->problems : std::vector<std::string>{};
-    v.setCaption(kPreviewNotes, found ? Notes(v, found->problems, found->pending) : "");
-    v.setCaption(kPreviewPending, found && found->pending ? "1" : "");
-    v.touch(kPreviewPicture);
+    v.setCaption(ctl::PreviewPictureNotes, found ? Notes(v, found->problems, found->pending) : "");
+    v.setCaption(ctl::PreviewPicturesPending, found && found->pending ? "1" : "");
+    v.touch(ctl::PreviewPicture);
 }
 
 void SettlePreview(Program& p) {
     // Each round reads at least what the last drawing asked for; a file that keeps changing
     // cannot keep this going for ever.
-    for (int round = 0; round < 64 && p.values().text(kPreviewPending) == "1"; ++round) {
+    for (int round = 0; round < 64 && p.values().text(ctl::PreviewPicturesPending) == "1";
+         ++round) {
         Preview(p).sprites.waitIdle();
         RefreshTela(p);
     }
@@ -384,18 +380,23 @@ void RegisterPreview(Program& p) {
 
     p.on(ctl::PreviewLoad, Event::Click, [&p] { btGetPrevClick(p); });
     p.on(ctl::PreviewApply, Event::Click, [&p] { Button29Click(p); });
-    p.on(kAutoScale, Event::Click, [&p] { AutoScaleClick(p); });
-    p.on(kModelsButton, Event::Click,
-         [&p] { p.values().setVisible(kModels, !p.values().get(kModels).visible); });
+    p.on(ctl::AutoScale, Event::Click, [&p] { AutoScaleClick(p); });
+    p.on(ctl::PreviewTemplatesButton, Event::Click, [&p] {
+        p.values().setVisible(ctl::PreviewTemplates,
+                              !p.values().get(ctl::PreviewTemplates).visible);
+    });
     // The window tells the button's focus loss only when the focus did not go to the list.
-    p.on(kModelsButton, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
-    p.on(kModels, Event::Click, [&p] { ListModelsClick(p); });
-    p.on(kModels, Event::Exit, [&p] { p.values().setVisible(kModels, false); });
-    p.on(kPreviewPicture, Event::MouseMove, [&p](const EventArgs& a) { Image2MouseMove(p, a); });
+    p.on(ctl::PreviewTemplatesButton, Event::Exit,
+         [&p] { p.values().setVisible(ctl::PreviewTemplates, false); });
+    p.on(ctl::PreviewTemplates, Event::Click, [&p] { ListModelsClick(p); });
+    p.on(ctl::PreviewTemplates, Event::Exit,
+         [&p] { p.values().setVisible(ctl::PreviewTemplates, false); });
+    p.on(ctl::PreviewPicture, Event::MouseMove,
+         [&p](const EventArgs& a) { Image2MouseMove(p, a); });
     // The window asks again while pictures are still being read.
-    p.on(kPreviewPicture, Event::Timer, [&p] { RefreshTela(p); });
-    p.on(kPreviewReal, Event::Click, [&p] { RefreshTela(p); });
-    p.on(kPageControl, Event::Change, [&p] { PageControl5Change(p); });
+    p.on(ctl::PreviewPicture, Event::Timer, [&p] { RefreshTela(p); });
+    p.on(ctl::PreviewRealPictures, Event::Click, [&p] { RefreshTela(p); });
+    p.on(ctl::SelectScreenPages, Event::Change, [&p] { PageControl5Change(p); });
 }
 
 }  // namespace quarlen

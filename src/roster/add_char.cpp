@@ -75,7 +75,7 @@ void PendingEntries::flush(FormValues& v) {
     if (entries_.empty()) return;
     std::vector<std::vector<std::string>> entries = std::move(entries_);
     entries_.clear();
-    InsertEntries(v, kRosterGrid, std::move(entries));
+    InsertEntries(v, ctl::RosterGrid, std::move(entries));
 }
 
 void AddCharClick(Program& p, const AddMode& mode) {
@@ -118,7 +118,7 @@ void AddCharClick(Program& p, const AddMode& mode) {
 
 void AltCharClick(Program& p) {
     // With a filter hiding every selected row there is nothing shown to modify.
-    if (ShownSelection(p, kRosterGrid).empty()) return;
+    if (ShownSelection(p, ctl::RosterGrid).empty()) return;
     p.platform().showModal(kAlt.self.str());
 }
 
@@ -134,7 +134,7 @@ void FormShow(Program& p) {
 
 void BitBtn1Click(Program& p) {
     FormValues& v = p.values();
-    InsertEntry(v, kRosterGrid,
+    InsertEntry(v, ctl::RosterGrid,
                 {v.text(ctl::AddCharName), v.text(ctl::AddCharStage), v.text(ctl::AddCharOrder),
                  v.text(ctl::AddCharPath), v.text(ctl::AddCharMusic), IncludeStageCell(v, kAdd)});
     p.platform().closeModal(kAdd.self.str(), ModalResult::Ok);
@@ -169,9 +169,9 @@ struct Modifying {
 void FormShow(Program& p) {
     FormValues& v = p.values();
     Modifying& m = p.ext<Modifying>();
-    m.rows = ShownSelection(p, kRosterGrid);
-    std::vector<std::string> cells = SelectedCells(v, kRosterGrid);
-    const Grid& g = v.grid(kRosterGrid);
+    m.rows = ShownSelection(p, ctl::RosterGrid);
+    std::vector<std::string> cells = SelectedCells(v, ctl::RosterGrid);
+    const Grid& g = v.grid(ctl::RosterGrid);
     if (m.rows.size() > 1 && !std::binary_search(m.rows.begin(), m.rows.end(), g.selected))
         cells = g.rows[static_cast<size_t>(m.rows.front())];
     cells.resize(kRosterCols);
@@ -199,19 +199,19 @@ void BitBtn1Click(Program& p) {
         for (size_t i = 0; i < 4; ++i)
             if (now[i] != m.shown[static_cast<size_t>(cols[i])])
                 changed.emplace_back(cols[i], now[i]);
-        SetCells(v, kRosterGrid, m.rows, changed);
+        SetCells(v, ctl::RosterGrid, m.rows, changed);
         p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
         return;
     }
     // A box left checked keeps what the row held ("1" stays "1"): only a change of the box
     // changes the cell.
     std::string include = IncludeStageCell(v, kAlt);
-    std::vector<std::string> before = SelectedCells(v, kRosterGrid);
+    std::vector<std::string> before = SelectedCells(v, ctl::RosterGrid);
     before.resize(kRosterCols);
     if (v.checked(kAlt.CheckBox1) && before[ColIncludeStage] != "0")
         include = before[ColIncludeStage];
     SetSelectedCells(
-        v, kRosterGrid,
+        v, ctl::RosterGrid,
         {v.text(ctl::ModifyCharName), v.text(ctl::ModifyCharStage), v.text(ctl::ModifyCharOrder),
          v.text(ctl::ModifyCharPath), v.text(ctl::ModifyCharMusic), include});
     p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);

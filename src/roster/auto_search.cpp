@@ -18,8 +18,6 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr ControlId kDialog = ctl::AutoSearchDialog;
-
 // The file list's mask "*.def", matched in any letter case.
 bool IsDefFile(const std::string& name) {
     return name.size() >= 4 && UpperCase(name.substr(name.size() - 4)) == ".DEF";
@@ -29,7 +27,7 @@ bool IsDefFile(const std::string& name) {
 
 std::vector<FoundChar> ListItems(const FormValues& v) {
     std::vector<FoundChar> out;
-    const Grid& g = v.grid(kListChars);
+    const Grid& g = v.grid(ctl::AutoSearchFound);
     for (const auto& r : g.rows) {
         if (r.size() <= ListColPath || r[ListColPath].empty()) continue;
         out.push_back({r[ListColPath], r[ListColMark] == "1"});
@@ -38,7 +36,7 @@ std::vector<FoundChar> ListItems(const FormValues& v) {
 }
 
 void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
-    v.editGrid(kListChars, [&](Grid& g) {
+    v.editGrid(ctl::AutoSearchFound, [&](Grid& g) {
         g.reset(1);
         if (items.empty()) return;
         g.rows.clear();
@@ -48,14 +46,14 @@ void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
 }
 
 void BitBtn31Click(Program& p) {
-    p.platform().showModal(kDialog.str());
+    p.platform().showModal(ctl::AutoSearchDialog.str());
 }
 
 void Procurar(Program& p, bool onlyNew) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    v.setEnabled(kListChars, false);
+    v.setEnabled(ctl::AutoSearchFound, false);
     std::vector<FoundChar> found;
 
     bool hasChars = false;
@@ -67,7 +65,7 @@ void Procurar(Program& p, bool onlyNew) {
         // in any letter case.
         std::unordered_set<std::string> inRoster;
         if (onlyNew) {
-            const Grid& roster = v.grid(kRosterGrid);
+            const Grid& roster = v.grid(ctl::RosterGrid);
             for (int r = 0; r < roster.rowCount(); ++r)
                 inRoster.insert(UpperCase(CharEntryFile(roster.cell(ColPath, r))));
         }
@@ -84,7 +82,7 @@ void Procurar(Program& p, bool onlyNew) {
         }
     }
     SetListItems(v, found);
-    v.setEnabled(kListChars, true);
+    v.setEnabled(ctl::AutoSearchFound, true);
 }
 
 namespace TfAutoSearch {
@@ -97,16 +95,16 @@ void BitBtn1Click(Program& p) {
     ResolutionScope folders;
     FormValues& v = p.values();
     std::vector<FoundChar> items = ListItems(v);
-    v.setEnabled(kListChars, false);
+    v.setEnabled(ctl::AutoSearchFound, false);
     PendingEntries added;
     int current = -1;
     // However the adding ends, what was added reaches the roster and the OK button closes
     // the dialog.
     auto finish = [&] {
         added.flush(v);
-        if (current >= 0) v.setSelectedRow(kListChars, current);
-        v.setEnabled(kListChars, true);
-        p.platform().closeModal(kDialog.str(), ModalResult::Ok);
+        if (current >= 0) v.setSelectedRow(ctl::AutoSearchFound, current);
+        v.setEnabled(ctl::AutoSearchFound, true);
+        p.platform().closeModal(ctl::AutoSearchDialog.str(), ModalResult::Ok);
     };
     try {
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
@@ -137,20 +135,20 @@ void AddDroppedAt(Program& p, std::vector<int> items, int row) {
     items.erase(std::unique(items.begin(), items.end()), items.end());
     std::erase_if(items, [&](int i) { return i < 0 || i >= static_cast<int>(found.size()); });
     if (items.empty()) return;
-    const Grid& g = v.grid(kRosterGrid);
+    const Grid& g = v.grid(ctl::RosterGrid);
     const bool atEnd = row >= g.rowCount() && !IsEmptyBelowHeaders(g);
-    v.setSelectedRow(kRosterGrid, std::min(row, g.rowCount() - 1));
+    v.setSelectedRow(ctl::RosterGrid, std::min(row, g.rowCount() - 1));
     PendingEntries added;
     const int rowsBefore = g.rowCount();
     auto finish = [&] {
         added.flush(v);
         if (!atEnd) return;
         // Inserting goes above a row: the ones added above the last row go below it.
-        const Grid& now = v.grid(kRosterGrid);
+        const Grid& now = v.grid(ctl::RosterGrid);
         std::vector<int> rows;
         for (int r = now.selected; r < now.selected + (now.rowCount() - rowsBefore); ++r)
             rows.push_back(r);
-        MoveRowsTo(v, kRosterGrid, rows, now.rowCount());
+        MoveRowsTo(v, ctl::RosterGrid, rows, now.rowCount());
     };
     try {
         for (auto it = items.rbegin(); it != items.rend(); ++it)
@@ -170,7 +168,7 @@ void BitBtn4Click(Program& p) {
 namespace {
 void MarkAll(Program& p, bool mark) {
     const std::string value = mark ? "1" : "";
-    p.values().editGrid(kListChars, [&value](Grid& g) {
+    p.values().editGrid(ctl::AutoSearchFound, [&value](Grid& g) {
         for (auto& r : g.rows)
             if (r.size() > ListColPath && !r[ListColPath].empty()) r[ListColMark] = value;
     });
@@ -188,20 +186,20 @@ void Button1Click(Program& p) {
 
 void RegisterAutoSearch(Program& p) {
     FormValues& v = p.values();
-    v.defineCaption(kDialog, "Auto Search");
+    v.defineCaption(ctl::AutoSearchDialog, "Auto Search");
     v.defineCaption(ctl::AutoSearchAddMarked, "Adicionar");
     v.defineCaption(ctl::AutoSearchCancel, "Cancel");
     v.defineCaption(ctl::AutoSearchFindAll, "Procurar Todos");
     v.defineCaption(ctl::AutoSearchFindNew, "Procurar Novos");
     v.defineCaption(ctl::AutoSearchMarkAll, "Marcar Todos");
     v.defineCaption(ctl::AutoSearchUnmarkAll, "Desmarcar Todos");
-    v.defineGrid(kListChars, 2, 1);
+    v.defineGrid(ctl::AutoSearchFound, 2, 1);
 
     p.on(ctl::AutoSearchButton, Event::Click, [&p] { BitBtn31Click(p); });
-    p.on(kDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
+    p.on(ctl::AutoSearchDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
     p.on(ctl::AutoSearchAddMarked, Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
     p.on(ctl::AutoSearchCancel, Event::Click,
-         [&p] { p.platform().closeModal(kDialog.str(), ModalResult::Cancel); });
+         [&p] { p.platform().closeModal(ctl::AutoSearchDialog.str(), ModalResult::Cancel); });
     p.on(ctl::AutoSearchFindAll, Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
     p.on(ctl::AutoSearchFindNew, Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
     p.on(ctl::AutoSearchMarkAll, Event::Click, [&p] { TfAutoSearch::Button2Click(p); });

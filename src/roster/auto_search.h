@@ -16,7 +16,6 @@ namespace quarlen::roster {
 // The checked list "TfAutoSearch.ListChars" is a grid: column 0 the mark ("1" or blank),
 // column 1 the file's full path; the selected row is the current item. No items is the
 // one blank row every grid has.
-inline constexpr ControlId kListChars = ctl::AutoSearchFound;
 enum ListCol { ListColMark = 0, ListColPath = 1 };
 
 struct FoundChar {

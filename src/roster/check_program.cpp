@@ -18,8 +18,6 @@ namespace quarlen::roster {
 
 namespace {
 
-constexpr ControlId kDialog = ctl::RosterCheckDialog;
-
 // The kinds' texts are the phrases "check.<name>".
 const char* const kKindNames[kCheckKinds] = {
     "EngineFileMissing",      "CharMissing",     "CharUnreadable",    "CharIncompatible",
@@ -46,13 +44,13 @@ CheckRow rowOf(const Grid& g, int row) {
 
 // The key a problem's row had when it was checked, and the grid it belongs to.
 std::optional<ControlId> gridOf(const CheckProblem& problem) {
-    if (problem.place == CheckPlace::Roster) return kRosterGrid;
-    if (problem.place == CheckPlace::Stages) return kStageGrid;
+    if (problem.place == CheckPlace::Roster) return ctl::RosterGrid;
+    if (problem.place == CheckPlace::Stages) return ctl::StageGrid;
     return std::nullopt;
 }
 
 std::string keyAt(const Grid& g, ControlId grid, int row) {
-    if (grid == kRosterGrid) return rosterKey(rowOf(g, row));
+    if (grid == ctl::RosterGrid) return rosterKey(rowOf(g, row));
     return g.cell(StageColPath, row);
 }
 
@@ -111,10 +109,10 @@ CheckInput TakeCheckInput(Program& p) {
     in.motifLoaded = loads.count(ctl::System) != 0;
     in.fightLoaded = loads.count(ctl::Fight) != 0;
 
-    const Grid& chars = v.grid(kRosterGrid);
+    const Grid& chars = v.grid(ctl::RosterGrid);
     in.roster.reserve(static_cast<size_t>(chars.rowCount()));
     for (int r = 0; r < chars.rowCount(); ++r) in.roster.push_back(rowOf(chars, r));
-    const Grid& stages = v.grid(kStageGrid);
+    const Grid& stages = v.grid(ctl::StageGrid);
     in.stages.reserve(static_cast<size_t>(stages.rowCount()));
     for (int r = 0; r < stages.rowCount(); ++r) in.stages.push_back(stages.cell(StageColPath, r));
 
@@ -175,12 +173,12 @@ RowMark RowProblems(Program& p, ControlId grid, int row) {
     const CheckResults& r = results(p);
     RowMark mark;
     if (!r.done) return mark;
-    bool roster = grid == kRosterGrid;
+    bool roster = grid == ctl::RosterGrid;
     const auto& marks = roster ? r.rosterMarks : r.stageMarks;
     if (marks.empty()) return mark;
     const Grid& g = p.values().grid(grid);
     if (row < 0 || row >= g.rowCount()) return mark;
-    auto it = marks.find(keyAt(g, roster ? kRosterGrid : kStageGrid, row));
+    auto it = marks.find(keyAt(g, roster ? ctl::RosterGrid : ctl::StageGrid, row));
     if (it == marks.end()) return mark;
     for (size_t i : it->second) {
         const CheckProblem& problem = r.report.problems[i];
@@ -196,11 +194,11 @@ RowMark RowProblems(Program& p, ControlId grid, int row) {
 bool RowMarked(Program& p, ControlId grid, int row) {
     const CheckResults& r = results(p);
     if (!r.done) return false;
-    const bool roster = grid == kRosterGrid;
+    const bool roster = grid == ctl::RosterGrid;
     const auto& marks = roster ? r.rosterMarks : r.stageMarks;
     const Grid& g = p.values().grid(grid);
     if (marks.empty() || row < 0 || row >= g.rowCount()) return false;
-    auto it = marks.find(keyAt(g, roster ? kRosterGrid : kStageGrid, row));
+    auto it = marks.find(keyAt(g, roster ? ctl::RosterGrid : ctl::StageGrid, row));
     if (it == marks.end()) return false;
     return std::any_of(it->second.begin(), it->second.end(), [&](size_t i) {
         const CheckProblem& problem = r.report.problems[i];
@@ -251,7 +249,7 @@ void SelectProblem(Program& p, const CheckProblem& problem) {
     bool roster = problem.place == CheckPlace::Roster;
     show(ctl::SelectPages, roster ? ctl::Characters : ctl::Stages);
     int row = ProblemRow(p, problem);
-    if (row >= 0) v.setSelectedRow(ControlId(roster ? kRosterGrid : kStageGrid), row);
+    if (row >= 0) v.setSelectedRow(ControlId(roster ? ctl::RosterGrid : ctl::StageGrid), row);
 }
 
 std::string KindCaption(const FormValues& v, CheckKind kind) {

@@ -22,22 +22,22 @@ namespace {
 
 void defineControls(FormValues& v) {
     std::vector<std::string> tabs(SelectTabs().begin(), SelectTabs().end());
-    v.defineCombo(kSelectPages, tabs, 0);
+    v.defineCombo(ctl::SelectPages, tabs, 0);
     v.defineCaption(ctl::Characters, "Personnages");
     v.defineCaption(ctl::Stages, W("Cenários"));
     v.defineCaption(ctl::Order, "Ordem");
 
     // Before the first load each grid shows a header row above one empty row.
-    v.defineGrid(kRosterGrid, kRosterCols, 2, 1);
-    v.defineGrid(kStageGrid, kStageCols, 2, 1);
+    v.defineGrid(ctl::RosterGrid, kRosterCols, 2, 1);
+    v.defineGrid(ctl::StageGrid, kStageCols, 2, 1);
     const char* rosterHeaders[] = {"Nome", "Estágio", "Ordem", "Caminho", "Musica", "IncludeStage"};
     for (size_t i = 0; i < RosterColumns().size(); ++i)
         v.defineCaption(ControlId(RosterColumns()[i].header), W(rosterHeaders[i]));
     v.defineCaption(ctl::StageNameHeader, "Nome");
     v.defineCaption(ctl::StagePathHeader, "Caminho");
 
-    v.defineCaption(kMoveLabel, "Mover");
-    v.defineCaption(kStageMoveLabel, "Mover");
+    v.defineCaption(ctl::RosterMoveLabel, "Mover");
+    v.defineCaption(ctl::StageMoveLabel, "Mover");
     v.defineCaption(ctl::CharUp, "");
     v.defineCaption(ctl::CharDown, "");
     v.defineCaption(ctl::RosterAddGroup, "Adicionar");
@@ -99,18 +99,18 @@ void RegisterRoster(Program& p) {
     p.files().add(std::move(select));
 
     // Both lists can be filtered by name, folder or file, or to the rows the check marked.
-    AddGridFilter(p, {kRosterGrid,
+    AddGridFilter(p, {ctl::RosterGrid,
                       ctl::EditRosterFilter,
                       ctl::CheckRosterMarked,
                       ctl::LabelRosterCount,
                       {ColName, ColPath},
-                      [](Program& p, int row) { return RowMarked(p, kRosterGrid, row); }});
-    AddGridFilter(p, {kStageGrid,
+                      [](Program& p, int row) { return RowMarked(p, ctl::RosterGrid, row); }});
+    AddGridFilter(p, {ctl::StageGrid,
                       ctl::EditStageFilter,
                       ctl::CheckStageMarked,
                       ctl::LabelStageCount,
                       {StageColName, StageColPath},
-                      [](Program& p, int row) { return RowMarked(p, kStageGrid, row); }});
+                      [](Program& p, int row) { return RowMarked(p, ctl::StageGrid, row); }});
     v.defineCaption(ctl::LabelRosterFilter, "Filtrar");
     v.defineCaption(ctl::LabelStageFilter, "Filtrar");
     v.setCaption(ctl::CheckRosterMarked, W("Só os marcados"));
@@ -119,19 +119,20 @@ void RegisterRoster(Program& p) {
     v.defineCheck(ctl::CheckRosterPortraits, true).text = "Retratos";
     p.history().ignore(ctl::CheckRosterPortraits);
 
-    p.on(ctl::CharUp, Event::Click, [&p] { MoveShownSelection(p, kRosterGrid, -1); });
-    p.on(ctl::CharDown, Event::Click, [&p] { MoveShownSelection(p, kRosterGrid, +1); });
-    p.on(ctl::DelChar, Event::Click, [&p] { DeleteShownSelection(p, kRosterGrid); });
+    p.on(ctl::CharUp, Event::Click, [&p] { MoveShownSelection(p, ctl::RosterGrid, -1); });
+    p.on(ctl::CharDown, Event::Click, [&p] { MoveShownSelection(p, ctl::RosterGrid, +1); });
+    p.on(ctl::DelChar, Event::Click, [&p] { DeleteShownSelection(p, ctl::RosterGrid); });
     p.on(ctl::AddRandom, Event::Click,
-         [&p] { InsertEntry(p.values(), kRosterGrid, RandomSlot()); });
-    p.on(ctl::AddSpace, Event::Click, [&p] { InsertEntry(p.values(), kRosterGrid, EmptySlot()); });
+         [&p] { InsertEntry(p.values(), ctl::RosterGrid, RandomSlot()); });
+    p.on(ctl::AddSpace, Event::Click,
+         [&p] { InsertEntry(p.values(), ctl::RosterGrid, EmptySlot()); });
     p.on(ctl::SortChar, Event::Click, [&p] {
         std::vector<std::string> keys;
-        SortRows(p.values(), kRosterGrid, &keys);
+        SortRows(p.values(), ctl::RosterGrid, &keys);
         if (!keys.empty()) p.values().setLines(ctl::SortedKeys, std::move(keys));
     });
     // A double click on a roster row modifies it, as the "Alterar" button does.
-    p.on(kRosterGrid, Event::DblClick, [&p] { p.dispatch(ctl::ModifyChar, Event::Click); });
+    p.on(ctl::RosterGrid, Event::DblClick, [&p] { p.dispatch(ctl::ModifyChar, Event::Click); });
 
     // Adding characters and stages, the stage list and the automatic search.
     RegisterCharDialogs(p);

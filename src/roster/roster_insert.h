@@ -10,9 +10,6 @@
 
 namespace quarlen::roster {
 
-inline constexpr ControlId kRosterGrid = ctl::RosterGrid;  // characters
-inline constexpr ControlId kStageGrid = ctl::StageGrid;    // extra stages
-
 // Columns of the roster grid.
 enum RosterCol {
     ColName = 0,

@@ -117,8 +117,8 @@ std::string StageLine(const std::vector<std::string>& row) {
 }
 
 std::vector<std::string> SelectLines(const FormValues& v) {
-    const Grid& chars = v.grid(kRosterGrid);
-    const Grid& stages = v.grid(kStageGrid);
+    const Grid& chars = v.grid(ctl::RosterGrid);
+    const Grid& stages = v.grid(ctl::StageGrid);
     std::vector<std::string> lines;
     lines.reserve(static_cast<size_t>(chars.rowCount() + stages.rowCount()) + 7);
     lines.push_back("[CHARACTERS]");
@@ -172,7 +172,8 @@ std::optional<std::string> LoadRoster(Program& p) {
     Grid stages = build(formats::SelectList::Stages, kStageCols);
     ShowMatchCounts(v, doc);
     kept->loadedCounts = Counts(v);
-    for (auto [name, loaded] : {std::pair{kRosterGrid, &chars}, std::pair{kStageGrid, &stages}}) {
+    for (auto [name, loaded] :
+         {std::pair{ctl::RosterGrid, &chars}, std::pair{ctl::StageGrid, &stages}}) {
         Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
         v.editGrid(ControlId(name), [from, &kept](Grid& g) {
             g.rows = std::move(from->rows);
@@ -196,7 +197,7 @@ void WriteSelectFile(Program& p, const std::string& path) {
     }
     std::string text;
     try {
-        text = SavedSelectText(*kept, v.grid(kRosterGrid), v.grid(kStageGrid), Counts(v));
+        text = SavedSelectText(*kept, v.grid(ctl::RosterGrid), v.grid(ctl::StageGrid), Counts(v));
     } catch (const formats::UnencodableText& e) {
         // Nothing is written: the file keeps what it had rather than a "?" in the field.
         throw IoError(path, "write (the " + e.field() + " '" + e.text() +

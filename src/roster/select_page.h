@@ -25,8 +25,6 @@ struct RosterButton {
     const char* group;
 };
 const std::vector<RosterButton>& RosterButtons();
-inline constexpr ControlId kMoveLabel = ctl::RosterMoveLabel;
-inline constexpr ControlId kStageMoveLabel = ctl::StageMoveLabel;
 // Buttons beside the stage list, top to bottom (defined with the stage list).
 inline constexpr const char* kStageButtons[] = {
     "StageUp", "StageDown", "AddStage", "InstallStageArchive", "DelStage", "SortStage"};
@@ -39,8 +37,7 @@ struct MatchCount {
 };
 const std::vector<MatchCount>& MatchCounts(bool arcade);
 
-// The page's own page control and its three tabs, in order.
-inline constexpr ControlId kSelectPages = ctl::SelectPages;
+// The tabs of the page's own page control (ctl::SelectPages), in order.
 const std::vector<std::string>& SelectTabs();
 
 }  // namespace quarlen::roster

@@ -20,7 +20,6 @@
 namespace quarlen::roster {
 
 namespace {
-constexpr ControlId kRepair = ctl::StageRepairDialog;
 
 std::string before(const std::string& s, char sep) {
     return s.substr(0, s.find(sep));
@@ -39,14 +38,14 @@ void AddStageClick(Program& p) {
     for (;;) {
         StageName read = ReadStageName(*chosen);
         if (read.compatible) {
-            InsertEntry(p.values(), kStageGrid, {read.name, cell});
+            InsertEntry(p.values(), ctl::StageGrid, {read.name, cell});
             return;
         }
         r.StageErrName = read.name;
         r.StageErrPath = cell;
         r.file = *chosen;
         r.RepairDone = false;  // closing the dialog any other way is no repair
-        p.platform().showModal(kRepair.str());
+        p.platform().showModal(ctl::StageRepairDialog.str());
         if (!r.RepairDone) return;
     }
 }
@@ -85,29 +84,29 @@ void BitBtn1Click(Program& p) {
     engine.replaceFile(file, SerializeDocument(doc));
     ShowStatus(p, Tr(p.values(), "status.stage.repaired", {file}));
     r.RepairDone = true;
-    p.platform().closeModal(kRepair.str(), ModalResult::Ok);
+    p.platform().closeModal(ctl::StageRepairDialog.str(), ModalResult::Ok);
 }
 
 void BitBtn2Click(Program& p) {
     p.ext<StageRepair>().RepairDone = false;
-    p.platform().closeModal(kRepair.str(), ModalResult::Cancel);
+    p.platform().closeModal(ctl::StageRepairDialog.str(), ModalResult::Cancel);
 }
 
 }  // namespace TfDlgErroStage
 
 void DelStageClick(Program& p) {
-    DeleteShownSelection(p, kStageGrid);
+    DeleteShownSelection(p, ctl::StageGrid);
 }
 
 void StageUpClick(Program& p) {
-    MoveShownSelection(p, kStageGrid, -1);
+    MoveShownSelection(p, ctl::StageGrid, -1);
 }
 void StageDownClick(Program& p) {
-    MoveShownSelection(p, kStageGrid, +1);
+    MoveShownSelection(p, ctl::StageGrid, +1);
 }
 
 void SortStageClick(Program& p) {
-    SortRows(p.values(), kStageGrid);
+    SortRows(p.values(), ctl::StageGrid);
 }
 
 void RegisterStageList(Program& p) {

@@ -96,7 +96,4 @@ struct KeyPadButton {
 };
 const std::vector<KeyPadButton>& KeyPadButtons();
 
-// The banner laid over the keyboard groups.
-inline constexpr ControlId kKeyBanner = ctl::KeyboardBanner;
-
 }  // namespace quarlen

@@ -22,17 +22,17 @@ struct CaptureState {
 constexpr int kPresenceEvery = 250;
 
 void ShowPresence(Program& p) {
-    p.values().setVisible(kJoyMissing, !p.platform().joystickPresent());
+    p.values().setVisible(ctl::JoystickMissing, !p.platform().joystickPresent());
 }
 
 bool TimerRunning(Program& p) {
-    return p.values().get(kJoyTimer).enabled;
+    return p.values().get(ctl::JoystickPoll).enabled;
 }
 
 // Stopping the timer first means no tick can capture once the dialog is told to close.
 void CloseDialog(Program& p) {
-    p.values().setEnabled(kJoyTimer, false);
-    p.platform().closeModal(kJoyDialog.str(), ModalResult::Ok);
+    p.values().setEnabled(ctl::JoystickPoll, false);
+    p.platform().closeModal(ctl::JoystickDialog.str(), ModalResult::Ok);
 }
 
 void Captured(Program& p, int code) {
@@ -80,17 +80,17 @@ int JoyCodeForButtons(unsigned buttons) {
 void CaptureJoyButton(Program& p, const std::string& button) {
     CaptureState& capture = p.ext<CaptureState>();
     capture = CaptureState{};
-    p.platform().showModal(kJoyDialog.str());
+    p.platform().showModal(ctl::JoystickDialog.str());
     // Stop polling however the dialog closed.
-    p.values().setEnabled(kJoyTimer, false);
+    p.values().setEnabled(ctl::JoystickPoll, false);
     if (capture.code) p.values().setCaption(ControlId(button), std::to_string(*capture.code));
     capture.code.reset();
 }
 
 void RegisterJoystickCapture(Program& p) {
     FormValues& v = p.values();
-    v.defineCaption(kJoyDialog, "Joystick PC");
-    v.defineCaption(kJoyTimer, "").enabled = false;
+    v.defineCaption(ctl::JoystickDialog, "Joystick PC");
+    v.defineCaption(ctl::JoystickPoll, "").enabled = false;
     for (const JoyDialogButton& b : JoyDialogButtons()) {
         v.defineCaption(ControlId(b.name), b.caption);
         int code = b.code;
@@ -100,14 +100,15 @@ void RegisterJoystickCapture(Program& p) {
         });
     }
     // Said in the dialog when no joystick can be read: only its own buttons then give a code.
-    v.defineCaption(kJoyMissing, W("Nenhum joystick encontrado")).visible = false;
-    p.on(kJoyDialog, Event::Show, [&p] {
+    v.defineCaption(ctl::JoystickMissing, W("Nenhum joystick encontrado")).visible = false;
+    p.on(ctl::JoystickDialog, Event::Show, [&p] {
         p.ext<CaptureState>().ticks = 0;
         ShowPresence(p);
-        p.values().setEnabled(kJoyTimer, true);
+        p.values().setEnabled(ctl::JoystickPoll, true);
     });
-    p.on(kJoyDialog, Event::Close, [&p] { p.values().setEnabled(kJoyTimer, false); });
-    p.on(kJoyTimer, Event::Timer, [&p] { PollJoystick(p); });
+    p.on(ctl::JoystickDialog, Event::Close,
+         [&p] { p.values().setEnabled(ctl::JoystickPoll, false); });
+    p.on(ctl::JoystickPoll, Event::Timer, [&p] { PollJoystick(p); });
 
     for (const CfgRow& r : CfgRows()) {
         if (r.kind != CfgKind::Button) continue;

@@ -14,9 +14,6 @@ namespace quarlen {
 
 class Program;
 
-inline constexpr ControlId kJoyDialog = ctl::JoystickDialog;
-inline constexpr ControlId kJoyTimer = ctl::JoystickPoll;
-inline constexpr ControlId kJoyMissing = ctl::JoystickMissing;  // "no joystick" line
 inline constexpr int kJoyTimerMs = 1;
 inline constexpr int kJoyDialogWidth = 193, kJoyDialogHeight = 207;
 

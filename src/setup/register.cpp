@@ -60,7 +60,7 @@ void RegisterSetup(Program& p) {
     for (const CfgRow& r : CfgRows()) DefineRow(v, r);
 
     // The keyboard half: configuring keys is not offered, its buttons do nothing.
-    v.defineCaption(kKeyBanner, W("Configuração p/ Keyboard ainda não disponivel"));
+    v.defineCaption(ctl::KeyboardBanner, W("Configuração p/ Keyboard ainda não disponivel"));
     for (const KeyPadButton& b : KeyPadButtons()) {
         v.defineCaption(ControlId(b.name), "");
         if (!b.labelName.empty()) v.defineCaption(ControlId(b.labelName), b.label);

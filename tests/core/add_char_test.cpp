@@ -103,7 +103,7 @@ TEST(CharPaths, FolderRuleAndPathBelowTheCharactersFolder) {
 // The demo installation, loaded; its roster is kfm, zeta\zeta.def and RandomSelect.
 struct AddHarness : test::Harness {
     std::string file(const std::string& rel) { return ProgramPath((engine() / rel).string()); }
-    std::vector<Row> rows() { return v().grid(roster::kRosterGrid).rows; }
+    std::vector<Row> rows() { return v().grid(ctl::RosterGrid).rows; }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
         for (const Row& r : rows()) out.push_back(r[ColPath]);
@@ -113,7 +113,7 @@ struct AddHarness : test::Harness {
 
 TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
     AddHarness h;
-    h.v().setSelectedRow(roster::kRosterGrid, 1);
+    h.v().setSelectedRow(ctl::RosterGrid, 1);
     h.platform.fileAnswers = {h.file("chars/kfm/kfm.def"), h.file("stages/dojo.def"),
                               h.file("data/intro.mp3")};
     Control seen;
@@ -150,7 +150,7 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
               (std::vector<std::string>{"kfm", "kfm\\kfm.def", "zeta\\zeta.def", "RandomSelect"}));
     EXPECT_EQ(h.rows()[1],
               (Row{"My KFM", "stages\\dojo.def", "3", "kfm\\kfm.def", "data\\intro.mp3", "0"}));
-    EXPECT_EQ(h.v().grid(roster::kRosterGrid).selected, 1);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).selected, 1);
 
     // The check box keeps its state for the next showing; the other fields are reset.
     h.platform.fileAnswers = {h.file("chars/ryo/ryo.def")};
@@ -204,7 +204,7 @@ TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
     } cases[] = {{"1", true, "1"}, {"0", false, "0"}, {"", true, ""}};  // "1" kept as it was
     for (const Case& c : cases) {
         AddHarness h;
-        h.v().editGrid(roster::kRosterGrid, [&](Grid& g) {
+        h.v().editGrid(ctl::RosterGrid, [&](Grid& g) {
             g.rows[1] = {"Zeta", "stages\\dojo.def", "2", "zeta\\zeta.def", "m.mp3", c.include};
             g.selected = 1;
         });
@@ -221,7 +221,7 @@ TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
             p.fire(ctl::ModifyCharOk, Event::Click);
             return ModalResult::None;
         };
-        ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));
+        ASSERT_TRUE(h.p().fire(ctl::RosterGrid, Event::DblClick));
         EXPECT_EQ(h.rows()[1],
                   (Row{"Zeta 2", "stages\\dojo.def", "2", "zeta\\zeta.def", "", c.after}))
             << c.include;
@@ -230,7 +230,7 @@ TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
 
 TEST(AltChar, CancelKeepsTheRowAndPickersPresetTheCurrentFile) {
     AddHarness h;
-    h.v().setSelectedRow(roster::kRosterGrid, 1);  // zeta, stage stages\dojo.def
+    h.v().setSelectedRow(ctl::RosterGrid, 1);  // zeta, stage stages\dojo.def
     auto before = h.rows();
     h.platform.fileAnswers = {h.file("stages/kfm.def")};
     h.platform.modalScripts["TfAltChar"] = [&](Program& p) {

@@ -34,7 +34,7 @@ struct SearchHarness : test::Harness {
     std::vector<roster::FoundChar> items() { return roster::ListItems(v()); }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
-        for (const Row& r : v().grid(roster::kRosterGrid).rows) out.push_back(r[ColPath]);
+        for (const Row& r : v().grid(ctl::RosterGrid).rows) out.push_back(r[ColPath]);
         return out;
     }
     // Runs the dialog with `steps` (button names of TfAutoSearch, or a function).
@@ -93,7 +93,7 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
 
     // A skipped first file leaves the later files of its folder unmarked; the entry matches
     // it in another letter case and with "/".
-    h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[0][ColPath] = "BROS/LUIGI.DEF"; });
+    h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.rows[0][ColPath] = "BROS/LUIGI.DEF"; });
     h.run([&](Program& p) {
         Press(p, ctl::AutoSearchFindNew);
         fresh = roster::ListItems(p.values());
@@ -109,15 +109,15 @@ TEST(Procurar, WithoutACharactersFolderTheListStaysEmpty) {
     h.run([](Program& p) {
         Press(p, ctl::AutoSearchFindAll);
         EXPECT_TRUE(roster::ListItems(p.values()).empty());
-        EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
+        EXPECT_TRUE(p.values().get(ctl::AutoSearchFound).enabled);
     });
 }
 
 TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     SearchHarness h;
-    h.v().setSelectedRow(roster::kRosterGrid, 1);
+    h.v().setSelectedRow(ctl::RosterGrid, 1);
     int redraws = 0;
-    h.v().addListener([&](ControlId n) { redraws += n == roster::kRosterGrid; });
+    h.v().addListener([&](ControlId n) { redraws += n == ctl::RosterGrid; });
     h.run([](Program& p) {
         Press(p,
               ctl::AutoSearchFindAll);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
@@ -129,9 +129,9 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     EXPECT_EQ(h.paths(),
               (std::vector<std::string>{"kfm", "Bros\\luigi.def", "kfm\\kfm.def", "ryo\\ryo.def",
                                         "zeta\\zeta.def", "RandomSelect"}));
-    EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows[3],
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rows[3],
               (Row{"Ryo Sakazaki", "", "1", "ryo\\ryo.def", "", ""}));
-    EXPECT_EQ(h.v().grid(roster::kRosterGrid).selected, 1);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).selected, 1);
     EXPECT_EQ(redraws, 1);
 
     // Right after, "Procurar Novos" lists only what was not added.
@@ -167,13 +167,13 @@ TEST(AutoAdd, AWarningShowsOverWhatWasAddedBeforeIt) {
 
 TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
     SearchHarness h;
-    h.v().editGrid(roster::kRosterGrid, [](Grid& g) { g.reset(1); });
+    h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.reset(1); });
     h.run([](Program& p) {
         Press(p, ctl::AutoSearchFindAll);
         Press(p, ctl::AutoSearchUnmarkAll);  // unmark all
         for (const auto& f : roster::ListItems(p.values())) EXPECT_FALSE(f.marked);
-        Press(p, ctl::AutoSearchMarkAll);                                             // mark all
-        p.values().editGrid(roster::kListChars, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
+        Press(p, ctl::AutoSearchMarkAll);                                               // mark all
+        p.values().editGrid(ctl::AutoSearchFound, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
         Press(p, ctl::AutoSearchAddMarked);
     });
     EXPECT_EQ(h.paths(), (std::vector<std::string>{"Bros\\luigi.def", "Bros\\Mario.DEF",
@@ -194,7 +194,7 @@ TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
     // A roster file that was never loaded: a header row over one empty row. The batch must
     // give what inserting one by one gives: the empty row filled, the header row left alone.
     SearchHarness h;
-    h.v().editGrid(roster::kRosterGrid, [](Grid& g) {
+    h.v().editGrid(ctl::RosterGrid, [](Grid& g) {
         g.reset(2);
         g.fixedRows = 1;
         g.selected = 1;
@@ -204,7 +204,7 @@ TEST(AutoAdd, BeforeTheFirstLoadTheBatchFillsTheEmptyRowBelowTheHeader) {
               ctl::AutoSearchFindAll);  // luigi, Mario (unmarked), kfm, ryo, zeta (incompatible)
         Press(p, ctl::AutoSearchAddMarked);
     });
-    const Grid& g = h.v().grid(roster::kRosterGrid);
+    const Grid& g = h.v().grid(ctl::RosterGrid);
     EXPECT_EQ(h.paths(),
               (std::vector<std::string>{"", "Bros\\luigi.def", "kfm\\kfm.def", "ryo\\ryo.def"}));
     EXPECT_EQ(g.fixedRows, 1);
@@ -217,7 +217,7 @@ TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
         Press(p, ctl::AutoSearchFindAll);
         fs::remove(h.engine() / "chars" / "kfm" / "kfm.def");
         EXPECT_FALSE(p.fire(ctl::AutoSearchAddMarked, Event::Click));
-        EXPECT_TRUE(p.values().get(roster::kListChars).enabled);
+        EXPECT_TRUE(p.values().get(ctl::AutoSearchFound).enabled);
     });
     ASSERT_EQ(h.platform.errors.size(), 1u);
     // Added from the last item: ryo (zeta was refused), then kfm failed; luigi never came.

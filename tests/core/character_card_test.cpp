@@ -32,7 +32,7 @@ TEST(CharacterCard, TellsWhatTheDefinitionSaysAndWhichFilesAreThere) {
                     "author = \"Elecbyte\" ; the makers", "[Files]", "sprite = kfm.sff",
                     "sound = KFM/missing.snd", "stcommon = common1.cns"}));
     test::WriteBytes(h.engine() / "data" / "common1.cns", "");
-    h.v().editGrid(roster::kRosterGrid, [](Grid& g) {
+    h.v().editGrid(ctl::RosterGrid, [](Grid& g) {
         g.rows = {{"Kung Fu Man", "", "", "kfm"},
                   {"Ghost", "", "", "ghost"},
                   {"RandomSelect", "", "", "RandomSelect"}};

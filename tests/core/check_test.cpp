@@ -355,29 +355,29 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
 
     const roster::CheckResults& r = roster::LastCheck(p);
     ASSERT_EQ(r.report.errors(), 1);
-    EXPECT_EQ(roster::RowProblems(p, roster::kRosterGrid, 0).text, "");  // kfm, listed first
-    roster::RowMark ghost = roster::RowProblems(p, roster::kRosterGrid, 4);
+    EXPECT_EQ(roster::RowProblems(p, ctl::RosterGrid, 0).text, "");  // kfm, listed first
+    roster::RowMark ghost = roster::RowProblems(p, ctl::RosterGrid, 4);
     EXPECT_TRUE(ghost.error);
     EXPECT_EQ(ghost.text, "Character file not found: chars\\ghost\\ghost.def");
-    roster::RowMark twice = roster::RowProblems(p, roster::kRosterGrid, 5);
+    roster::RowMark twice = roster::RowProblems(p, ctl::RosterGrid, 5);
     EXPECT_FALSE(twice.error);
     EXPECT_EQ(twice.text, "Character listed twice: chars\\kfm\\kfm.def (row 1)");
 
     // The ghost row moves up: its mark and its problem go with it.
-    v.setSelectedRow(roster::kRosterGrid, 4);
+    v.setSelectedRow(ctl::RosterGrid, 4);
     p.fire(ctl::CharUp, Event::Click);
-    EXPECT_TRUE(roster::RowProblems(p, roster::kRosterGrid, 3).error);
-    EXPECT_FALSE(roster::RowProblems(p, roster::kRosterGrid, 4).error);
+    EXPECT_TRUE(roster::RowProblems(p, ctl::RosterGrid, 3).error);
+    EXPECT_FALSE(roster::RowProblems(p, ctl::RosterGrid, 4).error);
     v.setIndex(ctl::MainPages, 0);
-    v.setSelectedRow(roster::kRosterGrid, 0);
+    v.setSelectedRow(ctl::RosterGrid, 0);
     const roster::CheckProblem* problem = roster::GroupedProblems(r.report)[0];
     roster::SelectProblem(p, *problem);
-    EXPECT_EQ(v.grid(roster::kRosterGrid).selected, 3);
+    EXPECT_EQ(v.grid(ctl::RosterGrid).selected, 3);
     EXPECT_EQ(v.get(ctl::MainPages).items[static_cast<size_t>(v.index(ctl::MainPages))], "Select");
 
     // A changed row loses its mark until the next check.
-    v.editGrid(roster::kRosterGrid, [](Grid& g) { g.rows[3][roster::ColPath] = "ryo"; });
-    EXPECT_EQ(roster::RowProblems(p, roster::kRosterGrid, 3).text, "");
+    v.editGrid(ctl::RosterGrid, [](Grid& g) { g.rows[3][roster::ColPath] = "ryo"; });
+    EXPECT_EQ(roster::RowProblems(p, ctl::RosterGrid, 3).text, "");
     EXPECT_EQ(roster::ProblemRow(p, *problem), -1);
 }
 

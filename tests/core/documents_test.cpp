@@ -144,8 +144,8 @@ TEST(Documents, AValueNotOfItsTypeInTheFileIsShownKeptAndSaid) {
     WriteBytes(cfg, bytes);
     h.p().files().load(h.p(), ctl::Setup);
     EXPECT_EQ(h.v().text(ctl::EditOptLife), "ABC");
-    EXPECT_NE(h.v().text(kStatusLine).find("mugen.cfg [Options] Life = abc"), std::string::npos)
-        << h.v().text(kStatusLine);
+    EXPECT_NE(h.v().text(ctl::StatusLine).find("mugen.cfg [Options] Life = abc"), std::string::npos)
+        << h.v().text(ctl::StatusLine);
     h.v().setIndex(ctl::ComboVidDepth, 3, Origin::User);
     Save(h, "Setup");
     EXPECT_EQ(ReadBytes(cfg), "[Options]\r\nLife = abc ; odd\r\n[Video]\r\nDepth = 32\r\n");

@@ -105,22 +105,22 @@ TEST_P(EveryFormat, EachPieceGoesToItsPlaceAndItsRowsAreOneUndoStep) {
         EXPECT_TRUE(fs::is_regular_file(h.engine() / file)) << file;
     EXPECT_FALSE(fs::exists(h.engine() / "readme.txt"));
 
-    auto roster = h.rows(roster::kRosterGrid);
-    auto stages = h.rows(roster::kStageGrid);
+    auto roster = h.rows(ctl::RosterGrid);
+    auto stages = h.rows(ctl::StageGrid);
     const size_t steps = h.p().history().stepCount();
     install::AddInstalledRows(h.p(), plan);
     EXPECT_EQ(h.p().history().stepCount(), steps + 1);
-    auto added = h.rows(roster::kRosterGrid);
+    auto added = h.rows(ctl::RosterGrid);
     ASSERT_EQ(added.size(), roster.size() + 2);
     EXPECT_EQ(added[0], (std::vector<std::string>{"The Hero", "", "1", "Hero\\hero.def", "", ""}));
     EXPECT_EQ(added[1][3], "Villain\\villain.def");
-    auto addedStages = h.rows(roster::kStageGrid);
+    auto addedStages = h.rows(ctl::StageGrid);
     ASSERT_EQ(addedStages.size(), stages.size() + 1);
     EXPECT_EQ(addedStages[0], (std::vector<std::string>{"Arena", "STAGES\\ARENA.DEF"}));
 
     ASSERT_TRUE(h.p().history().undo());
-    EXPECT_EQ(h.rows(roster::kRosterGrid), roster);
-    EXPECT_EQ(h.rows(roster::kStageGrid), stages);
+    EXPECT_EQ(h.rows(ctl::RosterGrid), roster);
+    EXPECT_EQ(h.rows(ctl::StageGrid), stages);
     EXPECT_TRUE(fs::is_regular_file(h.engine() / "chars/Hero/hero.def"));
     // Nothing of the unpacking is left beside what it installed.
     for (const auto& e : fs::recursive_directory_iterator(h.engine()))
@@ -151,7 +151,7 @@ TEST(Install, TakenFolderIsMadeUniqueAndAStageAsksBeforeReplacing) {
     EXPECT_TRUE(fs::is_regular_file(h.engine() / "chars/KFM_2/extra.txt"));
     EXPECT_EQ(test::ReadBytes(h.engine() / "stages/dojo.def"), kStage);
     install::AddInstalledRows(h.p(), plan);
-    EXPECT_EQ(h.rows(roster::kRosterGrid)[0][3], "KFM_2\\kfm.def");
+    EXPECT_EQ(h.rows(ctl::RosterGrid)[0][3], "KFM_2\\kfm.def");
 }
 
 // Each of these is refused with its reason, and nothing is written, inside the engine
@@ -296,7 +296,7 @@ TEST(Install, WindowAsksFirstAndOffersTheStageRepair) {
     InstallHarness h;
     fs::path zip = h.archive("old.zip", ArchiveFormat::Zip,
                              {F("old/old.def", "[Info]\r\nname = Old Arena\r\n[StageInfo]\r\n")});
-    auto stages = h.rows(roster::kStageGrid);
+    auto stages = h.rows(ctl::StageGrid);
     const auto tree = Tree(h.engine());
     h.platform.answers = {1};  // Cancel
     install::InstallArchives(h.p(), {h.programForm(zip)});
@@ -311,7 +311,7 @@ TEST(Install, WindowAsksFirstAndOffersTheStageRepair) {
     install::InstallArchives(h.p(), {h.programForm(zip)});
     EXPECT_EQ(test::ReadBytes(h.engine() / "stages/old.def"),
               "[Info]\r\nNAME = \"Old Arena\"\r\n[StageInfo]\r\n");
-    auto added = h.rows(roster::kStageGrid);
+    auto added = h.rows(ctl::StageGrid);
     ASSERT_EQ(added.size(), stages.size() + 1);
     EXPECT_EQ(added[0], (std::vector<std::string>{"Old Arena", "STAGES\\OLD.DEF"}));
     EXPECT_TRUE(h.platform.errors.empty());
@@ -326,10 +326,10 @@ TEST(Install, IncompatibleCharacterIsInstalledWithoutARow) {
     install::Plan plan = h.plan(zip);
     ASSERT_EQ(plan.items.size(), 1u);
     EXPECT_FALSE(plan.items[0].defs[0].compatible);
-    auto roster = h.rows(roster::kRosterGrid);
+    auto roster = h.rows(ctl::RosterGrid);
     install::Unpack(plan, h.mugenDir(), false);
     EXPECT_TRUE(install::AddInstalledRows(h.p(), plan).empty());
-    EXPECT_EQ(h.rows(roster::kRosterGrid), roster);
+    EXPECT_EQ(h.rows(ctl::RosterGrid), roster);
     EXPECT_EQ(h.tryInstall(h.archive("empty.zip", ArchiveFormat::Zip, {F("readme.txt", "x")})),
               "install.why.nothing");
 }

@@ -109,7 +109,7 @@ class PreviewPictures : public ::testing::Test {
         SettlePreview(p);
     }
     const Canvas& canvas() { return Preview(p).canvas; }
-    std::string notes() { return v.text(ctl::PrevPictureNotes); }
+    std::string notes() { return v.text(ctl::PreviewPictureNotes); }
     void move(int x, int y, bool left = true) {
         EventArgs a;
         a.x = x;
@@ -150,13 +150,13 @@ testing::AssertionResult SamePicture(const Canvas& got, const Canvas& want) {
 
 TEST_F(PreviewPictures, DrawsTheEnginesPicturesPixelForPixel) {
     show();
-    EXPECT_TRUE(v.checked(ctl::PrevRealPictures));  // the motif's sprite file is there
-    EXPECT_EQ(v.text(ctl::PrevDrawError), "");
+    EXPECT_TRUE(v.checked(ctl::PreviewRealPictures));  // the motif's sprite file is there
+    EXPECT_EQ(v.text(ctl::PreviewError), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(SamePicture(canvas(), Expected()));
 
     // Cleared, the picture is the boxes of before.
-    v.setChecked(ctl::PrevRealPictures, false);
+    v.setChecked(ctl::PreviewRealPictures, false);
     Canvas boxes;
     DrawSelectScreen(boxes, v, &v.grid(ctl::RosterGrid));
     EXPECT_TRUE(SamePicture(canvas(), boxes));
@@ -210,7 +210,7 @@ TEST_F(PreviewPictures, WhatIsMissingIsTheBoxWithItsReason) {
         SetUp();
         c.change(*this);
         show();
-        v.setChecked(ctl::PrevRealPictures, true);
+        v.setChecked(ctl::PreviewRealPictures, true);
         p.fire(ctl::PreviewLoad, Event::Click);
         SettlePreview(p);
         EXPECT_EQ(*canvas().pixel(c.x, c.y), c.box) << c.what;
@@ -268,7 +268,7 @@ TEST_F(PreviewPictures, TheDrawingNeverWaitsForTheReader) {
     cache.holdReader(true);
     v.setIndex(ctl::SelectScreenPages, 3, Origin::User);
     // Nothing read yet: the boxes are drawn, and the notes say the rest is coming.
-    EXPECT_EQ(v.text(ctl::PrevPicturesPending), "1");
+    EXPECT_EQ(v.text(ctl::PreviewPicturesPending), "1");
     EXPECT_NE(notes().find("..."), std::string::npos) << notes();
     EXPECT_EQ(*canvas().pixel(11, 101), colors::Gray);
     EXPECT_EQ(*canvas().pixel(30, 30), colors::Blue);
@@ -283,7 +283,7 @@ TEST_F(PreviewPictures, TheDrawingNeverWaitsForTheReader) {
     SettlePreview(p);
     cache.removeReadyListener(id);
     EXPECT_GT(told, 0);
-    EXPECT_EQ(v.text(ctl::PrevPicturesPending), "");
+    EXPECT_EQ(v.text(ctl::PreviewPicturesPending), "");
     EXPECT_EQ(notes(), "");
     EXPECT_TRUE(SamePicture(canvas(), Expected()));
 }
@@ -330,9 +330,9 @@ TEST_F(PreviewPictures, AbsurdTypedValuesStillDraw) {
                                                           {"PrevP1PosX", "-2147483648"},
                                                           {"PrevP2ScaleY", "0"}}) {
         v.setText(ControlId(field), text);
-        EXPECT_EQ(v.text(ctl::PrevDrawError), "") << field;
+        EXPECT_EQ(v.text(ctl::PreviewError), "") << field;
     }
     v.setText(ctl::SysEditPortOffset, "2147483647,-2147483648");
     p.fire(ctl::PreviewLoad, Event::Click);
-    EXPECT_EQ(v.text(ctl::PrevDrawError), "");
+    EXPECT_EQ(v.text(ctl::PreviewError), "");
 }

@@ -74,7 +74,7 @@ class Preview_ : public ::testing::Test {
         a.leftButton = left;
         p.fire(ctl::PreviewPicture, Event::MouseMove, a);
     }
-    std::string error() { return v.text(ctl::PrevDrawError); }
+    std::string error() { return v.text(ctl::PreviewError); }
 };
 
 }  // namespace

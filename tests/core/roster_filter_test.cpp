@@ -21,7 +21,7 @@ namespace quarlen {
 namespace {
 
 namespace fs = std::filesystem;
-using roster::kRosterGrid;
+using ctl::RosterGrid;
 
 struct Roster : test::Harness {
     explicit Roster(const std::string& bytes) {
@@ -33,14 +33,14 @@ struct Roster : test::Harness {
     void filter(const std::string& text) { v().setText(ctl::EditRosterFilter, text, Origin::User); }
     std::vector<std::string> names(const std::vector<int>& rows) {
         std::vector<std::string> out;
-        for (int r : rows) out.push_back(v().cell(kRosterGrid, roster::ColName, r));
+        for (int r : rows) out.push_back(v().cell(ctl::RosterGrid, roster::ColName, r));
         return out;
     }
-    std::vector<std::string> shown() { return names(ShownRows(p(), kRosterGrid)); }
+    std::vector<std::string> shown() { return names(ShownRows(p(), ctl::RosterGrid)); }
     std::vector<std::string> all() {
         std::vector<std::string> out;
-        for (int r = 0; r < v().grid(kRosterGrid).rowCount(); ++r)
-            out.push_back(v().cell(kRosterGrid, roster::ColName, r));
+        for (int r = 0; r < v().grid(ctl::RosterGrid).rowCount(); ++r)
+            out.push_back(v().cell(ctl::RosterGrid, roster::ColName, r));
         return out;
     }
     std::string saved() {
@@ -117,7 +117,7 @@ TEST(RosterFilter, KeepsRowsWhoseNameFolderOrFileHoldsTheText) {
 
     // A row added while a filter is on is looked at too.
     h.filter("zangief");
-    roster::InsertEntry(h.v(), kRosterGrid, {"Zangief", "", "1", "zangief/zangief.def"});
+    roster::InsertEntry(h.v(), ctl::RosterGrid, {"Zangief", "", "1", "zangief/zangief.def"});
     EXPECT_EQ(h.shown(), (std::vector<std::string>{"Zangief"}));
     EXPECT_EQ(h.v().text(ctl::LabelRosterCount), "1 of 6 rows");
 }
@@ -152,7 +152,7 @@ TEST(RosterFilter, OperationsChangeExactlyTheRowsShownAndSelectedInOneStep) {
          {"Kung Fu Man", "Chun-Li"},
          [](Roster& h) {
              for (int row : {4, 3, 1}) {
-                 h.v().setSelectedRow(kRosterGrid, row);
+                 h.v().setSelectedRow(ctl::RosterGrid, row);
                  h.p().fire(ctl::DelChar, Event::Click);
              }
          }},
@@ -184,7 +184,7 @@ TEST(RosterFilter, OperationsChangeExactlyTheRowsShownAndSelectedInOneStep) {
                  return ModalResult::None;
              };
              for (int row : {1, 3, 4}) {
-                 h.v().setSelectedRow(kRosterGrid, row);
+                 h.v().setSelectedRow(ctl::RosterGrid, row);
                  h.p().fire(ctl::ModifyChar, Event::Click);
              }
          }},
@@ -192,7 +192,7 @@ TEST(RosterFilter, OperationsChangeExactlyTheRowsShownAndSelectedInOneStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Roster h(kRoster);
-        h.v().setSelection(kRosterGrid, c.selected, c.selected.front());
+        h.v().setSelection(ctl::RosterGrid, c.selected, c.selected.front());
         h.filter(".def");
         const size_t steps = h.p().history().stepCount();
         c.act(h);
@@ -215,7 +215,7 @@ TEST(RosterFilter, OperationsChangeExactlyTheRowsShownAndSelectedInOneStep) {
 
 TEST(RosterFilter, WithEverySelectedRowHiddenTheButtonsDoNothing) {
     Roster h(kRoster);
-    h.v().setSelectedRow(kRosterGrid, 2);  // Chun-Li
+    h.v().setSelectedRow(ctl::RosterGrid, 2);  // Chun-Li
     h.filter(".def");
     bool shown = false;
     h.platform.modalScripts["TfAltChar"] = [&shown](Program&) {

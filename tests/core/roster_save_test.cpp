@@ -31,15 +31,15 @@ struct RosterFile : test::Harness {
     fs::path file() const { return engine() / "data" / "select.def"; }
     // Saves, and checks that the saved file reads back as what the page showed.
     std::string saveAndReload() {
-        const Grid chars = v().grid(roster::kRosterGrid), stages = v().grid(roster::kStageGrid);
+        const Grid chars = v().grid(ctl::RosterGrid), stages = v().grid(ctl::StageGrid);
         p().files().write(p(), ctl::Select);
         std::string saved = test::ReadBytes(file());
         p().files().load(p(), ctl::Select);
-        EXPECT_EQ(v().grid(roster::kRosterGrid).rows, chars.rows) << saved;
-        EXPECT_EQ(v().grid(roster::kStageGrid).rows, stages.rows) << saved;
+        EXPECT_EQ(v().grid(ctl::RosterGrid).rows, chars.rows) << saved;
+        EXPECT_EQ(v().grid(ctl::StageGrid).rows, stages.rows) << saved;
         return saved;
     }
-    void select(int row) { v().setSelectedRow(roster::kRosterGrid, row); }
+    void select(int row) { v().setSelectedRow(ctl::RosterGrid, row); }
 };
 
 const std::string kRoster = test::Crlf({
@@ -99,7 +99,7 @@ TEST(RosterSave, EachEditChangesOnlyItsOwnLines) {
         {"a modified row keeps the text the fields rule skips, new keys spelt as the file's",
          [](RosterFile& h) {
              h.select(1);
-             roster::SetSelectedCells(h.v(), roster::kRosterGrid,
+             roster::SetSelectedCells(h.v(), ctl::RosterGrid,
                                       {"Bee", "stages\\x.def", "2", "b", "", ""});
          },
          Edited(6, 1, {"b,stages\\x.def, priority=5,order=2;Bee"})},
@@ -121,7 +121,7 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
     {  // No stage list and no team count: added at the end once the player sets them.
         RosterFile h(test::Crlf({"[Characters]", "kfm;KFM"}));
         EXPECT_EQ(h.saveAndReload(), test::Crlf({"[Characters]", "kfm;KFM"}));
-        roster::InsertEntry(h.v(), roster::kStageGrid, {"X", "STAGES\\X.DEF"});
+        roster::InsertEntry(h.v(), ctl::StageGrid, {"X", "STAGES\\X.DEF"});
         h.v().setText(roster::MatchEdit(false, 2), "5");
         std::string team = "TEAM.MAXMATCHES=";
         for (int k = 1; k <= 10; ++k)
@@ -165,11 +165,11 @@ TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
         SCOPED_TRACE(c.what);
         RosterFile h(c.file);
         if (c.file.find("Caf") != std::string::npos) {
-            EXPECT_EQ(h.v().cell(roster::kRosterGrid, roster::ColName, 0), "Caf\xE9");
+            EXPECT_EQ(h.v().cell(ctl::RosterGrid, roster::ColName, 0), "Caf\xE9");
         }
         EXPECT_EQ(h.saveAndReload(), c.file);
         h.select(1);
-        roster::SetSelectedCells(h.v(), roster::kRosterGrid, {"No\xEBl", "", "", "ryu", "", ""});
+        roster::SetSelectedCells(h.v(), ctl::RosterGrid, {"No\xEBl", "", "", "ryu", "", ""});
         EXPECT_EQ(h.saveAndReload(), c.saved);
     }
 }
@@ -188,7 +188,7 @@ TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
                 p.fire(ctl::ModifyCharOk, Event::Click);
                 return ModalResult::None;
             };
-            ASSERT_TRUE(h.p().fire(roster::kRosterGrid, Event::DblClick));
+            ASSERT_TRUE(h.p().fire(ctl::RosterGrid, Event::DblClick));
         }
         EXPECT_EQ(h.saveAndReload(), file);
     }
@@ -198,7 +198,7 @@ TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
         RosterFile h(file + stages);
         h.p().fire(ctl::SortStage, Event::Click);
         h.p().fire(ctl::SortChar, Event::Click);
-        EXPECT_EQ(h.v().cell(roster::kStageGrid, roster::StageColName, 0), "A stage");
+        EXPECT_EQ(h.v().cell(ctl::StageGrid, roster::StageColName, 0), "A stage");
         h.p().files().write(h.p(), ctl::Select);
         EXPECT_EQ(test::ReadBytes(h.file()),
                   file + test::Crlf({"[ExtraStages]", "stages/a.def ; A stage",
@@ -208,11 +208,11 @@ TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
 
 TEST(RosterSave, ACopyOfTheGridCarriesTheLinesOfItsRows) {
     RosterFile h(kRoster);
-    const Grid before = h.v().grid(roster::kRosterGrid);
+    const Grid before = h.v().grid(ctl::RosterGrid);
     h.p().fire(ctl::DelChar, Event::Click);
     h.p().fire(ctl::AddRandom, Event::Click);
     h.p().fire(ctl::SortChar, Event::Click);
-    h.v().editGrid(roster::kRosterGrid, [&before](Grid& g) { g = before; });
+    h.v().editGrid(ctl::RosterGrid, [&before](Grid& g) { g = before; });
     EXPECT_EQ(h.saveAndReload(), kRoster);
 }
 
@@ -227,7 +227,7 @@ TEST(RosterSave, RealRostersChangeByTheEditOnly) {
         ++seen;
         const std::string original = test::ReadBytes(e.path());
         RosterFile h(original);
-        const int rows = h.v().grid(roster::kRosterGrid).rowCount();
+        const int rows = h.v().grid(ctl::RosterGrid).rowCount();
         h.select(rows / 2);
         h.p().fire(ctl::AddRandom, Event::Click);
         TextDocument before = ParseDocument(original), after = ParseDocument(h.saveAndReload());

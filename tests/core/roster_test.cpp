@@ -215,11 +215,11 @@ struct RosterHarness : test::Harness {
 TEST(SelectFile, DemoInstallationIsInTheWritersForm) {
     test::Harness h;
     const std::string demo = test::ReadBytes(h.engine() / "data" / "select.def");
-    const Grid& g = h.v().grid(roster::kRosterGrid);
+    const Grid& g = h.v().grid(ctl::RosterGrid);
     ASSERT_EQ(g.rowCount(), 3);
     EXPECT_EQ(g.fixedRows, 0);
     EXPECT_EQ(g.rows[1], (Cells{"Zeta", "stages\\dojo.def", "", "zeta\\zeta.def", "", ""}));
-    EXPECT_EQ(h.v().grid(roster::kStageGrid).rowCount(), 2);
+    EXPECT_EQ(h.v().grid(ctl::StageGrid).rowCount(), 2);
     h.p().files().write(h.p(), ctl::Select);
     EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def"), demo);
 }
@@ -236,7 +236,7 @@ TEST(SelectFile, EmptyRosterAndOddFiles) {
     {  // Empty sections: one empty row each; an addition goes right below the header.
         const std::string empty = test::Crlf({"[Characters]", "[ExtraStages]", "[Options]"});
         RosterHarness h(empty);
-        EXPECT_TRUE(h.v().grid(roster::kRosterGrid).isEmptyList());
+        EXPECT_TRUE(h.v().grid(ctl::RosterGrid).isEmptyList());
         EXPECT_EQ(h.save(), empty);
         h.p().fire(ctl::AddRandom, Event::Click);
         EXPECT_EQ(h.save(), test::Crlf({"[Characters]", "RandomSelect;RandomSelect",
@@ -245,10 +245,10 @@ TEST(SelectFile, EmptyRosterAndOddFiles) {
     {  // Stages first, a section twice: each list has its rows in file order, no gap.
         RosterHarness h(test::Crlf(
             {"[ExtraStages]", "a.def;A", "[Characters]", "kfm;K", "[ExtraStages]", "b.def;B"}));
-        const Grid& g = h.v().grid(roster::kRosterGrid);
+        const Grid& g = h.v().grid(ctl::RosterGrid);
         ASSERT_EQ(g.rowCount(), 1);
         EXPECT_EQ(g.cell(roster::ColPath, 0), "kfm");
-        const Grid& s = h.v().grid(roster::kStageGrid);
+        const Grid& s = h.v().grid(ctl::StageGrid);
         ASSERT_EQ(s.rowCount(), 2);
         EXPECT_EQ(s.cell(roster::StageColPath, 1), "B.DEF");
     }
@@ -259,16 +259,16 @@ TEST(SelectFile, AnyBytesLoadAndAMissingFileChangesNothing) {
     for (int i = 0; i < 256; ++i) junk += static_cast<char>(i == 26 ? 27 : i);
     junk += "\n\xff,\xfe=;\x01\n[EXTRASTAGES]\n\x80;\n[OPTIONS]\narcade.maxmatches=\xe9,\n";
     RosterHarness h(junk);
-    EXPECT_GE(h.v().grid(roster::kRosterGrid).rowCount(), 2);
+    EXPECT_GE(h.v().grid(ctl::RosterGrid).rowCount(), 2);
     h.save();
     h.p().files().load(h.p(), ctl::Select);
 
     // Without the file the page keeps what it holds and the file is not made.
-    roster::InsertEntry(h.v(), roster::kRosterGrid, roster::RandomSlot());
-    const Grid before = h.v().grid(roster::kRosterGrid);
+    roster::InsertEntry(h.v(), ctl::RosterGrid, roster::RandomSlot());
+    const Grid before = h.v().grid(ctl::RosterGrid);
     std::filesystem::remove(h.selectFile());
     h.p().files().load(h.p(), ctl::Select);
-    EXPECT_EQ(h.v().grid(roster::kRosterGrid).rows, before.rows);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rows, before.rows);
     h.p().files().write(h.p(), ctl::Select);
     EXPECT_FALSE(std::filesystem::exists(h.selectFile()));
 }
@@ -294,7 +294,7 @@ TEST(SelectFile, ARosterNameLeavingTheEngineFolderIsNeitherReadNorWritten) {
     test::WriteBytes(h.dir.path() / "outside.def", outside);
     h.v().setText(ctl::SysEditSelect, "..\\..\\OUTSIDE.DEF");
     h.p().files().load(h.p(), ctl::Select);
-    EXPECT_EQ(h.v().grid(roster::kRosterGrid).cell(roster::ColPath, 0), "kfm");
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).cell(roster::ColPath, 0), "kfm");
     h.p().fire(ctl::SaveButton, Event::Click);
     EXPECT_EQ(test::ReadBytes(h.dir.path() / "outside.def"), outside);
 }
@@ -328,13 +328,13 @@ TEST(RosterEditing, ButtonsActOnTheSelectedRow) {
         test::FakePlatform platform;
         Program p(platform);
         ComposeProgram(p);
-        p.values().editGrid(roster::kRosterGrid, [&](Grid& g) {
+        p.values().editGrid(ctl::RosterGrid, [&](Grid& g) {
             g.rows = c.rows;
             g.fixedRows = 0;
             g.selected = c.selected;
         });
         EXPECT_TRUE(p.fire(ControlId(c.button), Event::Click));
-        const Grid& g = p.values().grid(roster::kRosterGrid);
+        const Grid& g = p.values().grid(ctl::RosterGrid);
         EXPECT_EQ(Paths(g), c.paths) << c.button << " at " << c.selected;
         EXPECT_EQ(g.selected, c.selectedAfter) << c.button << " at " << c.selected;
     }
@@ -344,15 +344,15 @@ TEST(RosterEditing, DeletingTheOnlyRowLeavesTheEmptyRosterForTheNextInsertion) {
     test::FakePlatform platform;
     Program p(platform);
     ComposeProgram(p);
-    p.values().editGrid(roster::kRosterGrid, [](Grid& g) {
+    p.values().editGrid(ctl::RosterGrid, [](Grid& g) {
         g.rows = RosterOf({"kfm"});
         g.rows[0][roster::ColStage] = "stages\\kfm.def";
         g.fixedRows = 0;
     });
     p.fire(ctl::DelChar, Event::Click);
-    EXPECT_TRUE(p.values().grid(roster::kRosterGrid).isEmptyList());
+    EXPECT_TRUE(p.values().grid(ctl::RosterGrid).isEmptyList());
     p.fire(ctl::AddRandom, Event::Click);
-    EXPECT_EQ(p.values().grid(roster::kRosterGrid).rows, (Rows{roster::RandomSlot()}));
+    EXPECT_EQ(p.values().grid(ctl::RosterGrid).rows, (Rows{roster::RandomSlot()}));
 }
 
 TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
@@ -369,16 +369,16 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
         {"a|b", "s|t", "", "pipe", "", ""},
         {"kim", "", "", "kim", "", ""},
     };
-    p.values().editGrid(roster::kRosterGrid, [&](Grid& g) {
+    p.values().editGrid(ctl::RosterGrid, [&](Grid& g) {
         g.rows = rows;
         g.fixedRows = 0;
         g.selected = 2;
     });
     int redraws = 0;
-    p.values().addListener([&](ControlId n) { redraws += n == roster::kRosterGrid; });
+    p.values().addListener([&](ControlId n) { redraws += n == ctl::RosterGrid; });
     p.fire(ctl::SortChar, Event::Click);
     EXPECT_EQ(redraws, 1);
-    const Grid& g = p.values().grid(roster::kRosterGrid);
+    const Grid& g = p.values().grid(ctl::RosterGrid);
     EXPECT_EQ(Paths(g), (std::vector<std::string>{"nameless", "pipe", "ESPACO", "kim", "kfm",
                                                   "RandomSelect", "ryo", "zeta"}));
     EXPECT_EQ(g.rows[4], (Cells{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}));
@@ -389,11 +389,9 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
               "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
 
     // One row: nothing to sort, not even trimming.
-    p.values().editGrid(roster::kRosterGrid, [](Grid& g) {
-        g.rows = {{" x ", "", "", "x", "", ""}};
-    });
+    p.values().editGrid(ctl::RosterGrid, [](Grid& g) { g.rows = {{" x ", "", "", "x", "", ""}}; });
     p.fire(ctl::SortChar, Event::Click);
-    EXPECT_EQ(p.values().cell(roster::kRosterGrid, roster::ColName, 0), " x ");
+    EXPECT_EQ(p.values().cell(ctl::RosterGrid, roster::ColName, 0), " x ");
 }
 
 }  // namespace

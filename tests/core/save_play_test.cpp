@@ -80,7 +80,7 @@ TEST(Save, StepsRunInOrderEachUnderItsConditions) {
 TEST(Save, WritesTheRosterAndSavingTwiceChangesNothing) {
     Harness h;
     const fs::path select = h.engine() / "data" / "select.def";
-    h.v().setSelectedRow(roster::kRosterGrid, 1);
+    h.v().setSelectedRow(ctl::RosterGrid, 1);
     h.p().fire(ctl::AddSpace, Event::Click);
     ASSERT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     std::string once = test::ReadBytes(select);

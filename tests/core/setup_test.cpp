@@ -527,8 +527,8 @@ namespace {
 
 // Ticks Timer1 until the dialog asks to close (or a limit), as the window's timer would.
 ModalResult Tick(Program& p, FakePlatform& fake, int limit = 50) {
-    for (int i = 0; i < limit && !fake.closeRequests.count(kJoyDialog.str()); ++i)
-        p.fire(kJoyTimer, Event::Timer);
+    for (int i = 0; i < limit && !fake.closeRequests.count(ctl::JoystickDialog.str()); ++i)
+        p.fire(ctl::JoystickPoll, Event::Timer);
     return ModalResult::None;
 }
 
@@ -558,7 +558,7 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
     for (const Case& c : cases) {
         Harness h(false, false);
         h.v().setCaption(ctl::P1JOYA, "X1");
-        h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
+        h.platform.modalScripts[ctl::JoystickDialog.str()] = [&](Program& p) {
             h.platform.joystick = c.joystick;
             if (c.clicked) p.fire(ControlId(c.clicked), Event::Click);
             Tick(p, h.platform);
@@ -568,15 +568,15 @@ TEST(JoystickCapture, ButtonsOfTheJoystickAndOfTheDialog) {
         std::string expected = c.caption.empty() ? "X1" : c.caption;
         EXPECT_EQ(h.v().text(ctl::P1JOYA), expected)
             << c.joystick << " " << (c.clicked ? c.clicked : "");
-        EXPECT_TRUE(h.platform.closeRequests.count(kJoyDialog.str()));
-        EXPECT_FALSE(h.v().get(kJoyTimer).enabled);
+        EXPECT_TRUE(h.platform.closeRequests.count(ctl::JoystickDialog.str()));
+        EXPECT_FALSE(h.v().get(ctl::JoystickPoll).enabled);
     }
 }
 
 TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
     Harness h(false, false);
     auto& fake = h.platform;
-    fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
+    fake.modalScripts[ctl::JoystickDialog.str()] = [&](Program& p) {
         p.fire(ctl::JoystickStart, Event::Click);
         return ModalResult::None;
     };
@@ -584,8 +584,8 @@ TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
     EXPECT_EQ(h.v().text(ctl::P1JOYSTART), "13");
 
     // The close box, with nothing pressed for a while.
-    fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
-        for (int i = 0; i < 20; ++i) p.fire(kJoyTimer, Event::Timer);
+    fake.modalScripts[ctl::JoystickDialog.str()] = [&](Program& p) {
+        for (int i = 0; i < 20; ++i) p.fire(ctl::JoystickPoll, Event::Timer);
         return ModalResult::Close;
     };
     h.p().fire(ctl::P2JOYA, Event::Click);
@@ -593,11 +593,11 @@ TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
     EXPECT_EQ(h.v().text(ctl::P1JOYSTART), "13");
 
     // No further capture once the dialog was told to close.
-    fake.modalScripts[kJoyDialog.str()] = [&](Program& p) {
+    fake.modalScripts[ctl::JoystickDialog.str()] = [&](Program& p) {
         fake.joystick = 4;
-        p.fire(kJoyTimer, Event::Timer);
+        p.fire(ctl::JoystickPoll, Event::Timer);
         fake.joystick = 1;
-        p.fire(kJoyTimer, Event::Timer);
+        p.fire(ctl::JoystickPoll, Event::Timer);
         return ModalResult::None;
     };
     h.p().fire(ctl::P2JOYB, Event::Click);
@@ -608,7 +608,7 @@ TEST(JoystickCapture, ClosingWithoutACaptureChangesNothing) {
 TEST(JoystickCapture, CapturedCodesAreSavedAndKeyboardButtonsDoNothing) {
     Harness h;
     EXPECT_EQ(h.v().text(ctl::P1JOYX), "8");  // as read
-    h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
+    h.platform.modalScripts[ctl::JoystickDialog.str()] = [&](Program& p) {
         h.platform.joystick = 2;
         Tick(p, h.platform);
         return ModalResult::None;
@@ -701,8 +701,8 @@ TEST(JoystickDevice, CaptureThroughTheDevice) {
     EXPECT_EQ(platform.reader.buttons(), 0u);  // opens the device
     int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
     ASSERT_GE(fd, 0);
-    platform.modalScripts[kJoyDialog.str()] = [&](Program& prog) {
-        for (int i = 0; i < 5; ++i) prog.fire(kJoyTimer, Event::Timer);  // nothing pressed
+    platform.modalScripts[ctl::JoystickDialog.str()] = [&](Program& prog) {
+        for (int i = 0; i < 5; ++i) prog.fire(ctl::JoystickPoll, Event::Timer);  // nothing pressed
         std::string press = Record(kButton, 3, 1);
         EXPECT_EQ(::write(fd, press.data(), press.size()), 8);
         Tick(prog, platform);
@@ -741,8 +741,8 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
     for (bool present : {false, true}) {
         Harness h(false, false);
         h.platform.hasJoystick = present;
-        h.platform.modalScripts[kJoyDialog.str()] = [&](Program& p) {
-            EXPECT_EQ(p.values().get(kJoyMissing).visible, !present);
+        h.platform.modalScripts[ctl::JoystickDialog.str()] = [&](Program& p) {
+            EXPECT_EQ(p.values().get(ctl::JoystickMissing).visible, !present);
             p.fire(ctl::JoystickStart, Event::Click);  // its own buttons still work
             return ModalResult::Ok;
         };
@@ -752,7 +752,7 @@ TEST(JoystickDevice, TheDialogSaysWhenNoJoystickIsThere) {
     // In the caption set the player chose.
     Harness h(false, false);
     h.v().setIndex(ctl::LanguageChoice, 1, Origin::User);
-    EXPECT_EQ(h.v().text(kJoyMissing), "No joystick found");
+    EXPECT_EQ(h.v().text(ctl::JoystickMissing), "No joystick found");
 #endif
 }
 

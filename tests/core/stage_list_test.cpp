@@ -20,7 +20,7 @@ using Row = std::vector<std::string>;
 
 struct StageHarness : test::Harness {
     std::string file(const std::string& rel) { return ProgramPath((engine() / rel).string()); }
-    std::vector<Row> rows() { return v().grid(roster::kStageGrid).rows; }
+    std::vector<Row> rows() { return v().grid(ctl::StageGrid).rows; }
     // The repair dialog's answers, one per showing: true presses "Atualizar".
     void repairAnswers(std::vector<bool> answers) {
         platform.modalScripts["TfDlgErroStage"] = [answers, n = size_t(0)](Program& p) mutable {
@@ -34,7 +34,7 @@ struct StageHarness : test::Harness {
 
 TEST(AddStage, QuotedNameIsAddedAtTheSelectionWithItsPathInCapitals) {
     StageHarness h;  // stages: Training Room, Old Dojo
-    h.v().setSelectedRow(roster::kStageGrid, 1);
+    h.v().setSelectedRow(ctl::StageGrid, 1);
     h.platform.fileAnswers = {h.file("stages/dojo.def")};
     ASSERT_TRUE(h.p().fire(ctl::AddStage, Event::Click));
     ASSERT_EQ(h.platform.dialogsShown.size(), 1u);
@@ -44,7 +44,7 @@ TEST(AddStage, QuotedNameIsAddedAtTheSelectionWithItsPathInCapitals) {
     EXPECT_EQ(h.rows(), (std::vector<Row>{{"Training Room", "STAGES\\KFM.DEF"},
                                           {"Old Dojo", "STAGES\\DOJO.DEF"},
                                           {"Old Dojo", "STAGES\\DOJO.DEF"}}));
-    EXPECT_EQ(h.v().grid(roster::kStageGrid).selected, 1);
+    EXPECT_EQ(h.v().grid(ctl::StageGrid).selected, 1);
 
     // A cancelled dialog does nothing.
     ASSERT_TRUE(h.p().fire(ctl::AddStage, Event::Click));
@@ -164,18 +164,18 @@ TEST(StageList, DeleteMoveAndSort) {
     };
     for (const ListCase& c : cases) {
         StageHarness h;
-        h.v().editGrid(roster::kStageGrid, [&](Grid& g) {
+        h.v().editGrid(ctl::StageGrid, [&](Grid& g) {
             g.rows = c.rows;
             g.selected = c.selected;
         });
         ASSERT_TRUE(h.p().fire(ControlId(c.button), Event::Click)) << c.what;
         EXPECT_EQ(h.rows(), c.expected) << c.what;
-        EXPECT_EQ(h.v().grid(roster::kStageGrid).selected, c.selectedAfter) << c.what;
+        EXPECT_EQ(h.v().grid(ctl::StageGrid).selected, c.selectedAfter) << c.what;
     }
 
     // After deleting the only stage, the next addition fills the blank row.
     StageHarness h;
-    h.v().editGrid(roster::kStageGrid, [](Grid& g) { g.rows = {{"A", "A.DEF"}}; });
+    h.v().editGrid(ctl::StageGrid, [](Grid& g) { g.rows = {{"A", "A.DEF"}}; });
     h.p().fire(ctl::DelStage, Event::Click);
     h.platform.fileAnswers = {h.file("stages/kfm.def")};
     h.p().fire(ctl::AddStage, Event::Click);

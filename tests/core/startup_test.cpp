@@ -598,7 +598,7 @@ TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
     fs::remove(h.engine() / "data" / "select.def");
     h.p().fire(ctl::MainWindow, Event::Show);
-    const std::string& status = h.v().text(kStatusLine);
+    const std::string& status = h.v().text(ctl::StatusLine);
     EXPECT_EQ(status.rfind(test::Shown("Not found: data/SELECT.DEF. Its page stays empty"), 0), 0u)
         << status;
     EXPECT_TRUE(h.platform.errors.empty());
@@ -607,5 +607,5 @@ TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
     Harness g(true, false);
     WriteBytes(g.dir.path() / "rzk.cfg", Crlf({g.mugenDir(), "ING"}));
     g.p().fire(ctl::MainWindow, Event::Show);
-    EXPECT_EQ(g.v().text(kStatusLine), "");
+    EXPECT_EQ(g.v().text(ctl::StatusLine), "");
 }

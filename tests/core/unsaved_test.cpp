@@ -43,14 +43,14 @@ void ChangeBehind(const fs::path& file) {
 }
 
 std::string Status(Harness& h) {
-    return h.v().text(kStatusLine);
+    return h.v().text(ctl::StatusLine);
 }
 
 }  // namespace
 
 TEST(Unsaved, ViewOptionsAreNoEdits) {
     Harness h;
-    for (ControlId view : {ctl::PrevRealPictures, ctl::CheckRosterPortraits}) {
+    for (ControlId view : {ctl::PreviewRealPictures, ctl::CheckRosterPortraits}) {
         SCOPED_TRACE(view.str());
         for (bool on : {false, true, false}) h.v().setChecked(view, on, Origin::User);
         EXPECT_FALSE(h.p().history().modified());

@@ -101,7 +101,7 @@ class MotifPagesTest : public QObject {
     void everyFightFieldBesideItsLabel() {
         h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Fight));
         for (const FightKey& k : FightKeys())
-            checkField(kFightFilesTab.str(), k.control, FightLabelName(k.control),
+            checkField(ctl::FightFilesTab.str(), k.control, FightLabelName(k.control),
                        shown(FightLabelName(k.control)));
         auto* tabs = h->find<QTabWidget>(ctl::FightPages);
         QCOMPARE(tabs->count(), 12);

@@ -56,12 +56,12 @@ class PreviewPageTest : public QObject {
         openPreview();
         QCOMPARE(h->find<QLineEdit>(ctl::PrevIconPosX)->text(), QString("90"));
         // The demo motif has its sprite file: real pictures first; cleared, the boxes.
-        auto* real = h->find<QCheckBox>(ctl::PrevRealPictures);
+        auto* real = h->find<QCheckBox>(ctl::PreviewRealPictures);
         QVERIFY(real->isChecked());
         real->click();
         QCOMPARE(pixel(100, 175), QColor(128, 128, 128));
         QCOMPARE(pixel(20, 20), QColor(0, 0, 255));
-        QVERIFY(h->find<QLabel>(ctl::PrevDrawError)->text().isEmpty());
+        QVERIFY(h->find<QLabel>(ctl::PreviewError)->text().isEmpty());
         QVERIFY(!h->find(ctl::PreviewActivation)->isVisible());
         for (int i = 1; i <= 17; ++i)
             QVERIFY2(h->find(("UpDown" + std::to_string(i)).c_str()), "up-down");
@@ -69,13 +69,13 @@ class PreviewPageTest : public QObject {
         // A bad number shows under the picture, not in a box.
         QTest::keyClick(h->find<QLineEdit>(ctl::PrevIconPosX), Qt::Key_Backspace);
         QTest::keyClick(h->find<QLineEdit>(ctl::PrevIconPosX), Qt::Key_Backspace);
-        QCOMPARE(h->find<QLabel>(ctl::PrevDrawError)->text(),
+        QCOMPARE(h->find<QLabel>(ctl::PreviewError)->text(),
                  QString("'' n'est pas un nombre entier"));
     }
 
     void templateDragApplyAndSave() {
         openPreview();
-        h->find<QCheckBox>(ctl::PrevRealPictures)->click();  // the boxes, told by their colour
+        h->find<QCheckBox>(ctl::PreviewRealPictures)->click();  // the boxes, told by their colour
         auto* models = h->find<QPushButton>(ctl::PreviewTemplatesButton);
         auto* list = h->find<QListWidget>(ctl::PreviewTemplates);
         QTest::mouseClick(models, Qt::LeftButton);
@@ -117,23 +117,23 @@ class PreviewPageTest : public QObject {
     // 2 facing the other way, the motif's random icon and cell background.
     void realPicturesOfTheDemo() {
         openPreview();
-        QVERIFY(h->find<QCheckBox>(ctl::PrevRealPictures)->isChecked());
-        QTRY_COMPARE(h->program().values().text(ctl::PrevPicturesPending), std::string());
+        QVERIFY(h->find<QCheckBox>(ctl::PreviewRealPictures)->isChecked());
+        QTRY_COMPARE(h->program().values().text(ctl::PreviewPicturesPending), std::string());
         QCOMPARE(pixel(92, 172), QColor(150, 40, 36));               // kfm's backdrop, in cell 1
         QCOMPARE(pixel(78, 73), QColor(232, 184, 136));              // kfm's face, player 1
         QCOMPARE(pixel(240, 73), QColor(210, 200, 236));             // zeta's face, player 2
         QCOMPARE(pixel(301 - 1 - 66, 13 + 54), QColor(20, 16, 16));  // an eye, mirrored
         QCOMPARE(pixel(90 + 2 * 29 + 1, 171), QColor(64, 86, 156));  // the random cell's frame
         QCOMPARE(pixel(90 + 4 * 29 + 2, 172), QColor(18, 22, 58));   // an empty cell
-        QVERIFY(h->find<QLabel>(ctl::PrevPictureNotes)->text().isEmpty());
+        QVERIFY(h->find<QLabel>(ctl::PreviewPictureNotes)->text().isEmpty());
 
         // A character without its sprite file is its box, and the reason is shown.
         std::filesystem::remove(h->engine() / "chars" / "kfm" / "kfm.sff");
         QTest::mouseClick(h->find<QPushButton>(ctl::PreviewLoad), Qt::LeftButton);
         QCOMPARE(pixel(92, 172), QColor(128, 128, 128));
         QCOMPARE(pixel(78, 73), QColor(0, 0, 255));
-        QVERIFY2(h->find<QLabel>(ctl::PrevPictureNotes)->text().contains("kfm.sff"),
-                 qPrintable(h->find<QLabel>(ctl::PrevPictureNotes)->text()));
+        QVERIFY2(h->find<QLabel>(ctl::PreviewPictureNotes)->text().contains("kfm.sff"),
+                 qPrintable(h->find<QLabel>(ctl::PreviewPictureNotes)->text()));
     }
 
     // A character's sprite file of 34 MB, its small portrait a picture far larger than any
@@ -167,7 +167,7 @@ class PreviewPageTest : public QObject {
         cache.holdReader(true);
         openPreview();
         FormValues& v = h->program().values();
-        QCOMPARE(v.text(ctl::PrevPicturesPending), std::string("1"));
+        QCOMPARE(v.text(ctl::PreviewPicturesPending), std::string("1"));
         QCOMPARE(pixel(78, 73), QColor(0, 0, 255));  // player 1's box for now
         // The window answers: a typed field is taken and drawn while nothing is read.
         auto* esp = h->find<QLineEdit>(ctl::PrevIconSpacing);
@@ -175,12 +175,12 @@ class PreviewPageTest : public QObject {
         QTest::keyClicks(esp, "3");
         QApplication::processEvents();
         QCOMPARE(v.text(ctl::PrevIconSpacing), std::string("3"));
-        QCOMPARE(v.text(ctl::PrevPicturesPending), std::string("1"));
+        QCOMPARE(v.text(ctl::PreviewPicturesPending), std::string("1"));
 
         cache.holdReader(false);
-        QTRY_COMPARE_WITH_TIMEOUT(v.text(ctl::PrevPicturesPending), std::string(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(v.text(ctl::PreviewPicturesPending), std::string(), 30000);
         QCOMPARE(pixel(78, 73), QColor(232, 184, 136));  // kfm's face, player 1
-        QString notes = h->find<QLabel>(ctl::PrevPictureNotes)->text();
+        QString notes = h->find<QLabel>(ctl::PreviewPictureNotes)->text();
         QVERIFY2(notes.contains("4096 x 4096"), qPrintable(notes));
         QVERIFY(cache.heldBytes() <= cache.budget());
         QVERIFY2(cache.heldBytes() < 8u << 20, qPrintable(QString::number(cache.heldBytes())));

@@ -44,7 +44,7 @@ class RosterCheckTest : public QObject {
 
     void theLoadedRosterIsCheckedAndItsBrokenRowMarked() {
         QTRY_VERIFY(roster::LastCheck(h->program()).done);
-        auto* grid = h->find<QTableView>(roster::kRosterGrid);
+        auto* grid = h->find<QTableView>(ctl::RosterGrid);
         QAbstractItemModel* m = grid->model();
         QVERIFY(m->index(3, 0).data(Qt::DecorationRole).value<QIcon>().isNull() == false);
         QVERIFY(
@@ -60,7 +60,7 @@ class RosterCheckTest : public QObject {
 
     void theReportsDoubleClickSelectsTheRow() {
         QTRY_VERIFY(roster::LastCheck(h->program()).done);
-        h->program().values().setSelectedRow(roster::kRosterGrid, 0);
+        h->program().values().setSelectedRow(ctl::RosterGrid, 0);
         h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::ProgramOptionsTab));
         auto* report = static_cast<gui::CheckDialog*>(h->platform().dialog("TfCheck"));
         QVERIFY(report && !report->isVisible());
@@ -76,11 +76,10 @@ class RosterCheckTest : public QObject {
         QRect at = missing->visualItemRect(missing->item(0));
         QTest::mouseClick(missing->viewport(), Qt::LeftButton, {}, at.center());
         QTest::mouseDClick(missing->viewport(), Qt::LeftButton, {}, at.center());
-        QCOMPARE(h->program().values().grid(roster::kRosterGrid).selected, 3);
-        QCOMPARE(h->find<QTableView>(roster::kRosterGrid)->currentIndex().row(), 3);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).selected, 3);
+        QCOMPARE(h->find<QTableView>(ctl::RosterGrid)->currentIndex().row(), 3);
         QCOMPARE(h->find<QTabWidget>(ctl::MainPages)->currentWidget(), h->find(ctl::Select));
-        QCOMPARE(h->find<QTabWidget>(roster::kSelectPages)->currentWidget(),
-                 h->find(ctl::Characters));
+        QCOMPARE(h->find<QTabWidget>(ctl::SelectPages)->currentWidget(), h->find(ctl::Characters));
     }
 };
 

@@ -91,7 +91,7 @@ class RosterDialogsTest : public QObject {
         });
         click("AddChar");
         QCOMPARE(names, QStringList({"Ryo", "Ryo Sakazaki", "Ryo Sakazaki"}));
-        const Grid& g = h->program().values().grid(roster::kRosterGrid);
+        const Grid& g = h->program().values().grid(ctl::RosterGrid);
         QCOMPARE(g.rowCount(), 4);
         QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("ryo\\ryo.def"));
     }
@@ -102,7 +102,7 @@ class RosterDialogsTest : public QObject {
             QTest::mouseClick(in<QPushButton>("TfDlgErroStage", "BitBtn1"), Qt::LeftButton);
         });
         click("AddStage");
-        const Grid& g = h->program().values().grid(roster::kStageGrid);
+        const Grid& g = h->program().values().grid(ctl::StageGrid);
         QCOMPARE(g.rowCount(), 3);
         QCOMPARE(QString::fromStdString(g.cell(roster::StageColName, 0)), QString("Night Street"));
         QVERIFY(test::ReadBytes(h->engine() / "stages" / "street.def")
@@ -123,7 +123,7 @@ class RosterDialogsTest : public QObject {
         });
         click("BitBtn31");
         QCOMPARE(listed, 1);
-        const Grid& g = h->program().values().grid(roster::kRosterGrid);
+        const Grid& g = h->program().values().grid(ctl::RosterGrid);
         QCOMPARE(g.rowCount(), 4);
         QCOMPARE(QString::fromStdString(g.cell(roster::ColPath, 0)), QString("ryo\\ryo.def"));
 
@@ -136,7 +136,7 @@ class RosterDialogsTest : public QObject {
         });
         click("AddChar");
         QVERIFY(byHand);
-        QCOMPARE(h->program().values().grid(roster::kRosterGrid).rowCount(), 4);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).rowCount(), 4);
     }
 };
 

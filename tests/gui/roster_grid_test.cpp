@@ -59,7 +59,7 @@ class RosterGridTest : public QObject {
         h->window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h->window()));
         h->showTab(ctl::Characters);
-        grid = h->find<QTableView>(roster::kRosterGrid);
+        grid = h->find<QTableView>(ctl::RosterGrid);
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 6);
     }
@@ -79,7 +79,7 @@ class RosterGridTest : public QObject {
         const size_t steps = h->program().history().stepCount();
         click(ctl::DelChar);
         QCOMPARE(names(), QStringList{});
-        QCOMPARE(h->program().values().grid(roster::kRosterGrid).rowCount(), 3);
+        QCOMPARE(h->program().values().grid(ctl::RosterGrid).rowCount(), 3);
         QCOMPARE(h->program().history().stepCount(), steps + 1);
         click(ctl::UndoButton);
         QCOMPARE(names(), (QStringList{"Alpha Team", "Beta Team", "Gamma Team"}));
@@ -124,7 +124,7 @@ class RosterGridTest : public QObject {
         target->model()->dropMimeData(data.get(), Qt::CopyAction, 1, 0, {});
         QCOMPARE(target->model()->rowCount(), 7);
         QCOMPARE(names().at(1), QString("Ryo Sakazaki"));  // the display name, read last
-        QCOMPARE(h->program().values().cell(roster::kRosterGrid, roster::ColPath, 1),
+        QCOMPARE(h->program().values().cell(ctl::RosterGrid, roster::ColPath, 1),
                  std::string("ryo\\ryo.def"));
     }
 

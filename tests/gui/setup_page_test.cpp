@@ -89,7 +89,7 @@ class SetupPageTest : public QObject {
     }
 
     void joystickDialogCapturesItsButton() {
-        QDialog* dlg = h->platform().dialog(kJoyDialog.str());
+        QDialog* dlg = h->platform().dialog(ctl::JoystickDialog.str());
         QVERIFY(dlg);
         QCOMPARE(dlg->size(), QSize(kJoyDialogWidth, kJoyDialogHeight));
         QCOMPARE(dlg->windowTitle(), QString("Joystick PC"));

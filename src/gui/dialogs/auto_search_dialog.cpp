@@ -39,14 +39,14 @@ class CheckList : public QListWidget {
         setObjectName("ListChars");  // the binder keeps its enabled state
         setUniformItemSizes(true);
         listener_ = program_.values().addListener([this](ControlId name) {
-            if (name == roster::kListChars) refresh();
+            if (name == ctl::AutoSearchFound) refresh();
         });
         connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
             if (updating_) return;
             int row = this->row(item);
             bool on = item->checkState() == Qt::Checked;
             ++updating_;
-            program_.values().editGrid(roster::kListChars, [row, on](Grid& g) {
+            program_.values().editGrid(ctl::AutoSearchFound, [row, on](Grid& g) {
                 if (row >= 0 && row < g.rowCount())
                     g.setCell(roster::ListColMark, row, on ? "1" : "");
             });
@@ -55,7 +55,7 @@ class CheckList : public QListWidget {
         connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
             if (updating_ || row < 0) return;
             ++updating_;
-            program_.values().setSelectedRow(roster::kListChars, row);
+            program_.values().setSelectedRow(ctl::AutoSearchFound, row);
             --updating_;
         });
         // Dragged onto the roster beside the list, the items are added where they drop.
@@ -96,7 +96,7 @@ class CheckList : public QListWidget {
         for (int i = 0; i < count(); ++i)
             item(i)->setCheckState(items[static_cast<size_t>(i)].marked ? Qt::Checked
                                                                         : Qt::Unchecked);
-        int current = program_.values().grid(roster::kListChars).selected;
+        int current = program_.values().grid(ctl::AutoSearchFound).selected;
         if (current < count()) setCurrentRow(current);
         --updating_;
     }
@@ -111,9 +111,9 @@ class CheckList : public QListWidget {
 class RosterDrop : public GridModel {
   public:
     RosterDrop(Program& p, QObject* parent)
-        : GridModel(p.values(), roster::kRosterGrid, parent), p_(p) {
+        : GridModel(p.values(), ctl::RosterGrid, parent), p_(p) {
         listener_ = p_.values().addListener([this](ControlId c) {
-            if (c == roster::kRosterGrid) refresh();
+            if (c == ctl::RosterGrid) refresh();
         });
     }
     ~RosterDrop() override { p_.values().removeListener(listener_); }

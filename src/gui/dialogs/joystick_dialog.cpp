@@ -29,14 +29,15 @@ class JoystickDialog : public QDialog {
             auto* button = makeButton(this, ControlId(b.name));
             button->setGeometry(b.x, b.y, b.width, b.height);
         }
-        auto* missing = makeLabel(this, kJoyMissing);
+        auto* missing = makeLabel(this, ctl::JoystickMissing);
         missing->setGeometry(4, 183, kJoyDialogWidth - 8, 22);
         missing->setAlignment(Qt::AlignCenter);
         missing->setWordWrap(true);
-        timer_->setObjectName(objectNameOf(kJoyTimer));
+        timer_->setObjectName(objectNameOf(ctl::JoystickPoll));
         timer_->setInterval(kJoyTimerMs);
         connect(timer_, &QTimer::timeout, this, [this] {
-            if (program_.values().get(kJoyTimer).enabled) program_.fire(kJoyTimer, Event::Timer);
+            if (program_.values().get(ctl::JoystickPoll).enabled)
+                program_.fire(ctl::JoystickPoll, Event::Timer);
         });
     }
 
@@ -64,7 +65,7 @@ class JoystickDialog : public QDialog {
 
 void BuildJoystickDialog(PageContext& ctx) {
     auto* dialog = new JoystickDialog(ctx.program, ctx.window);
-    ctx.registerDialog(kJoyDialog.str(), dialog);
+    ctx.registerDialog(ctl::JoystickDialog.str(), dialog);
 }
 
 }  // namespace quarlen::gui

@@ -29,7 +29,7 @@ void BuildAddonsPage(PageContext& ctx) {
     QWidget* tab = ctx.tab("Addons");
     auto* row = new QHBoxLayout(tab);
 
-    QTableView* list = makeGrid(tab, kAddonGrid);
+    QTableView* list = makeGrid(tab, ctl::AddonGrid);
     list->horizontalHeader()->setVisible(false);
     list->horizontalHeader()->setStretchLastSection(true);
     row->addWidget(list, 3);

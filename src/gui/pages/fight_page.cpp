@@ -19,7 +19,7 @@ void BuildFightPage(PageContext& ctx) {
     tabs->setObjectName("FgtPageControl");
     layout->addWidget(tabs);
 
-    QWidget* files = ctx.addTab(tabs, kFightFilesTab.str(), QStringLiteral("Files"));
+    QWidget* files = ctx.addTab(tabs, ctl::FightFilesTab.str(), QStringLiteral("Files"));
     FormPage form(files, 2);
     form.setRowsPerColumn(static_cast<int>((FightKeys().size() + 1) / 2));
     for (const FightKey& k : FightKeys()) {

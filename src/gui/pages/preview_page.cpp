@@ -36,12 +36,12 @@ namespace {
 class PreviewPicture : public QWidget {
   public:
     PreviewPicture(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
-        setObjectName(objectNameOf(kPreviewPicture));
+        setObjectName(objectNameOf(ctl::PreviewPicture));
         setFixedSize(Canvas::Width, Canvas::Height);
         setMouseTracking(true);
         setCursor(Qt::CrossCursor);
         listener_ = p_.values().addListener([this](ControlId name) {
-            if (name == kPreviewPicture) update();
+            if (name == ctl::PreviewPicture) update();
         });
         // The sprite reader says so on its own thread when more pictures are read; the
         // picture is drawn again on the window's, once for however many came in meanwhile.
@@ -51,8 +51,8 @@ class PreviewPicture : public QWidget {
                 this,
                 [this] {
                     asked_ = false;
-                    if (p_.values().text(kPreviewPending) == "1")
-                        p_.fire(kPreviewPicture, Event::Timer);
+                    if (p_.values().text(ctl::PreviewPicturesPending) == "1")
+                        p_.fire(ctl::PreviewPicture, Event::Timer);
                 },
                 Qt::QueuedConnection);
         });
@@ -84,7 +84,7 @@ class PreviewPicture : public QWidget {
         a.x = at.x() / zoom_;
         a.y = at.y() / zoom_;
         a.leftButton = (e->buttons() & Qt::LeftButton) != 0;
-        p_.fire(kPreviewPicture, Event::MouseMove, a);
+        p_.fire(ctl::PreviewPicture, Event::MouseMove, a);
     }
 
   private:
@@ -138,7 +138,7 @@ class NotesTip : public QObject {
   public:
     NotesTip(Program& p, QLabel* notes) : QObject(notes), p_(p) {
         listener_ = p_.values().addListener([this, notes](ControlId name) {
-            if (name != kPreviewNotes) return;
+            if (name != ctl::PreviewPictureNotes) return;
             QStringList all;
             for (const std::string& text : Preview(p_).problems) all << toQ(text);
             all.removeDuplicates();
@@ -309,7 +309,7 @@ void BuildPreviewPage(PageContext& ctx) {
     auto* picture = new PreviewPicture(p, left);
     leftCol->addWidget(picture);
     // What is shown as a box, and why, right under the picture where it is seen.
-    auto* notes = makeLabel(left, kPreviewNotes);
+    auto* notes = makeLabel(left, ctl::PreviewPictureNotes);
     notes->setWordWrap(true);
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     new NotesTip(p, notes);
@@ -318,12 +318,12 @@ void BuildPreviewPage(PageContext& ctx) {
     QLabel* hint = makeLabel(left, ctl::PreviewHint);
     hint->setWordWrap(true);
     leftCol->addWidget(hint);
-    auto* error = makeLabel(left, kPreviewError);
+    auto* error = makeLabel(left, ctl::PreviewError);
     error->setStyleSheet("color: #b00000;");
     leftCol->addWidget(error);
     leftCol->addStretch(1);
-    makeLabel(page, kPreviewActivation)->hide();
-    makeLabel(page, kPreviewPending)->hide();
+    makeLabel(page, ctl::PreviewActivation)->hide();
+    makeLabel(page, ctl::PreviewPicturesPending)->hide();
 
     const int x = Canvas::Width + 12;
     int bx = x;
@@ -364,7 +364,7 @@ void BuildPreviewPage(PageContext& ctx) {
     legendCol->addWidget(legendEntry(legend, colors::Blue, "Label44"));
     legendCol->addWidget(legendEntry(legend, colors::Red, "Label45"));
     legend->setGeometry(x2 + 4, 184, 200, 60);
-    makeCheck(page, kPreviewReal)->setGeometry(x2 + 4, 248, 200, 22);
+    makeCheck(page, ctl::PreviewRealPictures)->setGeometry(x2 + 4, 248, 200, 22);
 
     // The layout list opens just below its button, over the fields.
     auto* list = new QListWidget(page);

@@ -100,11 +100,11 @@ class CharacterCardView : public QGroupBox {
         col->addLayout(form);
         col->addStretch(1);
         listener_ = p_.values().addListener([this](ControlId c) {
-            if (c == roster::kRosterGrid || c == ctl::LanguageChoice || c == ctl::RosterCheckButton)
+            if (c == ctl::RosterGrid || c == ctl::LanguageChoice || c == ctl::RosterCheckButton)
                 schedule();
         });
         new ReadyRelay(p_, this, [this] { schedule(); });
-        show(p_.values().grid(roster::kRosterGrid).selected);
+        show(p_.values().grid(ctl::RosterGrid).selected);
     }
     ~CharacterCardView() override { p_.values().removeListener(listener_); }
 
@@ -120,7 +120,7 @@ class CharacterCardView : public QGroupBox {
         scheduled_ = true;
         QTimer::singleShot(0, this, [this] {
             scheduled_ = false;
-            show(p_.values().grid(roster::kRosterGrid).selected);
+            show(p_.values().grid(ctl::RosterGrid).selected);
         });
     }
 
@@ -220,7 +220,7 @@ void ShowRosterPortraits(QTableView* roster, Program& p) {
         model->addRowLook([icons, &p](int row, int column, int role) -> QVariant {
             if (column != 0 || role != Qt::DecorationRole) return {};
             if (!p.values().checked(ctl::CheckRosterPortraits)) return {};
-            const std::string& entry = p.values().cell(roster::kRosterGrid, roster::ColPath, row);
+            const std::string& entry = p.values().cell(ctl::RosterGrid, roster::ColPath, row);
             SpriteCache::Sprite small = CharacterPortrait(p, entry, 0);
             if (small.outcome != SpriteCache::Outcome::Found || !small.picture) return {};
             const QString key = toQ(entry);

@@ -167,12 +167,12 @@ void buildCharacters(QWidget* tab, Program& p) {
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(
-        gridWithHeaders(tab, roster::kRosterGrid, roster::RosterColumns(),
+        gridWithHeaders(tab, ctl::RosterGrid, roster::RosterColumns(),
                         {ctl::LabelRosterFilter, ctl::EditRosterFilter, ctl::CheckRosterMarked,
                          ctl::LabelRosterCount, &ctl::CheckRosterPortraits}),
         1);
     row->addWidget(MakeCharacterCard(tab, p));
-    if (auto* view = tab->findChild<QTableView*>(objectNameOf(roster::kRosterGrid)))
+    if (auto* view = tab->findChild<QTableView*>(objectNameOf(ctl::RosterGrid)))
         ShowRosterPortraits(view, p);
 
     auto* side = new QVBoxLayout();
@@ -181,7 +181,7 @@ void buildCharacters(QWidget* tab, Program& p) {
     for (const roster::RosterButton& b : roster::RosterButtons()) {
         const ControlId name(b.control);
         if (name == ctl::CharUp) {
-            side->addLayout(moveRow(tab, roster::kMoveLabel, ctl::CharUp, ctl::CharDown));
+            side->addLayout(moveRow(tab, ctl::RosterMoveLabel, ctl::CharUp, ctl::CharDown));
             continue;
         }
         if (name == ctl::CharDown) continue;
@@ -209,12 +209,12 @@ void buildCharacters(QWidget* tab, Program& p) {
 void buildStages(QWidget* tab, Program& p) {
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(4, 4, 4, 4);
-    row->addWidget(gridWithHeaders(tab, roster::kStageGrid, roster::StageColumns(),
+    row->addWidget(gridWithHeaders(tab, ctl::StageGrid, roster::StageColumns(),
                                    {ctl::LabelStageFilter, ctl::EditStageFilter,
                                     ctl::CheckStageMarked, ctl::LabelStageCount}),
                    1);
     auto* side = new QVBoxLayout();
-    side->addLayout(moveRow(tab, roster::kStageMoveLabel, ctl::StageUp, ctl::StageDown));
+    side->addLayout(moveRow(tab, ctl::StageMoveLabel, ctl::StageUp, ctl::StageDown));
     for (const char* name : roster::kStageButtons) {
         const ControlId n(name);
         if (n == ctl::StageUp || n == ctl::StageDown || !p.values().has(n)) continue;
@@ -256,7 +256,7 @@ void BuildSelectPage(PageContext& ctx) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* tabs = new QTabWidget(page);
-    tabs->setObjectName(objectNameOf(roster::kSelectPages));
+    tabs->setObjectName(objectNameOf(ctl::SelectPages));
     layout->addWidget(tabs);
     const auto& names = roster::SelectTabs();
     auto tab = [&](size_t i) {

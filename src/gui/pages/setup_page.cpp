@@ -141,7 +141,7 @@ void buildKeysPage(QWidget* tab) {
     for (auto& [name, box] : boxes)
         if (name == "GroupBox1" || name == "GroupBox2") box->setColumnMinimumWidth(3, 16);
 
-    QLabel* banner = makeLabel(tab, kKeyBanner);
+    QLabel* banner = makeLabel(tab, ctl::KeyboardBanner);
     banner->setFrameShape(QFrame::Panel);
     banner->setFrameShadow(QFrame::Raised);
     banner->setAutoFillBackground(true);
