@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/program.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -18,12 +19,18 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
+struct Noted {
+    Stamp stamp;
+    NoteMark at = 0;  // the count of notes when this one was made
+};
+
 struct DiskStamps {
-    std::map<std::string, Stamp> byHostPath;
+    std::map<std::string, Noted> byHostPath;
+    NoteMark notes = 0;
 };
 
 // A hash of the bytes taken eight at a time: it tells whether the file changed, nothing more.
-Stamp StampOf(const std::string& bytes) {
+Stamp StampOf(std::string_view bytes) {
     const char* p = bytes.data();
     const size_t n = bytes.size();
     uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
@@ -43,16 +50,40 @@ Stamp StampOf(const std::string& bytes) {
     return {n, h};
 }
 
+void Note(Program& p, const std::string& path, std::string_view bytes) {
+    DiskStamps& d = p.ext<DiskStamps>();
+    d.byHostPath[HostPath(path)] = {StampOf(bytes), ++d.notes};
+}
+
 }  // namespace
 
 void NoteOnDisk(Program& p, const std::string& path) {
-    auto& stamps = p.ext<DiskStamps>().byHostPath;
-    std::string host = HostPath(path);
     try {
-        stamps[host] = StampOf(ReadFile(path));
+        Note(p, path, ReadFile(path));
     } catch (const IoError&) {
-        stamps.erase(host);
+        p.ext<DiskStamps>().byHostPath.erase(HostPath(path));
     }
+}
+
+NoteMark NotesSoFar(Program& p) {
+    return p.ext<DiskStamps>().notes;
+}
+
+void NoteOnDiskUnlessNoted(Program& p, const std::string& path, NoteMark since) {
+    const auto& stamps = p.ext<DiskStamps>().byHostPath;
+    auto it = stamps.find(HostPath(path));
+    if (it == stamps.end() || it->second.at <= since) NoteOnDisk(p, path);
+}
+
+std::string ReadEngineFile(Program& p, const std::string& path) {
+    std::string bytes = p.engineFolder().readFile(path);
+    Note(p, path, bytes);
+    return bytes;
+}
+
+void ReplaceEngineFile(Program& p, const std::string& path, const std::string& bytes) {
+    p.engineFolder().replaceFile(path, bytes);
+    Note(p, path, bytes);
 }
 
 bool ChangedOnDisk(Program& p, const std::string& path) {
@@ -61,7 +92,7 @@ bool ChangedOnDisk(Program& p, const std::string& path) {
     if (it == stamps.end()) return false;
     // The bytes are compared: another editor may keep a file's size and time of change.
     try {
-        return !(StampOf(ReadFile(path)) == it->second);
+        return !(StampOf(ReadFile(path)) == it->second.stamp);
     } catch (const IoError&) {
         return false;  // the write that follows says what is wrong with the file
     }

@@ -16,14 +16,25 @@ void BeginPageLoad(Program& p, ControlId page) {
     p.state().completeLoad.erase(page);
 }
 
-void EndPageLoad(Program& p, ControlId page, const std::string& path) {
+namespace {
+// The account of a complete load. With `since`, the file is read for its stamp only when
+// its reader noted nothing after that mark.
+void EndLoad(Program& p, ControlId page, const std::string& path, std::optional<NoteMark> since) {
     p.state().completeLoad[page] = HostPath(path);
     p.ext<LoadFailures>().why.erase(page);
     try {
         p.engineFolder().removeStaleTemporaries(path);  // what a save killed part way left
     } catch (const IoError&) {
     }
-    NoteOnDisk(p, path);
+    if (since)
+        NoteOnDiskUnlessNoted(p, path, *since);
+    else
+        NoteOnDisk(p, path);
+}
+}  // namespace
+
+void EndPageLoad(Program& p, ControlId page, const std::string& path) {
+    EndLoad(p, page, path, std::nullopt);
 }
 
 WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& path) {
@@ -40,8 +51,9 @@ WriteCheck CheckWrite(Program& p, const EngineFile& file, const std::string& pat
 void EngineFile::load(Program& p) const {
     ResolutionScope folders;  // each folder listed once for the whole load
     BeginPageLoad(p, page);
+    const NoteMark before = NotesSoFar(p);
     try {
-        if (std::optional<std::string> done = read(p)) EndPageLoad(p, page, *done);
+        if (std::optional<std::string> done = read(p)) EndLoad(p, page, *done, before);
     } catch (const std::exception& e) {
         // Kept for the save, which tells why it leaves the page's file as it is.
         p.ext<LoadFailures>().why[page] = ErrorText(p, e);

@@ -183,8 +183,9 @@ bool btSaveClick(Program& p) {
     for (const std::string& why : report.named) p.platform().showError(why);
     for (const std::string& why : report.incomplete) p.platform().showError(why);
     for (const Planned& s : plan) {
+        const NoteMark before = NotesSoFar(p);
         s.step->writeTo(p, s.path);
-        NoteOnDisk(p, s.path);
+        NoteOnDiskUnlessNoted(p, s.path, before);
         report.written.push_back(Shown(p, s.path));
     }
     // rzk.cfg is written only when it changes: the status line says so only then.

@@ -1,6 +1,7 @@
 #include "fight/fight_file.h"
 
 #include "app/controls/roster.h"
+#include "app/disk_check.h"
 #include "app/program.h"
 #include "fight/fight_table.h"
 #include "formats/engine_files.h"
@@ -94,7 +95,7 @@ void WriteFightFile(Program& p, const std::string& path) {
     if (!state.doc || state.path != HostPath(path)) {
         LineSink out;
         WriteFight(p.values(), out);
-        p.engineFolder().replaceFile(path, out.bytes);
+        ReplaceEngineFile(p, path, out.bytes);
         return;
     }
     WriteCarriedFile(p, path, FightDefKeys(), FightBoundKeys(), FightLists(), state);

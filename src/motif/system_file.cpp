@@ -4,6 +4,7 @@
 
 #include "app/captions.h"
 #include "app/controls/setup.h"
+#include "app/disk_check.h"
 #include "app/program.h"
 #include "formats/engine_files.h"
 #include "motif/system_table.h"
@@ -54,7 +55,7 @@ void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(s
                      const std::vector<FormatKey>& format, const std::vector<BoundKey>& keys,
                      const std::vector<CarriedList>& lists, CarriedKept& state) {
     FormValues& v = p.values();
-    IniDocument doc = parse(p.engineFolder().readFile(path));
+    IniDocument doc = parse(ReadEngineFile(p, path));
     try {
         for (size_t i = 0; i < doc.size(); ++i) {
             if (doc.lines()[i].kind != IniDocument::Kind::Key) continue;
@@ -147,7 +148,7 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
         if (l.headerAs) headerAs = l.headerAs;
         changed = doc.setList(l.tag, lines, headerAs) || changed;
     }
-    p.engineFolder().replaceFile(path, doc.Print());
+    ReplaceEngineFile(p, path, doc.Print());
     if (changed) state.doc = std::move(doc);
     // A refused value stays on the page and unsaved: the next save tries it again.
     std::vector<std::string> before = state.loaded;
@@ -261,7 +262,7 @@ void WriteSystemFile(Program& p, const std::string& path) {
     if (!state.doc || state.path != HostPath(path)) {
         LineSink out;
         WriteSystem(p.values(), out);
-        p.engineFolder().replaceFile(path, out.bytes);
+        ReplaceEngineFile(p, path, out.bytes);
         return;
     }
     WriteCarriedFile(p, path, SystemDefKeys(), SystemKeys(), SystemLists(), state);

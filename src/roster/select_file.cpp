@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/controls/roster.h"
+#include "app/disk_check.h"
 #include "app/program.h"
 #include "formats/select_def.h"
 #include "platform/errors.h"
@@ -150,8 +151,7 @@ std::optional<std::string> LoadRoster(Program& p) {
     if (!path || !FileExists(*path)) return std::nullopt;
     // The file is taken in whole before anything is shown, so a read error leaves the
     // grids as they were.
-    auto kept =
-        std::make_shared<SelectSource>(formats::SelectDef::Parse(p.engineFolder().readFile(*path)));
+    auto kept = std::make_shared<SelectSource>(formats::SelectDef::Parse(ReadEngineFile(p, *path)));
     p.ext<SelectKept>().file.reset();
     const formats::SelectDef& doc = kept->doc;
 
@@ -203,7 +203,7 @@ void WriteSelectFile(Program& p, const std::string& path) {
         throw IoError(path, "write (the " + e.field() + " '" + e.text() +
                                 "' cannot be written in this file's encoding)");
     }
-    p.engineFolder().replaceFile(path, text);
+    ReplaceEngineFile(p, path, text);
 }
 
 }  // namespace quarlen::roster

@@ -1,5 +1,6 @@
 #include "setup/cfg_reader.h"
 
+#include "app/disk_check.h"
 #include "app/program.h"
 #include "formats/engine_files.h"
 #include "platform/files.h"
@@ -63,7 +64,7 @@ std::optional<std::string> LoadSetup(Program& p) {
     const std::string& path = *found;
     // The file is read whole before any line is applied, so an error on a line leaves it
     // closed and free for a later save.
-    IniDocument doc = ParseMugenCfg(p.engineFolder().readFile(path));
+    IniDocument doc = ParseMugenCfg(ReadEngineFile(p, path));
     for (size_t i = 0; i < doc.size(); ++i) {
         if (doc.lines()[i].kind != IniDocument::Kind::Key) continue;
         std::string section(doc.tag(i));

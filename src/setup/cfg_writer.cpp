@@ -2,6 +2,7 @@
 
 #include "app/captions.h"
 #include "app/controls/setup.h"
+#include "app/disk_check.h"
 #include "app/document_file.h"
 #include "app/program.h"
 #include "formats/engine_files.h"
@@ -133,7 +134,7 @@ void WriteSetupFile(Program& p, const std::string& path) {
                                true) ||
                   changed;
     }
-    p.engineFolder().replaceFile(path, doc.Print());
+    ReplaceEngineFile(p, path, doc.Print());
     if (changed) kept.doc = std::move(doc);
     // A refused value stays on the page and unsaved: the next save tries it again.
     std::vector<std::string> before = kept.loaded;

@@ -10,6 +10,7 @@
 #include "app/controls/roster.h"
 #include "app/controls/setup.h"
 #include "app/editing.h"
+#include "app/startup.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "text/encoding.h"
@@ -119,6 +120,36 @@ TEST(Unsaved, AFileChangedOnDiskIsNamedAndOverwrittenOnlyWhenThePlayerSays) {
         h.platform.questions.clear();
         h.p().fire(ctl::SaveButton, Event::Click);
         EXPECT_EQ(h.platform.questions.size(), c.answer == 2 ? 1u : 0u);
+    }
+}
+
+// The program notes what it read and wrote as it goes: a file changed behind its back after
+// a save, or after the pages were read again, is still named by the next save.
+TEST(Unsaved, AFileChangedAfterASaveOrAReloadIsStillNamed) {
+    for (const char* file : kFiles) {
+        for (bool reload : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (reload ? " after a reload" : " after a save"));
+            Harness h;
+            h.v().setText(ctl::EditOptLife, "4321", Origin::User);
+            h.p().fire(ctl::btSave, Event::Click);
+            if (reload) LoadAll(h.p());
+            ASSERT_TRUE(h.platform.questions.empty());
+            const fs::path path = h.engine() / file;
+            auto time = fs::last_write_time(path);
+            std::string bytes = ReadBytes(path);
+            size_t at = bytes.find_first_of("0123456789");
+            ASSERT_NE(at, std::string::npos);
+            bytes[at] = bytes[at] == '0' ? '1' : '0';
+            WriteBytes(path, bytes);
+            fs::last_write_time(path, time);
+
+            h.platform.answers = {2};
+            h.p().fire(ctl::btSave, Event::Click);
+            ASSERT_EQ(h.platform.questions.size(), 1u);
+            EXPECT_NE(h.platform.questions[0].text.find(test::Shown(file)), std::string::npos)
+                << h.platform.questions[0].text;
+            EXPECT_EQ(ReadBytes(path), bytes);
+        }
     }
 }
 
