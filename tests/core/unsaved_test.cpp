@@ -131,7 +131,7 @@ TEST(Unsaved, AFileChangedAfterASaveOrAReloadIsStillNamed) {
             SCOPED_TRACE(std::string(file) + (reload ? " after a reload" : " after a save"));
             Harness h;
             h.v().setText(ctl::EditOptLife, "4321", Origin::User);
-            h.p().fire(ctl::btSave, Event::Click);
+            h.p().fire(ctl::SaveButton, Event::Click);
             if (reload) LoadAll(h.p());
             ASSERT_TRUE(h.platform.questions.empty());
             const fs::path path = h.engine() / file;
@@ -144,7 +144,7 @@ TEST(Unsaved, AFileChangedAfterASaveOrAReloadIsStillNamed) {
             fs::last_write_time(path, time);
 
             h.platform.answers = {2};
-            h.p().fire(ctl::btSave, Event::Click);
+            h.p().fire(ctl::SaveButton, Event::Click);
             ASSERT_EQ(h.platform.questions.size(), 1u);
             EXPECT_NE(h.platform.questions[0].text.find(test::Shown(file)), std::string::npos)
                 << h.platform.questions[0].text;
