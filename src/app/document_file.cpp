@@ -17,7 +17,7 @@ std::string FileShown(Program& p, const std::string& path) {
 std::string SectionAsWritten(const IniDocument& doc, size_t line) {
     for (size_t i = line + 1; i-- > 0;) {
         if (doc.lines()[i].kind != IniDocument::Kind::Header) continue;
-        std::string_view text = doc.lines()[i].text;
+        std::string_view text = doc.text(i);
         return std::string(TrimView(text.substr(0, text.find(';'))));
     }
     return {};

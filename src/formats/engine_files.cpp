@@ -1,5 +1,7 @@
 #include "formats/engine_files.h"
 
+#include <utility>
+
 namespace quarlen {
 
 namespace {
@@ -201,8 +203,8 @@ const std::vector<FormatKey>& MugenCfgKeys() {
     return kKeys;
 }
 
-IniDocument ParseMugenCfg(std::string_view bytes) {
-    return IniDocument::Parse(bytes, MugenCfgSyntax());
+IniDocument ParseMugenCfg(std::string bytes) {
+    return IniDocument::Parse(std::move(bytes), MugenCfgSyntax());
 }
 
 // The order is the readers': a header is the first of these its line begins with.
@@ -227,8 +229,8 @@ const std::vector<FormatKey>& SystemDefKeys() {
     return kKeys;
 }
 
-IniDocument ParseSystemDef(std::string_view bytes) {
-    return IniDocument::Parse(bytes, SystemDefSyntax());
+IniDocument ParseSystemDef(std::string bytes) {
+    return IniDocument::Parse(std::move(bytes), SystemDefSyntax());
 }
 
 const IniSyntax& FightDefSyntax() {
@@ -253,8 +255,8 @@ const std::vector<FormatKey>& FightDefKeys() {
     return kKeys;
 }
 
-IniDocument ParseFightDef(std::string_view bytes) {
-    return IniDocument::Parse(bytes, FightDefSyntax());
+IniDocument ParseFightDef(std::string bytes) {
+    return IniDocument::Parse(std::move(bytes), FightDefSyntax());
 }
 
 std::string_view SectionHeader(const IniSyntax& syntax, std::string_view tag) {

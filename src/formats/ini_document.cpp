@@ -1,7 +1,10 @@
 #include "formats/ini_document.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
+#include "formats/scan.h"
 #include "text/document.h"
 #include "text/encoding.h"
 #include "text/text.h"
@@ -102,40 +105,81 @@ bool SameValue(std::string_view a, std::string_view b) {
 FileEncoding DetectEncoding(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return FileEncoding::Utf8;
     bytes = bytes.substr(0, bytes.find('\x1A'));
-    bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !ascii && IsUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252;
+    // The ASCII start says nothing: only the rest is checked.
+    const size_t high = formats::FirstHighByte(bytes);
+    return high < bytes.size() && IsUtf8(bytes.substr(high)) ? FileEncoding::Utf8
+                                                             : FileEncoding::Windows1252;
 }
 
-IniDocument IniDocument::Parse(std::string_view bytes, const IniSyntax& syntax) {
+IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
+    if (bytes.size() >= UINT32_MAX) throw std::length_error(syntax.file + ": file too large");
     IniDocument doc;
     doc.syntax_ = &syntax;
     doc.encoding_ = DetectEncoding(bytes);
-    DocumentSpans spans = SplitDocument(bytes);
-    doc.bom_ = spans.bom;
-    doc.tail_ = std::string(bytes.substr(spans.tail));
-    doc.lines_.reserve(spans.lines.size());
-    for (const LineSpan& s : spans.lines) {
-        Line l;
-        l.text = std::string(bytes.substr(s.begin, s.textEnd - s.begin));
-        l.end = std::string(bytes.substr(s.textEnd, s.end - s.textEnd));
-        doc.lines_.push_back(std::move(l));
+    auto owned = std::make_shared<const std::string>(std::move(bytes));
+    doc.bytes_ = owned;
+    const std::string_view all(*owned);
+    size_t start = 0;
+    if (all.substr(0, 3) == "\xEF\xBB\xBF") {
+        doc.bom_ = true;
+        start = 3;
     }
-    doc.classify();
+    const size_t tail = std::min(all.find('\x1A', start), all.size());
+    doc.tail_ = static_cast<uint32_t>(tail);
+    const std::string_view body = all.substr(start, tail - start);
+    doc.lines_.reserve(formats::CountByte(body, '\n') + 1);
+    int section = -1;
+    ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
+        Line l;
+        l.begin = static_cast<uint32_t>(start + begin);
+        l.length = static_cast<uint32_t>(textEnd - begin);
+        l.end = end == textEnd          ? End::None
+                : body[textEnd] == '\n' ? End::Lf
+                : end - textEnd == 2    ? End::CrLf
+                                        : End::Cr;
+        std::string_view text = body.substr(begin, textEnd - begin);
+        std::string_view trimmed = TrimView(text);
+        int header = doc.headerIndex(trimmed);
+        if (header >= 0) {
+            section = header;
+            l.kind = Kind::Header;
+            l.section = static_cast<int16_t>(header);
+        } else {
+            doc.classifyLine(l, section);
+        }
+        doc.lines_.push_back(l);
+    });
     return doc;
 }
 
+std::string_view IniDocument::end(size_t line) const {
+    switch (lines_[line].end) {
+        case End::None:
+            break;
+        case End::Lf:
+            return "\n";
+        case End::CrLf:
+            return "\r\n";
+        case End::Cr:
+            return "\r";
+    }
+    return {};
+}
+
 std::string IniDocument::Print() const {
-    size_t size = (bom_ ? 3 : 0) + tail_.size();
-    for (const Line& l : lines_) size += l.text.size() + l.end.size();
+    if (!bytes_) return {};
+    if (!changed_) return *bytes_;
+    const std::string_view tail = std::string_view(*bytes_).substr(tail_);
+    size_t size = (bom_ ? 3 : 0) + tail.size();
+    for (const Line& l : lines_) size += l.length + 2;
     std::string out;
     out.reserve(size);
     if (bom_) out += "\xEF\xBB\xBF";
-    for (const Line& l : lines_) {
-        out += l.text;
-        out += l.end;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        out += text(lines_[i]);
+        out += end(i);
     }
-    out += tail_;
+    out += tail;
     return out;
 }
 
@@ -147,11 +191,8 @@ int IniDocument::headerIndex(std::string_view trimmed) const {
     return -1;
 }
 
-int IniDocument::sectionOf(std::string_view tag) const {
-    const auto& headers = syntax_->headers;
-    for (size_t i = 0; i < headers.size(); ++i)
-        if (headers[i].tag == tag) return static_cast<int>(i);
-    return -1;
+bool IniDocument::inSection(const Line& l, std::string_view tag) const {
+    return l.section >= 0 && syntax_->headers[static_cast<size_t>(l.section)].tag == tag;
 }
 
 void IniDocument::classifyLine(Line& l, int section) const {
@@ -159,15 +200,15 @@ void IniDocument::classifyLine(Line& l, int section) const {
     l.section = static_cast<int16_t>(section);
     l.keyBegin = l.keyEnd = l.valueBegin = l.valueEnd = 0;
     if (section < 0 || syntax_->headers[static_cast<size_t>(section)].carried) return;
-    std::string_view text = l.text;
-    std::string_view trimmed = TrimView(text);
-    if (trimmed.empty() || trimmed.front() == ';') return;
-    size_t eq = text.find('=');
-    size_t semi = text.find(';');
-    if (eq == std::string_view::npos || (semi != std::string_view::npos && semi < eq)) return;
+    std::string_view text = this->text(l);
+    size_t first = 0;
+    while (first < text.size() && Blank(text[first])) ++first;
+    if (first == text.size() || text[first] == ';') return;
+    size_t eq = text.find('=', first);
+    if (eq == std::string_view::npos) return;
+    if (text.substr(first, eq - first).find(';') != std::string_view::npos) return;
     l.kind = Kind::Key;
-    size_t kb = 0, ke = eq;
-    while (kb < ke && Blank(text[kb])) ++kb;
+    size_t kb = first, ke = eq;
     while (ke > kb && Blank(text[ke - 1])) --ke;
     size_t end = CommentAt(text, eq + 1);
     if (end == std::string_view::npos) end = text.size();
@@ -180,11 +221,11 @@ void IniDocument::classifyLine(Line& l, int section) const {
     l.valueEnd = static_cast<uint32_t>(ve);
 }
 
-void IniDocument::classify() {
-    int section = -1;
-    for (Line& l : lines_) {
-        std::string_view trimmed = TrimView(l.text);
-        int header = trimmed.empty() || trimmed.front() == ';' ? -1 : headerIndex(trimmed);
+void IniDocument::classifyFrom(size_t from) {
+    int section = from == 0 ? -1 : lines_[from - 1].section;
+    for (size_t i = from; i < lines_.size(); ++i) {
+        Line& l = lines_[i];
+        int header = headerIndex(TrimView(text(l)));
         if (header >= 0) {
             section = header;
             l.kind = Kind::Header;
@@ -196,6 +237,41 @@ void IniDocument::classify() {
     }
 }
 
+void IniDocument::setText(Line& l, std::string_view text) {
+    // `text` may be a view into the store itself: it is copied before the store grows.
+    std::string copy(text);
+    if (edits_.size() + copy.size() >= UINT32_MAX) throw std::length_error("edited text too large");
+    l.begin = static_cast<uint32_t>(edits_.size());
+    l.length = static_cast<uint32_t>(copy.size());
+    l.edited = true;
+    edits_ += copy;
+    changed_ = true;
+}
+
+IniDocument::End IniDocument::newEnd() const {
+    for (const Line& l : lines_)
+        if (l.end != End::None) return l.end;
+    return End::CrLf;
+}
+
+IniDocument::Line IniDocument::newLine(std::string_view text) {
+    Line l;
+    setText(l, OneLine(text));
+    l.end = newEnd();
+    return l;
+}
+
+std::string_view IniDocument::newLineEnd() const {
+    switch (newEnd()) {
+        case End::Lf:
+            return "\n";
+        case End::Cr:
+            return "\r";
+        default:
+            return "\r\n";
+    }
+}
+
 std::string_view IniDocument::tag(size_t line) const {
     int s = lines_[line].section;
     return s < 0 ? std::string_view()
@@ -204,30 +280,30 @@ std::string_view IniDocument::tag(size_t line) const {
 
 std::string_view IniDocument::key(size_t line) const {
     const Line& l = lines_[line];
-    return std::string_view(l.text).substr(l.keyBegin, l.keyEnd - l.keyBegin);
+    return text(l).substr(l.keyBegin, l.keyEnd - l.keyBegin);
 }
 
 std::string_view IniDocument::value(size_t line) const {
     const Line& l = lines_[line];
-    return std::string_view(l.text).substr(l.valueBegin, l.valueEnd - l.valueBegin);
+    return text(l).substr(l.valueBegin, l.valueEnd - l.valueBegin);
 }
 
 bool IniDocument::hasComment(size_t line) const {
     const Line& l = lines_[line];
-    return l.kind == Kind::Key && TrimView(std::string_view(l.text).substr(l.valueEnd)).size() > 0;
+    return l.kind == Kind::Key && !TrimView(text(l).substr(l.valueEnd)).empty();
 }
 
 std::vector<size_t> IniDocument::findAll(std::string_view tag, std::string_view key) const {
     std::vector<size_t> out;
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Key && this->tag(i) == tag && SameKey(this->key(i), key))
+        if (lines_[i].kind == Kind::Key && inSection(lines_[i], tag) && SameKey(this->key(i), key))
             out.push_back(i);
     return out;
 }
 
 std::optional<size_t> IniDocument::find(std::string_view tag, std::string_view key) const {
     for (size_t i = lines_.size(); i-- > 0;)
-        if (lines_[i].kind == Kind::Key && this->tag(i) == tag && SameKey(this->key(i), key))
+        if (lines_[i].kind == Kind::Key && inSection(lines_[i], tag) && SameKey(this->key(i), key))
             return i;
     return std::nullopt;
 }
@@ -246,61 +322,121 @@ std::optional<std::string> IniDocument::FromProgram(std::string_view text) const
     return std::string(text);
 }
 
-std::string IniDocument::newLineEnd() const {
-    for (const Line& l : lines_)
-        if (!l.end.empty()) return l.end;
-    return "\r\n";
-}
-
 bool IniDocument::setValue(size_t line, std::string_view value) {
     Line& l = lines_[line];
     if (l.kind != Kind::Key || SameValue(this->value(line), value)) return false;
-    l.text.replace(l.valueBegin, l.valueEnd - l.valueBegin, OneLine(value));
+    const std::string_view now = text(l);
+    std::string changed(now.substr(0, l.valueBegin));
+    changed += OneLine(value);
+    changed += now.substr(l.valueEnd);
+    setText(l, changed);
     classifyLine(l, l.section);
     return true;
 }
 
 void IniDocument::insertLines(size_t at, std::vector<Line> added) {
     if (added.empty()) return;
-    std::string end = newLineEnd();
-    for (Line& l : added) l.end = end;
     // A last line without an end that gets lines after it is given one; lines added in the
     // middle all have one.
     if (at >= lines_.size()) {
         at = lines_.size();
-        if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = end;
+        if (!lines_.empty() && lines_.back().end == End::None) {
+            lines_.back().end = newEnd();
+            changed_ = true;
+        }
     }
+    const size_t count = added.size();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-    classify();
+    changed_ = true;
+    // The added lines, then the ones after them as long as their section may have changed.
+    int section = at == 0 ? -1 : lines_[at - 1].section;
+    for (size_t i = at; i < lines_.size(); ++i) {
+        Line& l = lines_[i];
+        if (i >= at + count && (l.kind == Kind::Header || l.section == section)) break;
+        int header = headerIndex(TrimView(text(l)));
+        if (header >= 0) {
+            section = header;
+            l.kind = Kind::Header;
+            l.section = static_cast<int16_t>(header);
+            l.keyBegin = l.keyEnd = l.valueBegin = l.valueEnd = 0;
+            continue;
+        }
+        classifyLine(l, section);
+    }
+}
+
+std::string IniDocument::keySpelling(std::string_view tag, std::string_view key) const {
+    // The same key written anywhere in the file gives its spelling.
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Key && SameKey(this->key(i), key))
+            return std::string(this->key(i));
+    // Else the way the section's keys are written, or the file's when the section has none.
+    auto styleOf = [this](auto&& wanted) {
+        int lower = 0, upper = 0, mixed = 0;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].kind != Kind::Key || !wanted(lines_[i])) continue;
+            bool small = false, capital = false;
+            for (char c : this->key(i)) {
+                small = small || (c >= 'a' && c <= 'z');
+                capital = capital || (c >= 'A' && c <= 'Z');
+            }
+            if (small && capital)
+                ++mixed;
+            else if (small)
+                ++lower;
+            else if (capital)
+                ++upper;
+        }
+        return std::array<int, 3>{lower, upper, mixed};
+    };
+    std::array<int, 3> style = styleOf([&](const Line& l) { return inSection(l, tag); });
+    if (style[0] + style[1] + style[2] == 0) style = styleOf([](const Line&) { return true; });
+    std::string out(key);
+    if (style[1] >= style[0] && style[1] >= style[2]) return out;  // capitals, as given
+    const bool mixed = style[2] > style[0];
+    // Mixed: a capital at the start and after each "." or "_" ("Team.Loseonko").
+    bool start = true;
+    for (char& c : out) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter) {
+            c = mixed && start ? Upper(c) : static_cast<char>(Upper(c) - 'A' + 'a');
+            start = false;
+        } else {
+            start = c == '.' || c == '_';
+        }
+    }
+    return out;
 }
 
 bool IniDocument::setValue(std::string_view tag, std::string_view key, std::string_view value,
                            std::string_view header, bool blankBeforeNewSection) {
     if (std::optional<size_t> at = find(tag, key)) return setValue(*at, value);
-    Line added;
-    added.text = std::string(key) + "=" + OneLine(value);
+    const std::string added = keySpelling(tag, key) + "=" + OneLine(value);
     // After the last line of the section that holds something (its header when nothing).
     std::optional<size_t> last;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (this->tag(i) != tag) continue;
-        std::string_view t = TrimView(lines_[i].text);
+        if (!inSection(lines_[i], tag)) continue;
+        std::string_view t = TrimView(this->text(i));
         if (lines_[i].kind != Kind::Other || (!t.empty() && t.front() != ';')) last = i;
     }
     if (last) {
-        insertLines(*last + 1, {std::move(added)});
+        insertLines(*last + 1, {newLine(added)});
         return true;
     }
     if (header.empty()) {
-        int s = sectionOf(tag);
+        int s = -1;
+        for (size_t i = 0; i < syntax_->headers.size() && s < 0; ++i)
+            if (syntax_->headers[i].tag == tag) s = static_cast<int>(i);
         if (s < 0) return false;  // a key of no known section has nowhere to go
         header = syntax_->headers[static_cast<size_t>(s)].prefix;
     }
     std::vector<Line> block;
-    if (blankBeforeNewSection && !lines_.empty() && !TrimView(lines_.back().text).empty())
-        block.emplace_back();
-    block.push_back(Line{std::string(header), "", Kind::Other, -1, 0, 0, 0, 0});
-    block.push_back(std::move(added));
+    if (blankBeforeNewSection && !lines_.empty() &&
+        !TrimView(this->text(lines_.size() - 1)).empty())
+        block.push_back(newLine(""));
+    block.push_back(newLine(header));
+    block.push_back(newLine(added));
     insertLines(lines_.size(), std::move(block));
     return true;
 }
@@ -309,25 +445,22 @@ bool IniDocument::removeKey(std::string_view tag, std::string_view key) {
     std::vector<size_t> found = findAll(tag, key);
     if (found.empty()) return false;
     bool changed = false;
-    std::vector<Line> kept;
-    kept.reserve(lines_.size());
-    const bool openEnd = lines_.back().end.empty();
-    size_t next = 0;
+    const End lastEnd = lines_.back().end;
+    size_t next = 0, kept = 0;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (next < found.size() && found[next] == i) {
             ++next;
-            if (hasComment(i)) {
-                changed = setValue(i, "") || changed;
-                kept.push_back(std::move(lines_[i]));
-            } else {
+            if (!hasComment(i)) {
                 changed = true;
+                continue;
             }
-            continue;
+            changed = setValue(i, "") || changed;
         }
-        kept.push_back(std::move(lines_[i]));
+        lines_[kept++] = lines_[i];
     }
-    lines_ = std::move(kept);
-    if (openEnd && !lines_.empty()) lines_.back().end.clear();
+    lines_.resize(kept);
+    if (lastEnd == End::None && !lines_.empty()) lines_.back().end = End::None;
+    changed_ = changed_ || changed;
     // Only key lines went: every other line is still in the section it was in.
     return changed;
 }
@@ -336,11 +469,11 @@ std::vector<std::string> IniDocument::list(std::string_view tag,
                                            std::optional<std::string_view> headerAs) const {
     std::vector<std::string> out;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (this->tag(i) != tag) continue;
+        if (!inSection(lines_[i], tag)) continue;
         if (lines_[i].kind == Kind::Header && headerAs)
             out.emplace_back(*headerAs);
         else
-            out.emplace_back(TrimView(lines_[i].text));
+            out.emplace_back(TrimView(text(i)));
     }
     return out;
 }
@@ -351,13 +484,10 @@ bool IniDocument::setList(std::string_view tag, const std::vector<std::string>& 
     if (was == now) return false;
     std::vector<size_t> at;
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (this->tag(i) == tag) at.push_back(i);
-    auto fresh = [](const std::string& text) {
-        return Line{OneLine(text), "", Kind::Other, -1, 0, 0, 0, 0};
-    };
+        if (inSection(lines_[i], tag)) at.push_back(i);
     if (at.empty()) {
         std::vector<Line> added;
-        for (const std::string& l : now) added.push_back(fresh(l));
+        for (const std::string& l : now) added.push_back(newLine(l));
         insertLines(lines_.size(), std::move(added));
         return true;
     }
@@ -374,37 +504,38 @@ bool IniDocument::setList(std::string_view tag, const std::vector<std::string>& 
     std::vector<bool> erased(lines_.size());
     for (size_t j = 0; j < common; ++j) {
         size_t k = head + j;
-        if (was[k] != now[k]) lines_[at[k]].text = OneLine(now[k]);
+        if (was[k] != now[k]) setText(lines_[at[k]], OneLine(now[k]));
     }
     for (size_t k = head + common; k < head + midWas; ++k) erased[at[k]] = true;
     // New lines go right after the list line before them, in the same part of the section.
     const size_t before = head + common;
     size_t insertBefore = before > 0 ? at[before - 1] + 1 : at[0];
     std::vector<Line> added;
-    for (size_t k = head + common; k < head + midNow; ++k) added.push_back(fresh(now[k]));
+    for (size_t k = head + common; k < head + midNow; ++k) added.push_back(newLine(now[k]));
 
-    const bool openEnd = lines_.back().end.empty();
+    const bool openEnd = lines_.back().end == End::None;
     const bool appended = !added.empty() && insertBefore >= lines_.size();
-    const std::string end = newLineEnd();
+    const End end = newEnd();
     std::vector<Line> out;
     out.reserve(lines_.size() + added.size());
     for (size_t i = 0; i <= lines_.size(); ++i) {
-        if (i == insertBefore)
-            for (Line& l : added) out.push_back(std::move(l));
-        if (i < lines_.size() && !erased[i]) out.push_back(std::move(lines_[i]));
+        if (i == insertBefore) out.insert(out.end(), added.begin(), added.end());
+        if (i < lines_.size() && !erased[i]) out.push_back(lines_[i]);
     }
     lines_ = std::move(out);
+    changed_ = true;
     // Every line but the last ends; the last ends as the file's last line did, unless lines
     // were added after it.
     for (size_t i = 0; i + 1 < lines_.size(); ++i)
-        if (lines_[i].end.empty()) lines_[i].end = end;
+        if (lines_[i].end == End::None) lines_[i].end = end;
     if (!lines_.empty()) {
-        if (appended)
-            lines_.back().end = lines_.back().end.empty() ? end : lines_.back().end;
-        else if (openEnd)
-            lines_.back().end.clear();
+        if (appended) {
+            if (lines_.back().end == End::None) lines_.back().end = end;
+        } else if (openEnd) {
+            lines_.back().end = End::None;
+        }
     }
-    classify();
+    classifyFrom(0);
     return true;
 }
 

@@ -20,6 +20,7 @@
 // own line end; a key removed keeps its line when a comment stands behind it; lines are
 // never reordered.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,17 +48,22 @@ struct IniSyntax {
 class IniDocument {
   public:
     enum class Kind : uint8_t { Other, Header, Key };
+    // A line's end: "\n", "\r\n", "\r", or none for a last line without one.
+    enum class End : uint8_t { None, Lf, CrLf, Cr };
+    // A line is a span of text, in the file's bytes or (once edited) in the document's own
+    // store of edited text; reading a file makes no string per line.
     struct Line {
-        std::string text;  // without its line end
-        std::string end;   // "\r\n", "\r", "\n", or "" for a last line without an end
+        uint32_t begin = 0, length = 0;  // the text, without its line end
         Kind kind = Kind::Other;
+        End end = End::None;
+        bool edited = false;   // the text is in the store of edited text
         int16_t section = -1;  // the header that opened the line's section (-1: before any)
         uint32_t keyBegin = 0, keyEnd = 0;      // key lines: the key as written
         uint32_t valueBegin = 0, valueEnd = 0;  // and the value, without blanks around it
     };
 
     IniDocument() = default;
-    static IniDocument Parse(std::string_view bytes, const IniSyntax& syntax);
+    static IniDocument Parse(std::string bytes, const IniSyntax& syntax);
     std::string Print() const;
 
     const IniSyntax& syntax() const { return *syntax_; }
@@ -65,6 +71,9 @@ class IniDocument {
     const std::vector<Line>& lines() const { return lines_; }
     size_t size() const { return lines_.size(); }
 
+    // A line's text without its end, and its end.
+    std::string_view text(size_t line) const { return text(lines_[line]); }
+    std::string_view end(size_t line) const;
     // The section tag of a line (empty before the first header), a key line's key as
     // written and its value as written.
     std::string_view tag(size_t line) const;
@@ -88,8 +97,10 @@ class IniDocument {
     // Sets a key line's value (file bytes). False when it already held it: nothing written.
     bool setValue(size_t line, std::string_view value);
     // Sets a key of a section, adding its line (and the section, with `header` and a blank
-    // line before it when `blankBeforeNewSection`) when the file lacks it. False when
-    // nothing changed.
+    // line before it when `blankBeforeNewSection`) when the file lacks it. A new key is
+    // spelt the way the file writes its keys: in small letters, or with a capital first
+    // letter, when the section's keys (or, in a section with none, the file's) are written
+    // so. False when nothing changed.
     bool setValue(std::string_view tag, std::string_view key, std::string_view value,
                   std::string_view header = {}, bool blankBeforeNewSection = true);
     // Removes a key from its section: its lines go, except a line with a comment behind the
@@ -108,20 +119,35 @@ class IniDocument {
                  std::optional<std::string_view> headerAs = {});
 
     // The line end new lines get: the file's first, CR LF when it has none.
-    std::string newLineEnd() const;
+    std::string_view newLineEnd() const;
 
   private:
-    void classify();  // finds each line's kind, section and spans
+    std::string_view text(const Line& l) const {
+        return std::string_view(l.edited ? edits_ : *bytes_).substr(l.begin, l.length);
+    }
+    End newEnd() const;
+    // Classifies the lines from `from` on while their sections may have changed.
+    void classifyFrom(size_t from);
     void classifyLine(Line& l, int section) const;
     int headerIndex(std::string_view trimmed) const;
-    int sectionOf(std::string_view tag) const;
-    // Inserts lines before `at` (lines_.size(): at the end), then classifies again.
+    // Whether a line is in a section of this tag.
+    bool inSection(const Line& l, std::string_view tag) const;
+    // Gives a line new text, kept in the store of edited text.
+    void setText(Line& l, std::string_view text);
+    // A line of new text, with the file's line end.
+    Line newLine(std::string_view text);
+    // Inserts lines before `at` (lines_.size(): at the end), then classifies them.
     void insertLines(size_t at, std::vector<Line> added);
+    // How a new key of a section is spelt.
+    std::string keySpelling(std::string_view tag, std::string_view key) const;
 
     const IniSyntax* syntax_ = nullptr;
     FileEncoding encoding_ = FileEncoding::Windows1252;
     bool bom_ = false;
-    std::string tail_;  // from a character 26 to the end, as read
+    bool changed_ = false;  // an edit was made: Print puts the lines together
+    uint32_t tail_ = 0;     // where the tail from a character 26 starts in the bytes read
+    std::shared_ptr<const std::string> bytes_;  // the bytes read, shared by every copy
+    std::string edits_;                         // the text of every line an edit made or changed
     std::vector<Line> lines_;
 };
 

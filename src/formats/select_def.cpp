@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "formats/scan.h"
 #include "text/document.h"
 #include "text/encoding.h"
 
@@ -264,8 +265,10 @@ bool ValidUtf8(std::string_view s, bool* sawHigh) {
 
 TextEncoding DetectEncoding(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::Utf8;
-    bool high = false;
-    return ValidUtf8(bytes.substr(0, bytes.find('\x1A')), &high) && high
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    // The ASCII start says nothing: only the rest is checked.
+    const size_t high = FirstHighByte(bytes);
+    return high < bytes.size() && ValidUtf8(bytes.substr(high), nullptr)
                ? TextEncoding::Utf8
                : TextEncoding::Windows1252;
 }
@@ -342,7 +345,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
     const std::string_view body = all.substr(start, d.tail_ - start);
-    d.lines_.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
+    d.lines_.reserve(CountByte(body, '\n') + 1);
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
         const LineSpan s{start + begin, start + textEnd, start + end};
         if (d.newEnd_.empty() && s.end > s.textEnd)

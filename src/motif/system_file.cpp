@@ -51,7 +51,7 @@ void SetLists(FormValues& v, const IniDocument& doc, const std::vector<CarriedLi
 
 }  // namespace
 
-void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(std::string_view),
+void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(std::string),
                      const std::vector<FormatKey>& format, const std::vector<BoundKey>& keys,
                      const std::vector<CarriedList>& lists, CarriedKept& state) {
     FormValues& v = p.values();

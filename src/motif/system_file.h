@@ -40,7 +40,7 @@ struct BoundKey {
 // Reads `path` with `parse` onto the page: each key line onto its field, as the file orders
 // them (a field's change hook runs as its value lands), then the carried lists. The lists
 // read before an error stay on the page; the error goes on, and `state` then holds no file.
-void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(std::string_view),
+void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(std::string),
                      const std::vector<FormatKey>& format, const std::vector<BoundKey>& keys,
                      const std::vector<CarriedList>& lists, CarriedKept& state);
 // Writes the page over `path`, the file `state` holds: the keys and lists the player changed

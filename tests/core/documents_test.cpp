@@ -72,7 +72,7 @@ TEST(Documents, ASaveWritesWhatThePlayerChangedAndNothingElse) {
         // A key the file lacks goes under its section's last key, above the comments.
         {"mugen.cfg", "Setup", "[Options]\nLife = 100\n; Team options\n\n[Rules]\nGameType = VS\n",
          [](Program& p) { p.values().setText(ctl::EditOptTime, "60", Origin::User); },
-         "[Options]\nLife = 100\nTIME=60\n; Team options\n\n[Rules]\nGameType = VS\n"},
+         "[Options]\nLife = 100\nTime=60\n; Team options\n\n[Rules]\nGameType = VS\n"},
         // A blank font loses its line, but not the comment behind it.
         {"fight.def", "Fight",
          "[Files]\r\nsff = fight.sff\r\nfont1 = f.fnt ; big\r\nfont2 = g.fnt\r\n",

@@ -87,7 +87,7 @@ TEST(FightFile, AnEditChangesOnlyItsOwnLines) {
         {"cleared font", [](FormValues& v) { v.setText(ctl::FgtEditFont1, ""); },
          "font1 = font/jg.fnt\r\n", ""},
         {"font the file lacks", [](FormValues& v) { v.setText(ctl::FgtEditFont2, "FONT\\B.FNT"); },
-         "common.snd = common.snd\r\n", "common.snd = common.snd\r\nFONT2=FONT\\B.FNT\r\n"},
+         "common.snd = common.snd\r\n", "common.snd = common.snd\r\nfont2=FONT\\B.FNT\r\n"},
         {"one list line",
          [](FormValues& v) {
              v.setLines(ctl::MemoName, {"[Name]", "p1.pos = 1,1", ""});

@@ -47,13 +47,22 @@ TEST(IniDocument, EveryRealFileComesBackByteForByte) {
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
         std::string name = entry.path().filename().string();
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        IniDocument (*parse)(std::string_view) = nullptr;
+        IniDocument (*parse)(std::string) = nullptr;
         if (name == "mugen.cfg") parse = ParseMugenCfg;
         if (name == "system.def") parse = ParseSystemDef;
         if (name == "fight.def") parse = ParseFightDef;
         if (!parse) continue;
         std::string bytes = ReadAll(entry.path());
         EXPECT_EQ(parse(bytes).Print(), bytes) << entry.path();
+        // Every value changed and set back: put together line by line, the bytes are the same.
+        IniDocument doc = parse(bytes);
+        for (size_t i = 0; i < doc.size(); ++i) {
+            if (doc.lines()[i].kind != IniDocument::Kind::Key) continue;
+            const std::string was(doc.value(i));
+            ASSERT_TRUE(doc.setValue(i, "x" + was + "x"));
+            doc.setValue(i, was);
+        }
+        EXPECT_EQ(doc.Print(), bytes) << entry.path();
         ++files;
     }
     EXPECT_GT(files, 10);
@@ -122,12 +131,25 @@ TEST(IniDocument, KeysTheFileLacksAreAdded) {
     const Case cases[] = {
         // After the last line of the section that holds something, above its comments.
         {"[Options]\r\nLife=1\r\n; about Sound\r\n\r\n[Sound]\r\n", "OPTIONS", "TIME",
-         "[Options]\r\nLife=1\r\nTIME=9\r\n; about Sound\r\n\r\n[Sound]\r\n"},
+         "[Options]\r\nLife=1\r\nTime=9\r\n; about Sound\r\n\r\n[Sound]\r\n"},
         // Under a header with nothing below it.
         {"[Options]\n\n[Sound]\n", "OPTIONS", "TIME", "[Options]\nTIME=9\n\n[Sound]\n"},
         // A new section at the end, after a blank line, in the file's own line end.
-        {"[Options]\nLife=1", "SOUND", "WAVVOLUME", "[Options]\nLife=1\n\n[SOUND]\nWAVVOLUME=9\n"},
+        {"[Options]\nLIFE=1", "SOUND", "WAVVOLUME", "[Options]\nLIFE=1\n\n[SOUND]\nWAVVOLUME=9\n"},
         {"", "OPTIONS", "TIME", "[OPTIONS]\r\nTIME=9\r\n"},
+        // A new key is spelt as the section writes its keys, else as the file does, and as
+        // the file writes the same key elsewhere.
+        {"[Options]\nlife=1\n", "OPTIONS", "TIME", "[Options]\nlife=1\ntime=9\n"},
+        {"[Options]\nLIFE=1\n", "OPTIONS", "TIME", "[Options]\nLIFE=1\nTIME=9\n"},
+        {"[Options]\nLife=1\nTeam.1vs2Life=1\n", "OPTIONS", "TEAM.LOSEONKO",
+         "[Options]\nLife=1\nTeam.1vs2Life=1\nTeam.Loseonko=9\n"},
+        {"[Options]\nLife=1\n[Sound]\nsound=1\n", "SOUND", "WAVVOLUME",
+         "[Options]\nLife=1\n[Sound]\nsound=1\nwavvolume=9\n"},
+        {"[Options]\nlife=1\nTime=1\ngamespeed=0\n[Sound]\n", "SOUND", "WAVVOLUME",
+         "[Options]\nlife=1\nTime=1\ngamespeed=0\n[Sound]\nwavvolume=9\n"},
+        {"[Options]\nGameSpeed=1\n[Config]\n", "CONFIG", "GAMESPEED",
+         "[Options]\nGameSpeed=1\n[Config]\nGameSpeed=9\n"},
+        {"[Options]\nLife=1", "SOUND", "WAVVOLUME", "[Options]\nLife=1\n\n[SOUND]\nWavvolume=9\n"},
     };
     for (const Case& c : cases) {
         IniDocument doc = ParseMugenCfg(c.bytes);

@@ -145,13 +145,13 @@ TEST(SystemFile, AnEditChangesOnlyItsOwnLines) {
          "font3=font/jg.fnt\r\n", ""},
         {"font the file lacks, in its last [Files]",
          [](FormValues& v) { v.setText(ctl::SysEditFont2, "FONT\\B.FNT"); }, "",
-         "FONT2=FONT\\B.FNT\r\n"},
+         "font2=FONT\\B.FNT\r\n"},
         {"switch whose value was no choice (the demo's OFF stayed)",
          [](FormValues& v) { v.setIndex(ctl::SysComboWrapping, 0, Origin::User); }, "wrapping = 2",
          "wrapping = 1"},
         {"key the section lacks, before the list that follows",
          [](FormValues& v) { v.setText(ctl::SysEditTitleOffset, "1,1"); }, "cell.size = 25,25\r\n",
-         "cell.size = 25,25\r\nTITLE.OFFSET=1,1\r\n"},
+         "cell.size = 25,25\r\ntitle.offset=1,1\r\n"},
         {"one list line",
          [](FormValues& v) {
              Lines l = v.lines(ctl::MemoTitleBG);
