@@ -31,13 +31,16 @@ cmp -s "$demo/chars/ryo/ryo.sff" "$work/mugen/chars/ryo/ryo.sff" || { echo "inst
 added=$(diff <(echo "$before") "$work/mugen/data/select.def" | grep -c '^>' || true)
 [ "$added" -eq 1 ] || { echo "install: $added roster lines added"; exit 1; }
 grep -q '^ryo\\ryo.def,' "$work/mugen/data/select.def" || { echo "install: no roster line"; exit 1; }
-grep -q 'chars\\ryo\\' "$work/out" || { cat "$work/out"; echo "install: not said where"; exit 1; }
+grep -q 'chars/ryo/' "$work/out" || { cat "$work/out"; echo "install: not said where"; exit 1; }
 
 # A folder name outside ASCII is kept, whatever the locale the command runs in.
 env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C "$program" --install "$work/named.zip" \
   --engine "$work/mugen" >"$work/out" 2>&1 || { cat "$work/out"; echo "install: named.zip"; exit 1; }
 [ -f "$work/mugen/chars/$(printf '\343\203\252\343\203\247\343\202\246')/ryo.sff" ] ||
   { ls "$work/mugen/chars"; echo "install: the folder's name was not kept"; exit 1; }
+# ...and said as it is on disk, in UTF-8.
+grep -q "chars/$(printf '\343\203\252\343\203\247\343\202\246')/" "$work/out" ||
+  { cat "$work/out"; echo "install: the folder's name was not said as on disk"; exit 1; }
 
 rm "$work/out"
 snapshot() { (cd "$work" && find . -path ./out -prune -o -print | sort && cat mugen/data/select.def); }

@@ -9,9 +9,7 @@
 namespace quarlen {
 
 std::string FileShown(Program& p, const std::string& path) {
-    const std::string& dir = p.state().MugenDir;
-    if (!dir.empty() && path.compare(0, dir.size(), dir) == 0) return path.substr(dir.size());
-    return DisplayPath(path);
+    return DisplayPathBelow(p.state().MugenDir, path);
 }
 
 std::string SectionAsWritten(const IniDocument& doc, size_t line) {

@@ -58,13 +58,7 @@ struct SaveReport {
 
 // A path as the player knows it: below the engine folder.
 std::string Shown(Program& p, const std::string& path) {
-    // As on disk ("data/select.def"), below the engine folder when it is in it.
-    const std::string shown = DisplayPath(path);
-    const std::string& dir = p.state().MugenDir;
-    if (dir.empty()) return shown;
-    const std::string base = DisplayPath(dir);
-    if (shown.compare(0, base.size(), base) == 0) return shown.substr(base.size());
-    return shown;
+    return DisplayPathBelow(p.state().MugenDir, path);
 }
 
 std::string Joined(const std::vector<std::string>& parts, const char* between) {

@@ -117,9 +117,7 @@ void FormShow(Program& p) {
             if (!v.checked(file->pageSwitch)) continue;
             std::optional<std::string> path = file->path(p);
             if (!path || FileExists(*path)) continue;
-            std::string shown = DisplayPath(*path), base = DisplayPath(s.MugenDir);
-            if (shown.compare(0, base.size(), base) == 0) shown.erase(0, base.size());
-            missing.push_back(shown);
+            missing.push_back(DisplayPathBelow(s.MugenDir, *path));
         }
         if (!missing.empty()) {
             std::string files;

@@ -14,6 +14,7 @@
 #include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "platform/places.h"
 #include "roster/check_program.h"
 #include "text/encoding.h"
@@ -110,7 +111,9 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
         std::optional<std::string> why = Unread(p, page, relative, shownBy[page]);
         if (why) {
             unreadFiles.push_back(UpperCase(relative));
-            err << "Could not read " << Cp1252ToUtf8(relative) << ": " << Cp1252ToUtf8(*why)
+            err << ForTerminal("Could not read " +
+                               DisplayPathBelow(p.state().MugenDir, p.state().MugenDir + relative) +
+                               ": " + *why)
                 << '\n';
             ++unread;
         }
@@ -129,13 +132,13 @@ int RunCheckCommand(const std::string& engineFolder, std::ostream& out, std::ost
                    unreadFiles.end();
     });
     for (const std::string& line : roster::ReportLines(p.values(), input, report))
-        out << Cp1252ToUtf8(line) << '\n';
+        out << ForTerminal(line) << '\n';
     if (unread == 0) {
-        out << Cp1252ToUtf8(roster::ReportSummary(p.values(), report)) << '\n';
+        out << ForTerminal(roster::ReportSummary(p.values(), report)) << '\n';
         return report.errors() > 0 ? 1 : 0;
     }
     if (!report.problems.empty())
-        out << Cp1252ToUtf8(roster::ReportSummary(p.values(), report)) << "; ";
+        out << ForTerminal(roster::ReportSummary(p.values(), report)) << "; ";
     out << "not checked: " << unread << " engine file(s) could not be read\n";
     return 2;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/locale.h"
 #include "platform/platform.h"
 
 namespace quarlen {
@@ -18,7 +19,7 @@ class HeadlessPlatform : public Platform {
     ModalResult showModal(const std::string&) override { return ModalResult::Cancel; }
     void closeModal(const std::string&, ModalResult) override {}
     void showError(const std::string& message) override {
-        err_ << message << '\n';
+        err_ << ForTerminal(message) << '\n';
         shown.push_back(message);
     }
     int ask(const Question& q) override { return static_cast<int>(q.answers.size()) - 1; }

@@ -15,6 +15,7 @@
 #include "install/unpack.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "platform/places.h"
 #include "text/encoding.h"
 #include "text/text.h"
@@ -64,7 +65,7 @@ int RunInstallCommand(const std::vector<std::string>& archives, const std::strin
 
     int status = 0;
     bool rows = false;
-    auto say = [&](std::ostream& to, const std::string& text) { to << Cp1252ToUtf8(text) << '\n'; };
+    auto say = [&](std::ostream& to, const std::string& text) { to << ForTerminal(text) << '\n'; };
     for (const std::string& archive : archives) {
         try {
             install::Plan plan =

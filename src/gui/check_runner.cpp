@@ -38,6 +38,8 @@ void CheckRunner::markRows(QWidget* window) {
         QIcon note = view->style()->standardIcon(QStyle::SP_MessageBoxInformation);
         models_.emplace_back(model);
         model->addRowLook([this, grid, error, note](int row, int column, int role) -> QVariant {
+            // The icon stands on the name; the warning is every cell's tool tip and description,
+            // so a screen reader says it wherever the row is read.
             if (role == Qt::DecorationRole && column != 0) return {};
             roster::RowMark mark = roster::RowProblems(program_, grid, row);
             if (mark.text.empty()) return {};

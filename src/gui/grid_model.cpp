@@ -46,7 +46,8 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int row = gridRow(index.row());
-    if (role == Qt::DecorationRole || role == Qt::ToolTipRole) {
+    if (role == Qt::DecorationRole || role == Qt::ToolTipRole ||
+        role == Qt::AccessibleDescriptionRole) {
         for (const RowLook& look : looks_) {
             QVariant shown = look(row, index.column(), role);
             if (shown.isValid()) return shown;
@@ -190,7 +191,7 @@ void GridModel::refreshLooks() {
     int rows = rowCount(), cols = columnCount();
     if (rows > 0 && cols > 0)
         emit dataChanged(index(0, 0), index(rows - 1, cols - 1),
-                         {Qt::DecorationRole, Qt::ToolTipRole});
+                         {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 }  // namespace quarlen::gui

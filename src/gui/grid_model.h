@@ -57,7 +57,8 @@ class GridModel : public QAbstractTableModel {
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
-    // What a row shows beside its text (an icon, a tool tip), by its grid row; an invalid
+    // What a row shows beside its text (an icon, a tool tip, the description a screen reader
+    // reads), by its grid row; an invalid
     // value leaves the cell as it is. Looks added first win (a problem's mark over the
     // character's portrait).
     using RowLook = std::function<QVariant(int row, int column, int role)>;

@@ -8,6 +8,7 @@
 #include "app/history.h"
 #include "app/program.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
 #include "roster/stage_list.h"
@@ -31,12 +32,12 @@ const char* KindId(ItemKind kind) {
     return "";
 }
 
-// Where an item goes, below the engine folder.
+// Where an item goes, below the engine folder, as it is named on disk once installed.
 std::string Place(const Item& item) {
-    if (!item.folder.empty()) return item.parent + "\\" + item.folder + "\\";
+    if (!item.folder.empty()) return DisplaySeparators(item.parent + "\\" + item.folder + "\\");
     if (item.kind == ItemKind::Font && !item.files.empty())
-        return item.parent + "\\" + item.files.front().target;
-    return item.parent + "\\";
+        return DisplaySeparators(item.parent + "\\" + item.files.front().target);
+    return DisplaySeparators(item.parent + "\\");
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ std::string DoneText(const FormValues& v, const Plan& plan, bool undoable) {
     for (const Item& item : plan.items) {
         what += (what.empty() ? "" : ", ") + item.name() + " (" + Place(item) + ")";
         if (places.insert(item.parent).second)
-            where += (where.empty() ? "" : ", ") + item.parent + "\\";
+            where += (where.empty() ? "" : ", ") + DisplaySeparators(item.parent + "\\");
     }
     return Tr(v, undoable ? "install.done" : "install.done.command",
               {ArchiveName(plan.archive), what, where});

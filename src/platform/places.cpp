@@ -57,6 +57,12 @@ void MakeFolders(const std::string& folder) {
         throw IoError(folder, std::string("create the folder (") + std::strerror(errno) + ")");
 }
 
+std::string DisplaySeparators(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
 std::string DisplayPath(const std::string& path) {
     if (path.empty()) return path;
     std::string shown = ProgramPath(HostPath(path));

@@ -28,4 +28,21 @@ void MakeFolders(const std::string& folder);
 // Names that do not exist keep their spelling; a trailing separator is kept.
 std::string DisplayPath(const std::string& path);
 
+// A program-form path with the separators DisplayPath gives ("chars\ryo\" -> "chars/ryo/"),
+// its names spelt as they are: for a path not on disk yet, or one whose names the caller
+// took from the disk.
+std::string DisplaySeparators(std::string path);
+
+// A program-form path as DisplayPath shows it, below `folder` (program form) when it is in
+// it (the engine folder and its "DATA\SELECT.DEF" -> "data/select.def"), whole otherwise.
+inline std::string DisplayPathBelow(std::string folder, const std::string& path) {
+    std::string shown = DisplayPath(path);
+    if (folder.empty()) return shown;
+    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    const std::string base = DisplayPath(folder);
+    if (shown.size() > base.size() && shown.compare(0, base.size(), base) == 0)
+        return shown.substr(base.size());
+    return shown;
+}
+
 }  // namespace quarlen

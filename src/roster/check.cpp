@@ -7,6 +7,7 @@
 #include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/places.h"
 #include "roster/char_def.h"
 #include "text/text.h"
 
@@ -53,13 +54,23 @@ class Checker {
         }
         engineFile(in_.selectFile, "SELECT", CheckPlace::Select);
         if (!roster() || !stages()) report_.cancelled = true;
+        if (!report_.cancelled) nameAsOnDisk();
         return std::move(report_);
     }
 
   private:
     void add(CheckKind kind, CheckPlace place, int row, std::string file, std::string key = {},
              int otherRow = -1) {
-        report_.problems.push_back({kind, place, row, std::move(file), std::move(key), otherRow});
+        report_.problems.push_back(
+            {kind, place, row, std::move(file), std::move(key), otherRow, std::string()});
+    }
+
+    // Each problem's file as the player finds it, once per check and off the window's
+    // thread: the report and the rows' marks then show it without looking again.
+    void nameAsOnDisk() {
+        ResolutionScope scope;
+        for (CheckProblem& problem : report_.problems)
+            problem.shown = DisplayPathBelow(in_.mugenDir, in_.mugenDir + problem.file);
     }
 
     bool stopped(size_t row) const {

@@ -39,6 +39,7 @@ struct CheckProblem {
     std::string file;   // the file concerned, below the engine folder
     std::string key;    // a resource's key ("SPR", "FONT1"), or "SELECT", "MOTIF", "FIGHT"
     int otherRow = -1;  // a character listed twice: the row that lists it first
+    std::string shown;  // `file` as on disk, below the engine folder ("chars/kfm/kfm.def")
     bool operator==(const CheckProblem&) const = default;
 };
 

@@ -10,6 +10,8 @@
 #include "app/controls/setup.h"
 #include "app/grid_filter.h"
 #include "app/program.h"
+#include "platform/files.h"
+#include "platform/places.h"
 #include "roster/roster_insert.h"
 #include "text/encoding.h"
 #include "text/text.h"
@@ -70,25 +72,42 @@ std::string rowWord(const FormValues& v, int row) {
     return Tr(v, "check.row", {std::to_string(row + 1)});
 }
 
-// The file and the place in it that names the problem's file.
-std::string where(const FormValues& v, const CheckInput& in, const CheckProblem& problem) {
+// The engine files a report names, as on disk.
+struct ShownFiles {
+    std::string select, motif, fight, cfg;
+    explicit ShownFiles(const CheckInput& in) {
+        ResolutionScope folders;
+        auto shown = [&in](const std::string& file) {
+            return DisplayPathBelow(in.mugenDir, in.mugenDir + file);
+        };
+        select = shown(in.selectFile);
+        motif = shown(in.motifFile);
+        fight = shown(in.fightFile);
+        cfg = shown("data\\mugen.cfg");
+    }
+};
+
+// The file and the place in it that names the problem's file. A roster row's entry is
+// quoted as the roster has it.
+std::string where(const FormValues& v, const CheckInput& in, const ShownFiles& files,
+                  const CheckProblem& problem) {
     switch (problem.place) {
         case CheckPlace::Roster: {
             std::string entry = static_cast<size_t>(problem.row) < in.roster.size()
                                     ? in.roster[static_cast<size_t>(problem.row)].entry
                                     : std::string();
-            return in.selectFile + ", [Characters] " + rowWord(v, problem.row) + " (" + entry + ")";
+            return files.select + ", [Characters] " + rowWord(v, problem.row) + " (" + entry + ")";
         }
         case CheckPlace::Stages:
-            return in.selectFile + ", [ExtraStages] " + rowWord(v, problem.row);
+            return files.select + ", [ExtraStages] " + rowWord(v, problem.row);
         case CheckPlace::Select:
-            return in.motifFile + ", SELECT";
+            return files.motif + ", SELECT";
         case CheckPlace::Motif:
-            return problem.key == "MOTIF" ? "data\\mugen.cfg, MOTIF"
-                                          : in.motifFile + ", " + problem.key;
+            return problem.key == "MOTIF" ? files.cfg + ", MOTIF"
+                                          : files.motif + ", " + problem.key;
         case CheckPlace::Fight:
-            return problem.key == "FIGHT" ? in.motifFile + ", FIGHT"
-                                          : in.fightFile + ", " + problem.key;
+            return problem.key == "FIGHT" ? files.motif + ", FIGHT"
+                                          : files.fight + ", " + problem.key;
     }
     return {};
 }
@@ -257,7 +276,8 @@ std::string KindCaption(const FormValues& v, CheckKind kind) {
 }
 
 std::string ProblemText(const FormValues& v, const CheckProblem& problem) {
-    std::string text = KindCaption(v, problem.kind) + ": " + problem.file;
+    std::string text = KindCaption(v, problem.kind) + ": " +
+                       (problem.shown.empty() ? problem.file : problem.shown);
     if (problem.otherRow >= 0) text += " (" + rowWord(v, problem.otherRow) + ")";
     return text;
 }
@@ -275,9 +295,10 @@ std::vector<const CheckProblem*> GroupedProblems(const CheckReport& report) {
 std::vector<std::string> ReportLines(const FormValues& v, const CheckInput& in,
                                      const CheckReport& report) {
     std::vector<std::string> lines;
+    const ShownFiles files(in);
     for (const CheckProblem* problem : GroupedProblems(report)) {
         std::string line = IsNote(problem->kind) ? Tr(v, "check.note") + ": " : "";
-        lines.push_back(line + where(v, in, *problem) + ": " + ProblemText(v, *problem));
+        lines.push_back(line + where(v, in, files, *problem) + ": " + ProblemText(v, *problem));
     }
     return lines;
 }

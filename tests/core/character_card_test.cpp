@@ -62,7 +62,7 @@ TEST(CharacterCard, TellsWhatTheDefinitionSaysAndWhichFilesAreThere) {
     EXPECT_FALSE(ghost.defPresent);
     EXPECT_EQ(ghost.defFile, "chars\\ghost\\ghost.def");
     ASSERT_EQ(ghost.findings.size(), 1u);
-    EXPECT_NE(ghost.findings[0].find("chars\\ghost\\ghost.def"), std::string::npos);
+    EXPECT_NE(ghost.findings[0].find(test::Shown("chars/ghost/ghost.def")), std::string::npos);
 
     EXPECT_FALSE(Settled(h.p(), 2).character) << "a slot names no character";
     EXPECT_FALSE(Settled(h.p(), 7).character);

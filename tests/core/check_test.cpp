@@ -119,33 +119,54 @@ TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
     int status = in.check(out);
 
     EXPECT_EQ(status, 1);
-    const std::string sel = "data\\SELECT.DEF, ";
+    // Files are named as they are on disk; a roster row's entry as the roster has it.
+    auto d = [](const char* path) { return test::Shown(path); };
+    const std::string sel = d("data/select.def") + ", ";
     EXPECT_EQ(
         out,
         (Lines{
-            sel + "[Characters] row 5 (ghost): Character file not found: chars\\ghost\\ghost.def",
-            sel + "[Characters] row 10 (../../outside/outside.def): Character file not found: "
-                  "chars\\..\\..\\outside\\outside.def",
-            sel + "[Characters] row 7 (locked/locked.def): Character file cannot be read: "
-                  "chars\\locked\\locked.def",
+            sel + "[Characters] row 5 (ghost): Character file not found: " +
+                d("chars/ghost/ghost.def"),
+            sel + "[Characters] row 10 (../../outside/outside.def): Character file not found: " +
+                d("chars/../../outside/outside.def"),
+            sel + "[Characters] row 7 (locked/locked.def): Character file cannot be read: " +
+                d("chars/locked/locked.def"),
             sel +
-                "[Characters] row 6 (bad): This character is not compatible with Mugen 2000.07.31: "
-                "chars\\bad\\bad.def",
-            sel + "[Characters] row 8 (kfm): Character's stage not found: stages\\gone.def",
-            sel + "[Characters] row 9 (KFM/KFM.DEF): Character's music not found: sound/none.mp3",
-            sel + "[ExtraStages] row 2: Stage file not found: STAGES\\GONE.DEF",
-            sel + "[ExtraStages] row 4: Stage file cannot be read: STAGES\\LOCKED.DEF",
-            sel + "[ExtraStages] row 3: This Stage is not compatible with Mugen 2000.07.31: "
-                  "STAGES\\PLAIN.DEF",
-            "DATA\\SYSTEM.DEF, FONT2: Resource file not found: FONT\\GONE.FNT",
-            "DATA\\FIGHT.DEF, COMMON.SND: Resource file not found: DATA\\COMMON.SND",
-            "note: " + sel +
-                "[Characters] row 8 (kfm): Character listed twice: chars\\kfm\\kfm.def (row 1)",
-            "note: " + sel +
-                "[Characters] row 9 (KFM/KFM.DEF): Character listed twice: "
-                "chars\\KFM\\KFM.DEF (row 1)",
+                "[Characters] row 6 (bad): This character is not compatible with Mugen "
+                "2000.07.31: " +
+                d("chars/bad/bad.def"),
+            sel + "[Characters] row 8 (kfm): Character's stage not found: " + d("stages/gone.def"),
+            sel + "[Characters] row 9 (KFM/KFM.DEF): Character's music not found: " +
+                d("sound/none.mp3"),
+            sel + "[ExtraStages] row 2: Stage file not found: " + d("stages/GONE.DEF"),
+            sel + "[ExtraStages] row 4: Stage file cannot be read: " + d("stages/locked.def"),
+            sel + "[ExtraStages] row 3: This Stage is not compatible with Mugen 2000.07.31: " +
+                d("stages/plain.def"),
+            d("data/system.def") + ", FONT2: Resource file not found: " + d("font/GONE.FNT"),
+            d("data/fight.def") + ", COMMON.SND: Resource file not found: " + d("data/COMMON.SND"),
+            "note: " + sel + "[Characters] row 8 (kfm): Character listed twice: " +
+                d("chars/kfm/kfm.def") + " (row 1)",
+            "note: " + sel + "[Characters] row 9 (KFM/KFM.DEF): Character listed twice: " +
+                d("chars/kfm/kfm.def") + " (row 1)",
             "11 problem(s), 2 note(s)",
         }));
+}
+
+// Names outside ASCII reach the terminal as UTF-8 (the test runs under a UTF-8 or an ASCII
+// locale), spelt as on disk: the roster's "Z\xE9" is the folder "z\xC3\xA9".
+TEST(RosterCheck, NamesOutsideAsciiAreShownAsOnDiskInUtf8) {
+    Install in({"Z\xE9", "M\xFCller;M\xFCller"});
+    in.put("chars/z\xC3\xA9/z\xC3\xA9.def", {"[Info]", "name = Z"});
+    Lines out;
+    EXPECT_EQ(in.check(out), 1);
+    const std::string sel = test::Shown("data/select.def") + ", [Characters] ";
+    EXPECT_EQ(out, (Lines{sel + "row 6 (M\xC3\xBCller): Character file not found: " +
+                              test::Shown("chars/M\xC3\xBCller/M\xC3\xBCller.def"),
+                          sel +
+                              "row 5 (Z\xC3\xA9): This character is not compatible with Mugen "
+                              "2000.07.31: " +
+                              test::Shown("chars/z\xC3\xA9/z\xC3\xA9.def"),
+                          "2 problem(s), 0 note(s)"}));
 }
 
 TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
@@ -157,10 +178,10 @@ TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
     const Case cases[] = {
         {"data/mugen.cfg",
          {"[Options]", "motif = data/none.def"},
-         "data\\mugen.cfg, MOTIF: Engine file not found: DATA\\NONE.DEF"},
+         test::Shown("data/mugen.cfg, MOTIF: Engine file not found: data/NONE.DEF")},
         {"data/system.def",
          {"[Files]", "select = select.def", "fight = nofight.def"},
-         "DATA\\SYSTEM.DEF, FIGHT: Engine file not found: DATA\\NOFIGHT.DEF"},
+         test::Shown("data/system.def, FIGHT: Engine file not found: data/NOFIGHT.DEF")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -176,8 +197,9 @@ TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
     fs::remove(in.root() / "data/select.def");
     Lines out;
     EXPECT_EQ(in.check(out), 1);
-    EXPECT_EQ(out, (Lines{"DATA\\SYSTEM.DEF, SELECT: Engine file not found: data\\SELECT.DEF",
-                          "1 problem(s), 0 note(s)"}));
+    EXPECT_EQ(out,
+              (Lines{test::Shown("data/system.def, SELECT: Engine file not found: data/SELECT.DEF"),
+                     "1 problem(s), 0 note(s)"}));
 }
 
 // The folder may be named from the current one, with "." and ".." on the way: it is made
@@ -212,8 +234,8 @@ TEST(RosterCheck, AnExtraStageIsItsFileWithoutItsParameters) {
     in.put("stages/Mountainside Temple.def", {"[Info]", "name = \"Mountainside Temple\""});
     Lines out;
     EXPECT_EQ(in.check(out), 1);
-    EXPECT_EQ(out, (Lines{"data\\SELECT.DEF, [ExtraStages] row 3: Stage file not found: "
-                          "STAGES\\GONE.DEF",
+    EXPECT_EQ(out, (Lines{test::Shown("data/select.def, [ExtraStages] row 3: Stage file not found: "
+                                      "stages/GONE.DEF"),
                           "1 problem(s), 0 note(s)"}));
 }
 
@@ -234,18 +256,19 @@ TEST(RosterCheck, ARosterOrMotifItCannotReadEndsTheCheckWith2) {
              const std::string why =
                  ": the folder \"" + (in.root() / "data").string() + "\" is a link to \"" +
                  fs::canonical(in.dir.path() / "data").string() + "\", outside the engine folder";
-             return Lines{"Could not read DATA\\SYSTEM.DEF" + why,
-                          "Could not read data\\SELECT.DEF" + why};
+             return Lines{"Could not read " + test::Shown("data/system.def") + why,
+                          "Could not read " + test::Shown("data/select.def") + why};
          }},
         {"an empty roster",
          [](Install& in) {
              test::WriteBytes(in.root() / "data/select.def", "\r\n  \r\n");
-             return Lines{"Could not read data\\SELECT.DEF: it is empty"};
+             return Lines{"Could not read " + test::Shown("data/select.def") + ": it is empty"};
          }},
         {"a binary motif",
          [](Install& in) {
              test::WriteBytes(in.root() / "data/system.def", std::string("SPR\0\x01\0\0", 7));
-             return Lines{"Could not read DATA\\SYSTEM.DEF: it is not a text file"};
+             return Lines{"Could not read " + test::Shown("data/system.def") +
+                          ": it is not a text file"};
          }},
     };
     for (const Case& c : cases) {
@@ -278,13 +301,15 @@ TEST(RosterCheck, AFolderItMayNotOpenIsNotReadNotMissing) {
         fs::permissions(locked, fs::perms::owner_all);
         EXPECT_EQ(status, 2);
         EXPECT_EQ(out, Lines{"not checked: 2 engine file(s) could not be read"});
-        for (const char* file : {"DATA\\SYSTEM.DEF: \"", "data\\SELECT.DEF: \""})
-            EXPECT_EQ(std::count_if(
-                          err.begin(), err.end(),
-                          [&](const std::string& line) {
-                              return line.rfind(std::string("Could not read ") + file, 0) == 0 &&
-                                     line.find("(Permission denied)") != std::string::npos;
-                          }),
+        // A folder that may not be listed keeps the names below it as the files spell them.
+        for (const char* file : {"DATA/SYSTEM.DEF: \"", "DATA/SELECT.DEF: \""})
+            EXPECT_EQ(std::count_if(err.begin(), err.end(),
+                                    [&](const std::string& line) {
+                                        return UpperCase(line).rfind(
+                                                   "COULD NOT READ " + test::Shown(file), 0) == 0 &&
+                                               line.find("(Permission denied)") !=
+                                                   std::string::npos;
+                                    }),
                       1)
                 << file;
     }
@@ -298,7 +323,7 @@ TEST(RosterCheck, ALinkThatLoopsIsSaidToLoop) {
     fs::create_symlink("select.def", in.root() / "data/select.def");
     Lines out, err;
     EXPECT_EQ(in.check(out, &err), 2);
-    const std::string said = "Could not read data\\SELECT.DEF: the link \"" +
+    const std::string said = "Could not read " + test::Shown("data/select.def") + ": the link \"" +
                              (in.root() / "data/select.def").string() +
                              "\" loops, it leads back to itself";
     EXPECT_EQ(std::count(err.begin(), err.end(), said), 1) << said;
@@ -358,10 +383,11 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
     EXPECT_EQ(roster::RowProblems(p, ctl::RosterGrid, 0).text, "");  // kfm, listed first
     roster::RowMark ghost = roster::RowProblems(p, ctl::RosterGrid, 4);
     EXPECT_TRUE(ghost.error);
-    EXPECT_EQ(ghost.text, "Character file not found: chars\\ghost\\ghost.def");
+    EXPECT_EQ(ghost.text, "Character file not found: " + test::Shown("chars/ghost/ghost.def"));
     roster::RowMark twice = roster::RowProblems(p, ctl::RosterGrid, 5);
     EXPECT_FALSE(twice.error);
-    EXPECT_EQ(twice.text, "Character listed twice: chars\\kfm\\kfm.def (row 1)");
+    EXPECT_EQ(twice.text,
+              "Character listed twice: " + test::Shown("chars/kfm/kfm.def") + " (row 1)");
 
     // The ghost row moves up: its mark and its problem go with it.
     v.setSelectedRow(ctl::RosterGrid, 4);

@@ -67,7 +67,7 @@ class InstallWindowTest : public QObject {
         QTRY_COMPARE(h->platform().questions.size(), size_t(1));
         const std::string asked = h->platform().questions[0].text;
         QVERIFY2(asked.find("New Fighter") != std::string::npos, asked.c_str());
-        QVERIFY2(asked.find("chars\\Newbie\\") != std::string::npos, asked.c_str());
+        QVERIFY2(asked.find(test::Shown("chars/Newbie/")) != std::string::npos, asked.c_str());
         QTRY_COMPARE(roster->model()->rowCount(), rows + 1);
         QCOMPARE(Cell(roster, 0, 3), QString("Newbie\\newbie.def"));
         QVERIFY(fs::is_regular_file(h->engine() / "chars/Newbie/newbie.sff"));

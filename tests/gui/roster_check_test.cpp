@@ -1,6 +1,7 @@
 // The roster check in the real window, offscreen: it runs by itself after the roster loads,
 // marks the broken row with an icon and the reason, and the report's double click selects
 // that row on its page.
+#include <QAccessible>
 #include <QDialog>
 #include <QIcon>
 #include <QListWidget>
@@ -47,15 +48,31 @@ class RosterCheckTest : public QObject {
         auto* grid = h->find<QTableView>(ctl::RosterGrid);
         QAbstractItemModel* m = grid->model();
         QVERIFY(m->index(3, 0).data(Qt::DecorationRole).value<QIcon>().isNull() == false);
-        QVERIFY(
-            m->index(3, 0).data(Qt::ToolTipRole).toString().contains("chars\\ghost\\ghost.def"));
+        const QString ghost = QString::fromStdString(test::Shown("chars/ghost/ghost.def"));
+        QVERIFY(m->index(3, 0).data(Qt::ToolTipRole).toString().contains(ghost));
         QVERIFY(!m->index(3, 1).data(Qt::DecorationRole).isValid());  // the icon is on the name
         // kfm is fine: no mark, only its portrait.
         QCOMPARE(m->index(0, 0).data(Qt::ToolTipRole), m->index(0, 0).data());
-        // The tool tip follows the chosen caption set.
-        h->program().values().setIndex(ctl::LanguageChoice, 1, Origin::User);
-        QCOMPARE(m->index(3, 0).data(Qt::ToolTipRole).toString(),
-                 QString("Character file not found: chars\\ghost\\ghost.def"));
+        // The tool tip follows the chosen caption set, and a screen reader reads the same
+        // warning as the description of each of the row's cells (none on a sound row).
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        auto described = [&](int row, int column) {
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+            return cell ? cell->text(QAccessible::Description) : QString("(no cell)");
+        };
+        const struct {
+            int set;
+            const char* warning;
+        } sets[] = {{1, "Character file not found"}, {0, "Fichier du personnage introuvable"}};
+        for (const auto& [set, warning] : sets) {
+            h->program().values().setIndex(ctl::LanguageChoice, set, Origin::User);
+            const QString expected = m->index(3, 0).data(Qt::ToolTipRole).toString();
+            QVERIFY2(expected.startsWith(QString::fromUtf8(warning)) && expected.endsWith(ghost),
+                     qPrintable(expected));
+            for (int column : {0, 3}) QCOMPARE(described(3, column), expected);
+            QCOMPARE(described(0, 0), QString());
+        }
     }
 
     void theReportsDoubleClickSelectsTheRow() {

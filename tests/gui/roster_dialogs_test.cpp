@@ -117,7 +117,10 @@ class RosterDialogsTest : public QObject {
             listed = list->count();
             // kfm and zeta are in the roster already ("kfm" names kfm\kfm.def): only ryo is
             // new, and it stays marked.
-            QVERIFY(list->item(0)->text().contains("ryo"));
+            // Shown as on disk: the whole path with "/", each name in its own letter case.
+            QCOMPARE(
+                list->item(0)->text(),
+                QString::fromStdString(test::Shown((h->engine() / "chars/ryo/ryo.def").string())));
             QCOMPARE(list->item(0)->checkState(), Qt::Checked);
             QTest::mouseClick(in<QPushButton>("TfAutoSearch", "BitBtn1"), Qt::LeftButton);
         });

@@ -140,7 +140,7 @@ class RosterGridTest : public QObject {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                           grid->visualRect(grid->model()->index(1, 1)).center());
         QTRY_COMPARE(h->find<QLabel>("CharacterCard_def")->text().left(17),
-                     QString("chars\\alpha\\alpha"));
+                     QString::fromStdString(test::Shown("chars/alpha/alpha")));
         click(ctl::RosterCheckButton);
         QTRY_VERIFY(h->find<QLabel>("CharacterCard_findings")->text().contains("alpha.def"));
         // The portraits switch is a view: it leaves the window saved.

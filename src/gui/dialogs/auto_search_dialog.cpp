@@ -22,6 +22,8 @@
 #include "gui/grid_model.h"
 #include "gui/page_context.h"
 #include "gui/qt_text.h"
+#include "platform/files.h"
+#include "platform/places.h"
 #include "roster/auto_search.h"
 #include "roster/roster_insert.h"
 #include "roster/select_page.h"
@@ -31,6 +33,8 @@ namespace quarlen::gui {
 namespace {
 
 const QString kFoundMime = QStringLiteral("application/x-quarlen-found-characters");
+// The found file's path as the program keeps it; the item shows it as on disk.
+constexpr int kPathRole = Qt::UserRole + 1;
 
 // A check list that follows the values; a user's tick goes back into them.
 class CheckList : public QListWidget {
@@ -85,11 +89,15 @@ class CheckList : public QListWidget {
         std::vector<roster::FoundChar> items = roster::ListItems(program_.values());
         bool same = count() == static_cast<int>(items.size());
         for (int i = 0; same && i < count(); ++i)
-            same = item(i)->text() == toQ(items[static_cast<size_t>(i)].path);
+            same = item(i)->data(kPathRole).toString() == toQ(items[static_cast<size_t>(i)].path);
         if (!same) {
             clear();
+            // Each file as it is on disk ("/" and its own letter case), each folder listed
+            // once for the whole list.
+            ResolutionScope folders;
             for (const roster::FoundChar& f : items) {
-                auto* it = new QListWidgetItem(toQ(f.path), this);
+                auto* it = new QListWidgetItem(toQ(DisplayPath(f.path)), this);
+                it->setData(kPathRole, toQ(f.path));
                 it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             }
         }

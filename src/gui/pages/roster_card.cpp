@@ -21,6 +21,8 @@
 #include "app/program.h"
 #include "gui/grid_model.h"
 #include "gui/qt_text.h"
+#include "platform/files.h"
+#include "platform/places.h"
 #include "preview/character_card.h"
 #include "preview/preview.h"
 #include "roster/roster_insert.h"
@@ -135,9 +137,16 @@ class CharacterCardView : public QGroupBox {
         for (size_t i = 0; i < kFields; ++i)
             captions_[i]->setText(tr((std::string("card.") + kFieldIds[i]).c_str()));
         auto or_ = [this](const std::string& s) { return s.empty() ? tr("card.none") : toQ(s); };
+        // Paths below the engine folder as on disk, each folder listed once.
+        ResolutionScope folders;
+        const std::string& dir = p_.state().MugenDir;
+        auto shown = [](const std::string& folder, const std::string& path) {
+            return toQ(DisplayPathBelow(folder, folder + path));
+        };
         QString files;
         for (const CharacterCard::NamedFile& f : card.files)
-            files += toQ(f.file) + "  (" + tr(f.present ? "card.present" : "card.missing") + ")\n";
+            files += shown(dir + card.folder, f.file) + "  (" +
+                     tr(f.present ? "card.present" : "card.missing") + ")\n";
         QString findings;
         for (const std::string& line : card.findings) findings += toQ(line) + "\n";
         const QString pending = tr("card.pending");
@@ -147,12 +156,12 @@ class CharacterCardView : public QGroupBox {
                                   card.pending ? pending : or_(card.author),
                                   card.pending ? pending : or_(card.versionDate),
                                   card.pending ? pending : or_(card.engineRelease),
-                                  card.character ? toQ(card.folder) : none,
+                                  card.character ? shown(dir, card.folder) : none,
                                   !card.character ? none
                                   : card.pending  ? pending
                                   : card.defPresent
-                                      ? toQ(card.defFile)
-                                      : toQ(card.defFile) + "  (" + tr("card.missing") + ")",
+                                      ? shown(dir, card.defFile)
+                                      : shown(dir, card.defFile) + "  (" + tr("card.missing") + ")",
                                   files.isEmpty() ? none : files.trimmed(),
                                   findings.isEmpty() ? none : findings.trimmed()};
         for (size_t i = 0; i < kFields; ++i) {

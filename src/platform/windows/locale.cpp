@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/windows/wide.h"
+#include "text/encoding.h"
 
 namespace quarlen {
 
@@ -25,6 +26,12 @@ std::string SystemLocale() {
         return locale;
     }
     return "C";
+}
+
+// A console in the Western code page reads Windows-1252; any other output takes UTF-8.
+std::string ForTerminal(std::string_view text) {
+    std::string utf8 = NeedsUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
+    return ::GetConsoleOutputCP() == 1252 ? Utf8ToCp1252(utf8) : utf8;
 }
 
 }  // namespace quarlen

@@ -66,6 +66,12 @@ void MakeFolders(const std::string& folder) {
         throw IoError(folder, "create the folder (" + win::LastErrorText() + ")");
 }
 
+std::string DisplaySeparators(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
 // On Windows the path as the player knows it keeps its "\" separators; only the spelling of
 // each part is the one on disk.
 std::string DisplayPath(const std::string& path) {
