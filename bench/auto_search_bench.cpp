@@ -62,14 +62,14 @@ void AutoSearchAdd_Baseline(benchmark::State& state) {
 }
 BENCHMARK(AutoSearchAdd_Baseline)->Unit(benchmark::kMillisecond);
 
-void AutoSearch_Procurar(benchmark::State& state) {
+void AutoSearch_Search(benchmark::State& state) {
     Program& p = *Install().program;
     for (auto _ : state) {
-        roster::Procurar(p, false);
+        roster::SearchCharacters(p, false);
         benchmark::DoNotOptimize(p.values().grid(ctl::AutoSearchFound).rowCount());
     }
 }
-BENCHMARK(AutoSearch_Procurar)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoSearch_Search)->Unit(benchmark::kMillisecond);
 
 // "Procurar Todos" and "Adicionar" with every file marked, into an empty roster.
 void AutoSearchAdd_SearchAndAddAll(benchmark::State& state) {
@@ -80,10 +80,10 @@ void AutoSearchAdd_SearchAndAddAll(benchmark::State& state) {
         state.PauseTiming();
         p.values().editGrid(ctl::RosterGrid, [](Grid& g) { g.reset(1); });
         state.ResumeTiming();
-        roster::TfAutoSearch::FormShow(p);
-        roster::Procurar(p, false);
+        roster::auto_search_dialog::OnShow(p);
+        roster::SearchCharacters(p, false);
         int before = in.redraws;
-        roster::TfAutoSearch::BitBtn1Click(p);
+        roster::auto_search_dialog::OnAddMarked(p);
         redrawsPerBatch = in.redraws - before;
         if (p.values().grid(ctl::RosterGrid).rowCount() != kChars)
             state.SkipWithError("not every character was added");

@@ -29,9 +29,9 @@ struct AddedInstall : bench::ScratchInstall {
         start();
         Program& p = *program;
         History::Operation addAll(p.history());
-        roster::TfAutoSearch::FormShow(p);
-        roster::Procurar(p, false);
-        roster::TfAutoSearch::BitBtn1Click(p);
+        roster::auto_search_dialog::OnShow(p);
+        roster::SearchCharacters(p, false);
+        roster::auto_search_dialog::OnAddMarked(p);
     }
     int rows() const { return program->values().grid(ctl::RosterGrid).rowCount(); }
 };

@@ -67,7 +67,7 @@ void LoadSave_Program(benchmark::State& state) {
     Program& p = *in.program;
     for (auto _ : state) {
         LoadAll(p);
-        if (!btSaveClick(p)) state.SkipWithError("the save was cancelled");
+        if (!SaveAll(p)) state.SkipWithError("the save was cancelled");
     }
     if (p.values().grid(ctl::RosterGrid).rowCount() != state.range(0))
         state.SkipWithError("roster not loaded");

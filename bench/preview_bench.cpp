@@ -1,5 +1,5 @@
 // Drawing the select-screen preview with the 180-cell layout over a roster that mixes
-// characters, random slots and empty slots: once through RefreshTela as a field change
+// characters, random slots and empty slots: once through RedrawPreview as a field change
 // does it, once the drawing alone. Dragging redraws on every mouse move, so one drawing
 // should stay well under a millisecond.
 #include <benchmark/benchmark.h>
@@ -42,10 +42,10 @@ struct Scene {
     }
 };
 
-void BM_RefreshTela180Cells(benchmark::State& state) {
+void BM_RedrawPreview180Cells(benchmark::State& state) {
     Scene s;
     for (auto _ : state) {
-        RefreshTela(s.p);
+        RedrawPreview(s.p);
         benchmark::DoNotOptimize(Preview(s.p).canvas.data());
     }
     // Goal: under 1000 microseconds per drawing.
@@ -53,7 +53,7 @@ void BM_RefreshTela180Cells(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RefreshTela180Cells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawPreview180Cells)->Unit(benchmark::kMicrosecond);
 
 void BM_DragStep180Cells(benchmark::State& state) {
     Scene s;

@@ -98,7 +98,7 @@ void PerDrawing(benchmark::State& state) {
 void BM_PicturesRedraw180(benchmark::State& state) {
     auto p = Shared().show();
     for (auto _ : state) {
-        RefreshTela(*p);
+        RedrawPreview(*p);
         benchmark::DoNotOptimize(Preview(*p).canvas.data());
     }
     PerDrawing(state);

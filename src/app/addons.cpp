@@ -45,13 +45,13 @@ std::string selectedEntry(const FormValues& v) {
     return g.cell(0, g.selected);
 }
 
-void EditOptMotifChange(Program& p) {
+void MotifChanged(Program& p) {
     // A new motif is loaded whatever the System page switch says.
     p.files().load(p, ctl::System);
     p.values().setCaption(ctl::MotifPathLabel, p.values().text(ctl::EditOptMotif));
 }
 
-void LookSystemClick(Program& p) {
+void BrowseMotif(Program& p) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
     const std::string& motif = v.text(ctl::EditOptMotif);
@@ -83,7 +83,7 @@ void DeleteAddonClick(Program& p) {
 void PlayAddonClick(Program& p) {
     std::string entry = selectedEntry(p.values());
     // A save that fails or that the player cancelled starts nothing.
-    if (!btSaveClick(p)) return;
+    if (!SaveAll(p)) return;
     PlayEngine(p, AddonPlayArgs(entry));
 }
 
@@ -112,8 +112,8 @@ void RegisterAddons(Program& p) {
     v.defineCaption(ctl::AddonRestoreNote, W("Para voltar a configuração original carregue o"));
     v.defineCaption(ctl::AddonExampleFile, "DATA\\SYSTEM.DEF");
 
-    p.on(ctl::EditOptMotif, Event::Change, [&p] { EditOptMotifChange(p); });
-    p.on(ctl::MotifBrowse, Event::Click, [&p] { LookSystemClick(p); });
+    p.on(ctl::EditOptMotif, Event::Change, [&p] { MotifChanged(p); });
+    p.on(ctl::MotifBrowse, Event::Click, [&p] { BrowseMotif(p); });
     p.on(ctl::AddonAdd, Event::Click, [&p] { AddAddonClick(p); });
     p.on(ctl::AddonDelete, Event::Click, [&p] { DeleteAddonClick(p); });
     p.on(ctl::AddonPlay, Event::Click, [&p] { PlayAddonClick(p); });

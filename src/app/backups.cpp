@@ -159,7 +159,7 @@ void Restore(Program& p, const EngineFile& pair) {
     int answer = p.platform().ask({text, answers});
     if (answer < 0 || answer + 1 >= static_cast<int>(answers.size())) return;
     const bool discard = unsaved && answer == 1;
-    if (unsaved && !discard && (!btSaveClick(p) || p.history().modified())) return;
+    if (unsaved && !discard && (!SaveAll(p) || p.history().modified())) return;
 
     // Without a backup nothing is copied; the page is reloaded all the same. A copy that
     // fails (a read-only file) is said as it is and ends here: the pages stay as they are.

@@ -51,7 +51,7 @@ bool SettleUnsaved(Program& p, const std::string& question) {
                                    {Tr(p.values(), "answer.save"), Tr(p.values(), "answer.discard"),
                                     Tr(p.values(), "answer.cancel")}});
     if (answer == 0) {
-        btSaveClick(p);
+        SaveAll(p);
         // A save the player cancelled (a file changed on disk) keeps the edits unsaved.
         return !p.history().modified();
     }

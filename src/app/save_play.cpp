@@ -129,7 +129,7 @@ std::vector<Planned> PlanSave(Program& p, const std::vector<ControlId>& reloaded
 
 }  // namespace
 
-bool btSaveClick(Program& p) {
+bool SaveAll(Program& p) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     SaveReport report;
     std::vector<ControlId> reloaded;  // pages the player chose to read again instead
@@ -207,15 +207,15 @@ bool btSaveClick(Program& p) {
     return true;
 }
 
-void btPlayClick(Program& p) {
+void SaveAndPlay(Program& p) {
     // A save the player cancelled starts nothing either.
-    if (!btSaveClick(p)) return;
+    if (!SaveAll(p)) return;
     PlayEngine(p, {});
 }
 
 void RegisterSaveAndPlay(Program& p) {
-    p.on(ctl::SaveButton, Event::Click, [&p] { btSaveClick(p); });
-    p.on(ctl::PlayButton, Event::Click, [&p] { btPlayClick(p); });
+    p.on(ctl::SaveButton, Event::Click, [&p] { SaveAll(p); });
+    p.on(ctl::PlayButton, Event::Click, [&p] { SaveAndPlay(p); });
 }
 
 }  // namespace quarlen

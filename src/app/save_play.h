@@ -13,8 +13,8 @@ class Program;
 // then the settings file. An error stops it where it stood. A file changed on disk since
 // it was read is written only when the player says so; false when the player cancelled.
 // The status line says what was written and what was not, and why.
-bool btSaveClick(Program& p);
+bool SaveAll(Program& p);
 // Saves, then starts the engine in MugenDir without parameters.
-void btPlayClick(Program& p);
+void SaveAndPlay(Program& p);
 
 }  // namespace quarlen

@@ -82,12 +82,12 @@ void OfferStageRepairs(Program& p, Plan& plan) {
         for (ItemDef& def : item.defs) {
             if (def.compatible) continue;
             roster::StageRepair& r = p.ext<roster::StageRepair>();
-            r.StageErrName = def.name;
-            r.StageErrPath = UpperCase(item.parent + "\\" + def.file);
+            r.failingName = def.name;
+            r.stagePath = UpperCase(item.parent + "\\" + def.file);
             r.file = p.state().MugenDir + item.parent + "\\" + def.file;
-            r.RepairDone = false;
+            r.repaired = false;
             p.platform().showModal(ctl::StageRepairDialog.str());
-            if (!r.RepairDone) continue;
+            if (!r.repaired) continue;
             roster::StageName read = roster::ReadStageName(r.file);
             def.compatible = read.compatible;
             def.name = read.name;

@@ -12,7 +12,7 @@ namespace quarlen {
 
 class Program;
 
-// The state of the one open-file dialog `OpenDialog1`. Each use sets what it needs and
+// The state of the one open-file dialog `OpenDialog`. Each use sets what it needs and
 // leaves the rest as the previous use left it.
 struct OpenDialogState {
     std::string title;

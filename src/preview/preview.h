@@ -118,7 +118,7 @@ std::string CharacterSpriteName(std::string_view defBytes);
 
 // Redraws the picture unless held or not yet activated; a bad field shows on the error
 // line instead of a message box, since this runs on every mouse move.
-void RefreshTela(Program& p);
+void RedrawPreview(Program& p);
 
 // "a,b" -> {"a", "b"}; without "," -> {"", whole}. Neither part is trimmed.
 std::pair<std::string, std::string> SplitPreviewPair(const std::string& s);

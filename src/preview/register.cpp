@@ -72,7 +72,7 @@ std::string ScaleFor(const std::string& percent, std::string_view was) {
     return (mirrored ? "-" : "") + PercentToScale(percent);
 }
 
-void btGetPrevClick(Program& p) {
+void LoadPreviewFields(Program& p) {
     FormValues& v = p.values();
     {
         Hold hold(p);
@@ -87,10 +87,10 @@ void btGetPrevClick(Program& p) {
         SetPair(v, "PrevP2PosX", "PrevP2PosY", v.text(ctl::SysEditP2FaceOffset));
         SetScalePair(v, "PrevP2ScaleX", "PrevP2ScaleY", v.text(ctl::SysEditP2FaceScale));
     }
-    RefreshTela(p);
+    RedrawPreview(p);
 }
 
-void Button29Click(Program& p) {
+void ApplyPreview(Program& p) {
     FormValues& v = p.values();
     auto joined = [&v](const char* a, const char* b) {
         return v.text(ControlId(a)) + "," + v.text(ControlId(b));
@@ -129,7 +129,7 @@ void SizeChange(Program& p, const char* size, const char* scale) {
             ShowDrawError(p, ErrorText(p, e));
         }
     }
-    RefreshTela(p);
+    RedrawPreview(p);
 }
 
 void AutoScaleClick(Program& p) {
@@ -151,10 +151,10 @@ void ApplyTemplate(Program& p, const LayoutTemplate& t) {
         SetAutoScale(v, "PrevIconSizeX", "PrevIconScaleX");
         SetAutoScale(v, "PrevIconSizeY", "PrevIconScaleY");
     }
-    RefreshTela(p);
+    RedrawPreview(p);
 }
 
-void ListModelsClick(Program& p) {
+void TemplateChosen(Program& p) {
     FormValues& v = p.values();
     v.setVisible(ctl::PreviewTemplates, false);
     const Control& list = v.get(ctl::PreviewTemplates);
@@ -191,7 +191,7 @@ std::pair<const char*, const char*> PositionFields(DragTarget t) {
     return {nullptr, nullptr};
 }
 
-void Image2MouseMove(Program& p, const EventArgs& a) {
+void DragOnPicture(Program& p, const EventArgs& a) {
     PreviewState& s = Preview(p);
     if (!a.leftButton) {
         s.DragItem = DragTarget::None;
@@ -217,10 +217,10 @@ void Image2MouseMove(Program& p, const EventArgs& a) {
         v.setText(ControlId(fx), std::to_string(a.x - s.DragOffsetX));
         v.setText(ControlId(fy), std::to_string(a.y - s.DragOffsetY));
     }
-    RefreshTela(p);
+    RedrawPreview(p);
 }
 
-void PageControl5Change(Program& p) {
+void SelectScreenTabChanged(Program& p) {
     FormValues& v = p.values();
     const Control& pc = v.get(ctl::SelectScreenPages);
     if (pc.index < 0 || pc.index >= static_cast<int>(pc.items.size())) return;
@@ -232,7 +232,7 @@ void PageControl5Change(Program& p) {
         auto sprites = MotifSpriteFile(p);
         v.setChecked(ctl::PreviewRealPictures, sprites && FileExists(*sprites));
     }
-    btGetPrevClick(p);
+    LoadPreviewFields(p);
 }
 
 // One click on an up-down's arrows: the field's number, kept in range, moves by `step`.
@@ -328,7 +328,7 @@ std::string Notes(const FormValues& v, const std::vector<std::string>& problems,
 
 }  // namespace
 
-void RefreshTela(Program& p) {
+void RedrawPreview(Program& p) {
     if (p.state().PreviewHold) return;
     FormValues& v = p.values();
     if (v.text(ctl::PreviewActivation) != "on") return;
@@ -356,17 +356,17 @@ void SettlePreview(Program& p) {
     for (int round = 0; round < 64 && p.values().text(ctl::PreviewPicturesPending) == "1";
          ++round) {
         Preview(p).sprites.waitIdle();
-        RefreshTela(p);
+        RedrawPreview(p);
     }
 }
 
 void RegisterPreview(Program& p) {
     // An undo or redo puts the layout fields back without their hooks: draw them again.
-    p.history().addAfterReplay([&p] { RefreshTela(p); });
+    p.history().addAfterReplay([&p] { RedrawPreview(p); });
     DefineControls(p.values());
 
     for (const char* name : kDrawnFields)
-        p.on(ControlId(name), Event::Change, [&p] { RefreshTela(p); });
+        p.on(ControlId(name), Event::Change, [&p] { RedrawPreview(p); });
     p.on(ctl::PrevIconSizeX, Event::Change,
          [&p] { SizeChange(p, "PrevIconSizeX", "PrevIconScaleX"); });
     p.on(ctl::PrevIconSizeY, Event::Change,
@@ -378,8 +378,8 @@ void RegisterPreview(Program& p) {
         });
     }
 
-    p.on(ctl::PreviewLoad, Event::Click, [&p] { btGetPrevClick(p); });
-    p.on(ctl::PreviewApply, Event::Click, [&p] { Button29Click(p); });
+    p.on(ctl::PreviewLoad, Event::Click, [&p] { LoadPreviewFields(p); });
+    p.on(ctl::PreviewApply, Event::Click, [&p] { ApplyPreview(p); });
     p.on(ctl::AutoScale, Event::Click, [&p] { AutoScaleClick(p); });
     p.on(ctl::PreviewTemplatesButton, Event::Click, [&p] {
         p.values().setVisible(ctl::PreviewTemplates,
@@ -388,15 +388,14 @@ void RegisterPreview(Program& p) {
     // The window tells the button's focus loss only when the focus did not go to the list.
     p.on(ctl::PreviewTemplatesButton, Event::Exit,
          [&p] { p.values().setVisible(ctl::PreviewTemplates, false); });
-    p.on(ctl::PreviewTemplates, Event::Click, [&p] { ListModelsClick(p); });
+    p.on(ctl::PreviewTemplates, Event::Click, [&p] { TemplateChosen(p); });
     p.on(ctl::PreviewTemplates, Event::Exit,
          [&p] { p.values().setVisible(ctl::PreviewTemplates, false); });
-    p.on(ctl::PreviewPicture, Event::MouseMove,
-         [&p](const EventArgs& a) { Image2MouseMove(p, a); });
+    p.on(ctl::PreviewPicture, Event::MouseMove, [&p](const EventArgs& a) { DragOnPicture(p, a); });
     // The window asks again while pictures are still being read.
-    p.on(ctl::PreviewPicture, Event::Timer, [&p] { RefreshTela(p); });
-    p.on(ctl::PreviewRealPictures, Event::Click, [&p] { RefreshTela(p); });
-    p.on(ctl::SelectScreenPages, Event::Change, [&p] { PageControl5Change(p); });
+    p.on(ctl::PreviewPicture, Event::Timer, [&p] { RedrawPreview(p); });
+    p.on(ctl::PreviewRealPictures, Event::Click, [&p] { RedrawPreview(p); });
+    p.on(ctl::SelectScreenPages, Event::Change, [&p] { SelectScreenTabChanged(p); });
 }
 
 }  // namespace quarlen

@@ -17,11 +17,11 @@ namespace quarlen::roster {
 namespace {
 
 const CharDialogIds& kAdd = kAddCharDialog;
-const CharDialogIds& kAlt = kAltCharDialog;
+const CharDialogIds& kModify = kModifyCharDialog;
 
 // The two warnings: a title, two lines and a button.
 struct Warning {
-    ControlId self, Label1, Label2, BitBtn1;
+    ControlId self, warning, message, cancel;
 };
 constexpr Warning kFolderWarning = {ctl::FolderErrorDialog, ctl::FolderErrorWarning,
                                     ctl::FolderErrorMessage, ctl::FolderErrorCancel};
@@ -32,33 +32,33 @@ constexpr Warning kCharWarning = {ctl::CharErrorDialog, ctl::CharErrorWarning,
 void PickStage(Program& p, const CharDialogIds& dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    std::string field = v.text(dialog.EditStage);
+    std::string field = v.text(dialog.stage);
     std::optional<std::string> chosen =
         p.askFile(Tr(v, "pick.stage"), dir + "Stages", "*.def|*.def",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
-    v.setText(dialog.EditStage, LowerCase(BelowEngine(*chosen, dir)));
+    v.setText(dialog.stage, LowerCase(BelowEngine(*chosen, dir)));
 }
 
 void PickMusic(Program& p, const CharDialogIds& dialog, bool preset) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
-    std::string field = v.text(dialog.EditMusic);
+    std::string field = v.text(dialog.music);
     std::optional<std::string> chosen =
         p.askFile(Tr(v, "pick.music"), dir, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
-    v.setText(dialog.EditMusic, LowerCase(BelowEngine(TrimAll(*chosen), dir)));
+    v.setText(dialog.music, LowerCase(BelowEngine(TrimAll(*chosen), dir)));
 }
 
 std::string IncludeStageCell(const FormValues& v, const CharDialogIds& dialog) {
-    return v.checked(dialog.CheckBox1) ? std::string() : std::string("0");
+    return v.checked(dialog.includeStage) ? std::string() : std::string("0");
 }
 
 // The silent insertion: the dialog's fields set as showing it sets them, and the entry with
 // the name the reading left.
 void AddChar(Program& p, PendingEntries& into) {
-    TfAddChar::FormShow(p);
+    add_char_dialog::OnShow(p);
     const std::string& rel = p.state().CharRelPath;
     into.add({p.values().text(kAdd.name), "", "1", rel, "", ""});
 }
@@ -78,7 +78,7 @@ void PendingEntries::flush(FormValues& v) {
     InsertEntries(v, ctl::RosterGrid, std::move(entries));
 }
 
-void AddCharClick(Program& p, const AddMode& mode) {
+void AddCharacter(Program& p, const AddMode& mode) {
     ProgramState& s = p.state();
     FormValues& v = p.values();
     std::string defPath = mode.file;
@@ -116,15 +116,15 @@ void AddCharClick(Program& p, const AddMode& mode) {
     p.platform().showModal(kAdd.self.str());
 }
 
-void AltCharClick(Program& p) {
+void ModifyCharacter(Program& p) {
     // With a filter hiding every selected row there is nothing shown to modify.
     if (ShownSelection(p, ctl::RosterGrid).empty()) return;
-    p.platform().showModal(kAlt.self.str());
+    p.platform().showModal(kModify.self.str());
 }
 
-namespace TfAddChar {
+namespace add_char_dialog {
 
-void FormShow(Program& p) {
+void OnShow(Program& p) {
     FormValues& v = p.values();
     v.setText(ctl::AddCharOrder, "1");
     v.setText(ctl::AddCharStage, "");
@@ -132,7 +132,7 @@ void FormShow(Program& p) {
     v.setText(ctl::AddCharPath, p.state().CharRelPath);
 }
 
-void BitBtn1Click(Program& p) {
+void OnOk(Program& p) {
     FormValues& v = p.values();
     InsertEntry(v, ctl::RosterGrid,
                 {v.text(ctl::AddCharName), v.text(ctl::AddCharStage), v.text(ctl::AddCharOrder),
@@ -140,22 +140,22 @@ void BitBtn1Click(Program& p) {
     p.platform().closeModal(kAdd.self.str(), ModalResult::Ok);
 }
 
-void LookStageClick(Program& p) {
+void OnBrowseStage(Program& p) {
     PickStage(p, kAdd, false);
 }
-void BitBtn3Click(Program& p) {
+void OnBrowseMusic(Program& p) {
     PickMusic(p, kAdd, false);
 }
-void Button14Click(Program& p) {
+void OnClearStage(Program& p) {
     p.values().setText(ctl::AddCharStage, "");
 }
-void Button1Click(Program& p) {
+void OnClearMusic(Program& p) {
     p.values().setText(ctl::AddCharMusic, "");
 }
 
-}  // namespace TfAddChar
+}  // namespace add_char_dialog
 
-namespace TfAltChar {
+namespace modify_char_dialog {
 
 namespace {
 // The rows one showing of the dialog modifies, and the cells it showed: with several rows
@@ -166,7 +166,7 @@ struct Modifying {
 };
 }  // namespace
 
-void FormShow(Program& p) {
+void OnShow(Program& p) {
     FormValues& v = p.values();
     Modifying& m = p.ext<Modifying>();
     m.rows = ShownSelection(p, ctl::RosterGrid);
@@ -185,79 +185,79 @@ void FormShow(Program& p) {
     v.setChecked(ctl::ModifyCharIncludeStage, cells[ColIncludeStage] != "0");
     m.shown = {v.text(ctl::ModifyCharName),  v.text(ctl::ModifyCharStage),
                v.text(ctl::ModifyCharOrder), v.text(ctl::ModifyCharPath),
-               v.text(ctl::ModifyCharMusic), IncludeStageCell(v, kAlt)};
+               v.text(ctl::ModifyCharMusic), IncludeStageCell(v, kModify)};
 }
 
-void BitBtn1Click(Program& p) {
+void OnOk(Program& p) {
     FormValues& v = p.values();
     const Modifying& m = p.ext<Modifying>();
     if (m.rows.size() > 1) {
         const std::string now[] = {v.text(ctl::ModifyCharStage), v.text(ctl::ModifyCharOrder),
-                                   v.text(ctl::ModifyCharMusic), IncludeStageCell(v, kAlt)};
+                                   v.text(ctl::ModifyCharMusic), IncludeStageCell(v, kModify)};
         const int cols[] = {ColStage, ColOrder, ColMusic, ColIncludeStage};
         CellValues changed;
         for (size_t i = 0; i < 4; ++i)
             if (now[i] != m.shown[static_cast<size_t>(cols[i])])
                 changed.emplace_back(cols[i], now[i]);
         SetCells(v, ctl::RosterGrid, m.rows, changed);
-        p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
+        p.platform().closeModal(kModify.self.str(), ModalResult::Ok);
         return;
     }
     // A box left checked keeps what the row held ("1" stays "1"): only a change of the box
     // changes the cell.
-    std::string include = IncludeStageCell(v, kAlt);
+    std::string include = IncludeStageCell(v, kModify);
     std::vector<std::string> before = SelectedCells(v, ctl::RosterGrid);
     before.resize(kRosterCols);
-    if (v.checked(kAlt.CheckBox1) && before[ColIncludeStage] != "0")
+    if (v.checked(kModify.includeStage) && before[ColIncludeStage] != "0")
         include = before[ColIncludeStage];
     SetSelectedCells(
         v, ctl::RosterGrid,
         {v.text(ctl::ModifyCharName), v.text(ctl::ModifyCharStage), v.text(ctl::ModifyCharOrder),
          v.text(ctl::ModifyCharPath), v.text(ctl::ModifyCharMusic), include});
-    p.platform().closeModal(kAlt.self.str(), ModalResult::Ok);
+    p.platform().closeModal(kModify.self.str(), ModalResult::Ok);
 }
 
-void LookStageClick(Program& p) {
-    PickStage(p, kAlt, true);
+void OnBrowseStage(Program& p) {
+    PickStage(p, kModify, true);
 }
-void BitBtn3Click(Program& p) {
-    PickMusic(p, kAlt, true);
+void OnBrowseMusic(Program& p) {
+    PickMusic(p, kModify, true);
 }
-void Button14Click(Program& p) {
+void OnClearStage(Program& p) {
     p.values().setText(ctl::ModifyCharStage, "");
 }
-void Button1Click(Program& p) {
+void OnClearMusic(Program& p) {
     p.values().setText(ctl::ModifyCharMusic, "");
 }
 
-}  // namespace TfAltChar
+}  // namespace modify_char_dialog
 
 namespace {
 
 // The fields and buttons both character dialogs share.
 void DefineCharDialog(FormValues& v, const CharDialogIds& dialog, const std::string& title) {
     v.defineCaption(dialog.self, title);
-    const char* labels[] = {"Nome", "Stage", "Order", "Caminho", "Music"};
-    for (int i = 0; i < 5; ++i) v.defineCaption(dialog.Label[i], labels[i]);
-    v.defineText(dialog.EditStage).readOnly = true;
-    v.defineText(dialog.EditOrder);
-    v.defineText(dialog.EditPath).readOnly = true;
-    v.defineText(dialog.EditMusic).readOnly = true;
-    v.defineCaption(dialog.LookStage, "...");
-    v.defineCaption(dialog.Button14, "X");
-    v.defineCaption(dialog.BitBtn3, "...");
-    v.defineCaption(dialog.Button1, "X");
-    v.defineCaption(dialog.BitBtn1, "OK");
-    v.defineCaption(dialog.BitBtn2, "Cancel");
-    v.definePicture(dialog.Image1);
+    const char* captions[] = {"Nome", "Stage", "Order", "Caminho", "Music"};
+    for (int i = 0; i < 5; ++i) v.defineCaption(dialog.labels[i], captions[i]);
+    v.defineText(dialog.stage).readOnly = true;
+    v.defineText(dialog.order);
+    v.defineText(dialog.path).readOnly = true;
+    v.defineText(dialog.music).readOnly = true;
+    v.defineCaption(dialog.stageBrowse, "...");
+    v.defineCaption(dialog.stageClear, "X");
+    v.defineCaption(dialog.musicBrowse, "...");
+    v.defineCaption(dialog.musicClear, "X");
+    v.defineCaption(dialog.ok, "OK");
+    v.defineCaption(dialog.cancel, "Cancel");
+    v.definePicture(dialog.picture);
 }
 
 void DefineWarning(FormValues& v, const Warning& dialog, const std::string& title,
                    const std::string& line2) {
     v.defineCaption(dialog.self, title);
-    v.defineCaption(dialog.Label1, W("ATENÇÃO ! ! ! !"));
-    v.defineCaption(dialog.Label2, line2);
-    v.defineCaption(dialog.BitBtn1, "Cancel");
+    v.defineCaption(dialog.warning, W("ATENÇÃO ! ! ! !"));
+    v.defineCaption(dialog.message, line2);
+    v.defineCaption(dialog.cancel, "Cancel");
 }
 
 void Check(FormValues& v, ControlId name, const char* caption, bool checked) {
@@ -272,45 +272,48 @@ void RegisterCharDialogs(Program& p) {
     FormValues& v = p.values();
     DefineCharDialog(v, kAdd, "Adicionar Character");
     v.defineCombo(ctl::AddCharName, {});
-    Check(v, kAdd.CheckBox1, "Include", true);
-    DefineCharDialog(v, kAlt, "Alterar Character");
+    Check(v, kAdd.includeStage, "Include", true);
+    DefineCharDialog(v, kModify, "Alterar Character");
     v.defineText(ctl::ModifyCharName);
-    Check(v, kAlt.CheckBox1, "Include", false);
+    Check(v, kModify.includeStage, "Include", false);
     DefineWarning(v, kFolderWarning, W("Erro de Diretório"),
                   "Os personagens devem estar na pasta Chars");
     DefineWarning(v, kCharWarning, "Erro de Compatibilidade",
                   W("Este Char não é compativel com Mugen 2000.07.31"));
 
-    p.on(ctl::AddChar, Event::Click, [&p] { AddCharClick(p, AddMode::ByHand()); });
-    p.on(ctl::ModifyChar, Event::Click, [&p] { AltCharClick(p); });
+    p.on(ctl::AddChar, Event::Click, [&p] { AddCharacter(p, AddMode::ByHand()); });
+    p.on(ctl::ModifyChar, Event::Click, [&p] { ModifyCharacter(p); });
 
     using Fn = void (*)(Program&);
     struct Row {
-        ControlId add, alt;
-        Fn addClick, altClick;
+        ControlId add, modify;
+        Fn onAdd, onModify;
     };
     const Row rows[] = {
-        {kAdd.BitBtn1, kAlt.BitBtn1, TfAddChar::BitBtn1Click, TfAltChar::BitBtn1Click},
-        {kAdd.LookStage, kAlt.LookStage, TfAddChar::LookStageClick, TfAltChar::LookStageClick},
-        {kAdd.BitBtn3, kAlt.BitBtn3, TfAddChar::BitBtn3Click, TfAltChar::BitBtn3Click},
-        {kAdd.Button14, kAlt.Button14, TfAddChar::Button14Click, TfAltChar::Button14Click},
-        {kAdd.Button1, kAlt.Button1, TfAddChar::Button1Click, TfAltChar::Button1Click},
+        {kAdd.ok, kModify.ok, add_char_dialog::OnOk, modify_char_dialog::OnOk},
+        {kAdd.stageBrowse, kModify.stageBrowse, add_char_dialog::OnBrowseStage,
+         modify_char_dialog::OnBrowseStage},
+        {kAdd.musicBrowse, kModify.musicBrowse, add_char_dialog::OnBrowseMusic,
+         modify_char_dialog::OnBrowseMusic},
+        {kAdd.stageClear, kModify.stageClear, add_char_dialog::OnClearStage,
+         modify_char_dialog::OnClearStage},
+        {kAdd.musicClear, kModify.musicClear, add_char_dialog::OnClearMusic,
+         modify_char_dialog::OnClearMusic},
     };
     for (const Row& r : rows) {
-        p.on(r.add, Event::Click, [&p, fn = r.addClick] { fn(p); });
-        p.on(r.alt, Event::Click, [&p, fn = r.altClick] { fn(p); });
+        p.on(r.add, Event::Click, [&p, fn = r.onAdd] { fn(p); });
+        p.on(r.modify, Event::Click, [&p, fn = r.onModify] { fn(p); });
     }
-    const std::pair<ControlId, ControlId> cancels[] = {
-        {kAdd.self, kAdd.BitBtn2},
-        {kAlt.self, kAlt.BitBtn2},
-        {kFolderWarning.self, kFolderWarning.BitBtn1},
-        {kCharWarning.self, kCharWarning.BitBtn1}};
+    const std::pair<ControlId, ControlId> cancels[] = {{kAdd.self, kAdd.cancel},
+                                                       {kModify.self, kModify.cancel},
+                                                       {kFolderWarning.self, kFolderWarning.cancel},
+                                                       {kCharWarning.self, kCharWarning.cancel}};
     for (const auto& [dialog, cancel] : cancels) {
         p.on(cancel, Event::Click,
              [&p, name = dialog.str()] { p.platform().closeModal(name, ModalResult::Cancel); });
     }
-    p.on(kAdd.self, Event::Show, [&p] { TfAddChar::FormShow(p); });
-    p.on(kAlt.self, Event::Show, [&p] { TfAltChar::FormShow(p); });
+    p.on(kAdd.self, Event::Show, [&p] { add_char_dialog::OnShow(p); });
+    p.on(kModify.self, Event::Show, [&p] { modify_char_dialog::OnShow(p); });
 }
 
 }  // namespace quarlen::roster

@@ -20,9 +20,9 @@ namespace quarlen::roster {
 struct CharDialogIds {
     ControlId self;
     ControlId name;  // the character's name: a list to pick from when adding
-    ControlId Label[5];
-    ControlId EditStage, EditOrder, EditPath, EditMusic, LookStage, Button14, BitBtn3, Button1,
-        BitBtn1, BitBtn2, Image1, CheckBox1;
+    ControlId labels[5];
+    ControlId stage, order, path, music, stageBrowse, stageClear, musicBrowse, musicClear, ok,
+        cancel, picture, includeStage;
 };
 
 inline constexpr CharDialogIds kAddCharDialog = {
@@ -43,7 +43,7 @@ inline constexpr CharDialogIds kAddCharDialog = {
     ctl::AddCharPicture,
     ctl::AddCharIncludeStage,
 };
-inline constexpr CharDialogIds kAltCharDialog = {
+inline constexpr CharDialogIds kModifyCharDialog = {
     ctl::ModifyCharDialog,
     ctl::ModifyCharName,
     {ctl::ModifyCharNameLabel, ctl::ModifyCharStageLabel, ctl::ModifyCharOrderLabel,
@@ -93,27 +93,27 @@ struct AddMode {
 // "Personagem" (by hand) and each marked file of the automatic search (silently): finds the
 // file, applies the folder rule and the compatibility test with their warnings, then shows
 // TfAddChar or adds the entry.
-void AddCharClick(Program& p, const AddMode& mode);
+void AddCharacter(Program& p, const AddMode& mode);
 // "Alterar" and a double click on the roster: TfAltChar over the selected row.
-void AltCharClick(Program& p);
+void ModifyCharacter(Program& p);
 
-namespace TfAddChar {
-void FormShow(Program& p);
-void BitBtn1Click(Program& p);    // OK: insert the entry
-void LookStageClick(Program& p);  // stage "..."
-void BitBtn3Click(Program& p);    // music "..."
-void Button14Click(Program& p);   // stage "X"
-void Button1Click(Program& p);    // music "X"
-}  // namespace TfAddChar
+namespace add_char_dialog {
+void OnShow(Program& p);
+void OnOk(Program& p);           // OK: insert the entry
+void OnBrowseStage(Program& p);  // stage "..."
+void OnBrowseMusic(Program& p);  // music "..."
+void OnClearStage(Program& p);   // stage "X"
+void OnClearMusic(Program& p);   // music "X"
+}  // namespace add_char_dialog
 
-namespace TfAltChar {
-void FormShow(Program& p);
-void BitBtn1Click(Program& p);  // OK: write the selected row
-void LookStageClick(Program& p);
-void BitBtn3Click(Program& p);
-void Button14Click(Program& p);
-void Button1Click(Program& p);
-}  // namespace TfAltChar
+namespace modify_char_dialog {
+void OnShow(Program& p);
+void OnOk(Program& p);  // OK: write the selected row
+void OnBrowseStage(Program& p);
+void OnBrowseMusic(Program& p);
+void OnClearStage(Program& p);
+void OnClearMusic(Program& p);
+}  // namespace modify_char_dialog
 
 // The two character dialogs, their warnings and the "Personagem" and "Alterar" buttons.
 void RegisterCharDialogs(Program& p);

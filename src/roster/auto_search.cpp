@@ -45,11 +45,11 @@ void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
     });
 }
 
-void BitBtn31Click(Program& p) {
+void ShowAutoSearch(Program& p) {
     p.platform().showModal(ctl::AutoSearchDialog.str());
 }
 
-void Procurar(Program& p, bool onlyNew) {
+void SearchCharacters(Program& p, bool onlyNew) {
     ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
@@ -85,13 +85,13 @@ void Procurar(Program& p, bool onlyNew) {
     v.setEnabled(ctl::AutoSearchFound, true);
 }
 
-namespace TfAutoSearch {
+namespace auto_search_dialog {
 
-void FormShow(Program& p) {
+void OnShow(Program& p) {
     SetListItems(p.values(), {});
 }
 
-void BitBtn1Click(Program& p) {
+void OnAddMarked(Program& p) {
     ResolutionScope folders;
     FormValues& v = p.values();
     std::vector<FoundChar> items = ListItems(v);
@@ -110,7 +110,7 @@ void BitBtn1Click(Program& p) {
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
             current = i;
             const FoundChar& item = items[static_cast<size_t>(i)];
-            if (item.marked) AddCharClick(p, AddMode::Silently(item.path, added));
+            if (item.marked) AddCharacter(p, AddMode::Silently(item.path, added));
         }
     } catch (...) {
         // An unreadable file ends the adding; what was added before it stays.
@@ -120,11 +120,11 @@ void BitBtn1Click(Program& p) {
     finish();
 }
 
-void BitBtn3Click(Program& p) {
-    Procurar(p, false);
+void OnFindAll(Program& p) {
+    SearchCharacters(p, false);
 }
 
-}  // namespace TfAutoSearch
+}  // namespace auto_search_dialog
 
 void AddDroppedAt(Program& p, std::vector<int> items, int row) {
     History::Operation drop(p.history());
@@ -152,7 +152,7 @@ void AddDroppedAt(Program& p, std::vector<int> items, int row) {
     };
     try {
         for (auto it = items.rbegin(); it != items.rend(); ++it)
-            AddCharClick(p, AddMode::Silently(found[static_cast<size_t>(*it)].path, added));
+            AddCharacter(p, AddMode::Silently(found[static_cast<size_t>(*it)].path, added));
     } catch (...) {
         finish();
         throw;
@@ -160,9 +160,9 @@ void AddDroppedAt(Program& p, std::vector<int> items, int row) {
     finish();
 }
 
-namespace TfAutoSearch {
-void BitBtn4Click(Program& p) {
-    Procurar(p, true);
+namespace auto_search_dialog {
+void OnFindNew(Program& p) {
+    SearchCharacters(p, true);
 }
 
 namespace {
@@ -175,14 +175,14 @@ void MarkAll(Program& p, bool mark) {
 }
 }  // namespace
 
-void Button2Click(Program& p) {
+void OnMarkAll(Program& p) {
     MarkAll(p, true);
 }
-void Button1Click(Program& p) {
+void OnUnmarkAll(Program& p) {
     MarkAll(p, false);
 }
 
-}  // namespace TfAutoSearch
+}  // namespace auto_search_dialog
 
 void RegisterAutoSearch(Program& p) {
     FormValues& v = p.values();
@@ -195,15 +195,15 @@ void RegisterAutoSearch(Program& p) {
     v.defineCaption(ctl::AutoSearchUnmarkAll, "Desmarcar Todos");
     v.defineGrid(ctl::AutoSearchFound, 2, 1);
 
-    p.on(ctl::AutoSearchButton, Event::Click, [&p] { BitBtn31Click(p); });
-    p.on(ctl::AutoSearchDialog, Event::Show, [&p] { TfAutoSearch::FormShow(p); });
-    p.on(ctl::AutoSearchAddMarked, Event::Click, [&p] { TfAutoSearch::BitBtn1Click(p); });
+    p.on(ctl::AutoSearchButton, Event::Click, [&p] { ShowAutoSearch(p); });
+    p.on(ctl::AutoSearchDialog, Event::Show, [&p] { auto_search_dialog::OnShow(p); });
+    p.on(ctl::AutoSearchAddMarked, Event::Click, [&p] { auto_search_dialog::OnAddMarked(p); });
     p.on(ctl::AutoSearchCancel, Event::Click,
          [&p] { p.platform().closeModal(ctl::AutoSearchDialog.str(), ModalResult::Cancel); });
-    p.on(ctl::AutoSearchFindAll, Event::Click, [&p] { TfAutoSearch::BitBtn3Click(p); });
-    p.on(ctl::AutoSearchFindNew, Event::Click, [&p] { TfAutoSearch::BitBtn4Click(p); });
-    p.on(ctl::AutoSearchMarkAll, Event::Click, [&p] { TfAutoSearch::Button2Click(p); });
-    p.on(ctl::AutoSearchUnmarkAll, Event::Click, [&p] { TfAutoSearch::Button1Click(p); });
+    p.on(ctl::AutoSearchFindAll, Event::Click, [&p] { auto_search_dialog::OnFindAll(p); });
+    p.on(ctl::AutoSearchFindNew, Event::Click, [&p] { auto_search_dialog::OnFindNew(p); });
+    p.on(ctl::AutoSearchMarkAll, Event::Click, [&p] { auto_search_dialog::OnMarkAll(p); });
+    p.on(ctl::AutoSearchUnmarkAll, Event::Click, [&p] { auto_search_dialog::OnUnmarkAll(p); });
 }
 
 }  // namespace quarlen::roster

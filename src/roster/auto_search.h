@@ -28,19 +28,19 @@ std::vector<FoundChar> ListItems(const FormValues& v);
 void SetListItems(FormValues& v, const std::vector<FoundChar>& items);
 
 // "Automatico": shows TfAutoSearch.
-void BitBtn31Click(Program& p);
+void ShowAutoSearch(Program& p);
 
 // Fills the list from the characters folder; onlyNew skips files already in the roster.
-void Procurar(Program& p, bool onlyNew);
+void SearchCharacters(Program& p, bool onlyNew);
 
-namespace TfAutoSearch {
-void FormShow(Program& p);      // empties the list
-void BitBtn1Click(Program& p);  // "Adicionar": add the marked files, last to first
-void BitBtn3Click(Program& p);  // "Procurar Todos"
-void BitBtn4Click(Program& p);  // "Procurar Novos"
-void Button2Click(Program& p);  // mark all
-void Button1Click(Program& p);  // unmark all
-}  // namespace TfAutoSearch
+namespace auto_search_dialog {
+void OnShow(Program& p);       // empties the list
+void OnAddMarked(Program& p);  // "Adicionar": add the marked files, last to first
+void OnFindAll(Program& p);    // "Procurar Todos"
+void OnFindNew(Program& p);    // "Procurar Novos"
+void OnMarkAll(Program& p);    // mark all
+void OnUnmarkAll(Program& p);  // unmark all
+}  // namespace auto_search_dialog
 
 // Found files dragged onto the roster: the list's items `items` are added silently, as
 // "Adicionar" adds the marked ones, standing in list order just above roster row `row` (past

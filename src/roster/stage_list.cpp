@@ -26,7 +26,7 @@ std::string before(const std::string& s, char sep) {
 }
 }  // namespace
 
-void AddStageClick(Program& p) {
+void AddStage(Program& p) {
     ProgramState& s = p.state();
     std::optional<std::string> chosen =
         p.askFile(Tr(p.values(), "add.stage"), s.MugenDir + "Stages", "*.def|*.def");
@@ -41,12 +41,12 @@ void AddStageClick(Program& p) {
             InsertEntry(p.values(), ctl::StageGrid, {read.name, cell});
             return;
         }
-        r.StageErrName = read.name;
-        r.StageErrPath = cell;
+        r.failingName = read.name;
+        r.stagePath = cell;
         r.file = *chosen;
-        r.RepairDone = false;  // closing the dialog any other way is no repair
+        r.repaired = false;  // closing the dialog any other way is no repair
         p.platform().showModal(ctl::StageRepairDialog.str());
-        if (!r.RepairDone) return;
+        if (!r.repaired) return;
     }
 }
 
@@ -65,9 +65,9 @@ std::vector<std::string> RepairedStageLines(const std::vector<std::string>& line
     return out;
 }
 
-namespace TfDlgErroStage {
+namespace stage_repair_dialog {
 
-void BitBtn1Click(Program& p) {
+void OnFix(Program& p) {
     StageRepair& r = p.ext<StageRepair>();
     // The picked file itself, read and written only below the engine folder: a stages folder
     // linked out of it, or a file picked elsewhere, is refused by the open, never written.
@@ -78,34 +78,34 @@ void BitBtn1Click(Program& p) {
     std::vector<std::string> lines;
     lines.reserve(doc.lines.size());
     for (const TextLine& l : doc.lines) lines.push_back(l.text);
-    lines = RepairedStageLines(lines, r.StageErrName);
+    lines = RepairedStageLines(lines, r.failingName);
     for (size_t i = 0; i < lines.size(); ++i) doc.lines[i].text = lines[i];
     p.values().setLines(ctl::StageRepairText, lines);
     engine.replaceFile(file, SerializeDocument(doc));
     ShowStatus(p, Tr(p.values(), "status.stage.repaired", {file}));
-    r.RepairDone = true;
+    r.repaired = true;
     p.platform().closeModal(ctl::StageRepairDialog.str(), ModalResult::Ok);
 }
 
-void BitBtn2Click(Program& p) {
-    p.ext<StageRepair>().RepairDone = false;
+void OnCancel(Program& p) {
+    p.ext<StageRepair>().repaired = false;
     p.platform().closeModal(ctl::StageRepairDialog.str(), ModalResult::Cancel);
 }
 
-}  // namespace TfDlgErroStage
+}  // namespace stage_repair_dialog
 
-void DelStageClick(Program& p) {
+void DeleteStage(Program& p) {
     DeleteShownSelection(p, ctl::StageGrid);
 }
 
-void StageUpClick(Program& p) {
+void MoveStageUp(Program& p) {
     MoveShownSelection(p, ctl::StageGrid, -1);
 }
-void StageDownClick(Program& p) {
+void MoveStageDown(Program& p) {
     MoveShownSelection(p, ctl::StageGrid, +1);
 }
 
-void SortStageClick(Program& p) {
+void SortStages(Program& p) {
     SortRows(p.values(), ctl::StageGrid);
 }
 
@@ -125,13 +125,13 @@ void RegisterStageList(Program& p) {
     v.defineCaption(ctl::StageRepairCancel, "Cancel");
     v.defineLines(ctl::StageRepairText).visible = false;
 
-    p.on(ctl::AddStage, Event::Click, [&p] { AddStageClick(p); });
-    p.on(ctl::DelStage, Event::Click, [&p] { DelStageClick(p); });
-    p.on(ctl::StageUp, Event::Click, [&p] { StageUpClick(p); });
-    p.on(ctl::StageDown, Event::Click, [&p] { StageDownClick(p); });
-    p.on(ctl::SortStage, Event::Click, [&p] { SortStageClick(p); });
-    p.on(ctl::StageRepairFix, Event::Click, [&p] { TfDlgErroStage::BitBtn1Click(p); });
-    p.on(ctl::StageRepairCancel, Event::Click, [&p] { TfDlgErroStage::BitBtn2Click(p); });
+    p.on(ctl::AddStage, Event::Click, [&p] { AddStage(p); });
+    p.on(ctl::DelStage, Event::Click, [&p] { DeleteStage(p); });
+    p.on(ctl::StageUp, Event::Click, [&p] { MoveStageUp(p); });
+    p.on(ctl::StageDown, Event::Click, [&p] { MoveStageDown(p); });
+    p.on(ctl::SortStage, Event::Click, [&p] { SortStages(p); });
+    p.on(ctl::StageRepairFix, Event::Click, [&p] { stage_repair_dialog::OnFix(p); });
+    p.on(ctl::StageRepairCancel, Event::Click, [&p] { stage_repair_dialog::OnCancel(p); });
 }
 
 }  // namespace quarlen::roster

@@ -12,27 +12,27 @@ namespace quarlen::roster {
 
 // Handed to the repair dialog and back.
 struct StageRepair {
-    std::string StageErrName;  // the failing name value
-    std::string StageErrPath;  // the stage's path cell
-    bool RepairDone = false;
+    std::string failingName;  // the failing name value
+    std::string stagePath;    // the stage's path cell
+    bool repaired = false;
     std::string file;  // the file the player picked: the one the repair rewrites
 };
 
-void AddStageClick(Program& p);
-void DelStageClick(Program& p);
-void StageUpClick(Program& p);
-void StageDownClick(Program& p);
-void SortStageClick(Program& p);
+void AddStage(Program& p);
+void DeleteStage(Program& p);
+void MoveStageUp(Program& p);
+void MoveStageDown(Program& p);
+void SortStages(Program& p);
 
 // The lines of a stage file with every name line, one that begins with "NAME" (any case)
 // followed by "=", blanks or nothing, replaced by NAME = "<name>".
 std::vector<std::string> RepairedStageLines(const std::vector<std::string>& lines,
                                             const std::string& name);
 
-namespace TfDlgErroStage {
-void BitBtn1Click(Program& p);  // "Atualizar": rewrite the file
-void BitBtn2Click(Program& p);  // Cancel
-}  // namespace TfDlgErroStage
+namespace stage_repair_dialog {
+void OnFix(Program& p);     // "Atualizar": rewrite the file
+void OnCancel(Program& p);  // Cancel
+}  // namespace stage_repair_dialog
 
 void RegisterStageList(Program& p);
 

@@ -36,7 +36,7 @@ void FollowEdits(Program& p) {
 
 }  // namespace
 
-void ComboVidResChange(Program& p) {
+void ResolutionPresetChosen(Program& p) {
     FormValues& v = p.values();
     int i = v.index(ctl::ComboVidRes);
     if (i < 0 || i >= kCustom) return;
@@ -45,14 +45,14 @@ void ComboVidResChange(Program& p) {
     v.setText(ctl::EditVidResH, kPresets[i].height);
 }
 
-void EditVidResWChange(Program& p) {
+void ResolutionWidthChanged(Program& p) {
     FollowEdits(p);
 }
-void EditVidResHChange(Program& p) {
+void ResolutionHeightChanged(Program& p) {
     FollowEdits(p);
 }
 
-void LookDbgStageClick(Program& p) {
+void BrowseDebugStage(Program& p) {
     FormValues& v = p.values();
     ProgramState& s = p.state();
     const std::string& stage = v.text(ctl::DebugStartStage);
@@ -65,21 +65,21 @@ void LookDbgStageClick(Program& p) {
     v.setText(ctl::DebugStartStage, RemoveFirst(UpperCase(*chosen), s.MugenDir));
 }
 
-void CheckImpP1JoyClick(Program& p) {
+void P1JoystickToggled(Program& p) {
     if (p.values().checked(ctl::P1UseJoystick)) p.values().setChecked(ctl::P2UseJoystick, false);
 }
 
-void CheckImpP2JoyClick(Program& p) {
+void P2JoystickToggled(Program& p) {
     if (p.values().checked(ctl::P2UseJoystick)) p.values().setChecked(ctl::P1UseJoystick, false);
 }
 
 void RegisterSetupHelpers(Program& p) {
-    p.on(ctl::ComboVidRes, Event::Change, [&p] { ComboVidResChange(p); });
-    p.on(ctl::EditVidResW, Event::Change, [&p] { EditVidResWChange(p); });
-    p.on(ctl::EditVidResH, Event::Change, [&p] { EditVidResHChange(p); });
-    p.on(ctl::DebugStartStageBrowse, Event::Click, [&p] { LookDbgStageClick(p); });
-    p.on(ctl::P1UseJoystick, Event::Click, [&p] { CheckImpP1JoyClick(p); });
-    p.on(ctl::P2UseJoystick, Event::Click, [&p] { CheckImpP2JoyClick(p); });
+    p.on(ctl::ComboVidRes, Event::Change, [&p] { ResolutionPresetChosen(p); });
+    p.on(ctl::EditVidResW, Event::Change, [&p] { ResolutionWidthChanged(p); });
+    p.on(ctl::EditVidResH, Event::Change, [&p] { ResolutionHeightChanged(p); });
+    p.on(ctl::DebugStartStageBrowse, Event::Click, [&p] { BrowseDebugStage(p); });
+    p.on(ctl::P1UseJoystick, Event::Click, [&p] { P1JoystickToggled(p); });
+    p.on(ctl::P2UseJoystick, Event::Click, [&p] { P2JoystickToggled(p); });
 }
 
 }  // namespace quarlen

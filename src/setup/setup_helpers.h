@@ -5,12 +5,12 @@ namespace quarlen {
 
 class Program;
 
-void ComboVidResChange(Program& p);
-void EditVidResWChange(Program& p);
-void EditVidResHChange(Program& p);
-void LookDbgStageClick(Program& p);
-void CheckImpP1JoyClick(Program& p);
-void CheckImpP2JoyClick(Program& p);
+void ResolutionPresetChosen(Program& p);
+void ResolutionWidthChanged(Program& p);
+void ResolutionHeightChanged(Program& p);
+void BrowseDebugStage(Program& p);
+void P1JoystickToggled(Program& p);
+void P2JoystickToggled(Program& p);
 
 void RegisterSetupHelpers(Program& p);
 

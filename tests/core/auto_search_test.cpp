@@ -67,7 +67,7 @@ void Press(Program& p, ControlId button) {
     p.fire(button, Event::Click);
 }
 
-TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
+TEST(SearchCharacters, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     SearchHarness h;
     std::vector<roster::FoundChar> all, fresh;
     h.run([&](Program& p) {
@@ -103,7 +103,7 @@ TEST(Procurar, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
     EXPECT_FALSE(fresh[0].marked);
 }
 
-TEST(Procurar, WithoutACharactersFolderTheListStaysEmpty) {
+TEST(SearchCharacters, WithoutACharactersFolderTheListStaysEmpty) {
     SearchHarness h;
     fs::rename(h.engine() / "chars", h.engine() / "fighters");
     h.run([](Program& p) {

@@ -83,9 +83,9 @@ TEST(AddStage, RepairQuotesTheNameDropsItsCommentAndKeepsTheRestOfTheFile) {
 
     EXPECT_EQ(h.platform.modalsShown, std::vector<std::string>{"TfDlgErroStage"});
     const auto& r = h.p().ext<roster::StageRepair>();
-    EXPECT_EQ(r.StageErrName, "Night Street");
-    EXPECT_EQ(r.StageErrPath, "STAGES\\STREET.DEF");
-    EXPECT_TRUE(r.RepairDone);
+    EXPECT_EQ(r.failingName, "Night Street");
+    EXPECT_EQ(r.stagePath, "STAGES\\STREET.DEF");
+    EXPECT_TRUE(r.repaired);
     EXPECT_EQ(test::ReadBytes(f),
               "; Demo stage, LF ends, comment on the name line, no final line end.\n[Info]\n"
               "NAME = \"Night Street\"\nauthor = someone\n\n[Camera]\nstartx = 0");

@@ -109,7 +109,7 @@ class RosterGridTest : public QObject {
 
     void foundCharactersDraggedFromTheSearchIntoTheRoster() {
         h->window().buildEverything();
-        roster::Procurar(h->program(), false);  // what "Procurar Todos" does
+        roster::SearchCharacters(h->program(), false);  // what "Procurar Todos" does
         auto* list = h->find<QListWidget>("ListChars");
         auto* target = h->find<QTableView>("AutoSearchRoster");
         QVERIFY(list && target);

@@ -45,19 +45,20 @@ QPushButton* SmallButton(QWidget* parent, ControlId name) {
 }  // namespace
 
 void BuildCharDialogFields(QDialog* dialog, bool nameList) {
-    const roster::CharDialogIds& ids = nameList ? roster::kAddCharDialog : roster::kAltCharDialog;
+    const roster::CharDialogIds& ids =
+        nameList ? roster::kAddCharDialog : roster::kModifyCharDialog;
     auto* outer = new QVBoxLayout(dialog);
     auto* top = new QHBoxLayout();
     outer->addLayout(top);
 
-    QLabel* image = makeLabel(dialog, ids.Image1);
+    QLabel* image = makeLabel(dialog, ids.picture);
     image->setPixmap(Figure());
     image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     top->addWidget(image);
 
     auto* grid = new QGridLayout();
     top->addLayout(grid, 1);
-    for (int r = 0; r < 5; ++r) grid->addWidget(makeLabel(dialog, ids.Label[r]), r, 0);
+    for (int r = 0; r < 5; ++r) grid->addWidget(makeLabel(dialog, ids.labels[r]), r, 0);
     if (nameList) {
         QComboBox* names = makeCombo(dialog, ids.name, true);
         names->setInsertPolicy(QComboBox::NoInsert);
@@ -65,26 +66,26 @@ void BuildCharDialogFields(QDialog* dialog, bool nameList) {
     } else {
         grid->addWidget(makeEdit(dialog, ids.name), 0, 1, 1, 3);
     }
-    grid->addWidget(makeEdit(dialog, ids.EditStage), 1, 1);
-    grid->addWidget(SmallButton(dialog, ids.LookStage), 1, 2);
-    grid->addWidget(SmallButton(dialog, ids.Button14), 1, 3);
-    QLineEdit* order = makeEdit(dialog, ids.EditOrder);
+    grid->addWidget(makeEdit(dialog, ids.stage), 1, 1);
+    grid->addWidget(SmallButton(dialog, ids.stageBrowse), 1, 2);
+    grid->addWidget(SmallButton(dialog, ids.stageClear), 1, 3);
+    QLineEdit* order = makeEdit(dialog, ids.order);
     order->setMaximumWidth(60);
     grid->addWidget(order, 2, 1);
-    grid->addWidget(makeEdit(dialog, ids.EditPath), 3, 1, 1, 3);
-    grid->addWidget(makeEdit(dialog, ids.EditMusic), 4, 1);
-    grid->addWidget(SmallButton(dialog, ids.BitBtn3), 4, 2);
-    grid->addWidget(SmallButton(dialog, ids.Button1), 4, 3);
-    grid->addWidget(makeCheck(dialog, ids.CheckBox1), 5, 1);
+    grid->addWidget(makeEdit(dialog, ids.path), 3, 1, 1, 3);
+    grid->addWidget(makeEdit(dialog, ids.music), 4, 1);
+    grid->addWidget(SmallButton(dialog, ids.musicBrowse), 4, 2);
+    grid->addWidget(SmallButton(dialog, ids.musicClear), 4, 3);
+    grid->addWidget(makeCheck(dialog, ids.includeStage), 5, 1);
     grid->setColumnMinimumWidth(1, 260);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    QPushButton* ok = makeButton(dialog, ids.BitBtn1);
+    QPushButton* ok = makeButton(dialog, ids.ok);
     ok->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogOkButton));
     ok->setAutoDefault(true);
     ok->setDefault(true);
-    QPushButton* cancel = makeButton(dialog, ids.BitBtn2);
+    QPushButton* cancel = makeButton(dialog, ids.cancel);
     cancel->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogCancelButton));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

@@ -6,7 +6,7 @@
 
 namespace quarlen::gui {
 
-void BuildAltCharDialog(PageContext& ctx) {
+void BuildModifyCharDialog(PageContext& ctx) {
     ctx.registerDialog("TfAltChar", MakeCharDialog(ctx.window, false));
 }
 

@@ -8,7 +8,7 @@ namespace quarlen::gui {
 // The roster's dialogs, in the order the program creates them.
 void BuildRosterDialogs(PageContext& ctx) {
     BuildAddCharDialog(ctx);
-    BuildAltCharDialog(ctx);
+    BuildModifyCharDialog(ctx);
     BuildWarningDialogs(ctx);
     BuildAutoSearchDialog(ctx);
 }

@@ -9,7 +9,7 @@ namespace quarlen::gui {
 struct PageContext;
 
 void BuildAddCharDialog(PageContext& ctx);     // TfAddChar
-void BuildAltCharDialog(PageContext& ctx);     // TfAltChar
+void BuildModifyCharDialog(PageContext& ctx);  // TfAltChar
 void BuildWarningDialogs(PageContext& ctx);    // TfDlgErroChar, TfDlgErroStage, TfDlgErroPasta
 void BuildAutoSearchDialog(PageContext& ctx);  // TfAutoSearch
 
