@@ -25,6 +25,7 @@
 #include "app/program.h"
 #include "gui/path_button.h"
 #include "gui/qt_text.h"
+#include "gui/shown_tabs.h"
 
 namespace quarlen::gui {
 
@@ -227,6 +228,7 @@ QString withMnemonic(const QString& caption, int at) {
 
 Accessibility::Accessibility(Program& program, QWidget* window)
     : QObject(window), program_(program) {
+    ExposeOnlyShownTabs();
     windows_.emplace_back(window);
     listener_ = program_.values().addListener([this](ControlId name) {
         Kind k = program_.values().get(name).kind;

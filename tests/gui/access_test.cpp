@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -319,6 +320,60 @@ class AccessTest : public QObject {
             QVERIFY2(shownText.startsWith(QString::fromUtf8(text)), qPrintable(shownText));
             QVERIFY2(shownText.contains("2000.07.31"), qPrintable(shownText));
         }
+    }
+
+    // A page the program hides is neither a tab nor a page to a screen reader: the spare
+    // "Geral" page always, the Fight page while its file is switched off. The tabs read are
+    // the tabs shown, in order, and the one in front is selected.
+    void noHiddenPageOrTabIsExposed() {
+        std::set<QObject*> exposed;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            if (!a) return;
+            if (a->object()) exposed.insert(a->object());
+            for (int i = 0; i < a->childCount(); ++i) walk(a->child(i));
+        };
+        auto check = [&](const QString& when) {
+            exposed.clear();
+            walk(QAccessible::queryAccessibleInterface(&h->window()));
+            int hiddenPages = 0;
+            for (QTabWidget* tabs : h->window().findChildren<QTabWidget*>()) {
+                QStringList shown, read;
+                QString front;
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (tabs->isTabVisible(i)) {
+                        shown << test::Plain(tabs->tabText(i)).simplified();
+                    } else {
+                        ++hiddenPages;
+                        if (exposed.count(tabs->widget(i)))
+                            problems << when + ": the hidden page " +
+                                            tabs->widget(i)->objectName() + " is exposed";
+                    }
+                }
+                QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+                for (int i = 0; i < bar->childCount(); ++i) {
+                    read << bar->child(i)->text(QAccessible::Name);
+                    if (bar->child(i)->state().selected) front = read.back();
+                }
+                if (read != shown)
+                    problems << when + ": " + tabs->objectName() + " reads the tabs \"" +
+                                    read.join("\", \"") + "\"";
+                if (front != test::Plain(tabs->tabText(tabs->currentIndex())).simplified())
+                    problems << when + ": " + tabs->objectName() + " reads \"" + front +
+                                    "\" as the tab in front";
+            }
+            return hiddenPages;
+        };
+        choose(1);
+        QCOMPARE(check("English"), 1);
+        h->program().guard(
+            [&] { h->program().values().setChecked(ctl::CheckFight, false, Origin::User); });
+        QApplication::processEvents();
+        QCOMPARE(check("Fight switched off"), 2);
+        h->program().guard(
+            [&] { h->program().values().setChecked(ctl::CheckFight, true, Origin::User); });
+        QApplication::processEvents();
+        QCOMPARE(check("Fight switched on"), 1);
+        report();
     }
 
     void namesSayWhatTheControlIs() {
