@@ -48,6 +48,7 @@ std::string IoText(Program& p, const IoError& e) {
         {because::kLoops, "reason.loops"},
         {because::kHardLinks, "reason.hard-links"},
         {because::kStands, "reason.stands"},
+        {because::kUnlisted, "reason.unlisted"},
     };
     std::string reason = e.reason();
     for (const auto& [english, rid] : kReasons)

@@ -6,10 +6,12 @@
 #include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/editing.h"
+#include "app/error_text.h"
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "app/subsystems.h"
 #include "platform/confined_folder.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "text/errors.h"
@@ -113,12 +115,25 @@ void FormShow(Program& p) {
         LoadAll(p);
         // A page whose file is not there shows nothing of it: said once, with the way out.
         std::vector<std::string> missing;
+        std::string hidden;  // the files a folder that may not be listed hid, in one message
         for (const EngineFile* file : p.files().inLoadOrder()) {
             if (!v.checked(file->pageSwitch)) continue;
             std::optional<std::string> path = file->path(p);
             if (!path || FileExists(*path)) continue;
+            // A folder on the way that may not be listed hides a name written in another
+            // letter case: the file is not missing, and the player is told why.
+            try {
+                ConfinedFolder engine(s.MugenDir);
+                if (!engine.reachable(*path)) engine.readFile(*path);
+            } catch (const IoError& e) {
+                if (e.reason() == because::kUnlisted) {
+                    hidden += (hidden.empty() ? "" : "\n") + ErrorText(p, e);
+                    continue;
+                }
+            }
             missing.push_back(DisplayPathBelow(s.MugenDir, *path));
         }
+        if (!hidden.empty()) p.platform().showError(hidden);
         if (!missing.empty()) {
             std::string files;
             for (const std::string& f : missing) files += (files.empty() ? "" : ", ") + f;

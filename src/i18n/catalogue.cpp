@@ -417,6 +417,15 @@ std::vector<Entry> Build() {
         P("reason.stands", {"autre chose (un lien, un dossier) se trouve à sa place",
                             "something else (a link, a folder) stands in its place",
                             "outra coisa (um link, uma pasta) está no lugar dele"}),
+        P("reason.unlisted",
+          {"son dossier peut être traversé mais pas listé, donc la casse de son nom ne peut pas "
+           "être retrouvée : rendez le dossier lisible, ou écrivez le nom tel qu'il est sur le "
+           "disque",
+           "its folder may be passed through but not listed, so the letter case of its name "
+           "cannot be matched: let the folder be read, or write the name as it is spelt on disk",
+           "a sua pasta pode ser atravessada mas não listada, então as maiúsculas e minúsculas "
+           "do nome não podem ser encontradas: permita a leitura da pasta, ou escreva o nome como "
+           "está no disco"}),
         P("error.remove", {"Impossible de supprimer \"%1\"", "Cannot remove \"%1\"",
                            "Não foi possível apagar \"%1\""}),
         P("error.folder",

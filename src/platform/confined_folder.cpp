@@ -231,8 +231,10 @@ void UseConfinedOpenOfTheSystem(bool use) {
 
 // What stopped an open below the folder, for the message.
 struct Refusal {
-    enum Kind { None, LinkOut, Leaves, Loops } kind = None;
-    std::vector<std::string> link;  // the link, by its host names below the folder
+    // Unlisted: a folder on the way may be passed through but not listed, and the name is
+    // not there in the spelling given, so its letter case could not be matched.
+    enum Kind { None, LinkOut, Leaves, Loops, Unlisted } kind = None;
+    std::vector<std::string> link;  // the link (the unlisted folder), by its host names below
     std::string target;             // where it leads (host form), for a link out
 };
 
@@ -263,7 +265,7 @@ struct ConfinedFolder::Open {
         std::string key = joined(folder, '/');
         auto it = listings.find(key);
         if (it != listings.end()) return &it->second;
-        Fd dir(openBeneath(folder, O_RDONLY | O_DIRECTORY, 0, nullptr));
+        Fd dir(openListing(folder));
         if (!dir) return nullptr;
         Listing l;
         for (std::string& e : entriesOf(dir.get())) {
@@ -274,6 +276,18 @@ struct ConfinedFolder::Open {
             l.exact.insert(std::move(e));
         }
         return &listings.emplace(std::move(key), std::move(l)).first->second;
+    }
+
+    // A folder below this one opened to be listed; -1 with errno set (EACCES for one that
+    // may be passed through but not listed).
+    int openListing(const std::vector<std::string>& folder) const {
+        std::string name = shown(folder);
+        if (!name.empty() && name.back() == '\\') name.pop_back();
+        if (ListingFailureHooked(name)) {
+            errno = EACCES;
+            return -1;
+        }
+        return openBeneath(folder, O_RDONLY | O_DIRECTORY, 0, nullptr);
     }
 
     // The full program-form path of host components below the folder, for messages.
@@ -447,24 +461,26 @@ struct ConfinedFolder::Open {
     }
 
     // Host components of a program-form path: each spelled as on disk, exact name first.
-    std::vector<std::string> spelled(const std::vector<std::string>& parts) const {
+    // `unlisted` is given the first folder on the way that could not be listed (the names
+    // after it keep the spelling given).
+    std::vector<std::string> spelled(
+        const std::vector<std::string>& parts,
+        std::optional<std::vector<std::string>>* unlisted = nullptr) const {
         std::vector<std::string> host;
         host.reserve(parts.size());
         for (size_t i = 0; i < parts.size(); ++i) {
-            if (remember) {
-                if (const Listing* names = listingOf(host)) {
-                    host.push_back(names->spelling(parts[i]));
-                    continue;
-                }
+            const Listing* names = nullptr;
+            Fd dir;
+            if (remember)
+                names = listingOf(host);
+            else
+                dir.reset(openListing(host));
+            if (!names && !dir) {
+                if (unlisted && errno == EACCES) *unlisted = host;
                 host.insert(host.end(), parts.begin() + static_cast<long>(i), parts.end());
                 break;
             }
-            Fd dir(openBeneath(host, O_RDONLY | O_DIRECTORY, 0, nullptr));
-            if (!dir) {
-                host.insert(host.end(), parts.begin() + static_cast<long>(i), parts.end());
-                break;
-            }
-            host.push_back(spelledIn(dir.get(), parts[i]));
+            host.push_back(names ? names->spelling(parts[i]) : spelledIn(dir.get(), parts[i]));
         }
         return host;
     }
@@ -492,7 +508,13 @@ struct ConfinedFolder::Open {
         }
         int fd = openBeneath(parts, flags, 0, why);
         if (fd >= 0 || errno != ENOENT) return fd;
-        return openBeneath(spelled(parts), flags, 0, why);
+        std::optional<std::vector<std::string>> unlisted;
+        fd = openBeneath(spelled(parts, &unlisted), flags, 0, why);
+        if (fd < 0 && errno == ENOENT && unlisted && why && why->kind == Refusal::None) {
+            why->kind = Refusal::Unlisted;
+            why->link = std::move(*unlisted);
+        }
+        return fd;
     }
 };
 
@@ -507,6 +529,8 @@ std::string reasonOf(const Refusal& why, int err) {
             return because::kLeaves;
         case Refusal::Loops:
             return because::kLoops;
+        case Refusal::Unlisted:
+            return because::kUnlisted;
         case Refusal::None:
             break;
     }
@@ -824,8 +848,9 @@ bool ConfinedFolder::isFolder(const std::string& path) const {
 bool ConfinedFolder::reachable(const std::string& path) const {
     std::optional<std::vector<std::string>> parts = open_->parts(path);
     if (!parts) return false;
-    Fd fd(open_->openForReading(*parts, O_PATH, nullptr));
-    return fd || errno == ENOENT || errno == ENOTDIR;
+    Refusal why;
+    Fd fd(open_->openForReading(*parts, O_PATH, &why));
+    return fd || ((errno == ENOENT || errno == ENOTDIR) && why.kind == Refusal::None);
 }
 
 FileReader ConfinedFolder::openForRead(const std::string& path) const {
@@ -837,7 +862,8 @@ FileReader ConfinedFolder::openForRead(const std::string& path) const {
     int fd = open_->openForReading(parts, O_RDONLY, &why);
     if (fd < 0) {
         int err = errno;
-        throw IoError(why.kind == Refusal::None ? shown : open_->shown(why.link),
+        bool named = why.kind == Refusal::None || why.kind == Refusal::Unlisted;
+        throw IoError(named ? shown : open_->shown(why.link),
                       "open for reading (" + reasonOf(why, err) + ")");
     }
     struct stat st;

@@ -37,6 +37,9 @@ inline constexpr const char* kHardLinks =
 inline constexpr const char* kNoJournal = "its old contents could not be set aside first";
 inline constexpr const char* kStands = "something else (a link, a folder) stands in its place";
 inline constexpr const char* kReadOnly = "the file is read-only";
+inline constexpr const char* kUnlisted =
+    "its folder may be passed through but not listed, so the letter case of its name cannot be "
+    "matched: let the folder be read, or write the name as it is spelt on disk";
 inline constexpr const char* kFolderReadOnly = "the folder is not writable";
 }  // namespace because
 

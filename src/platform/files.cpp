@@ -63,11 +63,20 @@ void forgetFolders() {
     remembered.paths.clear();
 }
 
+// Opens a host folder for listing; nothing when it may not be listed.
+DIR* openListing(const std::string& dir) {
+    if (ListingFailureHooked(ProgramPath(dir))) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return ::opendir(dir.empty() ? "." : dir.c_str());
+}
+
 const Listing& listingOf(const std::string& dir) {
     auto it = remembered.listings.find(dir);
     if (it != remembered.listings.end()) return it->second;
     Listing l;
-    if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
+    if (DIR* d = openListing(dir)) {
         l.opened = true;
         while (dirent* e = ::readdir(d)) {
             std::string name = e->d_name;
@@ -126,7 +135,7 @@ Entry matchEntry(const std::string& dir, const std::string& name) {
     struct stat st;
     if (::lstat(joinHost(dir, name).c_str(), &st) == 0) return {name, st.st_mode};
     if (name == "." || name == "..") return {name, 0};
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    DIR* d = openListing(dir);
     if (!d) return {name, 0};
     std::vector<std::string> candidates;
     while (dirent* e = ::readdir(d)) {

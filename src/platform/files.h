@@ -78,5 +78,10 @@ void SetReadFailureHook(std::function<bool(const std::string& path)> hook);
 // Whether the hook fails a read / a write of `path` (for this layer's readers and writers).
 bool ReadFailureHooked(const std::string& path);
 bool WriteFailureHooked(const std::string& path);
+// Tests make a folder behave as one that may be passed through but not listed (mode 711,
+// which binds nobody running as root): the hook sees the folder's program-form path,
+// without a trailing "\".
+void SetListingFailureHook(std::function<bool(const std::string& folder)> hook);
+bool ListingFailureHooked(const std::string& folder);
 
 }  // namespace quarlen

@@ -18,6 +18,11 @@ std::function<bool(const std::string&)>& readHook() {
     return hook;
 }
 
+std::function<bool(const std::string&)>& listingHook() {
+    static std::function<bool(const std::string&)> hook;
+    return hook;
+}
+
 }  // namespace
 
 std::vector<std::string> PathComponents(const std::string& path) {
@@ -68,6 +73,14 @@ void SetWriteFailureHook(std::function<bool(const std::string& path)> hook) {
 
 void SetReadFailureHook(std::function<bool(const std::string& path)> hook) {
     readHook() = std::move(hook);
+}
+
+void SetListingFailureHook(std::function<bool(const std::string& folder)> hook) {
+    listingHook() = std::move(hook);
+}
+
+bool ListingFailureHooked(const std::string& folder) {
+    return listingHook() && listingHook()(folder);
 }
 
 bool ReadFailureHooked(const std::string& path) {

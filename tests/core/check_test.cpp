@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -312,6 +313,49 @@ TEST(RosterCheck, AFolderItMayNotOpenIsNotReadNotMissing) {
                                     }),
                       1)
                 << file;
+    }
+}
+
+// data/ may be passed through but not listed (mode 711): names written in another letter
+// case than the files on disk (the program asks for "data\\SELECT.DEF", the disk holds
+// "select.def") cannot be matched. Those files are not missing, they could not be found: the
+// check says why and ends with 2. The listing hook stands in for the mode where permissions
+// do not bind (running as root).
+TEST(RosterCheck, AFolderItMayNotListHidesNamesInAnotherCase) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the system itself matches letter case there";
+#endif
+    for (const bool byMode : {true, false}) {
+        SCOPED_TRACE(byMode ? "mode 711" : "listing hook");
+        if (byMode && !test::FolderPermissionsHold()) {
+            std::cout << "mode 711 not tried: folder permissions do not hold here\n";
+            continue;
+        }
+        Install in;
+        fs::path data = in.root() / "data";
+        if (byMode)
+            fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec |
+                                      fs::perms::group_exec | fs::perms::others_exec);
+        else
+            SetListingFailureHook(
+                [](const std::string& folder) { return UpperCase(folder).ends_with("\\DATA"); });
+        Lines out, err;
+        int status = in.check(out, &err);
+        SetListingFailureHook(nullptr);
+        if (byMode) fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(status, 2);
+        std::erase_if(err, [](const std::string& line) {
+            return line.rfind("Could not read ", 0) != 0;  // what the loads said on the way
+        });
+        const std::string why =
+            " cannot be opened (its folder may be passed through but not "
+            "listed, so the letter case of its name cannot be matched: let "
+            "the folder be read, or write the name as it is spelt on disk)";
+        EXPECT_EQ(err, (Lines{"Could not read DATA\\SYSTEM.DEF: \"" +
+                                  (data / "SYSTEM.DEF").string() + "\"" + why,
+                              "Could not read data\\SELECT.DEF: \"" +
+                                  (data / "SELECT.DEF").string() + "\"" + why}));
+        EXPECT_EQ(out, Lines{"not checked: 2 engine file(s) could not be read"});
     }
 }
 

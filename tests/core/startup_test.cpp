@@ -609,3 +609,30 @@ TEST(Startup, AMissingEngineFileIsSaidOnceWithTheWayOut) {
     g.p().fire(ctl::MainWindow, Event::Show);
     EXPECT_EQ(g.v().text(ctl::StatusLine), "");
 }
+
+// data/ may be passed through but not listed (mode 711; the listing hook where permissions do
+// not bind): the files named in another letter case than on disk are not called missing, the
+// player is told why they could not be read.
+TEST(Startup, AFolderThatMayNotBeListedIsSaidNotMissing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the system itself matches letter case there";
+#endif
+    Harness h(true, false);
+    WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
+    SetListingFailureHook(
+        [](const std::string& folder) { return UpperCase(folder).ends_with("\\DATA"); });
+    h.p().fire(ctl::TfMain, Event::Show);
+    SetListingFailureHook(nullptr);
+    EXPECT_EQ(h.v().text(kStatusLine), "");
+    // One message, a line for each file.
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    const std::string why =
+        "\" (its folder may be passed through but not listed, so the letter "
+        "case of its name cannot be matched: let the folder be read, or "
+        "write the name as it is spelt on disk)";
+    std::string said;
+    for (const char* file : {"SYSTEM.DEF", "FIGHT.DEF", "SELECT.DEF"})
+        said += (said.empty() ? "" : "\n") + std::string("Cannot open \"") +
+                (h.engine() / "data" / file).string() + why;
+    EXPECT_EQ(h.platform.errors[0], said);
+}
