@@ -621,9 +621,9 @@ TEST(Startup, AFolderThatMayNotBeListedIsSaidNotMissing) {
     WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), "ING"}));
     SetListingFailureHook(
         [](const std::string& folder) { return UpperCase(folder).ends_with("\\DATA"); });
-    h.p().fire(ctl::TfMain, Event::Show);
+    h.p().fire(ctl::MainWindow, Event::Show);
     SetListingFailureHook(nullptr);
-    EXPECT_EQ(h.v().text(kStatusLine), "");
+    EXPECT_EQ(h.v().text(ctl::StatusLine), "");
     // One message, a line for each file.
     ASSERT_EQ(h.platform.errors.size(), 1u);
     const std::string why =
