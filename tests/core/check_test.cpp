@@ -317,7 +317,7 @@ TEST(RosterCheck, AFolderItMayNotOpenIsNotReadNotMissing) {
 }
 
 // data/ may be passed through but not listed (mode 711): names written in another letter
-// case than the files on disk (the program asks for "data\\SELECT.DEF", the disk holds
+// case than the files on disk (the program asks for "data\SELECT.DEF", the disk holds
 // "select.def") cannot be matched. Those files are not missing, they could not be found: the
 // check says why and ends with 2. The listing hook stands in for the mode where permissions
 // do not bind (running as root).
@@ -351,9 +351,9 @@ TEST(RosterCheck, AFolderItMayNotListHidesNamesInAnotherCase) {
             " cannot be opened (its folder may be passed through but not "
             "listed, so the letter case of its name cannot be matched: let "
             "the folder be read, or write the name as it is spelt on disk)";
-        EXPECT_EQ(err, (Lines{"Could not read DATA\\SYSTEM.DEF: \"" +
+        EXPECT_EQ(err, (Lines{"Could not read " + test::Shown("data/SYSTEM.DEF") + ": \"" +
                                   (data / "SYSTEM.DEF").string() + "\"" + why,
-                              "Could not read data\\SELECT.DEF: \"" +
+                              "Could not read " + test::Shown("data/SELECT.DEF") + ": \"" +
                                   (data / "SELECT.DEF").string() + "\"" + why}));
         EXPECT_EQ(out, Lines{"not checked: 2 engine file(s) could not be read"});
     }
