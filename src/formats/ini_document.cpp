@@ -88,6 +88,10 @@ std::string OneLine(std::string_view value) {
     return out;
 }
 
+bool In(const IniDocument::Line& l, uint64_t sections) {
+    return l.section >= 0 && ((sections >> l.section) & 1) != 0;
+}
+
 }  // namespace
 
 bool SameValue(std::string_view a, std::string_view b) {
@@ -113,6 +117,7 @@ FileEncoding DetectEncoding(std::string_view bytes) {
 
 IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
     if (bytes.size() >= UINT32_MAX) throw std::length_error(syntax.file + ": file too large");
+    if (syntax.headers.size() > 64) throw std::logic_error(syntax.file + ": too many headers");
     IniDocument doc;
     doc.syntax_ = &syntax;
     doc.encoding_ = DetectEncoding(bytes);
@@ -191,8 +196,12 @@ int IniDocument::headerIndex(std::string_view trimmed) const {
     return -1;
 }
 
-bool IniDocument::inSection(const Line& l, std::string_view tag) const {
-    return l.section >= 0 && syntax_->headers[static_cast<size_t>(l.section)].tag == tag;
+uint64_t IniDocument::sectionsOf(std::string_view tag) const {
+    uint64_t mask = 0;
+    const auto& headers = syntax_->headers;
+    for (size_t i = 0; i < headers.size(); ++i)
+        if (headers[i].tag == tag) mask |= uint64_t{1} << i;
+    return mask;
 }
 
 void IniDocument::classifyLine(Line& l, int section) const {
@@ -294,16 +303,18 @@ bool IniDocument::hasComment(size_t line) const {
 }
 
 std::vector<size_t> IniDocument::findAll(std::string_view tag, std::string_view key) const {
+    const uint64_t sections = sectionsOf(tag);
     std::vector<size_t> out;
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Key && inSection(lines_[i], tag) && SameKey(this->key(i), key))
+        if (lines_[i].kind == Kind::Key && In(lines_[i], sections) && SameKey(this->key(i), key))
             out.push_back(i);
     return out;
 }
 
 std::optional<size_t> IniDocument::find(std::string_view tag, std::string_view key) const {
+    const uint64_t sections = sectionsOf(tag);
     for (size_t i = lines_.size(); i-- > 0;)
-        if (lines_[i].kind == Kind::Key && inSection(lines_[i], tag) && SameKey(this->key(i), key))
+        if (lines_[i].kind == Kind::Key && In(lines_[i], sections) && SameKey(this->key(i), key))
             return i;
     return std::nullopt;
 }
@@ -367,6 +378,7 @@ void IniDocument::insertLines(size_t at, std::vector<Line> added) {
 }
 
 std::string IniDocument::keySpelling(std::string_view tag, std::string_view key) const {
+    const uint64_t sections = sectionsOf(tag);
     // The same key written anywhere in the file gives its spelling.
     for (size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].kind == Kind::Key && SameKey(this->key(i), key))
@@ -390,7 +402,7 @@ std::string IniDocument::keySpelling(std::string_view tag, std::string_view key)
         }
         return std::array<int, 3>{lower, upper, mixed};
     };
-    std::array<int, 3> style = styleOf([&](const Line& l) { return inSection(l, tag); });
+    std::array<int, 3> style = styleOf([&](const Line& l) { return In(l, sections); });
     if (style[0] + style[1] + style[2] == 0) style = styleOf([](const Line&) { return true; });
     std::string out(key);
     if (style[1] >= style[0] && style[1] >= style[2]) return out;  // capitals, as given
@@ -411,12 +423,13 @@ std::string IniDocument::keySpelling(std::string_view tag, std::string_view key)
 
 bool IniDocument::setValue(std::string_view tag, std::string_view key, std::string_view value,
                            std::string_view header, bool blankBeforeNewSection) {
+    const uint64_t sections = sectionsOf(tag);
     if (std::optional<size_t> at = find(tag, key)) return setValue(*at, value);
     const std::string added = keySpelling(tag, key) + "=" + OneLine(value);
     // After the last line of the section that holds something (its header when nothing).
     std::optional<size_t> last;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (!inSection(lines_[i], tag)) continue;
+        if (!In(lines_[i], sections)) continue;
         std::string_view t = TrimView(this->text(i));
         if (lines_[i].kind != Kind::Other || (!t.empty() && t.front() != ';')) last = i;
     }
@@ -467,9 +480,10 @@ bool IniDocument::removeKey(std::string_view tag, std::string_view key) {
 
 std::vector<std::string> IniDocument::list(std::string_view tag,
                                            std::optional<std::string_view> headerAs) const {
+    const uint64_t sections = sectionsOf(tag);
     std::vector<std::string> out;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (!inSection(lines_[i], tag)) continue;
+        if (!In(lines_[i], sections)) continue;
         if (lines_[i].kind == Kind::Header && headerAs)
             out.emplace_back(*headerAs);
         else
@@ -480,11 +494,12 @@ std::vector<std::string> IniDocument::list(std::string_view tag,
 
 bool IniDocument::setList(std::string_view tag, const std::vector<std::string>& now,
                           std::optional<std::string_view> headerAs) {
+    const uint64_t sections = sectionsOf(tag);
     std::vector<std::string> was = list(tag, headerAs);
     if (was == now) return false;
     std::vector<size_t> at;
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (inSection(lines_[i], tag)) at.push_back(i);
+        if (In(lines_[i], sections)) at.push_back(i);
     if (at.empty()) {
         std::vector<Line> added;
         for (const std::string& l : now) added.push_back(newLine(l));

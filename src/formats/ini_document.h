@@ -130,8 +130,8 @@ class IniDocument {
     void classifyFrom(size_t from);
     void classifyLine(Line& l, int section) const;
     int headerIndex(std::string_view trimmed) const;
-    // Whether a line is in a section of this tag.
-    bool inSection(const Line& l, std::string_view tag) const;
+    // The headers of a tag, as a bit for each.
+    uint64_t sectionsOf(std::string_view tag) const;
     // Gives a line new text, kept in the store of edited text.
     void setText(Line& l, std::string_view text);
     // A line of new text, with the file's line end.

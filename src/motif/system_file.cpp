@@ -44,7 +44,8 @@ void SetLists(FormValues& v, const IniDocument& doc, const std::vector<CarriedLi
         std::optional<std::string_view> headerAs;
         if (l.headerAs) headerAs = l.headerAs;
         std::vector<std::string> lines = doc.list(l.tag, headerAs);
-        for (std::string& line : lines) line = doc.ToProgram(line);
+        if (doc.encoding() == FileEncoding::Utf8)  // else the program's text is the file's
+            for (std::string& line : lines) line = doc.ToProgram(line);
         v.setLines(ControlId(l.memo), std::move(lines));
     }
 }
