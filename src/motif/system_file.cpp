@@ -70,7 +70,7 @@ void ReadCarriedFile(Program& p, const std::string& path, IniDocument (*parse)(s
                 case BoundKey::Kind::Path:
                 case BoundKey::Kind::Font:
                     // May run a change hook that loads the roster or the fight file right now.
-                    v.setText(ControlId(k->control), StrTran(value, "/", "\\"));
+                    v.setText(ControlId(k->control), ReplaceAll(value, "/", "\\"));
                     break;
                 case BoundKey::Kind::Switch:
                     // A value other than "1" and "0" keeps the choice as it was.

@@ -41,7 +41,7 @@ void ReadCardInfo(std::string_view defBytes, CharacterCard& card) {
         } else if (section == "[FILES]" && !k.value.empty()) {
             // The key as written, for the player to recognise.
             std::string key = TrimAll(line.substr(0, line.find('=')));
-            card.files.push_back({key, StrTran(k.value, "/", "\\"), false});
+            card.files.push_back({key, ReplaceAll(k.value, "/", "\\"), false});
         }
     }
 }

@@ -20,7 +20,7 @@ constexpr int kPortraitGroup = 9000;
 
 // A character's entry relative to the engine folder: "kfm" is chars\kfm\kfm.def.
 std::string CharacterRelative(const std::string& entry) {
-    std::string e = StrTran(TrimAll(entry), "/", "\\");
+    std::string e = ReplaceAll(TrimAll(entry), "/", "\\");
     if (e.empty() || SameText(e, "RANDOMSELECT")) return {};
     bool named = e.size() >= 4 && SameText(std::string_view(e).substr(e.size() - 4), ".DEF");
     return named ? "chars\\" + e : "chars\\" + e + "\\" + e + ".def";
@@ -142,7 +142,7 @@ std::string CharacterSpriteName(std::string_view defBytes) {
         }
         if (section != "[FILES]") continue;
         roster::InfoKey k = roster::SplitInfoKey(line);
-        if (k.key == "SPRITE") return StrTran(k.value, "/", "\\");
+        if (k.key == "SPRITE") return ReplaceAll(k.value, "/", "\\");
     }
     return {};
 }

@@ -97,7 +97,7 @@ std::string CharRelativePath(const std::string& defPath, const std::string& muge
 }
 
 std::string CharEntryFile(const std::string& entry) {
-    std::string e = StrTran(TrimAll(entry), "/", "\\");
+    std::string e = ReplaceAll(TrimAll(entry), "/", "\\");
     while (!e.empty() && e.back() == '\\') e.pop_back();
     std::string upper = UpperCase(e);
     if (e.empty() || upper == "RANDOMSELECT" || upper == "ESPACO") return {};

@@ -124,7 +124,7 @@ class Checker {
         size_t slash = owner.find_last_of("\\/");
         std::string beside = slash == std::string::npos ? "" : owner.substr(0, slash + 1);
         for (const NamedFile& f : files) {
-            std::string value = StrTran(TrimAll(f.value), "/", "\\");
+            std::string value = ReplaceAll(TrimAll(f.value), "/", "\\");
             if (value.empty()) continue;
             // Fonts and music are named from the engine folder, the others from the file
             // that names them; the report names the file that way.

@@ -113,7 +113,7 @@ Row CharacterCells(const SelectDef& doc, RowId id) {
     formats::CharacterFields f = doc.character(id);
     Row row(kRosterCols);
     row[ColName] = ProgramText(doc, f.name);
-    row[ColStage] = StrTran(ProgramText(doc, f.stage), "/", "\\");
+    row[ColStage] = ReplaceAll(ProgramText(doc, f.stage), "/", "\\");
     row[ColOrder] = UpperCase(ProgramText(doc, f.order));
     row[ColPath] = ProgramText(doc, f.entry);
     row[ColMusic] = ProgramText(doc, f.music);
@@ -124,7 +124,7 @@ Row CharacterCells(const SelectDef& doc, RowId id) {
 Row StageCells(const SelectDef& doc, RowId id) {
     formats::StageFields f = doc.stage(id);
     Row row(kStageCols);
-    row[StageColPath] = StrTran(UpperCase(ProgramText(doc, f.path)), "/", "\\");
+    row[StageColPath] = ReplaceAll(UpperCase(ProgramText(doc, f.path)), "/", "\\");
     row[StageColName] = ProgramText(doc, f.name);
     return row;
 }

@@ -62,7 +62,7 @@ std::vector<std::string> ReadCharacterLine(const std::string& line) {
     formats::CharacterFields f = formats::ReadCharacter(line);
     std::vector<std::string> row(kRosterCols);
     row[ColName] = f.name;
-    row[ColStage] = StrTran(f.stage, "/", "\\");
+    row[ColStage] = ReplaceAll(f.stage, "/", "\\");
     row[ColOrder] = UpperCase(f.order);
     row[ColPath] = f.entry;
     row[ColMusic] = f.music;
@@ -73,7 +73,7 @@ std::vector<std::string> ReadCharacterLine(const std::string& line) {
 std::vector<std::string> ReadStageLine(const std::string& line) {
     formats::StageFields f = formats::ReadStage(line);
     std::vector<std::string> row(kStageCols);
-    row[StageColPath] = StrTran(UpperCase(f.path), "/", "\\");
+    row[StageColPath] = ReplaceAll(UpperCase(f.path), "/", "\\");
     row[StageColName] = f.name;
     return row;
 }

@@ -22,7 +22,7 @@ void Apply(Program& p, const std::string& section, const CfgRow& r, const std::s
             v.setText(ControlId(r.control), value);
             break;
         case CfgKind::Path:
-            v.setText(ControlId(r.control), StrTran(value, "/", "\\"));
+            v.setText(ControlId(r.control), ReplaceAll(value, "/", "\\"));
             break;
         case CfgKind::Coded: {
             int i = r.codes->find(value);

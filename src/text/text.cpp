@@ -32,7 +32,7 @@ std::string TrimAll(std::string_view s) {
     return std::string(s.substr(begin, end - begin));
 }
 
-std::string StrTran(std::string_view s, std::string_view from, std::string_view to) {
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;
     out.reserve(s.size());

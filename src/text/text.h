@@ -11,7 +11,7 @@ std::string TrimAll(std::string_view s);
 std::string_view TrimView(std::string_view s);
 
 // Replaces every occurrence of `from` by `to` (from must not be empty).
-std::string StrTran(std::string_view s, std::string_view from, std::string_view to);
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 
 // Case changes touch only A-Z / a-z.
 std::string UpperCase(std::string_view s);

@@ -579,7 +579,7 @@ TEST(Startup, AccentedEngineFolderInUtf8MatchesThePickers) {
     EXPECT_TRUE(h.platform.dialogsShown.empty());
 
     const std::string shown = ProgramPath(engine.string());  // Windows-1252, as captions are
-    EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Local: " + StrTran(shown, "\\", "/") + "/");
+    EXPECT_EQ(h.v().text(ctl::EngineFolderButton), "Local: " + ReplaceAll(shown, "\\", "/") + "/");
     h.platform.fileAnswers.push_back(shown + "\\data\\kfm.sff");
     h.p().fire(ctl::SpritesBrowse, Event::Click);
     EXPECT_EQ(h.v().text(ctl::SysEditSpr), "KFM.SFF");

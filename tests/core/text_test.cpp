@@ -29,10 +29,10 @@ TEST(TrimAll, DropsControlCharactersAndBlanksOnly) {
     EXPECT_EQ(TrimAll("a\nb"), "a\nb");
 }
 
-TEST(StrTran, ReplacesEveryOccurrence) {
-    EXPECT_EQ(StrTran("chars/kfm/kfm.def", "/", "\\"), "chars\\kfm\\kfm.def");
-    EXPECT_EQ(StrTran("kfm.def", "/", "\\"), "kfm.def");
-    EXPECT_EQ(StrTran("//", "/", "\\"), "\\\\");
+TEST(ReplaceAll, ReplacesEveryOccurrence) {
+    EXPECT_EQ(ReplaceAll("chars/kfm/kfm.def", "/", "\\"), "chars\\kfm\\kfm.def");
+    EXPECT_EQ(ReplaceAll("kfm.def", "/", "\\"), "kfm.def");
+    EXPECT_EQ(ReplaceAll("//", "/", "\\"), "\\\\");
 }
 
 TEST(StrToInt, ParsesWholeNumbersAndNamesTheBadText) {
