@@ -152,12 +152,7 @@ bool Program::guard(const std::function<void()>& action) {
 std::optional<std::string> Program::askFile(const std::string& title, const std::string& initialDir,
                                             const std::string& filter,
                                             const std::string& fileName) {
-    OpenDialogState& d = state_.OpenDialog;
-    d.title = title;
-    d.initialDir = initialDir;
-    d.filter = filter;
-    d.fileName = fileName;
-    return platform_.openFile(d);
+    return platform_.openFile(OpenDialogState{title, initialDir, filter, fileName});
 }
 
 void Program::showError(const std::exception& e) {

@@ -43,11 +43,8 @@ struct ProgramState {
     bool SettingsInConfigHome = false;  // its folder is made on first use
     bool EngineMissing = false;
     bool PreviewHold = false;
-    int LoadRow = 0;
     std::vector<std::string> P1KeyValues = std::vector<std::string>(14);
     std::vector<std::string> P2KeyValues = std::vector<std::string>(14);
-    std::string CharRelPath;
-    OpenDialogState OpenDialog;
     // Per page (by its tab: Setup, Select, System, Fight): the file of its
     // last complete load.
     // A save writes a page only over that same file.
@@ -92,7 +89,7 @@ class Program {
     // Runs a handler from inside another one: errors go on up to the caller.
     void dispatch(ControlId control, Event ev, const EventArgs& args = {});
 
-    // Shows the shared open-file dialog OpenDialog set up for one use: its title (what the
+    // Shows the open-file dialog set up for one use: its title (what the
     // file is for, in the chosen set), folder, filter and preset file name. Returns the
     // chosen file, or nothing when the user cancelled.
     std::optional<std::string> askFile(const std::string& title, const std::string& initialDir,

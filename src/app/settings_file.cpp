@@ -45,10 +45,6 @@ void appendAddons(Program& p, const std::vector<std::string>& addons) {
     });
 }
 
-void resetScratch(Program& p) {
-    p.state().LoadRow = 0;
-}
-
 // Line 1 as the program holds it: upper-cased, trimmed, in the canonical text form.
 void takeFirstLine(ProgramState& s, const std::string& line) {
     s.MugenDirAsRead = TrimAll(UpperCase(line));
@@ -254,7 +250,6 @@ void RegisterSettings(Program& p) {
         ProgramState& s = p.state();
         const std::string before = s.MugenDir, beforeAsRead = s.MugenDirAsRead;
         const bool wasMissing = s.EngineMissing;
-        resetScratch(p);
         s.EngineMissing = false;
         if (!FileExists(s.SettingsPath)) {
             if (LocateEngine(p, Tr(p.values(), "locate.engine"))) {

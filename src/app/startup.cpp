@@ -70,7 +70,6 @@ void FormShow(Program& p) {
     // A rewrite in place cut short (the program killed while writing) is undone before any
     // file is read, the settings file among them; the player hears of it in the chosen set.
     const std::vector<InterruptedRewrite> putBack = RestoreInterruptedRewrites();
-    s.LoadRow = 0;
     s.EngineMissing = false;
     v.editGrid(ctl::AddonGrid, [](Grid& g) { g.reset(1); });
 

@@ -12,8 +12,7 @@ namespace quarlen {
 
 class Program;
 
-// The state of the one open-file dialog `OpenDialog`. Each use sets what it needs and
-// leaves the rest as the previous use left it.
+// What one showing of the open-file dialog asks for.
 struct OpenDialogState {
     std::string title;
     std::string initialDir;  // program form

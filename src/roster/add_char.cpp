@@ -57,10 +57,10 @@ std::string IncludeStageCell(const FormValues& v, const CharDialogIds& dialog) {
 
 // The silent insertion: the dialog's fields set as showing it sets them, and the entry with
 // the name the reading left.
-void AddChar(Program& p, PendingEntries& into) {
+void AddChar(Program& p, const std::string& path, PendingEntries& into) {
     add_char_dialog::OnShow(p);
-    const std::string& rel = p.state().CharRelPath;
-    into.add({p.values().text(kAdd.name), "", "1", rel, "", ""});
+    p.values().setText(ctl::AddCharPath, path);
+    into.add({p.values().text(kAdd.name), "", "1", path, "", ""});
 }
 
 // A warning that refuses the file. What a silent run added so far shows behind it.
@@ -90,7 +90,7 @@ void AddCharacter(Program& p, const AddMode& mode) {
     }
 
     // Folder rule.
-    s.CharRelPath = CharRelativePath(defPath, s.MugenDir);
+    const std::string path = CharRelativePath(defPath, s.MugenDir);
     const ControlId nameBox = ctl::AddCharName;
     v.setItems(nameBox, {});
     v.setText(nameBox, "");
@@ -110,9 +110,10 @@ void AddCharacter(Program& p, const AddMode& mode) {
         return;
     }
     if (mode.silent()) {
-        AddChar(p, *mode.into);
+        AddChar(p, path, *mode.into);
         return;
     }
+    v.setText(ctl::AddCharPath, path);
     p.platform().showModal(kAdd.self.str());
 }
 
@@ -129,7 +130,6 @@ void OnShow(Program& p) {
     v.setText(ctl::AddCharOrder, "1");
     v.setText(ctl::AddCharStage, "");
     v.setText(ctl::AddCharMusic, "");
-    v.setText(ctl::AddCharPath, p.state().CharRelPath);
 }
 
 void OnOk(Program& p) {

@@ -98,6 +98,7 @@ void AddCharacter(Program& p, const AddMode& mode);
 void ModifyCharacter(Program& p);
 
 namespace add_char_dialog {
+// Order 1, no stage, no music; AddCharacter fills the path before it shows the dialog.
 void OnShow(Program& p);
 void OnOk(Program& p);           // OK: insert the entry
 void OnBrowseStage(Program& p);  // stage "..."

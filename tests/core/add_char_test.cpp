@@ -152,11 +152,17 @@ TEST(AddChar, DialogShowsWhatWasReadAndOkInsertsAtTheSelection) {
               (Row{"My KFM", "stages\\dojo.def", "3", "kfm\\kfm.def", "data\\intro.mp3", "0"}));
     EXPECT_EQ(h.v().grid(ctl::RosterGrid).selected, 1);
 
-    // The check box keeps its state for the next showing; the other fields are reset.
+    // A file the folder rule refuses in between shows no dialog.
+    h.platform.fileAnswers = {h.file("stages/dojo.def")};
+    ASSERT_TRUE(h.p().fire(ctl::AddChar, Event::Click));
+
+    // The check box keeps its state for the next showing; the other fields are reset and
+    // the path is the new file's.
     h.platform.fileAnswers = {h.file("chars/ryo/ryo.def")};
     h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
         EXPECT_FALSE(p.values().checked(ctl::AddCharIncludeStage));
         EXPECT_EQ(p.values().text(ctl::AddCharOrder), "1");
+        EXPECT_EQ(p.values().text(ctl::AddCharPath), "ryo\\ryo.def");
         EXPECT_EQ(p.values().text(ctl::AddCharStage), "");
         EXPECT_EQ(p.values().text(ctl::AddCharName), "Ryo Sakazaki");
         p.fire(ctl::AddCharCancel, Event::Click);

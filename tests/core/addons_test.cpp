@@ -238,8 +238,6 @@ TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
     auto& calls = RecordLoads(h.p());
     const std::string dir = h.p().state().MugenDir;
     h.v().setText(ctl::EditOptMotif, "DATA\\KOF\\SYSTEM.DEF");
-    h.p().state().OpenDialog.title = "Earlier title";
-    h.p().state().OpenDialog.fileName = "earlier.def";
     calls.clear();
 
     // Picking the current motif again changes nothing and loads nothing.

@@ -810,8 +810,6 @@ TEST(SetupHelpers, DebugStartStageBrowse) {
     for (const Case& c : cases) {
         Harness h(false, false);
         h.p().state().MugenDir = c.mugenDir;
-        h.p().state().OpenDialog.title = "kept";
-        h.p().state().OpenDialog.fileName = "old.def";
         h.v().setText(ctl::DebugStartStage, c.before);
         h.platform.fileAnswers.push_back(c.chosen);
         h.p().fire(ctl::DebugStartStageBrowse, Event::Click);
