@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/controls/app.h"
 #include "app/controls/setup.h"
+#include "app/picked_file.h"
 #include "app/program.h"
 #include "text/text.h"
 
@@ -61,8 +62,9 @@ void BrowseDebugStage(Program& p) {
         Tr(v, "pick.stage.debug"),
         slash == std::string::npos ? "" : s.MugenDir + stage.substr(0, slash + 1), "*.def|*.def");
     if (!chosen) return;
-    // MugenDir compared in the case in which it is held.
-    v.setText(ctl::DebugStartStage, RemoveFirst(UpperCase(*chosen), s.MugenDir));
+    // The engine looks the stage up from its own folder: one outside it is refused.
+    if (std::optional<std::string> picked = TakePickedFile(p, *chosen, ""))
+        v.setText(ctl::DebugStartStage, *picked);
 }
 
 void P1JoystickToggled(Program& p) {

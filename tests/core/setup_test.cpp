@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/joystick.h"
+#include "platform/places.h"
 #include "setup/cfg_reader.h"
 #include "setup/cfg_table.h"
 #include "setup/cfg_writer.h"
@@ -792,6 +793,8 @@ TEST(SetupHelpers, ResolutionPresetsFollowTheEdits) {
     EXPECT_EQ(v.index(ctl::ComboVidRes), 5);  // no trimming in the comparison
 }
 
+// The start stage is kept relative to the engine folder, where the engine looks it up; a
+// file outside the folder is refused with a message and the value stays as it was.
 TEST(SetupHelpers, DebugStartStageBrowse) {
     struct Case {
         std::string mugenDir;
@@ -799,15 +802,19 @@ TEST(SetupHelpers, DebugStartStageBrowse) {
         std::optional<std::string> chosen;
         std::string initialDir;
         std::string after;
+        bool refused = false;
     };
     const std::vector<Case> cases = {
         {"C:\\MUGEN\\", "STAGES\\KFM.DEF", "C:\\Mugen\\stages\\dojo.def", "C:\\MUGEN\\STAGES\\",
          "STAGES\\DOJO.DEF"},
-        {"C:\\Mugen\\", "", "C:\\Mugen\\stages\\dojo.def", "", "C:\\MUGEN\\STAGES\\DOJO.DEF"},
+        {"C:\\Mugen\\", "", "C:\\Mugen\\stages\\dojo.def", "", "STAGES\\DOJO.DEF"},
         {"C:\\MUGEN\\", "STAGES\\KFM.DEF", std::nullopt, "C:\\MUGEN\\STAGES\\", "STAGES\\KFM.DEF"},
-        {"C:\\MUGEN\\", "A\\B\\C.DEF", "D:\\other\\x.def", "C:\\MUGEN\\A\\B\\", "D:\\OTHER\\X.DEF"},
+        {"C:\\MUGEN\\", "A\\B\\C.DEF", "D:\\other\\x.def", "C:\\MUGEN\\A\\B\\", "A\\B\\C.DEF",
+         true},
+        {"C:\\MUGEN\\", "", "C:\\MUGEN2\\stages\\x.def", "", "", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.value_or("(cancelled)"));
         Harness h(false, false);
         h.p().state().MugenDir = c.mugenDir;
         h.v().setText(ctl::DebugStartStage, c.before);
@@ -820,6 +827,15 @@ TEST(SetupHelpers, DebugStartStageBrowse) {
         EXPECT_EQ(d.fileName, "");
         EXPECT_EQ(d.title, W("Choisir la scène de départ"));
         EXPECT_EQ(h.v().text(ctl::DebugStartStage), c.after);
+        if (c.refused) {
+            ASSERT_EQ(h.platform.errors.size(), 1u);
+            EXPECT_EQ(h.platform.errors[0],
+                      W("\"" + DisplayPath(*c.chosen) + "\" n'est pas pris : il n'est pas dans " +
+                        DisplayPath(c.mugenDir) + ", où Mugen le cherche. Copiez-le dans " +
+                        DisplayPath(c.mugenDir) + ", puis choisissez-le là."));
+        } else {
+            EXPECT_TRUE(h.platform.errors.empty());
+        }
     }
 }
 
