@@ -74,8 +74,10 @@ void Backup(Program& p) {
     // A missing engine file or a folder without write access leaves no backup (the save asks
     // before it writes such a file); a backup that is there is never replaced, and none is
     // made of a file the player saved without one. Nothing is created through a link: one
-    // standing where a backup belongs means no backup, and the player is told once.
+    // standing where a backup belongs means no backup, and the player is told once; so is a
+    // backup the folder would not take (no write access, a full disk), with the way out.
     std::string blocked;
+    std::string failed;
     const std::vector<std::string> skipped = SkippedBackups(p);
     std::optional<ConfinedFolder> engine;
     try {
@@ -91,11 +93,14 @@ void Backup(Program& p) {
         try {
             if (!engine->createFile(*backup, engine->readFile(*file)))
                 blocked += (blocked.empty() ? "" : ", ") + ("\"" + DisplayPath(*backup) + "\"");
-        } catch (const IoError&) {
+        } catch (const IoError& e) {
+            failed += (failed.empty() ? "" : "\n") + ErrorText(p, e);
         }
     }
     if (!blocked.empty())
         p.tellOnce("backup:" + blocked, Tr(p.values(), "error.no.backup", {blocked}));
+    if (!failed.empty())
+        p.tellOnce("backup.failed:" + failed, Tr(p.values(), "error.backup.failed", {failed}));
 }
 
 std::optional<std::string> MakeFirstBackupFor(Program& p, const std::string& path) {

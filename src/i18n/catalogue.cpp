@@ -451,6 +451,17 @@ std::vector<Entry> Build() {
                               "file, such as a link, stands there.",
                               "Nenhum backup foi feito no lugar de %1: algo que não é um arquivo, "
                               "como um link, está lá."}),
+        P("error.backup.failed",
+          {"Ces sauvegardes n'ont pas pu être faites :\n%1\nVos fichiers de Mugen n'ont pas "
+           "changé. Rendez le dossier accessible en écriture (ou libérez de la place), puis "
+           "rouvrez le programme ; d'ici là, « Sauver » demande avant d'écrire un fichier sans "
+           "sa sauvegarde.",
+           "These backups could not be made:\n%1\nYour engine files have not changed. Make the "
+           "folder writable (or free some space), then open the program again; until then, "
+           "Save asks before it writes a file without its backup.",
+           "Estes backups não puderam ser feitos:\n%1\nOs seus arquivos do Mugen não mudaram. "
+           "Torne a pasta gravável (ou libere espaço) e abra o programa de novo; até lá, "
+           "\"Salvar\" pergunta antes de gravar um arquivo sem o seu backup."}),
         P("error.outside", {"\"%1\" n'est ni lu ni écrit : %2, hors du dossier de Mugen.",
                             "\"%1\" is not read or written: %2, outside the engine folder.",
                             "\"%1\" não é lido nem gravado: %2, fora da pasta do Mugen."}),

@@ -11,6 +11,7 @@
 #include "app/controls/fight.h"
 #include "app/controls/setup.h"
 #include "test_support.h"
+#include "text/encoding.h"
 
 namespace fs = std::filesystem;
 using namespace quarlen;
@@ -293,4 +294,38 @@ TEST(Backups, GroupShowsTheButtonsInTheirOrderWithTheirLabels) {
                                                                  {"btBackupSystem", "Label49"},
                                                                  {"btBackupFight", "Label50"}};
     EXPECT_EQ(shown, expected);
+}
+
+// Backups the data folder does not take are said once at start, in the set chosen: which, where
+// and what to do. The engine files stay as they are.
+TEST(Backups, BackupsThatCannotBeMadeAreSaidAtStart) {
+    QUARLEN_SKIP_ON_WINDOWS("a folder there has no write permission of its own to take away");
+    const struct {
+        const char* code;
+        const char* what;
+        const char* todo;
+    } sets[] = {
+        {"ING", "These backups could not be made", "Make the folder writable"},
+        {"PORT", "Ces sauvegardes n'ont pas pu être faites", "Rendez le dossier accessible"},
+    };
+    for (const auto& [code, what, todo] : sets) {
+        SCOPED_TRACE(code);
+        Harness h(true, false);
+        WriteBytes(h.dir.path() / "rzk.cfg", Crlf({h.mugenDir(), code}));
+        const std::string cfg = ReadBytes(h.engine() / "data/mugen.cfg");
+        fs::permissions(h.engine() / "data", fs::perms(0555));
+        h.p().fire(ctl::MainWindow, Event::Show);
+        fs::permissions(h.engine() / "data", fs::perms::owner_all);
+        ASSERT_EQ(h.platform.errors.size(), 1u);
+        const std::string& said = h.platform.errors[0];
+        EXPECT_NE(said.find(W(what)), std::string::npos) << said;
+        EXPECT_NE(said.find(W(todo)), std::string::npos) << said;
+        for (const char* backup :
+             {"MUGEN.backupRZK", "SELECT.backupRZK", "SYSTEM.backupRZK", "FIGHT.backupRZK"}) {
+            EXPECT_NE(said.find(Shown((h.engine() / "data" / backup).string())), std::string::npos)
+                << said;
+            EXPECT_FALSE(fs::exists(h.engine() / "data" / backup));
+        }
+        EXPECT_EQ(ReadBytes(h.engine() / "data/mugen.cfg"), cfg);
+    }
 }

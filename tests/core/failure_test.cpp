@@ -117,7 +117,10 @@ TEST(FolderWithoutWriteAccess, TakesNoBackupAndItsFilesAreRewrittenInPlace) {
     };
     const std::set<std::string> engineFiles = {"mugen.cfg", "select.def", "system.def", "fight.def",
                                                "system.sff"};
-    EXPECT_EQ(names(), engineFiles);  // no backup
+    EXPECT_EQ(names(), engineFiles);  // no backup, and the player is told so at start
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_TRUE(mentions(h.platform.errors[0], "MUGEN.backupRZK")) << h.platform.errors[0];
+    h.platform.errors.clear();
     changeEveryPage(h);
     EXPECT_TRUE(h.p().fire(ctl::SaveButton, Event::Click));
     EXPECT_TRUE(h.platform.errors.empty()) << h.platform.errors[0];
