@@ -64,10 +64,16 @@ std::string ReplaceProcess(const std::string& path, char** argv) {
     const std::vector<std::string> args = CommandLineArguments(argc, argv);
     for (size_t i = 1; i < args.size(); ++i)
         line += L" " + win::QuotedArgument(win::WideFromUtf8(args[i]));
+    // The window program is a window program to Windows, which gives it no console: it
+    // writes its help and its reports to this one's.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                           &startup, &process))
         return win::LastErrorText();
     ::CloseHandle(process.hThread);
