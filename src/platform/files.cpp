@@ -236,35 +236,41 @@ std::string errnoText() {
     return std::strerror(errno);
 }
 
-std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
-    std::string host = HostPath(folder);
-    std::string dir = host.empty() ? std::string(".") : host;
+// The sub-folders and regular files among a folder's entries (links followed), as listed.
+template <class Entries>
+std::vector<ListedEntry> keptEntries(const std::string& host, const Entries& entries) {
+    std::vector<ListedEntry> out;
+    out.reserve(entries.size());
+    for (const auto& [name, type] : entries) {
+        std::string full = joinHost(host.empty() ? std::string(".") : host, name);
+        mode_t mode = type == DT_LNK ? 0 : modeOf(type, full);
+        if (type == DT_LNK || S_ISLNK(mode)) {
+            struct stat st;
+            mode = ::stat(full.c_str(), &st) == 0 ? st.st_mode : 0;
+        }
+        if (!S_ISDIR(mode) && !S_ISREG(mode)) continue;
+        out.push_back({programName(name), joinHost(host, name), S_ISDIR(mode)});
+    }
+    return out;
+}
+
+std::vector<ListedEntry> listAt(const std::string& host) {
     std::vector<std::pair<std::string, unsigned char>> entries;
-    if (remembered.depth > 0) {
-        const Listing& l = listingOf(host);
-        entries.assign(l.types.begin(), l.types.end());
-    } else if (DIR* d = ::opendir(dir.c_str())) {
+    if (DIR* d = ::opendir(host.empty() ? "." : host.c_str())) {
         while (dirent* e = ::readdir(d)) {
             std::string_view name = e->d_name;
             if (name != "." && name != "..") entries.emplace_back(name, e->d_type);
         }
         ::closedir(d);
     }
-    // Keys made once: upper-cased name, then the exact bytes.
-    std::vector<std::pair<std::string, std::string>> names;
-    for (auto& [name, type] : entries) {
-        mode_t mode = type == DT_LNK ? 0 : modeOf(type, dir + "/" + name);
-        if (type == DT_LNK || S_ISLNK(mode)) {
-            struct stat st;
-            mode = ::stat((dir + "/" + name).c_str(), &st) == 0 ? st.st_mode : 0;
-        }
-        bool isFolder = S_ISDIR(mode);
-        if (isFolder == wantFolders && (isFolder || S_ISREG(mode))) {
-            std::string shown = programName(name);
-            std::string key = UpperCase(shown);
-            names.emplace_back(std::move(key), std::move(shown));
-        }
-    }
+    return keptEntries(host, entries);
+}
+
+std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
+    std::vector<ListedEntry> entries = ListEntries(folder);
+    std::vector<std::pair<std::string, std::string>> names;  // key, name
+    for (ListedEntry& e : entries)
+        if (e.folder == wantFolders) names.emplace_back(ListingKey(e.name), std::move(e.name));
     std::sort(names.begin(), names.end());
     std::vector<std::string> out;
     out.reserve(names.size());
@@ -425,6 +431,49 @@ std::string ReadFile(const std::string& path) {
         bytes.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    return bytes;
+}
+
+std::vector<ListedEntry> ListEntries(const std::string& folder) {
+    std::string host = HostPath(folder);
+    if (remembered.depth > 0) return keptEntries(host, listingOf(host).types);
+    return listAt(host);
+}
+
+std::vector<ListedEntry> ListEntries(const ListedEntry& folder) {
+    return listAt(folder.host);
+}
+
+std::string ReadListedFile(const std::string& path, const std::string& found) {
+    if (ReadFailureHooked(path)) throw IoError(path, "read (read failed)");
+    int fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        // Gone, moved or replaced since it was listed: found again as any path is.
+        if (!FileExists(path)) throw IoError(path, "open");
+        return ReadFile(path);
+    }
+    // One read of the size it has, then one more to find the end (it may have grown).
+    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t have = 0;
+    while (true) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string why = errnoText();
+            ::close(fd);
+            throw IoError(path, "read (" + why + ")");
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(have);
     return bytes;
 }
 

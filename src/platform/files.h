@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarlen {
@@ -70,6 +71,29 @@ std::string ReadFile(const std::string& path);
 // A missing or unreadable folder gives an empty list.
 std::vector<std::string> ListFolders(const std::string& folder);
 std::vector<std::string> ListFiles(const std::string& folder);
+
+// The order ListFolders and ListFiles give, as a key to sort by: names compare as their keys
+// do (letter case aside, then the exact bytes).
+std::string ListingKey(std::string_view name);
+
+// One sub-folder or regular file of a folder (a link counts as what it leads to), as the
+// file system lists it: its name in program form and where it stands on disk (host form).
+struct ListedEntry {
+    std::string name;
+    std::string host;
+    bool folder = false;
+};
+// The sub-folders and files of a folder in the order the file system gives them, for a caller
+// that sorts only what it keeps. A missing or unreadable folder gives none.
+std::vector<ListedEntry> ListEntries(const std::string& folder);
+// The same for a folder that a listing just gave, listed where it stood.
+std::vector<ListedEntry> ListEntries(const ListedEntry& folder);
+
+// The whole contents of a file that a listing gave (`found`, program path `path`), opened
+// where the listing saw it. A file that went away since, or that is no longer a regular
+// file, is looked for again by its path, as ReadFile finds it. Throws IoError naming `path`
+// when it cannot be read or there is no file ("open").
+std::string ReadListedFile(const std::string& path, const std::string& found);
 
 // Tests can make writes or reads fail: the hook sees the program-form path and returns true
 // to fail.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace quarlen {
 
@@ -89,6 +90,13 @@ bool ReadFailureHooked(const std::string& path) {
 
 bool WriteFailureHooked(const std::string& path) {
     return writeHook() && writeHook()(path);
+}
+
+std::string ListingKey(std::string_view name) {
+    std::string key = UpperCase(std::string(name));
+    key += '\0';  // no name holds one: a name before another it begins stays before it
+    key += name;
+    return key;
 }
 
 }  // namespace quarlen

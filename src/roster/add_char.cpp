@@ -7,6 +7,7 @@
 #include "app/grid_edit.h"
 #include "app/grid_filter.h"
 #include "app/program.h"
+#include "platform/files.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
 #include "text/encoding.h"
@@ -100,7 +101,8 @@ void AddCharacter(Program& p, const AddMode& mode) {
         return;
     }
 
-    CharNames read = ReadCharNames(defPath);
+    CharNames read = mode.found.empty() ? ReadCharNames(defPath)
+                                        : ParseCharNames(ReadListedFile(defPath, mode.found));
     v.setItems(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());
     v.touch(nameBox);

@@ -1,6 +1,7 @@
 #include "roster/auto_search.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/controls/app.h"
@@ -49,16 +50,41 @@ void ShowAutoSearch(Program& p) {
     p.platform().showModal(ctl::AutoSearchDialog.str());
 }
 
+namespace {
+
+// Where the last search saw each file it listed (full path -> host path), for the adding
+// that follows: it opens each file there instead of looking for it again, and looks again
+// only for a file that is no longer there.
+struct SearchSeen {
+    std::unordered_map<std::string, std::string> hostOf;
+};
+
+AddMode SilentlyAdding(Program& p, const std::string& path, PendingEntries& into) {
+    const auto& seen = p.ext<SearchSeen>().hostOf;
+    auto it = seen.find(path);
+    return AddMode::Silently(path, into, it == seen.end() ? std::string() : it->second);
+}
+
+// A definition file a search found, with the keys that put it in the listing's order.
+struct FoundFile {
+    std::string folderKey, fileKey;
+    const std::string* folder;
+    ListedEntry file;
+};
+
+}  // namespace
+
 void SearchCharacters(Program& p, bool onlyNew) {
-    ResolutionScope folders;  // each folder listed once for the whole operation
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
     v.setEnabled(ctl::AutoSearchFound, false);
+    auto& seen = p.ext<SearchSeen>().hostOf;
+    seen.clear();
     std::vector<FoundChar> found;
 
     bool hasChars = false;
-    for (const std::string& sub : ListFolders(dir))
-        if (Contains(UpperCase(sub), "CHARS")) hasChars = true;
+    for (const ListedEntry& sub : ListEntries(dir))
+        if (sub.folder && Contains(UpperCase(sub.name), "CHARS")) hasChars = true;
 
     if (hasChars) {
         // A roster entry counts as the file the engine takes for it ("kfm" is kfm\kfm.def),
@@ -70,15 +96,34 @@ void SearchCharacters(Program& p, bool onlyNew) {
                 inRoster.insert(UpperCase(CharEntryFile(roster.cell(ColPath, r))));
         }
         const std::string chars = dir + "chars\\";
-        for (const std::string& sub : ListFolders(chars)) {
-            std::string folder = chars + sub + "\\";
-            int position = 0;
-            for (const std::string& file : ListFiles(folder)) {
-                if (!IsDefFile(file)) continue;
-                bool first = position++ == 0;
-                if (onlyNew && inRoster.count(UpperCase(sub + "\\" + file))) continue;
-                found.push_back({folder + file, first});
+        // The folders are walked in the order the file system gives; only the files found
+        // are put in the listing's order (folders, then files in each, letter case aside).
+        const std::vector<ListedEntry> subs = ListEntries(chars);
+        std::vector<FoundFile> files;
+        for (const ListedEntry& sub : subs) {
+            if (!sub.folder) continue;
+            std::string folderKey;
+            for (ListedEntry& file : ListEntries(sub)) {
+                if (file.folder || !IsDefFile(file.name)) continue;
+                if (folderKey.empty()) folderKey = ListingKey(sub.name);
+                std::string fileKey = ListingKey(file.name);
+                files.push_back({folderKey, std::move(fileKey), &sub.name, std::move(file)});
             }
+        }
+        std::sort(files.begin(), files.end(), [](const FoundFile& a, const FoundFile& b) {
+            int c = a.folderKey.compare(b.folderKey);
+            return c != 0 ? c < 0 : a.fileKey < b.fileKey;
+        });
+        found.reserve(files.size());
+        for (size_t i = 0; i < files.size(); ++i) {
+            const FoundFile& f = files[i];
+            // Only the first file of each folder's order is marked.
+            const bool first = i == 0 || files[i - 1].folderKey != f.folderKey;
+            const std::string relative = *f.folder + "\\" + f.file.name;
+            if (onlyNew && inRoster.count(UpperCase(relative))) continue;
+            std::string path = chars + relative;
+            seen.emplace(path, f.file.host);
+            found.push_back({std::move(path), first});
         }
     }
     SetListItems(v, found);
@@ -89,6 +134,7 @@ namespace auto_search_dialog {
 
 void OnShow(Program& p) {
     SetListItems(p.values(), {});
+    p.ext<SearchSeen>().hostOf.clear();
 }
 
 void OnAddMarked(Program& p) {
@@ -110,7 +156,7 @@ void OnAddMarked(Program& p) {
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
             current = i;
             const FoundChar& item = items[static_cast<size_t>(i)];
-            if (item.marked) AddCharacter(p, AddMode::Silently(item.path, added));
+            if (item.marked) AddCharacter(p, SilentlyAdding(p, item.path, added));
         }
     } catch (...) {
         // An unreadable file ends the adding; what was added before it stays.
@@ -152,7 +198,7 @@ void AddDroppedAt(Program& p, std::vector<int> items, int row) {
     };
     try {
         for (auto it = items.rbegin(); it != items.rend(); ++it)
-            AddCharacter(p, AddMode::Silently(found[static_cast<size_t>(*it)].path, added));
+            AddCharacter(p, SilentlyAdding(p, found[static_cast<size_t>(*it)].path, added));
     } catch (...) {
         finish();
         throw;

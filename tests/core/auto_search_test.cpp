@@ -226,6 +226,55 @@ TEST(AutoAdd, AnUnreadableFileEndsTheAddingAndKeepsWhatWasAdded) {
     h.expectAddingByHand();
 }
 
+// The adding opens each file where the search saw it, and still reads what is there by
+// then: a file rewritten, renamed in another letter case or replaced since the search.
+TEST(AutoAdd, WhatChangedBetweenTheSearchAndTheAddingIsWhatIsAdded) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& ryo)> change;
+        Row added;  // the entry ryo\ryo.def gives
+    };
+    const std::vector<Case> cases = {
+        {"rewritten",
+         [](const fs::path& ryo) {
+             test::WriteBytes(ryo, test::Crlf({"[Info]", "name = \"Ryo Two\""}));
+         },
+         {"Ryo Two", "", "1", "ryo\\ryo.def", "", ""}},
+        {"renamed in another letter case",
+         [](const fs::path& ryo) { fs::rename(ryo, ryo.parent_path() / "RYO.DEF"); },
+         {"Ryo Sakazaki", "", "1", "ryo\\ryo.def", "", ""}},
+        {"replaced by a folder of the same name",
+         [](const fs::path& ryo) {
+             fs::remove(ryo);
+             fs::create_directory(ryo);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SearchHarness h;
+        h.run([&](Program& p) {
+            Press(p, ctl::AutoSearchFindAll);
+            p.values().editGrid(ctl::AutoSearchFound, [](Grid& g) {
+                for (auto& r : g.rows)
+                    r[roster::ListColMark] = r[1].find("ryo.def") != std::string::npos ? "1" : "";
+            });
+            c.change(h.engine() / "chars" / "ryo" / "ryo.def");
+            EXPECT_EQ(p.fire(ctl::AutoSearchAddMarked, Event::Click), !c.added.empty());
+        });
+        const Grid& g = h.v().grid(ctl::RosterGrid);
+        if (c.added.empty()) {
+            EXPECT_EQ(h.platform.errors.size(), 1u);
+            EXPECT_EQ(h.paths(),
+                      (std::vector<std::string>{"kfm", "zeta\\zeta.def", "RandomSelect"}));
+        } else {
+            EXPECT_TRUE(h.platform.errors.empty());
+            ASSERT_EQ(g.rowCount(), 4);
+            EXPECT_EQ(g.rows[0], c.added);
+        }
+    }
+}
+
 TEST(AutoAdd, ShowingEmptiesTheList) {
     SearchHarness h;
     h.run([](Program& p) { Press(p, ctl::AutoSearchFindAll); });

@@ -107,13 +107,13 @@ std::wstring finalPath(const std::wstring& path) {
     return out;
 }
 
-std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
-    std::wstring dir = hostWide(folder);
+// The sub-folders and regular files of the host folder `folder`, as the system lists them.
+std::vector<ListedEntry> listAt(std::wstring dir) {
     if (!dir.empty() && dir.back() != L'\\' && dir.back() != L':') dir += L'\\';
     WIN32_FIND_DATAW found;
     HANDLE h = ::FindFirstFileExW((dir + L"*").c_str(), FindExInfoBasic, &found,
                                   FindExSearchNameMatch, nullptr, 0);
-    std::vector<std::pair<std::string, std::string>> names;
+    std::vector<ListedEntry> out;
     if (h != INVALID_HANDLE_VALUE) {
         do {
             std::wstring_view name = found.cFileName;
@@ -121,13 +121,18 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantFolders
             DWORD attrs = found.dwFileAttributes;
             if (attrs & FILE_ATTRIBUTE_REPARSE_POINT) attrs = attributesOf(dir + found.cFileName);
             if (attrs == INVALID_FILE_ATTRIBUTES) continue;
-            bool isFolder = (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            if (isFolder != wantFolders) continue;
-            std::string shown = win::Narrow(name);
-            names.emplace_back(UpperCase(shown), std::move(shown));
+            out.push_back({win::Narrow(name), win::Utf8(dir + found.cFileName),
+                           (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0});
         } while (::FindNextFileW(h, &found));
         ::FindClose(h);
     }
+    return out;
+}
+
+std::vector<std::string> listEntries(const std::string& folder, bool wantFolders) {
+    std::vector<std::pair<std::string, std::string>> names;  // key, name
+    for (ListedEntry& e : listAt(hostWide(folder)))
+        if (e.folder == wantFolders) names.emplace_back(ListingKey(e.name), std::move(e.name));
     std::sort(names.begin(), names.end());
     std::vector<std::string> out;
     out.reserve(names.size());
@@ -238,6 +243,20 @@ std::string ReadFile(const std::string& path) {
     }
     ::CloseHandle(h);
     return bytes;
+}
+
+std::vector<ListedEntry> ListEntries(const std::string& folder) {
+    return listAt(hostWide(folder));
+}
+
+std::vector<ListedEntry> ListEntries(const ListedEntry& folder) {
+    return listAt(win::WideFromUtf8(folder.host));
+}
+
+std::string ReadListedFile(const std::string& path, const std::string&) {
+    // The system ignores letter case itself: the path is found as cheaply as the listing's.
+    if (!FileExists(path)) throw IoError(path, "open");
+    return ReadFile(path);
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {
