@@ -38,7 +38,8 @@ std::vector<SysKey> FilesKeys() {
     return keys;
 }
 
-const char* const kGeral = "SysSelInfo";
+// Sub-tabs of the "Select Screen" tab.
+const char* const kGeneral = "SysSelInfo";
 const char* const kPlayer = "SysPlayer";
 
 }  // namespace
@@ -74,18 +75,18 @@ const std::vector<SysSection>& SystemSections() {
          .header = "[SELECT INFO]",
          .keys =
              {
-                 {"ROWS", "SysSelEditRows", "Rows", kGeral, T, {}, true},
-                 {"COLUMNS", "SysSelEditColumns", "Columns", kGeral, T, {}, true},
-                 {"WRAPPING", "SysComboWrapping", "Wrapping", kGeral, S},
-                 {"POS", "SysSelEditPos", "Position", kGeral, T, {}, true},
-                 {"SHOWEMPTYBOXES", "SysComboShowEmpty", "Show Empty Boxes", kGeral, S},
-                 {"MOVEOVEREMPTYBOXES", "SysComboMoveEmpty", "Move Over Empty Boxes", kGeral, S},
-                 {"CELL.SIZE", "SysEditCellSize", "cell.size", kGeral, T, {}, true},
-                 {"CELL.SPACING", "SysEditCellSpacing", "cell.spacing", kGeral, T, {}, true},
-                 {"CELL.BG.SPR", "SysEditCellBgSpr", "cell.bg.spr", kGeral, T},
-                 {"CELL.RANDOM.SPR", "SysEditCellRandSpr", "cell.random.spr", kGeral, T},
-                 {"CELL.RANDOM.SWITCHTIME", "SysEditCellRandTime", "cell.random.switchtime", kGeral,
-                  T},
+                 {"ROWS", "SysSelEditRows", "Rows", kGeneral, T, {}, true},
+                 {"COLUMNS", "SysSelEditColumns", "Columns", kGeneral, T, {}, true},
+                 {"WRAPPING", "SysComboWrapping", "Wrapping", kGeneral, S},
+                 {"POS", "SysSelEditPos", "Position", kGeneral, T, {}, true},
+                 {"SHOWEMPTYBOXES", "SysComboShowEmpty", "Show Empty Boxes", kGeneral, S},
+                 {"MOVEOVEREMPTYBOXES", "SysComboMoveEmpty", "Move Over Empty Boxes", kGeneral, S},
+                 {"CELL.SIZE", "SysEditCellSize", "cell.size", kGeneral, T, {}, true},
+                 {"CELL.SPACING", "SysEditCellSpacing", "cell.spacing", kGeneral, T, {}, true},
+                 {"CELL.BG.SPR", "SysEditCellBgSpr", "cell.bg.spr", kGeneral, T},
+                 {"CELL.RANDOM.SPR", "SysEditCellRandSpr", "cell.random.spr", kGeneral, T},
+                 {"CELL.RANDOM.SWITCHTIME", "SysEditCellRandTime", "cell.random.switchtime",
+                  kGeneral, T},
                  {"P1.CURSOR.STARTCELL", "SysEditP1StartCell", "p1.cursor.startcell", kPlayer, T},
                  {"P1.CURSOR.ACTIVE.SPR", "SysEditP1ActiveSpr", "p1.cursor.active.spr", kPlayer, T},
                  {"P1.CURSOR.ACTIVE.ANIM", "SysEditP1ActiveAnim", "p1.cursor.active.anim", kPlayer,
@@ -101,11 +102,11 @@ const std::vector<SysSection>& SystemSections() {
                  {"P2.CURSOR.BLINK", "SysComboP2Blink", "p2.cursor.blink", kPlayer, S},
                  {"P2.CURSOR.MOVE.SND", "SysEditP2MoveSnd", "p2.cursor.move.snd", kPlayer, T},
                  {"P2.CURSOR.DONE.SND", "SysEditP2DoneSnd", "p2.cursor.done.snd", kPlayer, T},
-                 {"CANCEL.SND", "SysEditCancelSnd", "cancel.snd", kGeral, T},
-                 {"PORTRAIT.OFFSET", "SysEditPortOffset", "portrait.offset", kGeral, T},
-                 {"PORTRAIT.SCALE", "SysEditPortScale", "portrait.scale", kGeral, T, {}, true},
-                 {"TITLE.OFFSET", "SysEditTitleOffset", "title.offset", kGeral, T},
-                 {"TITLE.FONT", "SysEditTitleFont", "title.font", kGeral, T},
+                 {"CANCEL.SND", "SysEditCancelSnd", "cancel.snd", kGeneral, T},
+                 {"PORTRAIT.OFFSET", "SysEditPortOffset", "portrait.offset", kGeneral, T},
+                 {"PORTRAIT.SCALE", "SysEditPortScale", "portrait.scale", kGeneral, T, {}, true},
+                 {"TITLE.OFFSET", "SysEditTitleOffset", "title.offset", kGeneral, T},
+                 {"TITLE.FONT", "SysEditTitleFont", "title.font", kGeneral, T},
                  {"P1.FACE.OFFSET", "SysEditP1FaceOffset", "p1.face.offset", kPlayer, T, {}, true},
                  {"P1.FACE.SCALE", "SysEditP1FaceScale", "p1.face.scale", kPlayer, T, {}, true},
                  {"P2.FACE.OFFSET", "SysEditP2FaceOffset", "p2.face.offset", kPlayer, T, {}, true},
@@ -114,10 +115,11 @@ const std::vector<SysSection>& SystemSections() {
                  {"P1.NAME.FONT", "SysEditP1NameFont", "p1.name.font", kPlayer, T},
                  {"P2.NAME.OFFSET", "SysEditP2NameOffset", "p2.name.offset", kPlayer, T},
                  {"P2.NAME.FONT", "SysEditP2NameFont", "p2.name.font", kPlayer, T},
-                 {"STAGE.POS", "SysEditStagePos", "stage.pos", kGeral, T},
-                 {"STAGE.ACTIVE.FONT", "SysEditStageActiveFont", "stage.active.font", kGeral, T},
-                 {"STAGE.ACTIVE2.FONT", "SysEditStageActive2Font", "stage.active2.font", kGeral, T},
-                 {"STAGE.DONE.FONT", "SysEditStageDoneFont", "stage.done.font", kGeral, T},
+                 {"STAGE.POS", "SysEditStagePos", "stage.pos", kGeneral, T},
+                 {"STAGE.ACTIVE.FONT", "SysEditStageActiveFont", "stage.active.font", kGeneral, T},
+                 {"STAGE.ACTIVE2.FONT", "SysEditStageActive2Font", "stage.active2.font", kGeneral,
+                  T},
+                 {"STAGE.DONE.FONT", "SysEditStageDoneFont", "stage.done.font", kGeneral, T},
              }},
         {.tag = "SELECTBGDEF",
          .memo = "MemoSelectBG",

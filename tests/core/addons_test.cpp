@@ -233,7 +233,7 @@ TEST(Addons, MotifChangeReloadsTheMotifAndShowsIt) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
-TEST(Addons, LookSystemPicksAMotifRelativeToTheEngine) {
+TEST(Addons, MotifBrowsePicksAMotifRelativeToTheEngine) {
     Harness h;
     auto& calls = RecordLoads(h.p());
     const std::string dir = h.p().state().MugenDir;
