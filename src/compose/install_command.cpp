@@ -6,6 +6,7 @@
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/engine_file.h"
+#include "app/error_text.h"
 #include "app/program.h"
 #include "app/settings_file.h"
 #include "compose/compose.h"
@@ -65,6 +66,7 @@ int RunInstallCommand(const std::vector<std::string>& archives, const std::strin
 
     int status = 0;
     bool rows = false;
+    std::string unpacked;  // what got rows, and where its files went
     auto say = [&](std::ostream& to, const std::string& text) { to << ForTerminal(text) << '\n'; };
     for (const std::string& archive : archives) {
         try {
@@ -72,7 +74,10 @@ int RunInstallCommand(const std::vector<std::string>& archives, const std::strin
                 install::PlanArchive(AbsoluteProgramPath(archive), p.state().MugenDir, {});
             install::Unpack(plan, p.state().MugenDir, false);
             for (const std::string& line : install::PlanLines(v, plan)) say(out, line);
-            rows = !install::AddInstalledRows(p, plan).empty() || rows;
+            if (!install::AddInstalledRows(p, plan).empty()) {
+                rows = true;
+                unpacked += (unpacked.empty() ? "" : ", ") + install::ItemsAndPlaces(plan);
+            }
             say(out, install::DoneText(v, plan, false));
         } catch (const install::Refusal& r) {
             say(err, install::RefusalText(v, r));
@@ -83,18 +88,23 @@ int RunInstallCommand(const std::vector<std::string>& archives, const std::strin
         }
     }
     if (rows) {
+        // The files are in place whatever happens to the roster: when it cannot be written,
+        // the player is told that they stay, that no row was added, and what to do.
         const EngineFile& select = p.files().of(ctl::Select);
         const std::optional<std::string> path = select.path(p);
-        if (!path || CheckWrite(p, select, *path) != WriteCheck::Writable) {
-            err << "The roster file was not written: it could not be read completely\n";
+        auto notWritten = [&](const std::string& why) {
+            const std::string roster =
+                path ? DisplayPathBelow(p.state().MugenDir, *path) : std::string("select.def");
+            say(err, Tr(v, "install.roster.not.written", {roster, why, unpacked}));
             return 1;
-        }
+        };
+        if (!path || CheckWrite(p, select, *path) != WriteCheck::Writable)
+            return notWritten(Tr(v, "install.roster.unread"));
         try {
             select.write(p);
             say(out, Tr(v, "status.saved", {DisplayPath(*path)}));
         } catch (const std::exception& e) {
-            err << e.what() << '\n';
-            return 1;
+            return notWritten(ErrorText(p, e));
         }
     }
     return status;

@@ -763,6 +763,19 @@ std::vector<Entry> Build() {
            "Instalado de %1: %2. Desfazer remove as linhas da lista; os arquivos ficam em %3."}),
         P("install.done.command",
           {"Installé depuis %1 : %2.", "Installed from %1: %2.", "Instalado de %1: %2."}),
+        P("install.roster.not.written",
+          {"La liste %1 n'a pas été écrite : %2. Aucune ligne n'y a été ajoutée. Les fichiers "
+           "décompressés restent en place : %3. Rendez la liste inscriptible, puis ajoutez-les "
+           "depuis la page Select (Ajouter, Automatique).",
+           "The roster %1 was not written: %2. No row was added to it. The unpacked files stay "
+           "where they are: %3. Make the roster writable, then add them on the Select page (Add, "
+           "Automatic).",
+           "A lista %1 não foi gravada: %2. Nenhuma linha foi adicionada. Os arquivos "
+           "descompactados ficam onde estão: %3. Torne a lista gravável e adicione-os na página "
+           "Select (Adicionar, Automático)."}),
+        P("install.roster.unread",
+          {"elle n'a pas pu être lue entièrement", "it could not be read completely",
+           "ela não pôde ser lida por completo"}),
         P("install.dialog.title", {"Installer depuis une archive", "Install from an archive",
                                    "Instalar de um arquivo compactado"}),
         P("about.title", {"À propos de %1", "About %1", "Sobre o %1"}),

@@ -124,11 +124,17 @@ std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan) {
     return names;
 }
 
+std::string ItemsAndPlaces(const Plan& plan) {
+    std::string what;
+    for (const Item& item : plan.items)
+        what += (what.empty() ? "" : ", ") + item.name() + " (" + Place(item) + ")";
+    return what;
+}
+
 std::string DoneText(const FormValues& v, const Plan& plan, bool undoable) {
-    std::string what, where;
+    std::string what = ItemsAndPlaces(plan), where;
     std::set<std::string> places;
     for (const Item& item : plan.items) {
-        what += (what.empty() ? "" : ", ") + item.name() + " (" + Place(item) + ")";
         if (places.insert(item.parent).second)
             where += (where.empty() ? "" : ", ") + DisplaySeparators(item.parent + "\\");
     }

@@ -31,6 +31,9 @@ void OfferStageRepairs(Program& p, Plan& plan);
 // dialog's checks accept. Both lists change in one undo step. Returns the rows' names.
 std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan);
 
+// Each item's name and where it was put: "The Hero (chars/Hero/), Arena (stages/)".
+std::string ItemsAndPlaces(const Plan& plan);
+
 // "Installed from <archive>: ..." and, for the window, that undoing removes the rows and
 // where the files stay.
 std::string DoneText(const FormValues& v, const Plan& plan, bool undoable = true);

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "app/controls/roster.h"
 #include "app/program.h"
 #include "archive_maker.h"
+#include "compose/install_command.h"
 #include "install/install_flow.h"
 #include "install/install_rows.h"
 #include "install/plan.h"
@@ -16,6 +18,7 @@
 #include "platform/files.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
+#include "text/text.h"
 
 namespace quarlen {
 namespace {
@@ -332,6 +335,37 @@ TEST(Install, IncompatibleCharacterIsInstalledWithoutARow) {
     EXPECT_EQ(h.rows(ctl::RosterGrid), roster);
     EXPECT_EQ(h.tryInstall(h.archive("empty.zip", ArchiveFormat::Zip, {F("readme.txt", "x")})),
               "install.why.nothing");
+}
+
+}  // namespace
+}  // namespace quarlen
+
+namespace quarlen {
+namespace {
+
+// `--install` unpacks, then writes the roster. When the roster cannot be written the files
+// stay unpacked: the player is told where they are, that no row was added, and what to do.
+TEST(Install, TheCommandSaysTheFilesStayWhenTheRosterCannotBeWritten) {
+    InstallHarness h;
+    fs::path zip =
+        h.archive("hero.zip", ArchiveFormat::Zip, test::Character("Pack/kfm/", "kfm", "KFM 2"));
+    const std::string roster = test::ReadBytes(h.engine() / "data/select.def");
+    SetWriteFailureHook(
+        [](const std::string& path) { return UpperCase(path).ends_with("SELECT.DEF"); });
+    std::ostringstream out, err;
+    int status = RunInstallCommand({zip.string()}, h.engine().string(), out, err);
+    SetWriteFailureHook(nullptr);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(fs::is_regular_file(h.engine() / "chars/kfm_2/kfm.def")) << out.str();
+    EXPECT_EQ(test::ReadBytes(h.engine() / "data/select.def"), roster);
+    EXPECT_EQ(err.str(), "The roster " + test::Shown("data/select.def") +
+                             " was not written: Cannot write \"" +
+                             (h.engine() / "data" / "select.def").string() +
+                             "\" (write failed). No row was added to it. The unpacked files "
+                             "stay where they are: KFM 2 (" +
+                             test::Shown("chars/kfm_2/") +
+                             "). Make the roster writable, then add them on the Select page "
+                             "(Add, Automatic).\n");
 }
 
 }  // namespace
