@@ -154,10 +154,15 @@ TEST(RosterCheck, EachKindOfProblemIsFoundWithItsFileRowAndReason) {
 }
 
 // Names outside ASCII reach the terminal as UTF-8 (the test runs under a UTF-8 or an ASCII
-// locale), spelt as on disk: the roster's "Z\xE9" is the folder "z\xC3\xA9".
+// locale), spelt as on disk: the roster's "Z\xE9" is the folder "z\xC3\xA9" (on Windows the
+// name on disk is UTF-16, made from the program's own text).
 TEST(RosterCheck, NamesOutsideAsciiAreShownAsOnDiskInUtf8) {
     Install in({"Z\xE9", "M\xFCller;M\xFCller"});
+#ifdef _WIN32
+    in.put("chars/z\xE9/z\xE9.def", {"[Info]", "name = Z"});
+#else
     in.put("chars/z\xC3\xA9/z\xC3\xA9.def", {"[Info]", "name = Z"});
+#endif
     Lines out;
     EXPECT_EQ(in.check(out), 1);
     const std::string sel = test::Shown("data/select.def") + ", [Characters] ";
