@@ -103,7 +103,9 @@ ls -l "$exe"
 
 if [ "$run" -eq 1 ]; then
   # A wine prefix of its own, a virtual display, the demo installation; the screenshot is
-  # taken once the window has had time to come up.
+  # taken once the window has had time to come up. Under wine, Qt's native font engines
+  # draw no text in line edits (labels, tables and buttons are fine): the window is drawn
+  # with Qt's FreeType engine there. Windows itself needs no such option.
   prefix="$(mktemp -d)"
   export WINEPREFIX="$prefix/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
   cleanup() {
@@ -116,7 +118,8 @@ if [ "$run" -eq 1 ]; then
   shot="$program/window-under-wine.png"
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 </dev/null
-    /usr/lib/wine/wine64 "$1" "$2" >"$3/window.log" 2>&1 </dev/null &
+    /usr/lib/wine/wine64 "$1" -platform windows:fontengine=freetype "$2" \
+      >"$3/window.log" 2>&1 </dev/null &
     sleep "${WAIT:-20}"
     import -window root "$4"
     kill $! 2>/dev/null || true' _ "$exe" "Z:${prefix//\//\\}\\mugen" "$prefix" "$shot"
