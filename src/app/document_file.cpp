@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/editing.h"
 #include "app/program.h"
+#include "formats/engine_files.h"
 #include "platform/places.h"
 #include "text/text.h"
 
@@ -19,6 +20,20 @@ std::string SectionAsWritten(const IniDocument& doc, size_t line) {
         return std::string(TrimView(text.substr(0, text.find(';'))));
     }
     return {};
+}
+
+std::string SectionShown(const IniDocument& doc, std::string_view tag) {
+    for (size_t i = 0; i < doc.size(); ++i)
+        if (doc.lines()[i].kind == IniDocument::Kind::Header && doc.tag(i) == tag)
+            return SectionAsWritten(doc, i);
+    return std::string(SectionHeader(doc.syntax(), tag));
+}
+
+std::string FieldCaption(const FormValues& v, std::string_view label, const std::string& fallback) {
+    std::optional<ControlId> id = v.find(label);
+    std::string caption = id ? TrimAll(v.text(*id)) : std::string();
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+    return caption.empty() ? fallback : caption;
 }
 
 InvalidNumber PlacedAt(const InvalidNumber& e, const IniDocument& doc, size_t line,
@@ -89,7 +104,8 @@ std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& 
     if (fault == ValueFault::None && bytes) return bytes;
     std::string why =
         fault != ValueFault::None ? WhyRefused(v, fault) : Tr(v, "why.value.encoding");
-    refused.push_back(Tr(v, "error.value.refused", {field, value, why, file}));
+    const std::string where = file + " " + SectionShown(doc, section);
+    refused.push_back(Tr(v, "error.value.refused", {field, value, why, where}));
     return std::nullopt;
 }
 

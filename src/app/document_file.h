@@ -27,6 +27,13 @@ std::string FileShown(Program& p, const std::string& path);
 // The header of a line's section as written, without a comment behind it ("[Sound]").
 std::string SectionAsWritten(const IniDocument& doc, size_t line);
 
+// The header of a section as the file writes it (its first), or as a new one is written.
+std::string SectionShown(const IniDocument& doc, std::string_view tag);
+
+// The name the player sees for a field: the caption of its label (a control) in the chosen
+// set, without a closing ":"; `fallback` when that label has no caption.
+std::string FieldCaption(const FormValues& v, std::string_view label, const std::string& fallback);
+
 // The error of a value that is not a number, said at the key line it came from.
 InvalidNumber PlacedAt(const InvalidNumber& e, const IniDocument& doc, size_t line,
                        const std::string& file);
@@ -42,7 +49,8 @@ std::vector<std::string> ValuesNotOfTheirType(const IniDocument& doc,
 void ReportValuesNotOfTheirType(Program& p, const std::vector<std::string>& bad);
 
 // The file form of a value the player set for a key, or nothing with the reason added to
-// `refused`: a value not of its type, or a character the file's encoding cannot hold. A
+// `refused` (naming the field by `field`, the caption the player sees, and the file and
+// section): a value not of its type, or a character the file's encoding cannot hold. A
 // value the same as the file's ("1.00" for "1") is the file's, whatever its type.
 std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& doc,
                                         std::string_view section, std::string_view key,

@@ -118,7 +118,8 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
             rule = f->rule;
         }
         std::optional<std::string> bytes =
-            ValueToWrite(v, doc, k.section, k.key, rule, value, k.key, file, refused);
+            ValueToWrite(v, doc, k.section, k.key, rule, value,
+                         FieldCaption(v, FieldLabelName(k.control), k.key), file, refused);
         if (!bytes) {
             refusedKeys.push_back(i);
             continue;
@@ -137,8 +138,10 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
             // A line as the file has it goes back as it is, whatever bytes it holds.
             if (!bytes && std::find(was.begin(), was.end(), line) != was.end()) bytes = line;
             if (!bytes) {
+                const std::string section = SectionShown(doc, l.tag);
                 refused.push_back(Tr(v, "error.value.refused",
-                                     {l.memo, line, Tr(v, "why.value.encoding"), file}));
+                                     {FieldCaption(v, FieldLabelName(l.memo), section), line,
+                                      Tr(v, "why.value.encoding"), file + " " + section}));
                 held = false;
                 break;
             }

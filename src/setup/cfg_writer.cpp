@@ -124,8 +124,10 @@ void WriteSetupFile(Program& p, const std::string& path) {
         const FormatKey* key = FindFormatKey(MugenCfgKeys(), r.section, r.key);
         ValueRule rule =
             key && (r.kind == CfgKind::Text || r.kind == CfgKind::Path) ? key->rule : TextValue();
-        std::optional<std::string> bytes =
-            ValueToWrite(p.values(), doc, r.section, r.key, rule, *value, r.label, file, refused);
+        std::optional<std::string> bytes = ValueToWrite(
+            p.values(), doc, r.section, r.key, rule, *value,
+            FieldCaption(p.values(), r.labelName.empty() ? r.control : r.labelName, r.label), file,
+            refused);
         if (!bytes) {
             refusedRows.push_back(i);
             continue;

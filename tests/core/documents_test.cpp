@@ -97,21 +97,25 @@ TEST(Documents, ASaveWritesWhatThePlayerChangedAndNothingElse) {
     }
 }
 
-// A field refuses what its type refuses: the save says which field and does not write it;
-// the field keeps showing it and the next save tries again.
+// A field refuses what its type refuses: the save says which field (by the caption the
+// player sees, in the chosen set, with the file and section) and does not write it; the
+// field keeps showing it and the next save tries again.
 TEST(Documents, AValueNotOfItsTypeIsRefusedWhenTyped) {
     struct Case {
         ControlId field;
         const char* typed;
+        int set;  // LanguageChoice: French, English, Portuguese
         const char* label;
     };
     const Case cases[] = {
-        {ctl::EditOptLife, "abc", "Life"},
-        {ctl::EditOptSpeed, "1.5", "Game Speed"},
-        {ctl::EditOptTime, "-", "Time"},
+        {ctl::EditOptLife, "abc", 0, "Vie : "},
+        {ctl::EditOptSpeed, "1.5", 0, "Vitesse du jeu : "},
+        {ctl::EditOptTime, "-", 0, "Temps : "},
+        {ctl::EditOptLife, "abc", 1, "Life: "},
     };
     for (const Case& c : cases) {
         Harness h;
+        h.v().setIndex(ctl::LanguageChoice, c.set, Origin::User);
         fs::path cfg = h.engine() / "data" / "mugen.cfg";
         WriteBytes(cfg,
                    "[Options]\r\nLife = 100\r\nTime = 99\r\nGameSpeed = 0\r\n"
@@ -127,8 +131,10 @@ TEST(Documents, AValueNotOfItsTypeIsRefusedWhenTyped) {
             << c.typed;
         EXPECT_EQ(after.find(std::string("= ") + c.typed), std::string::npos) << c.typed;
         ASSERT_EQ(h.platform.errors.size(), 1u) << c.typed;
-        EXPECT_NE(h.platform.errors[0].find(c.label), std::string::npos) << h.platform.errors[0];
+        EXPECT_EQ(h.platform.errors[0].rfind(c.label, 0), 0u) << h.platform.errors[0];
         EXPECT_NE(h.platform.errors[0].find(c.typed), std::string::npos) << h.platform.errors[0];
+        EXPECT_NE(h.platform.errors[0].find("mugen.cfg [Options]"), std::string::npos)
+            << h.platform.errors[0];
         EXPECT_EQ(h.v().text(c.field), c.typed);
         Save(h, "Setup");
         EXPECT_EQ(h.platform.errors.size(), 2u) << "tried again";
@@ -179,7 +185,9 @@ TEST(Documents, TextKeepsTheFilesEncoding) {
         if (c.expected.empty()) {
             EXPECT_EQ(ReadBytes(motif), before);
             ASSERT_EQ(h.platform.errors.size(), 1u);
-            EXPECT_NE(h.platform.errors[0].find("WINTEXT.TEXT"), std::string::npos);
+            EXPECT_EQ(h.platform.errors[0].rfind("wintext.text", 0), 0u) << h.platform.errors[0];
+            EXPECT_NE(h.platform.errors[0].find("system.def [Win Screen]"), std::string::npos)
+                << h.platform.errors[0];
         } else {
             EXPECT_EQ(ReadBytes(motif), "[Win Screen]\r\n" + c.expected + "\r\n");
             EXPECT_TRUE(h.platform.errors.empty());
