@@ -11,6 +11,12 @@ namespace quarlen::roster {
 
 namespace {
 
+// The program's text (Windows-1252, or UTF-8 for a text with characters Windows-1252 lacks)
+// as UTF-8: a text already in UTF-8 is not converted a second time.
+std::string ProgramToUtf8(const std::string& text) {
+    return NeedsUtf8(text) ? text : Cp1252ToUtf8(text);
+}
+
 using formats::CharField;
 using formats::RowId;
 using formats::SelectDef;
@@ -78,15 +84,15 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
         if (ids[k] == UINT32_MAX) {
             if (AllBlank(row)) continue;  // the empty list's blank row
             if (chars)
-                doc.insert(placed, formats::NewCharacter{Cp1252ToUtf8(Cell(row, ColPath)),
-                                                         Cp1252ToUtf8(Cell(row, ColStage)),
-                                                         Cp1252ToUtf8(Cell(row, ColOrder)),
-                                                         Cp1252ToUtf8(Cell(row, ColMusic)),
-                                                         Cp1252ToUtf8(Cell(row, ColIncludeStage)),
-                                                         Cp1252ToUtf8(Cell(row, ColName))});
+                doc.insert(placed, formats::NewCharacter{ProgramToUtf8(Cell(row, ColPath)),
+                                                         ProgramToUtf8(Cell(row, ColStage)),
+                                                         ProgramToUtf8(Cell(row, ColOrder)),
+                                                         ProgramToUtf8(Cell(row, ColMusic)),
+                                                         ProgramToUtf8(Cell(row, ColIncludeStage)),
+                                                         ProgramToUtf8(Cell(row, ColName))});
             else
-                doc.insert(placed, formats::NewStage{Cp1252ToUtf8(Cell(row, StageColPath)),
-                                                     Cp1252ToUtf8(Cell(row, StageColName))});
+                doc.insert(placed, formats::NewStage{ProgramToUtf8(Cell(row, StageColPath)),
+                                                     ProgramToUtf8(Cell(row, StageColName))});
             ++placed;
             continue;
         }
@@ -96,13 +102,13 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
             const Row now = CharacterCells(doc, id);
             for (auto [col, field] : kCharColumns)
                 if (Cell(row, col) != Cell(now, col))
-                    doc.set(id, field, Cp1252ToUtf8(Cell(row, col)));
+                    doc.set(id, field, ProgramToUtf8(Cell(row, col)));
         } else {
             const Row now = StageCells(doc, id);
             for (auto [col, field] : {std::pair{StageColPath, StageField::Path},
                                       std::pair{StageColName, StageField::Name}})
                 if (Cell(row, col) != Cell(now, col))
-                    doc.set(id, field, Cp1252ToUtf8(Cell(row, col)));
+                    doc.set(id, field, ProgramToUtf8(Cell(row, col)));
         }
     }
 }
@@ -160,13 +166,13 @@ std::string SavedSelectText(const SelectSource& s, const Grid& chars, const Grid
                 changed = changed || counts[m * 10 + k] != s.loadedCounts[m * 10 + k];
                 all += (k ? "," : "") + counts[m * 10 + k];
             }
-            if (changed) doc.setMatch(mode, 0, Cp1252ToUtf8(all), true);
+            if (changed) doc.setMatch(mode, 0, ProgramToUtf8(all), true);
             continue;
         }
         for (size_t k = 0; k < 10; ++k) {
             const std::string& now = counts[m * 10 + k];
             if (now == s.loadedCounts[m * 10 + k]) continue;
-            doc.setMatch(mode, k, Cp1252ToUtf8(now), k == 9 && fields > 10);
+            doc.setMatch(mode, k, ProgramToUtf8(now), k == 9 && fields > 10);
         }
     }
     return doc.unchanged() ? s.doc.Print() : doc.Print();

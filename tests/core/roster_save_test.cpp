@@ -149,9 +149,11 @@ TEST(RosterSave, WhatTheFileLacksIsAddedOnlyWhenChanged) {
 }
 
 TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
+    const std::string lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA";  // "Łódź", beyond Windows-1252
     struct Case {
         const char* what;
-        std::string file, saved;  // the second row renamed "Noël" (as the window hands it)
+        std::string file, saved;  // the second row renamed `typed` (as the window hands it)
+        std::string typed = "No\xEBl";
     } cases[] = {
         {"UTF-8 stays UTF-8", "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;Ryu\r\n",
          "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;No\xC3\xABl\r\n"},
@@ -160,6 +162,9 @@ TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
         // A name beyond Windows-1252 in a UTF-8 file is kept as its bytes.
         {"UTF-8 beyond the code page", "[Characters]\nkfm;\xC5\x81\xC3\xB3\x64\xC5\xBA\nryu;Ryu\n",
          "[Characters]\nkfm;\xC5\x81\xC3\xB3\x64\xC5\xBA\nryu;No\xC3\xABl\n"},
+        // Typed into the grid beyond the code page: a UTF-8 file takes it as UTF-8.
+        {"typed beyond the code page", "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;Ryu\r\n",
+         "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;" + lodz + "\r\n", lodz},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,9 +174,20 @@ TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
         }
         EXPECT_EQ(h.saveAndReload(), c.file);
         h.select(1);
-        roster::SetSelectedCells(h.v(), ctl::RosterGrid, {"No\xEBl", "", "", "ryu", "", ""});
+        roster::SetSelectedCells(h.v(), ctl::RosterGrid, {c.typed, "", "", "ryu", "", ""});
         EXPECT_EQ(h.saveAndReload(), c.saved);
     }
+    // A Windows-1252 file cannot hold it: the save says which field and writes nothing.
+    const std::string latin = "[Characters]\r\nkfm;Caf\xE9\r\nryu;Ryu\r\n";
+    RosterFile h(latin);
+    h.select(1);
+    roster::SetSelectedCells(h.v(), ctl::RosterGrid, {lodz, "", "", "ryu", "", ""});
+    h.p().guard([&h] { h.p().files().write(h.p(), ctl::Select); });
+    EXPECT_EQ(test::ReadBytes(h.file()), latin);
+    ASSERT_EQ(h.platform.errors.size(), 1u);
+    EXPECT_NE(h.platform.errors[0].find("name '" + lodz + "'"), std::string::npos)
+        << h.platform.errors[0];
+    EXPECT_EQ(h.v().cell(ctl::RosterGrid, roster::ColName, 1), lodz);  // still on the page
 }
 
 TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
