@@ -342,6 +342,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
     }
     d.tail_ = std::min(all.find('\x1A', start), all.size());
     d.encoding_ = DetectEncoding(all);
+    d.ascii_ = FirstHighByte(all.substr(start)) == all.size() - start;
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
     const std::string_view body = all.substr(start, d.tail_ - start);
@@ -447,9 +448,15 @@ std::optional<std::string> SelectDef::encode(std::string_view utf8) const {
     return Utf8ToCp1252Exact(utf8);
 }
 
-std::string SelectDef::encodeField(std::string_view field, std::string_view utf8) const {
+std::string SelectDef::encodeField(std::string_view field, std::string_view utf8) {
     std::optional<std::string> bytes = encode(utf8);
+    if (!bytes && ascii_ && ValidUtf8(utf8, nullptr)) {
+        encoding_ = TextEncoding::Utf8;
+        bytes = std::string(utf8);
+    }
     if (!bytes) throw UnencodableText(std::string(field), std::string(utf8));
+    if (encoding_ == TextEncoding::Windows1252 && FirstHighByte(*bytes) < bytes->size())
+        ascii_ = false;
     return std::move(*bytes);
 }
 

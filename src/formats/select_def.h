@@ -20,7 +20,8 @@
 //  - a match count changes only its own field: a short list stays short, empty fields stay;
 //  - new lines take the file's own line end and, where the file's rows write their keys in
 //    small letters, small-letter keys;
-//  - text is written in the file's encoding; what the encoding cannot hold is refused.
+//  - text is written in the file's encoding; what the encoding cannot hold is refused (a
+//    file of ASCII alone has no encoding yet: text beyond Windows-1252 makes it UTF-8).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -156,13 +157,16 @@ class SelectDef {
     size_t insertAt(SelectList list, size_t at);
     RowId insertLine(SelectList list, size_t at, std::string text);
     size_t matchLine(MatchMode mode) const;
-    std::string encodeField(std::string_view field, std::string_view utf8) const;
+    // The file's form of a field's text. A file that holds only ASCII (and no byte above 127
+    // written since) takes text Windows-1252 lacks as UTF-8, and is UTF-8 from then on.
+    std::string encodeField(std::string_view field, std::string_view utf8);
     void reindex();
 
     std::shared_ptr<const std::string> bytes_;
     bool bom_ = false;
     size_t tail_ = 0;
     TextEncoding encoding_ = TextEncoding::Windows1252;
+    bool ascii_ = false;  // no byte above 127 in the file read or in what edits wrote
     std::vector<Line> lines_;
     std::vector<Made> made_;
     std::vector<RowId> chars_, stages_;

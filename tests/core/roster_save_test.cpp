@@ -165,6 +165,9 @@ TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
         // Typed into the grid beyond the code page: a UTF-8 file takes it as UTF-8.
         {"typed beyond the code page", "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;Ryu\r\n",
          "[Characters]\r\nkfm;Caf\xC3\xA9\r\nryu;" + lodz + "\r\n", lodz},
+        // A file of ASCII alone has no encoding yet: it becomes UTF-8.
+        {"ASCII takes it as UTF-8", "[Characters]\nkfm;Kfm\nryu;Ryu\n",
+         "[Characters]\nkfm;Kfm\nryu;" + lodz + "\n", lodz},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
