@@ -66,7 +66,7 @@ void BrowseMotif(Program& p) {
         v.setText(ctl::EditOptMotif, *picked);
 }
 
-void AddAddonClick(Program& p) {
+void AddAddon(Program& p) {
     const std::string& dir = p.state().MugenDir;
     std::optional<std::string> chosen =
         p.askFile(Tr(p.values(), "add.addon"), dir + "DATA\\", "*.def|*.def", "system.def");
@@ -76,18 +76,18 @@ void AddAddonClick(Program& p) {
     if (entry) InsertAtSelection(p.values(), ctl::AddonGrid, {*entry});
 }
 
-void DeleteAddonClick(Program& p) {
+void DeleteAddon(Program& p) {
     DeleteShownSelection(p, ctl::AddonGrid);
 }
 
-void PlayAddonClick(Program& p) {
+void PlayAddon(Program& p) {
     std::string entry = selectedEntry(p.values());
     // A save that fails or that the player cancelled starts nothing.
     if (!SaveAll(p)) return;
     PlayEngine(p, AddonPlayArgs(entry));
 }
 
-void LoadAddonClick(Program& p) {
+void LoadAddon(Program& p) {
     p.values().setText(ctl::EditOptMotif, "DATA\\" + selectedEntry(p.values()));
     p.files().load(p, ctl::System);
     p.files().load(p, ctl::Select);
@@ -114,11 +114,11 @@ void RegisterAddons(Program& p) {
 
     p.on(ctl::EditOptMotif, Event::Change, [&p] { MotifChanged(p); });
     p.on(ctl::MotifBrowse, Event::Click, [&p] { BrowseMotif(p); });
-    p.on(ctl::AddonAdd, Event::Click, [&p] { AddAddonClick(p); });
-    p.on(ctl::AddonDelete, Event::Click, [&p] { DeleteAddonClick(p); });
-    p.on(ctl::AddonPlay, Event::Click, [&p] { PlayAddonClick(p); });
-    p.on(ctl::AddonGrid, Event::DblClick, [&p] { PlayAddonClick(p); });
-    p.on(ctl::AddonLoad, Event::Click, [&p] { LoadAddonClick(p); });
+    p.on(ctl::AddonAdd, Event::Click, [&p] { AddAddon(p); });
+    p.on(ctl::AddonDelete, Event::Click, [&p] { DeleteAddon(p); });
+    p.on(ctl::AddonPlay, Event::Click, [&p] { PlayAddon(p); });
+    p.on(ctl::AddonGrid, Event::DblClick, [&p] { PlayAddon(p); });
+    p.on(ctl::AddonLoad, Event::Click, [&p] { LoadAddon(p); });
 }
 
 }  // namespace quarlen

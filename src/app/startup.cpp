@@ -64,7 +64,7 @@ void LoadAll(Program& p) {
     }
 }
 
-void FormShow(Program& p) {
+void StartUp(Program& p) {
     ProgramState& s = p.state();
     FormValues& v = p.values();
     // A rewrite in place cut short (the program killed while writing) is undone before any
@@ -148,7 +148,7 @@ void FormShow(Program& p) {
 }
 
 void RegisterStartup(Program& p) {
-    p.on(ctl::MainWindow, Event::Show, [&p] { AsCleanLoad(p, [&p] { FormShow(p); }); });
+    p.on(ctl::MainWindow, Event::Show, [&p] { AsCleanLoad(p, [&p] { StartUp(p); }); });
 }
 
 }  // namespace quarlen

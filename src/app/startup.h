@@ -13,6 +13,6 @@ bool LocateEngine(Program& p, const std::string& title);
 void LoadAll(Program& p);
 
 // The main window's first showing.
-void FormShow(Program& p);
+void StartUp(Program& p);
 
 }  // namespace quarlen

@@ -7,7 +7,7 @@ class Program;
 
 void RegisterMainWindow(Program& p);   // app/main_window.cpp: header, tabs, page switches
 void RegisterSettings(Program& p);     // app/settings_file.cpp: rzk.cfg, btMugenDir
-void RegisterStartup(Program& p);      // app/startup.cpp: FormShow, LoadAll
+void RegisterStartup(Program& p);      // app/startup.cpp: StartUp, LoadAll
 void RegisterSaveAndPlay(Program& p);  // app/save_play.cpp
 void RegisterBackups(Program& p);      // app/backups.cpp
 void RegisterAddons(Program& p);       // app/addons.cpp: motif selection and addons

@@ -37,7 +37,7 @@ class MainWindow : public QWidget {
     MainWindow(Program& program, QtPlatform& platform);
     ~MainWindow() override;
 
-    // The first showing's work (FormShow: the settings file, then every engine file); runs
+    // The first showing's work (StartUp: the settings file, then every engine file); runs
     // once, after the window's first painting, so the window is on screen, its pages empty,
     // while the files are read.
     void start();

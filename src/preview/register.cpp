@@ -132,7 +132,7 @@ void SizeChange(Program& p, const char* size, const char* scale) {
     RedrawPreview(p);
 }
 
-void AutoScaleClick(Program& p) {
+void AutoScaleToggled(Program& p) {
     FormValues& v = p.values();
     bool on = v.checked(ctl::AutoScale);
     for (const char* name : {"PrevIconScaleX", "PrevIconScaleY", "UpDown16", "UpDown17"})
@@ -380,7 +380,7 @@ void RegisterPreview(Program& p) {
 
     p.on(ctl::PreviewLoad, Event::Click, [&p] { LoadPreviewFields(p); });
     p.on(ctl::PreviewApply, Event::Click, [&p] { ApplyPreview(p); });
-    p.on(ctl::AutoScale, Event::Click, [&p] { AutoScaleClick(p); });
+    p.on(ctl::AutoScale, Event::Click, [&p] { AutoScaleToggled(p); });
     p.on(ctl::PreviewTemplatesButton, Event::Click, [&p] {
         p.values().setVisible(ctl::PreviewTemplates,
                               !p.values().get(ctl::PreviewTemplates).visible);

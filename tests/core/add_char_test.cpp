@@ -202,7 +202,7 @@ TEST(AddChar, RefusedFilesAddNothing) {
     }
 }
 
-TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
+TEST(ModifyChar, FieldsFromTheSelectedRowAndBack) {
     struct Case {
         const char* include;                                            // cell 5 before
         bool checked;                                                   // as the dialog shows it
@@ -234,7 +234,7 @@ TEST(AltChar, FieldsFromTheSelectedRowAndBack) {
     }
 }
 
-TEST(AltChar, CancelKeepsTheRowAndPickersPresetTheCurrentFile) {
+TEST(ModifyChar, CancelKeepsTheRowAndPickersPresetTheCurrentFile) {
     AddHarness h;
     h.v().setSelectedRow(ctl::RosterGrid, 1);  // zeta, stage stages\dojo.def
     auto before = h.rows();

@@ -184,7 +184,8 @@ struct Harness {
     FakePlatform platform;
     std::unique_ptr<Program> program;
 
-    // withDemo: copy the demo installation and write rzk.cfg; start: fire FormShow.
+    // withDemo: copy the demo installation and write rzk.cfg; start: show the main window
+    // (StartUp).
     explicit Harness(bool withDemo = true, bool start = true);
     std::filesystem::path engine() const { return dir.path() / "mugen"; }
     std::string mugenDir() const;  // program form, as the settings file writes it
