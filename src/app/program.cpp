@@ -40,6 +40,7 @@ class RecordingPlatform : public Platform {
     void startEngine(const std::string& folder, const std::vector<std::string>& args) override {
         inner_.startEngine(folder, args);
     }
+    void showPagesSoFar() override { inner_.showPagesSoFar(); }
     unsigned joystickButtons() override { return inner_.joystickButtons(); }
     bool joystickPresent() override { return inner_.joystickPresent(); }
     // The progress bar is modal: what happens after it is a step of its own, as after a

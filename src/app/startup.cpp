@@ -61,6 +61,8 @@ void LoadAll(Program& p) {
         } catch (const InvalidNumber& e) {
             p.showError(e);
         }
+        // The pages fill in file by file: the window shows each as its file is read.
+        p.platform().showPagesSoFar();
     }
 }
 

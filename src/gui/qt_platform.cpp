@@ -164,4 +164,10 @@ void QtPlatform::startEngine(const std::string& folder, const std::vector<std::s
     StartEngine(folder, args);
 }
 
+void QtPlatform::showPagesSoFar() {
+    // Painted at once, without running the event loop: no click reaches a handler while the
+    // files are still being read.
+    if (window_ && window_->isVisible()) window_->repaint();
+}
+
 }  // namespace quarlen::gui

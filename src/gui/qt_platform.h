@@ -35,6 +35,7 @@ class QtPlatform : public Platform {
     void startEngine(const std::string& folder, const std::vector<std::string>& args) override;
     void runWithProgress(const std::string& title, const std::string& cancel,
                          const std::function<void(const ProgressReport&)>& work) override;
+    void showPagesSoFar() override;
     unsigned joystickButtons() override { return joystick_.buttons(); }
     bool joystickPresent() override { return joystick_.present(); }
 

@@ -65,6 +65,11 @@ class Platform {
         work([](std::uint64_t, std::uint64_t) { return true; });
     }
 
+    // An engine file has just been read onto its page, the others still to come: the window
+    // shows what its pages hold now instead of waiting for the last file. Without a window,
+    // nothing to do.
+    virtual void showPagesSoFar() {}
+
     // Buttons held on a joystick (the first that holds any), bit 0 for button 1.
     virtual unsigned joystickButtons() = 0;
     // Whether a joystick is there to be read.

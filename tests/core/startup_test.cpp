@@ -636,3 +636,23 @@ TEST(Startup, AFolderThatMayNotBeListedIsSaidNotMissing) {
                 (h.engine() / "data" / file).string() + why;
     EXPECT_EQ(h.platform.errors[0], said);
 }
+
+// The pages fill in file by file: after each file the window is told to show them as they
+// are, so the player sees the first page filled while the roster is still being read.
+TEST(Startup, ThePagesAreShownAsEachFileIsRead) {
+    Harness h(true, false);
+    struct Seen {
+        bool life, roster;
+    };
+    std::vector<Seen> seen;
+    h.platform.onPagesSoFar = [&] {
+        seen.push_back({!h.v().text(ctl::EditOptLife).empty(),
+                        h.v().grid(ctl::RosterGrid).document != nullptr});
+    };
+    h.p().fire(ctl::MainWindow, Event::Show);
+    // mugen.cfg first, select.def (which the motif names) last.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen.front().life);
+    EXPECT_FALSE(seen.front().roster);
+    EXPECT_TRUE(seen.back().roster);
+}

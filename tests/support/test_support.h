@@ -44,6 +44,8 @@ class FakePlatform : public Platform {
 
     unsigned joystick = 0;
     Program* program = nullptr;  // set by Harness
+    // Runs each time the window would show the pages as filled so far.
+    std::function<void()> onPagesSoFar;
 
     std::optional<std::string> openFile(const OpenDialogState& dialog) override;
     ModalResult showModal(const std::string& dialog) override;
@@ -52,6 +54,9 @@ class FakePlatform : public Platform {
     int ask(const Question& question) override;
     void startEngine(const std::string& folder, const std::vector<std::string>& args) override;
     unsigned joystickButtons() override { return joystick; }
+    void showPagesSoFar() override {
+        if (onPagesSoFar) onPagesSoFar();
+    }
     bool hasJoystick = true;
     bool joystickPresent() override { return hasJoystick; }
 };
