@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* kPhrase = "quarlenPhrase";
 constexpr const char* kPhraseArgs = "quarlenPhraseArgs";
 constexpr const char* kNameAsTip = "quarlenNameAsToolTip";
+constexpr const char* kOwnKey = "quarlenOwnKey";
 
 // Controls whose name no label gives.
 const std::map<QString, const char*>& NamedByPhrase() {
@@ -215,6 +217,10 @@ void showNameAsToolTip(QWidget* w) {
     w->setProperty(kNameAsTip, true);
 }
 
+void pressedByKey(QWidget* w, const QKeySequence& key) {
+    w->setProperty(kOwnKey, key);
+}
+
 QString withMnemonic(const QString& caption, int at) {
     QString out;
     out.reserve(caption.size() + 2);
@@ -350,9 +356,12 @@ void Accessibility::nameControls(QWidget* window) {
             }
         }
         if (!name.isEmpty() && w->accessibleName() != name) w->setAccessibleName(name);
-        if (!name.isEmpty() && (w->property(kNameAsTip).toBool() || showsSign(w)) &&
-            w->toolTip() != name)
-            w->setToolTip(name);
+        QString tip = name;
+        if (QVariant key = w->property(kOwnKey); key.isValid() && !name.isEmpty())
+            tip = name + " (" + key.value<QKeySequence>().toString(QKeySequence::NativeText) + ")";
+        if (!name.isEmpty() && (w->property(kNameAsTip).toBool() || showsSign(w) || tip != name) &&
+            w->toolTip() != tip)
+            w->setToolTip(tip);
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) tabs->tabBar()->setAccessibleName(name);
     }
 }
@@ -382,6 +391,8 @@ void Accessibility::giveMnemonics(QWidget* window) {
             // A path shows as it is: no letter of it is a mnemonic.
             if (qobject_cast<QToolButton*>(b) || qobject_cast<PathButton*>(b) || b->isHidden())
                 continue;
+            // A button with a key of its own (undo, redo) is pressed by that key.
+            if (b->property(kOwnKey).isValid()) continue;
             if (qobject_cast<QTabBar*>(b->parentWidget())) continue;
             byScope[pageOf(b)].push_back({b, nullptr, -1, captionOf(b, b->text())});
         } else if (auto* tw = qobject_cast<QTabWidget*>(w)) {
@@ -404,16 +415,104 @@ void Accessibility::giveMnemonics(QWidget* window) {
                      [&](QWidget* a, QWidget* b) { return depth(a) < depth(b); });
 
     // Only letters nothing else showing at the same time uses: a shared letter would only
-    // move the focus between the two controls instead of pressing either, so a caption
-    // whose letters are all taken gets none. The window's own buttons and page tabs come
-    // first (Save and Play before anything); then, page by page from the outside in, the
-    // tabs of its inner pages by the first letter of a word (leaving the other letters to
-    // the buttons below) and its own buttons.
-    auto give = [&](QWidget* scope, std::vector<Item*> items, const std::set<QChar>& taken,
-                    bool startsOnly) {
-        std::vector<Item> copy;
-        for (Item* item : items) copy.push_back(*item);
-        std::vector<int> at = pickLetters(copy, taken, true, {}, startsOnly);
+    // move the focus between the two controls instead of pressing either. Save and Play come
+    // first and keep their letters; then, page by page from the outside in, each page's tabs
+    // and buttons take letters that the pages around it do not use. A page looks ahead at
+    // the pages inside it: of the letters its captions offer, it keeps those that leave each
+    // line of pages below it the most letters of their own.
+    std::map<QWidget*, std::vector<QWidget*>> inner;  // each page's pages with controls
+    for (QWidget* scope : scopes) {
+        if (!scope) continue;
+        QWidget* up = pageOf(scope);
+        while (up && !byScope.count(up)) up = pageOf(up);
+        inner[up].push_back(scope);
+    }
+    // Each line of pages below `scope`, from the page inside it to an innermost one, as the
+    // controls that show together along it.
+    std::function<std::vector<std::vector<Item>>(QWidget*)> lines = [&](QWidget* scope) {
+        std::vector<std::vector<Item>> out;
+        for (QWidget* page : inner[scope]) {
+            std::vector<std::vector<Item>> below = lines(page);
+            if (below.empty()) below.emplace_back();
+            for (std::vector<Item>& line : below) {
+                line.insert(line.begin(), byScope[page].begin(), byScope[page].end());
+                out.push_back(std::move(line));
+            }
+        }
+        return out;
+    };
+    // How many captions along the lines would go without a letter once `taken` is used.
+    auto shortfall = [](const std::vector<std::vector<Item>>& below, const std::set<QChar>& taken) {
+        int missing = 0;
+        for (const std::vector<Item>& line : below) {
+            std::vector<int> at = pickLetters(line, taken, true);
+            for (size_t i = 0; i < line.size(); ++i)
+                if (at[i] < 0 && hasWordCaption(line[i].text)) ++missing;
+        }
+        return missing;
+    };
+    auto give = [&](QWidget* scope, const std::vector<Item*>& items, const std::set<QChar>& taken,
+                    bool lookAhead) {
+        std::vector<Item> own;
+        for (Item* item : items) own.push_back(*item);
+        std::vector<int> at = pickLetters(own, taken, true);
+        if (lookAhead) {
+            const std::vector<std::vector<Item>> below = lines(scope);
+            auto letters = [&](const std::vector<int>& choice) {
+                std::set<QChar> all = taken;
+                for (size_t i = 0; i < own.size(); ++i)
+                    if (choice[i] >= 0) all.insert(own[i].text[choice[i]].toLower());
+                return all;
+            };
+            // From a first choice, moves one caption at a time to another letter of its own
+            // while that leaves the pages below fewer captions without a letter.
+            auto improve = [&](std::vector<int> choice, int& left) {
+                left = shortfall(below, letters(choice));
+                for (int round = 0; left > 0 && round < 64; ++round) {
+                    std::vector<int> better;
+                    const std::set<QChar> mine = letters(choice);
+                    for (size_t i = 0; i < own.size(); ++i) {
+                        if (choice[i] < 0) continue;
+                        for (int c = 0; c < own[i].text.size(); ++c) {
+                            QChar letter = own[i].text[c].toLower();
+                            if (!own[i].text[c].isLetterOrNumber() || mine.count(letter)) continue;
+                            std::vector<int> moved = choice;
+                            moved[i] = c;
+                            int fewer = shortfall(below, letters(moved));
+                            if (fewer < left) {
+                                left = fewer;
+                                better = moved;
+                            }
+                        }
+                    }
+                    if (better.empty()) break;
+                    choice = better;
+                }
+                return choice;
+            };
+            // The captions' first letters first; where that leaves pages below short, a few
+            // other first choices too (the same ones each time), and the best kept.
+            int best = 0;
+            at = improve(at, best);
+            for (int start = 1; best > 0 && start < 8; ++start) {
+                std::vector<int> preferred(own.size(), -1);
+                for (size_t i = 0; i < own.size(); ++i) {
+                    std::vector<int> free;
+                    for (int c = 0; c < own[i].text.size(); ++c)
+                        if (own[i].text[c].isLetterOrNumber() &&
+                            !taken.count(own[i].text[c].toLower()))
+                            free.push_back(c);
+                    if (!free.empty())
+                        preferred[i] = free[(static_cast<size_t>(start) * (i + 1)) % free.size()];
+                }
+                int left = 0;
+                std::vector<int> tried = improve(pickLetters(own, taken, true, preferred), left);
+                if (left < best) {
+                    best = left;
+                    at = tried;
+                }
+            }
+        }
         for (size_t i = 0; i < items.size(); ++i) {
             Item& item = *items[i];
             if (at[i] >= 0) used[scope].insert(item.text[at[i]].toLower());
@@ -435,28 +534,22 @@ void Accessibility::giveMnemonics(QWidget* window) {
         if (scope) taken.insert(used[nullptr].begin(), used[nullptr].end());
         return taken;
     };
-    auto pick = [&](QWidget* scope, bool tabs) {
-        std::vector<Item*> out;
-        for (Item& item : byScope[scope])
-            if ((item.tabs != nullptr) == tabs) out.push_back(&item);
-        return out;
-    };
 
-    if (byScope.count(nullptr)) {
+    {
         std::vector<Item*> first, rest;
         for (Item& item : byScope[nullptr]) {
             QString name = item.button ? item.button->objectName() : QString();
             (name == "btSave" || name == "btPlay" ? first : rest).push_back(&item);
         }
+        // Save and Play are given their letters alone, and the others what is left.
         give(nullptr, first, {}, false);
-        give(nullptr, rest, used[nullptr], false);
+        give(nullptr, rest, used[nullptr], true);
     }
     for (QWidget* scope : scopes) {
         if (!scope) continue;
-        give(scope, pick(scope, true), ancestorsTaken(scope), true);
-        std::set<QChar> taken = ancestorsTaken(scope);
-        taken.insert(used[scope].begin(), used[scope].end());
-        give(scope, pick(scope, false), taken, false);
+        std::vector<Item*> items;
+        for (Item& item : byScope[scope]) items.push_back(&item);
+        give(scope, items, ancestorsTaken(scope), true);
     }
 }
 

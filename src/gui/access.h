@@ -6,6 +6,7 @@
 //  - every button with a word for a caption and every page tab gets a mnemonic, none
 //    shared between controls that can show at the same time.
 // Builders say what the row layout cannot: setAccessPhrase(w, "name.joy.button", {"1", "A"}).
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,9 @@ namespace quarlen::gui {
 void setAccessPhrase(QWidget* w, const char* id, const QStringList& args = {});
 // The widget's tool tip says its name too (a button whose caption is only a sign).
 void showNameAsToolTip(QWidget* w);
+// A button pressed by a key of its own (undo: Ctrl+Z) takes no Alt letter; its tool tip says
+// its name and the key.
+void pressedByKey(QWidget* w, const QKeySequence& key);
 
 // A caption with a mnemonic on the letter at `at` (-1: none); other ampersands doubled.
 QString withMnemonic(const QString& caption, int at);

@@ -257,6 +257,8 @@ void MainWindow::buildUndo() {
     for (ControlId control : {ctl::UndoButton, ctl::RedoButton}) {
         auto* button = makeButton(panel, control);
         button->setMinimumHeight(26);
+        pressedByKey(button, QKeySequence(control == ctl::UndoButton ? QKeySequence::Undo
+                                                                     : QKeySequence::Redo));
         actions_->insertWidget(at++, button, 0, Qt::AlignBottom);
     }
 

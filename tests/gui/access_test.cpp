@@ -202,13 +202,12 @@ class AccessTest : public QObject {
                         problems << id + " shows \"" + text + "\" (" + word + ")";
                 }
             }
-            // A caption whose letters are all taken may go without one; Save and Play never.
+            // Every captioned button and tab has a letter of its own.
             auto letter = [&](const QString& caption, const QString& who) {
                 if (!hasWord(test::Plain(caption))) return;
                 QChar m = mnemonic(caption);
                 if (m.isNull()) {
-                    if (w->objectName() == "btSave" || w->objectName() == "btPlay")
-                        problems << who + " \"" + caption + "\" has no mnemonic";
+                    problems << who + " \"" + caption + "\" has no mnemonic";
                 } else if (letters.count(m)) {
                     problems << who + " shares Alt+" + m + " with " + letters[m];
                 } else {
@@ -218,8 +217,16 @@ class AccessTest : public QObject {
             auto* b = qobject_cast<QAbstractButton*>(w);
             if (b && !w->objectName().startsWith("qt_") &&
                 !qobject_cast<QTabBar*>(w->parentWidget())) {
-                if (!qobject_cast<QToolButton*>(w) && b->objectName() != "btMugenDir")
+                // Undo and redo are pressed by their own keys, which their tool tips tell.
+                const QVariant ownKey = b->property("quarlenOwnKey");
+                if (ownKey.isValid()) {
+                    const QString key =
+                        ownKey.value<QKeySequence>().toString(QKeySequence::NativeText);
+                    if (key.isEmpty() || !b->toolTip().contains(key))
+                        problems << id + " does not tell its key in \"" + b->toolTip() + "\"";
+                } else if (!qobject_cast<QToolButton*>(w) && b->objectName() != "btMugenDir") {
                     letter(b->text(), id);
+                }
                 // A button that shows a sign, not a word, says what it does when pointed at.
                 if ((qobject_cast<QToolButton*>(w) || !hasWord(test::Plain(b->text()))) &&
                     b->toolTip().isEmpty())
