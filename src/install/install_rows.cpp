@@ -7,6 +7,7 @@
 #include "app/controls/roster.h"
 #include "app/history.h"
 #include "app/program.h"
+#include "platform/confined_folder.h"
 #include "platform/files.h"
 #include "platform/places.h"
 #include "roster/char_def.h"
@@ -88,7 +89,7 @@ void OfferStageRepairs(Program& p, Plan& plan) {
             r.repaired = false;
             p.platform().showModal(ctl::StageRepairDialog.str());
             if (!r.repaired) continue;
-            roster::StageName read = roster::ReadStageName(r.file);
+            roster::StageName read = roster::ReadStageName(p.engineFolder(), r.file);
             def.compatible = read.compatible;
             def.name = read.name;
         }

@@ -6,7 +6,9 @@
 #include "app/controls/roster.h"
 #include "app/grid_edit.h"
 #include "app/grid_filter.h"
+#include "app/picked_file.h"
 #include "app/program.h"
+#include "platform/confined_folder.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
@@ -38,7 +40,9 @@ void PickStage(Program& p, const CharDialogIds& dialog, bool preset) {
         p.askFile(Tr(v, "pick.stage"), dir + "Stages", "*.def|*.def",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
-    v.setText(dialog.stage, LowerCase(BelowEngine(*chosen, dir)));
+    // The roster names files from the engine folder: one outside it is refused.
+    if (std::optional<std::string> picked = TakePickedFile(p, *chosen, ""))
+        v.setText(dialog.stage, LowerCase(*picked));
 }
 
 void PickMusic(Program& p, const CharDialogIds& dialog, bool preset) {
@@ -49,7 +53,8 @@ void PickMusic(Program& p, const CharDialogIds& dialog, bool preset) {
         p.askFile(Tr(v, "pick.music"), dir, "Music (*.mid;*.mp3;*.mod)|*.mid;*.mp3;*.mod",
                   preset && !TrimAll(field).empty() ? dir + field : std::string());
     if (!chosen) return;
-    v.setText(dialog.music, LowerCase(BelowEngine(TrimAll(*chosen), dir)));
+    if (std::optional<std::string> picked = TakePickedFile(p, TrimAll(*chosen), ""))
+        v.setText(dialog.music, LowerCase(*picked));
 }
 
 std::string IncludeStageCell(const FormValues& v, const CharDialogIds& dialog) {
@@ -88,6 +93,8 @@ void AddCharacter(Program& p, const AddMode& mode) {
             p.askFile(Tr(p.values(), "locate.character"), s.MugenDir + "Chars", "*.def|*.def");
         if (!chosen) return;
         defPath = *chosen;
+        // The engine reads its characters from its own folder: one outside it is refused.
+        if (!TakePickedFile(p, defPath, "")) return;
     }
 
     // Folder rule.
@@ -101,7 +108,7 @@ void AddCharacter(Program& p, const AddMode& mode) {
         return;
     }
 
-    CharNames read = mode.found.empty() ? ReadCharNames(defPath)
+    CharNames read = mode.found.empty() ? ReadCharNames(p.engineFolder(), defPath)
                                         : ParseCharNames(ReadListedFile(defPath, mode.found));
     v.setItems(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());

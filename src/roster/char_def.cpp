@@ -1,7 +1,6 @@
 #include "roster/char_def.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/confined_folder.h"
 #include "text/line_reader.h"
 #include "text/text.h"
 
@@ -42,11 +41,6 @@ void ForEachInfoKey(std::string_view bytes, F onKey) {
     ReadEngineText(bytes, s);
 }
 
-std::string ReadDefFile(const std::string& path) {
-    if (!FileExists(path)) throw IoError(path, "open");
-    return ReadFile(path);
-}
-
 }  // namespace
 
 CharNames ParseCharNames(std::string_view bytes) {
@@ -63,8 +57,8 @@ CharNames ParseCharNames(std::string_view bytes) {
     return out;
 }
 
-CharNames ReadCharNames(const std::string& path) {
-    return ParseCharNames(ReadDefFile(path));
+CharNames ReadCharNames(const ConfinedFolder& engine, const std::string& path) {
+    return ParseCharNames(engine.readFile(path));
 }
 
 StageName ParseStageName(std::string_view bytes) {
@@ -78,8 +72,8 @@ StageName ParseStageName(std::string_view bytes) {
     return out;
 }
 
-StageName ReadStageName(const std::string& path) {
-    return ParseStageName(ReadDefFile(path));
+StageName ReadStageName(const ConfinedFolder& engine, const std::string& path) {
+    return ParseStageName(engine.readFile(path));
 }
 
 bool InCharsFolder(const std::string& defPath) {
@@ -104,10 +98,6 @@ std::string CharEntryFile(const std::string& entry) {
     if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".DEF") == 0) return e;
     size_t slash = e.rfind('\\');
     return e + "\\" + (slash == std::string::npos ? e : e.substr(slash + 1)) + ".def";
-}
-
-std::string BelowEngine(const std::string& path, const std::string& mugenDir) {
-    return RemoveFirst(UpperCase(path), UpperCase(mugenDir));
 }
 
 }  // namespace quarlen::roster

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quarlen {
+class ConfinedFolder;
+}
+
 namespace quarlen::roster {
 
 // A key line of an info part: the key before the first "=" (trimmed, upper case) and the
@@ -25,8 +29,9 @@ struct CharNames {
     bool compatible = true;
 };
 CharNames ParseCharNames(std::string_view bytes);
+// Reads the file below the engine folder (a link that leads out of it is not followed).
 // Throws IoError when the file is missing or cannot be read.
-CharNames ReadCharNames(const std::string& path);
+CharNames ReadCharNames(const ConfinedFolder& engine, const std::string& path);
 
 // What a stage file gives: the value of its first NAME key, and whether it was quoted.
 struct StageName {
@@ -34,7 +39,7 @@ struct StageName {
     bool compatible = true;
 };
 StageName ParseStageName(std::string_view bytes);
-StageName ReadStageName(const std::string& path);
+StageName ReadStageName(const ConfinedFolder& engine, const std::string& path);
 
 // Whether a character file lies below a characters folder ("CHARS\" anywhere, any case).
 bool InCharsFolder(const std::string& defPath);
@@ -49,8 +54,5 @@ std::string CharRelativePath(const std::string& defPath, const std::string& muge
 // names a folder holding a file of the folder's own name ("kfm" -> "kfm\kfm.def").
 // "/" becomes "\". Blank entries, the random-select slot and the empty slot name nothing.
 std::string CharEntryFile(const std::string& entry);
-
-// `path` upper-cased, without the first occurrence of MugenDir (matched in upper case).
-std::string BelowEngine(const std::string& path, const std::string& mugenDir);
 
 }  // namespace quarlen::roster

@@ -8,6 +8,7 @@
 #include "app/editing.h"
 #include "app/grid_edit.h"
 #include "app/grid_filter.h"
+#include "app/picked_file.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "roster/char_def.h"
@@ -31,12 +32,15 @@ void AddStage(Program& p) {
     std::optional<std::string> chosen =
         p.askFile(Tr(p.values(), "add.stage"), s.MugenDir + "Stages", "*.def|*.def");
     if (!chosen) return;
+    // The engine reads its stages from its own folder: one outside it is refused.
+    std::optional<std::string> below = TakePickedFile(p, *chosen, "");
+    if (!below) return;
 
     StageRepair& r = p.ext<StageRepair>();
-    std::string cell = BelowEngine(*chosen, s.MugenDir);
+    const std::string cell = *below;
     // Read, and while the name is not quoted offer the repair; the player may always decline.
     for (;;) {
-        StageName read = ReadStageName(*chosen);
+        StageName read = ReadStageName(p.engineFolder(), *chosen);
         if (read.compatible) {
             InsertEntry(p.values(), ctl::StageGrid, {read.name, cell});
             return;

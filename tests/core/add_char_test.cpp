@@ -1,6 +1,8 @@
 // Adding a character from its definition file and modifying a roster row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
 #include "app/program.h"
@@ -20,6 +22,7 @@ using roster::ColOrder;
 using roster::ColPath;
 using roster::ColStage;
 using Row = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 TEST(CharNames, NamesAfterInfoAndTheCompatibilityTest) {
     struct Case {
@@ -199,6 +202,86 @@ TEST(AddChar, RefusedFilesAddNothing) {
         if (c.modal) modals.push_back(c.modal);
         EXPECT_EQ(h.platform.modalsShown, modals) << c.what;
         EXPECT_EQ(h.rows(), before) << c.what;
+    }
+}
+
+// Every file the add dialogs take is read below the engine folder, where the engine finds
+// it: a file outside it, or reached through a link that leads out, is refused with a message;
+// a link that stays inside is followed. Each picker: the character, the stage list's Add, and
+// the add dialog's stage and music.
+TEST(AddDialogs, FilesOutsideOrLinkedOutAreRefusedLinksInsideFollowed) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
+    enum Picker { Character, Stage, DialogStage, DialogMusic };
+    struct Case {
+        const char* what;
+        Picker picker;
+        const char* chosen;  // below the test's folder: "mugen/..." is the engine folder
+        const char* taken;   // the roster's cell for it; nullptr: refused
+    } cases[] = {
+        {"a character outside", Character, "outside/chars/kfm/kfm.def", nullptr},
+        {"a character through a folder link out", Character, "mugen/chars/out/kfm.def", nullptr},
+        {"a character through a link inside", Character, "mugen/chars/alias/kfm.def",
+         "alias\\kfm.def"},
+        {"a stage outside", Stage, "outside/stages/dojo.def", nullptr},
+        {"a stage that is a link out", Stage, "mugen/stages/out.def", nullptr},
+        {"a stage that is a link inside", Stage, "mugen/stages/alias.def", "STAGES\\ALIAS.DEF"},
+        {"the dialog's stage outside", DialogStage, "outside/stages/dojo.def", nullptr},
+        {"the dialog's stage inside", DialogStage, "mugen/stages/alias.def", "stages\\alias.def"},
+        {"the dialog's music outside", DialogMusic, "outside/sound/song.mp3", nullptr},
+        {"the dialog's music through a link out", DialogMusic, "mugen/chars/out/song.mp3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddHarness h;
+        const fs::path outside = h.dir.path() / "outside";
+        test::CopyTree(h.engine() / "chars", outside / "chars");
+        test::CopyTree(h.engine() / "stages", outside / "stages");
+        test::WriteBytes(outside / "sound/song.mp3", "x");
+        test::WriteBytes(outside / "chars/kfm/song.mp3", "x");
+        fs::create_directory_symlink(outside / "chars/kfm", h.engine() / "chars/out");
+        fs::create_directory_symlink("kfm", h.engine() / "chars/alias");
+        fs::create_symlink(outside / "stages/dojo.def", h.engine() / "stages/out.def");
+        fs::create_symlink("dojo.def", h.engine() / "stages/alias.def");
+        const std::string chosen = ProgramPath((h.dir.path() / c.chosen).string());
+        const auto roster = h.rows();
+        const auto stages = h.v().grid(ctl::StageGrid).rows;
+        std::string cell;
+        switch (c.picker) {
+            case Character:
+                h.platform.fileAnswers = {chosen};
+                h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
+                    cell = p.values().text(ctl::AddCharPath);
+                    p.fire(ctl::AddCharCancel, Event::Click);
+                    return ModalResult::None;
+                };
+                h.p().fire(ctl::AddChar, Event::Click);
+                break;
+            case Stage:
+                h.platform.fileAnswers = {chosen};
+                h.p().fire(ctl::AddStage, Event::Click);
+                if (h.v().grid(ctl::StageGrid).rows != stages)
+                    cell = h.v().grid(ctl::StageGrid).rows[0][1];
+                break;
+            case DialogStage:
+            case DialogMusic:
+                h.platform.fileAnswers = {h.file("chars/kfm/kfm.def"), chosen};
+                h.platform.modalScripts["TfAddChar"] = [&](Program& p) {
+                    const bool stage = c.picker == DialogStage;
+                    p.fire(stage ? ctl::AddCharStageBrowse : ctl::AddCharMusicBrowse, Event::Click);
+                    cell = p.values().text(stage ? ctl::AddCharStage : ctl::AddCharMusic);
+                    p.fire(ctl::AddCharCancel, Event::Click);
+                    return ModalResult::None;
+                };
+                h.p().fire(ctl::AddChar, Event::Click);
+                break;
+        }
+        EXPECT_EQ(cell, c.taken ? c.taken : "");
+        EXPECT_EQ(h.platform.errors.empty(), c.taken != nullptr)
+            << testing::PrintToString(h.platform.errors);
+        if (!c.taken) {
+            EXPECT_EQ(h.rows(), roster);
+            EXPECT_EQ(h.v().grid(ctl::StageGrid).rows, stages);
+        }
     }
 }
 

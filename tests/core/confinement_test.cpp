@@ -182,11 +182,16 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
 namespace {
 
 // Picks stages/street.def (a stage whose name is not quoted) and presses "Atualizar" once.
-void RepairStreet(Harness& h) {
+// Adds stages/street.def and takes the repair it is offered; `beforeFix` runs while the
+// repair dialog is open.
+void RepairStreet(Harness& h, const std::function<void()>& beforeFix = {}) {
     h.platform.fileAnswers.push_back(ProgramPath((h.engine() / "stages/street.def").string()));
     int shown = 0;
-    h.platform.modalScripts["TfDlgErroStage"] = [&shown](Program& p) {
-        if (shown++ == 0) p.fire(ctl::StageRepairFix, Event::Click);
+    h.platform.modalScripts["TfDlgErroStage"] = [&shown, beforeFix](Program& p) {
+        if (shown++ == 0) {
+            if (beforeFix) beforeFix();
+            p.fire(ctl::StageRepairFix, Event::Click);
+        }
         return shown == 1 ? ModalResult::Ok : ModalResult::Cancel;
     };
     h.p().fire(ctl::AddStage, Event::Click);
@@ -210,11 +215,14 @@ TEST(Confinement, TheStageRepairNeverWritesThroughALinkOut) {
         fs::path outside = h.dir.path() / "outside";
         CopyTree(h.engine() / "stages", outside / "stages");
         WriteBytes(outside / "stages/street.def.tmp7", "the player's");
-        fs::remove_all(h.engine() / c.link);
-        fs::create_symlink(outside / c.link, h.engine() / c.link);
         const auto before = FilesBelow(outside);
 
-        RepairStreet(h);
+        // A stage picked through a link out is refused when it is picked; the link is made
+        // while the repair is offered, as another program could.
+        RepairStreet(h, [&] {
+            fs::remove_all(h.engine() / c.link);
+            fs::create_symlink(outside / c.link, h.engine() / c.link);
+        });
         EXPECT_EQ(FilesBelow(outside), before);
         ASSERT_FALSE(h.platform.errors.empty());
         EXPECT_EQ(Mentioning(h.platform.errors, c.named), h.platform.errors.size());
@@ -249,7 +257,7 @@ TEST(Confinement, AHardLinkedFileInAReadOnlyFolderIsNeverRewrittenInPlace) {
          save([](Harness& h) { h.v().setText(ctl::SysSelEditRows, "4", Origin::User); })},
         {"a restore of Setup", "mugen.cfg", press("btBackupSetup")},
         {"a restore of Fight", "fight.def", press("btBackupFight")},
-        {"the stage repair", "street.def", RepairStreet},
+        {"the stage repair", "street.def", [](Harness& h) { RepairStreet(h); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
