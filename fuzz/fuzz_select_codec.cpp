@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/select_def.h"
@@ -79,11 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::vector<RowId>> ids(2);
     for (int l = 0; l < 2; ++l) {
         ids[l] = d.rows(static_cast<SelectList>(l));
+        ids[l].reserve(ids[l].size() + 8);  // room for the inserts of the run
+        model[l].reserve(ids[l].size());
         for (RowId id : ids[l]) model[l].push_back(l == 0 ? CharRow(d, id) : StageRow(d, id));
     }
     std::vector<std::string_view> matches[2];
     for (int m = 0; m < 2; ++m)
-        if (auto f = d.matches(static_cast<MatchMode>(m))) matches[m] = *f;
+        if (auto f = d.matches(static_cast<MatchMode>(m))) matches[m] = std::move(*f);
     // Comment lines are never edited, so these views into the bytes read stay valid.
     const std::vector<std::string_view> comments = Comments(d);
     bool reordered = false;

@@ -463,6 +463,8 @@ std::string SelectDef::encodeField(std::string_view field, std::string_view utf8
 void SelectDef::reindex() {
     chars_.clear();
     stages_.clear();
+    chars_.reserve(nextRow_);
+    stages_.reserve(nextRow_);
     lineOfRow_.assign(nextRow_, UINT32_MAX);
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& l = lines_[i];
