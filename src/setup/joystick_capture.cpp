@@ -10,7 +10,6 @@ namespace quarlen {
 
 namespace {
 
-// Whether the showing dialog has captured a code yet.
 // One capture, from the dialog's showing to its close: the code a button gave, if any.
 struct CaptureState {
     std::optional<int> code;

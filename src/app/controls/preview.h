@@ -26,9 +26,9 @@ inline constexpr ControlId PrevP2PosX{"PrevP2PosX"};
 inline constexpr ControlId PrevP2PosY{"PrevP2PosY"};
 inline constexpr ControlId PrevP2ScaleX{"PrevP2ScaleX"};
 inline constexpr ControlId PrevP2ScaleY{"PrevP2ScaleY"};
-inline constexpr ControlId PreviewActivation{"Label40"};
+inline constexpr ControlId PreviewActivation{"Label40"};  // "off" until first shown
 inline constexpr ControlId PreviewApply{"Button29"};
-inline constexpr ControlId PreviewError{"PrevDrawError"};
+inline constexpr ControlId PreviewError{"PrevDrawError"};  // the line under the picture
 inline constexpr ControlId PreviewHint{"Label46"};
 inline constexpr ControlId PreviewIconsColumnsLabel{"Label36"};
 inline constexpr ControlId PreviewIconsGroup{"GroupBox5"};
@@ -40,8 +40,8 @@ inline constexpr ControlId PreviewIconsSizeLabel{"Label39"};
 inline constexpr ControlId PreviewIconsSpacingLabel{"Label38"};
 inline constexpr ControlId PreviewLoad{"btGetPrev"};
 inline constexpr ControlId PreviewPicture{"Image2"};
-inline constexpr ControlId PreviewPictureNotes{"PrevPictureNotes"};
-inline constexpr ControlId PreviewPicturesPending{"PrevPicturesPending"};
+inline constexpr ControlId PreviewPictureNotes{"PrevPictureNotes"};  // what is shown as a box
+inline constexpr ControlId PreviewPicturesPending{"PrevPicturesPending"};  // "1" while reading
 inline constexpr ControlId PreviewPlayer1Group{"GroupBox6"};
 inline constexpr ControlId PreviewPlayer1Legend{"Label44"};
 inline constexpr ControlId PreviewPlayer1PositionLabel{"Label16"};
@@ -50,7 +50,7 @@ inline constexpr ControlId PreviewPlayer2Group{"GroupBox7"};
 inline constexpr ControlId PreviewPlayer2Legend{"Label45"};
 inline constexpr ControlId PreviewPlayer2PositionLabel{"Label17"};
 inline constexpr ControlId PreviewPlayer2ScaleLabel{"Label18"};
-inline constexpr ControlId PreviewRealPictures{"PrevRealPictures"};
+inline constexpr ControlId PreviewRealPictures{"PrevRealPictures"};  // the "Real pictures" box
 inline constexpr ControlId PreviewTemplates{"ListModels"};
 inline constexpr ControlId PreviewTemplatesButton{"btPrevModels"};
 // clang-format on

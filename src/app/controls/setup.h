@@ -27,10 +27,10 @@ inline constexpr ControlId EditVidResH{"EditVidResH"};
 inline constexpr ControlId EditVidResW{"EditVidResW"};
 inline constexpr ControlId JoystickButton3{"TfJoystick.Button3"};
 inline constexpr ControlId JoystickDialog{"TfJoystick"};
-inline constexpr ControlId JoystickMissing{"TfJoystick.NoJoystick"};
+inline constexpr ControlId JoystickMissing{"TfJoystick.NoJoystick"};  // the "no joystick" line
 inline constexpr ControlId JoystickPoll{"TfJoystick.Timer1"};
 inline constexpr ControlId JoystickStart{"TfJoystick.Button7"};
-inline constexpr ControlId KeyboardBanner{"Panel6"};
+inline constexpr ControlId KeyboardBanner{"Panel6"};  // laid over the keyboard groups
 inline constexpr ControlId Keys{"Keys"};
 inline constexpr ControlId MotifBrowse{"LookSystem"};
 inline constexpr ControlId Options{"Options"};
