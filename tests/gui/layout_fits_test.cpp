@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QtTest>
 
 #include "app/controls/app.h"
 #include "app/controls/motif.h"
+#include "app/controls/roster.h"
 #include "gui/path_button.h"
 #include "test_support.h"
 #include "window_harness.h"
@@ -105,6 +107,28 @@ class LayoutFitsTest : public QObject {
                                    .arg(window.devicePixelRatio()));
         }
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    }
+
+    // At the opening size every column of the roster shows, the Include column last, without
+    // scrolling sideways, in each set.
+    void rosterColumnsFitAtTheOpeningSize() {
+        test::WindowHarness h;
+        h.showTab(ctl::Characters, 50);
+        auto* grid = h.find<QTableView>(ctl::RosterGrid);
+        QVERIFY(grid && grid->isVisible());
+        for (int set : {0, 1, 2}) {
+            h.program().guard(
+                [&] { h.program().values().setIndex(ctl::LanguageChoice, set, Origin::User); });
+            QTest::qWait(20);
+            const int last = grid->model()->columnCount() - 1;
+            const int right = grid->columnViewportPosition(last) + grid->columnWidth(last);
+            QVERIFY2(
+                grid->horizontalScrollBar()->maximum() == 0 && right <= grid->viewport()->width(),
+                qPrintable(QString("set %1: the columns end at %2 in a view %3 wide")
+                               .arg(set)
+                               .arg(right)
+                               .arg(grid->viewport()->width())));
+        }
     }
 };
 

@@ -43,7 +43,10 @@ class SelectPageTest : public QObject {
         QVERIFY(roster && stages && roster->model() && stages->model());
         QCOMPARE(roster->model()->rowCount(), 3);
         QCOMPARE(roster->model()->index(1, 3).data().toString(), QString("zeta\\zeta.def"));
-        // The given widths, widened where the header would be cut.
+        // With room for them, the given widths, widened where the header would be cut.
+        const QSize opening = h->window().size();
+        h->window().resize(1800, 1000);
+        QTest::qWait(20);
         const int widths[] = {114, 148, 18, 186, 144, 19};
         QHeaderView* header = roster->horizontalHeader();
         QVERIFY(header->isVisible());
@@ -58,8 +61,14 @@ class SelectPageTest : public QObject {
         QCOMPARE(stages->columnWidth(0), 250);
         QCOMPARE(stages->columnWidth(1), 250);
         QCOMPARE(roster->selectionBehavior(), QAbstractItemView::SelectRows);
-        // A reload keeps the widths.
+        // A reload keeps the widths, and so does a narrower window once it is wide again.
         h->program().files().load(h->program(), ctl::Select);
+        QCOMPARE(roster->columnWidth(3), 186);
+        h->window().resize(opening);
+        QTest::qWait(20);
+        QVERIFY(roster->columnWidth(3) < 186);
+        h->window().resize(1800, 1000);
+        QTest::qWait(20);
         QCOMPARE(roster->columnWidth(3), 186);
         QVERIFY(h->find<QLineEdit>(ctl::EditArcadeMax1));
         QCOMPARE(h->find<QLineEdit>(ctl::EditTeamMax1)->text(), QString("4"));

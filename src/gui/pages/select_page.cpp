@@ -30,6 +30,8 @@ namespace {
 // A grid view with its own column headers, captioned by the header label controls. The
 // columns start at their given widths, widened to show their header, can be resized, and
 // keep their widths after every reload of the model (which is bound later, by the binder).
+// Where the view is narrower than its columns they all narrow in proportion, none below
+// its header, so the last column shows without scrolling sideways.
 // Rows have one fixed height, so the view never measures its contents and stays fast with
 // large rosters.
 class FixedColumnsView : public QTableView {
@@ -38,6 +40,7 @@ class FixedColumnsView : public QTableView {
         : QTableView(parent) {
         for (const roster::GridColumn& c : columns) {
             widths_.push_back(c.width);
+            floors_.push_back(c.width);
             headers_.emplace_back(c.header);
         }
         horizontalHeader()->setMinimumSectionSize(1);
@@ -57,6 +60,17 @@ class FixedColumnsView : public QTableView {
         setWordWrap(false);
     }
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QTableView::resizeEvent(e);
+        applyWidths();
+    }
+    void showEvent(QShowEvent* e) override {
+        QTableView::showEvent(e);
+        applyWidths();
+    }
+
+  public:
     void setModel(QAbstractItemModel* model) override {
         QTableView::setModel(model);
         if (!model) return;
@@ -76,16 +90,37 @@ class FixedColumnsView : public QTableView {
             for (const QString& line : caption.split('\n'))
                 needed = std::max(needed, fm.horizontalAdvance(line));
             if (needed > 0) widths_[c] = std::max(widths_[c], needed + 12);
+            floors_[c] = needed > 0 ? std::min(widths_[c], needed + 12) : widths_[c];
         }
         applyWidths();
     }
 
     void applyWidths() {
+        std::vector<int> shown = widths_;
+        const int room = viewport()->width();
+        int total = 0, floor = 0;
+        for (size_t c = 0; c < shown.size(); ++c) {
+            total += shown[c];
+            floor += std::min(floors_[c], shown[c]);
+        }
+        // A view not shown yet has no width of its own: it fits when it shows.
+        if (isVisible() && room > 0 && total > room) {
+            for (size_t c = 0; c < shown.size(); ++c) {
+                const int least = std::min(floors_[c], widths_[c]);
+                shown[c] =
+                    floor >= room
+                        ? least
+                        : least + static_cast<int>(static_cast<long long>(widths_[c] - least) *
+                                                   (room - floor) / (total - floor));
+            }
+        }
         applying_ = true;
-        for (int c = 0; c < static_cast<int>(widths_.size()); ++c) setColumnWidth(c, widths_[c]);
+        for (int c = 0; c < static_cast<int>(shown.size()); ++c)
+            setColumnWidth(c, shown[static_cast<size_t>(c)]);
         applying_ = false;
     }
     std::vector<int> widths_;
+    std::vector<int> floors_;  // the least each column narrows to: its header's width
     std::vector<ControlId> headers_;
     bool applying_ = false;
 };
