@@ -61,7 +61,7 @@ CharacterCard CardOfRow(Program& p, int row) {
     card.folder = card.defFile.substr(0, slash + 1);
     std::optional<std::string> def = CharacterFile(p, card.entry);
     if (!def) return card;
-    SpriteCache::Text text = Preview(p).sprites.text(*def);
+    SpriteCache::Text text = Preview(p).sprites.text(p.state().MugenDir, *def);
     if (text.outcome == SpriteCache::Outcome::Pending) {
         card.pending = true;
         return card;

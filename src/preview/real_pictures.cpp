@@ -43,7 +43,7 @@ class Finder {
 
     const Picture* sprite(const std::string& subject, const std::string& path, int group,
                           int number) {
-        SpriteCache::Sprite s = cache_.sprite(path, group, number);
+        SpriteCache::Sprite s = cache_.sprite(p_.state().MugenDir, path, group, number);
         std::string numbers = std::to_string(group) + "," + std::to_string(number);
         switch (s.outcome) {
             case SpriteCache::Outcome::Found:
@@ -71,7 +71,7 @@ class Finder {
                             int number) {
         std::optional<std::string> def = engineFile(relativeDef);
         if (!def) return nullptr;
-        SpriteCache::Text t = cache_.text(*def);
+        SpriteCache::Text t = cache_.text(p_.state().MugenDir, *def);
         switch (t.outcome) {
             case SpriteCache::Outcome::Found:
                 break;

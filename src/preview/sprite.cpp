@@ -61,20 +61,29 @@ void MemorySource::read(std::uint64_t offset, std::size_t n, std::uint8_t* out) 
     std::memcpy(out, bytes_.data() + offset, n);
 }
 
+FileSource::FileSource(std::shared_ptr<const ConfinedFolder> folder, std::string path)
+    : folder_(std::move(folder)), path_(std::move(path)) {
+    size_ = file().size();
+}
+
+const FileReader& FileSource::file() {
+    if (!file_) file_.emplace(folder_->openForRead(path_));
+    return *file_;
+}
+
 void FileSource::read(std::uint64_t offset, std::size_t n, std::uint8_t* out) {
     if (offset >= windowStart_ && offset + n <= windowStart_ + window_.size()) {
         std::memcpy(out, window_.data() + (offset - windowStart_), n);
         return;
     }
     if (n > kWindow) {
-        file_.read(offset, n, out);
+        file().read(offset, n, out);
         return;
     }
-    std::size_t count =
-        static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, file_.size() - offset));
+    std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size_ - offset));
     window_.resize(count);
     windowStart_ = offset;
-    file_.read(offset, count, window_.data());
+    file().read(offset, count, window_.data());
     std::memcpy(out, window_.data(), n);
 }
 

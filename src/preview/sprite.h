@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ranged_file.h"
+#include "platform/confined_folder.h"
 #include "preview/canvas.h"
 
 namespace quarlen::sprites {
@@ -61,18 +61,24 @@ class MemorySource : public ByteSource {
     std::string bytes_;
 };
 
-// A file on disk, read through a window of its bytes so that walking the sub-file
-// headers costs few reads. Throws IoError (naming `name`) when it cannot be read.
+// A file below a folder, opened with the folder's confinement (a link that leads out of it is
+// refused, one that stays inside is followed) and read through a window of its bytes so that
+// walking the sub-file headers costs few reads. Throws IoError naming the file when it cannot
+// be opened or read.
 class FileSource : public ByteSource {
   public:
-    FileSource(std::string hostPath, std::string name)
-        : file_(std::move(hostPath), std::move(name)) {}
-    std::uint64_t size() const override { return file_.size(); }
+    FileSource(std::shared_ptr<const ConfinedFolder> folder, std::string path);
+    std::uint64_t size() const override { return size_; }
     void read(std::uint64_t offset, std::size_t n, std::uint8_t* out) override;
-    void release() override { file_.close(); }
+    void release() override { file_.reset(); }
 
   private:
-    RangedFile file_;
+    const FileReader& file();
+
+    std::shared_ptr<const ConfinedFolder> folder_;
+    std::string path_;
+    std::optional<FileReader> file_;
+    std::uint64_t size_ = 0;
     std::vector<std::uint8_t> window_;
     std::uint64_t windowStart_ = 0;
 };

@@ -67,7 +67,8 @@ void SpriteCache::forget(SpriteFile& f) {
     f.asked.clear();
 }
 
-SpriteCache::Sprite SpriteCache::sprite(const std::string& path, int group, int number) {
+SpriteCache::Sprite SpriteCache::sprite(const std::string& folder, const std::string& path,
+                                        int group, int number) {
     std::unique_lock lock(m_);
     SpriteFile& f = sprites_[path];
     if (!Refresh(path, f.watch, f.contentStamp)) forget(f);
@@ -93,14 +94,14 @@ SpriteCache::Sprite SpriteCache::sprite(const std::string& path, int group, int 
         return out;
     }
     if (f.asked.insert(key).second) {
-        jobs_.push_back({path, f.watch.host, f.contentStamp, false, group, number});
+        jobs_.push_back({folder, path, f.watch.host, f.contentStamp, false, group, number});
         lock.unlock();
         wake_.notify_one();
     }
     return out;
 }
 
-SpriteCache::Text SpriteCache::text(const std::string& path) {
+SpriteCache::Text SpriteCache::text(const std::string& folder, const std::string& path) {
     std::unique_lock lock(m_);
     TextFile& f = texts_[path];
     if (!Refresh(path, f.watch, f.contentStamp)) {
@@ -125,7 +126,7 @@ SpriteCache::Text SpriteCache::text(const std::string& path) {
     }
     if (!f.asked) {
         f.asked = true;
-        jobs_.push_back({path, f.watch.host, f.contentStamp, true, 0, 0});
+        jobs_.push_back({folder, path, f.watch.host, f.contentStamp, true, 0, 0});
         lock.unlock();
         wake_.notify_one();
     }
@@ -157,7 +158,8 @@ void SpriteCache::readOne(const Job& job) {
                       std::to_string(job.stamp.size) + " bytes)";
         } else {
             try {
-                bytes = std::make_shared<const std::string>(ReadFile(job.path));
+                bytes =
+                    std::make_shared<const std::string>(folderFor(job.folder)->readFile(job.path));
             } catch (const IoError& e) {
                 problem = e.what();
             }
@@ -179,7 +181,7 @@ void SpriteCache::readOne(const Job& job) {
             open.archive.reset();
             open.stamp = job.stamp;
             open.archive = std::make_unique<sprites::SpriteArchive>(
-                std::make_unique<sprites::FileSource>(job.host, job.path));
+                std::make_unique<sprites::FileSource>(folderFor(job.folder), job.path));
         }
         pic = open.archive->find(job.group, job.number);
     } catch (const std::exception& e) {  // a damaged archive or picture, or a failed read
@@ -203,6 +205,16 @@ void SpriteCache::readOne(const Job& job) {
         keep(f, job, std::make_shared<const sprites::Picture>(std::move(*pic)));
     else
         f.absent.insert(key);
+}
+
+std::shared_ptr<const ConfinedFolder> SpriteCache::folderFor(const std::string& folder) {
+    // Each open file keeps the folder it was opened below.
+    if (!openFolder_ || openFolderName_ != folder) {
+        openFolder_.reset();
+        openFolder_ = std::make_shared<const ConfinedFolder>(folder);
+        openFolderName_ = folder;
+    }
+    return openFolder_;
 }
 
 void SpriteCache::tellReady() {

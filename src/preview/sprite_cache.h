@@ -51,10 +51,12 @@ class SpriteCache {
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // What is known of the sprite (group, number) of `path`. Never reads the file: an answer
-    // not known yet is Pending, and the reader is asked for it.
-    Sprite sprite(const std::string& path, int group, int number);
-    Text text(const std::string& path);
+    // What is known of the sprite (group, number) of `path`, a file below `folder` (both in
+    // program form; the file is opened with the folder's confinement, so a link that leads out
+    // of it is refused). Never reads the file: an answer not known yet is Pending, and the
+    // reader is asked for it.
+    Sprite sprite(const std::string& folder, const std::string& path, int group, int number);
+    Text text(const std::string& folder, const std::string& path);
 
     // A path found for a name by `find` (the engine folder's checks look at every folder on
     // the way), kept for a second, as a missing file is.
@@ -108,7 +110,7 @@ class SpriteCache {
         bool asked = false;
     };
     struct Job {
-        std::string path, host;
+        std::string folder, path, host;
         FileStamp stamp;
         bool text = false;
         int group = 0, number = 0;
@@ -118,6 +120,8 @@ class SpriteCache {
     void keep(SpriteFile& f, const Job& job, std::shared_ptr<const sprites::Picture> picture);
     void run();
     void readOne(const Job& job);
+    // The reader's open folder for a job (opened again when the folder changes).
+    std::shared_ptr<const ConfinedFolder> folderFor(const std::string& folder);
     void tellReady();
 
     const std::size_t budget_;
@@ -134,6 +138,9 @@ class SpriteCache {
         std::chrono::steady_clock::time_point when;
     };
     std::map<std::string, FoundPath> paths_;
+    // The reader thread's own: the folder its files are opened below.
+    std::shared_ptr<const ConfinedFolder> openFolder_;
+    std::string openFolderName_;
     int reads_ = 0;
 
     std::mutex listenersM_;

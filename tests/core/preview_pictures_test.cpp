@@ -2,6 +2,7 @@
 // made in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "app/controls/preview.h"
 #include "app/controls/roster.h"
 #include "app/program.h"
+#include "platform/confined_folder.h"
 #include "preview/preview.h"
 #include "sprite_writer.h"
 #include "test_support.h"
@@ -297,10 +299,10 @@ TEST_F(PreviewPictures, DecodedPicturesStayWithinTheBudget) {
     std::string file = dir.programDir() + "CHARS\\C\\C.SFF";
     SpriteCache cache(2 * (1600 + sizeof(sprites::Picture)) + 100);
     auto ask = [&](int n) {
-        SpriteCache::Sprite s = cache.sprite(file, 9000, n);
+        SpriteCache::Sprite s = cache.sprite(dir.programDir(), file, 9000, n);
         if (s.outcome == SpriteCache::Outcome::Pending) {
             cache.waitIdle();
-            s = cache.sprite(file, 9000, n);
+            s = cache.sprite(dir.programDir(), file, 9000, n);
         }
         return s;
     };
@@ -308,11 +310,53 @@ TEST_F(PreviewPictures, DecodedPicturesStayWithinTheBudget) {
     EXPECT_LE(cache.heldBytes(), cache.budget());
     // The least recently asked for went; the last two are still there, read once.
     int reads = cache.reads();
-    EXPECT_EQ(cache.sprite(file, 9000, 2).outcome, SpriteCache::Outcome::Found);
-    EXPECT_EQ(cache.sprite(file, 9000, 1).outcome, SpriteCache::Outcome::Found);
-    EXPECT_EQ(cache.sprite(file, 9000, 0).outcome, SpriteCache::Outcome::Pending);
+    EXPECT_EQ(cache.sprite(dir.programDir(), file, 9000, 2).outcome, SpriteCache::Outcome::Found);
+    EXPECT_EQ(cache.sprite(dir.programDir(), file, 9000, 1).outcome, SpriteCache::Outcome::Found);
+    EXPECT_EQ(cache.sprite(dir.programDir(), file, 9000, 0).outcome, SpriteCache::Outcome::Pending);
     cache.waitIdle();
     EXPECT_EQ(cache.reads(), reads + 1);
+}
+
+// The reader opens every file below the engine folder: a sprite or definition file reached
+// through a link that leads out of it is unreadable, and says why; one through a link that
+// stays inside is read.
+TEST_F(PreviewPictures, TheReaderFollowsOnlyLinksThatStayInside) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
+    TempDir outside;
+    WriteBytes(outside.path() / "o.sff", SpriteFileBytes({Small(), Big()}));
+    WriteBytes(outside.path() / "o.def", "[Info]\r\nname = \"O\"\r\n");
+    const std::filesystem::path b = dir.path() / "chars/b";
+    std::filesystem::create_symlink("../a/a.sff", b / "in.sff");
+    std::filesystem::create_symlink("../a/a.def", b / "in.def");
+    std::filesystem::create_symlink(outside.path() / "o.sff", b / "out.sff");
+    std::filesystem::create_symlink(outside.path() / "o.def", b / "out.def");
+    SpriteCache cache;
+    const struct {
+        const char* file;
+        bool read;
+    } cases[] = {{"in.sff", true}, {"out.sff", false}, {"in.def", true}, {"out.def", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = dir.programDir() + "CHARS\\B\\" + c.file;
+        const bool text = std::string(c.file).ends_with(".def");
+        auto ask = [&] {
+            if (text) {
+                SpriteCache::Text t = cache.text(dir.programDir(), file);
+                return std::pair{t.outcome, t.detail};
+            }
+            SpriteCache::Sprite s = cache.sprite(dir.programDir(), file, 9000, 0);
+            return std::pair{s.outcome, s.detail};
+        };
+        ask();
+        cache.waitIdle();
+        auto [outcome, detail] = ask();
+        if (c.read) {
+            EXPECT_EQ(outcome, SpriteCache::Outcome::Found) << detail;
+        } else {
+            EXPECT_EQ(outcome, SpriteCache::Outcome::Unreadable);
+            EXPECT_NE(detail.find(because::kLinkOut), std::string::npos) << detail;
+        }
+    }
 }
 
 // Typed values far beyond any screen still draw and stop (a hang would be stopped by the

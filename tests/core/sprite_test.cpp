@@ -174,9 +174,10 @@ TEST(SpriteFile, AFileOnDiskReadsItsPicturesOrFailsWithItsName) {
     const std::filesystem::path file = dir.path() / "a.sff";
     quarlen::test::WriteBytes(file, bytes);
     const std::string name = ProgramPath(file.string());
+    auto folder = std::make_shared<const ConfinedFolder>(ProgramPath(dir.path().string()));
 
     SpriteArchive inMemory = Open(bytes);
-    SpriteArchive onDisk(std::make_unique<FileSource>(file.string(), name));
+    SpriteArchive onDisk(std::make_unique<FileSource>(folder, "a.sff"));
     ASSERT_EQ(onDisk.count(), inMemory.count());
     for (std::size_t i = 0; i < inMemory.count(); ++i) {
         if (i == 3) onDisk.release();  // opened again on the next read
@@ -194,16 +195,16 @@ TEST(SpriteFile, AFileOnDiskReadsItsPicturesOrFailsWithItsName) {
         }
     };
     failsNamingIt("cut short after opening", [&] {
-        SpriteArchive a(std::make_unique<FileSource>(file.string(), name));
+        SpriteArchive a(std::make_unique<FileSource>(folder, "a.sff"));
         std::filesystem::resize_file(file, 70000);
         for (std::size_t i = 0; i < a.count(); ++i) (void)a.picture(i);
     });
     SetReadFailureHook([&](const std::string& path) { return path == name; });
-    failsNamingIt("a failed read", [&] { FileSource(file.string(), name); });
+    failsNamingIt("a failed read", [&] { FileSource(folder, "a.sff"); });
     SetReadFailureHook(nullptr);
     // Let go of it first: on Windows a file still open is only marked for deletion, and
     // stays there to be opened again until its last handle closes.
     onDisk.release();
     std::filesystem::remove(file);
-    failsNamingIt("no file", [&] { FileSource(file.string(), name); });
+    failsNamingIt("no file", [&] { FileSource(folder, "a.sff"); });
 }
