@@ -87,14 +87,14 @@ if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
   cmake --install "$out/qt-build"
 fi
 
-# 3. The program, its window linked with the static Qt.
+# 3. The program, its window linked with the static Qt, without symbols (half the size).
 # Qt's own toolchain file loads the MinGW one and adds the Qt folder to where a cross build
 # looks for packages.
 program="$out/program"
 cmake -S "$root" -B "$program" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" "${launcher[@]}" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-s \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQUARLEN_GUI=ON -DQUARLEN_TESTS=OFF -DQUARLEN_WERROR=ON
 cmake --build "$program" -j"$jobs"
