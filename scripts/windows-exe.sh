@@ -84,7 +84,7 @@ if [ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
     -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF
   cmake --build "$out/qt-build" -j"$jobs"
-  cmake --install "$out/qt-build"
+  cmake --install "$out/qt-build" >/dev/null
 fi
 
 # 3. The program, its window linked with the static Qt, without symbols (half the size).
