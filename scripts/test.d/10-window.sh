@@ -121,6 +121,14 @@ echo "safe editing in the X window: the close asks, Ctrl+Z brings a deleted row 
 QT_QPA_PLATFORM=xcb "${BUILD_DIR:-$root/build-test}/tests/keys_only_test" -silent
 echo "keys only in the X window: pages, a random slot and Ctrl+S"
 
+# Every page and dialog in each caption set as a screen reader and the Alt keys meet them,
+# the header and the Preview page at the smallest and the opening size, and the file dialog
+# in French, in the real X window.
+for t in access_test layout_fits_test file_dialog_test; do
+  QT_QPA_PLATFORM=xcb "${BUILD_DIR:-$root/build-test}/tests/$t" -silent
+done
+echo "every page and dialog in each set, the layout and the file dialog in the X window"
+
 # A 1920 x 1080 screen at scale 2 (960 x 540 for the program): the window fits it, and the
 # last control of every page and the save button can be reached.
 kill "$xvfb" 2>/dev/null || true
