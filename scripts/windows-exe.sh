@@ -25,7 +25,7 @@ esac
 # The Qt version of the host tools and of the source must be the same.
 qt_version=6.4.2+dfsg-10
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
-          dpkg-dev xz-utils ca-certificates)
+          qt6-translations-l10n dpkg-dev xz-utils ca-certificates)
 if [ "$run" -eq 1 ]; then packages+=(wine64 xvfb xauth imagemagick); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -31,9 +31,13 @@ void QtTranslations::follow() {
     if (installed_) QCoreApplication::removeTranslator(&translator_);
     installed_ = false;
     const QString locale = QString::fromStdString(i18n::Languages().at(set).locale);
-    // "pt" reads as Brazilian Portuguese, the translation Qt has.
-    if (translator_.load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // "pt" reads as Brazilian Portuguese, the translation Qt has. The Windows build carries
+    // its own copy, having no system folder of them.
+    const QString name = QStringLiteral("qtbase");
+    const QString sep = QStringLiteral("_");
+    if (translator_.load(QLocale(locale), name, sep,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        translator_.load(QLocale(locale), name, sep, QStringLiteral(":/qt-translations")))
         installed_ = QCoreApplication::installTranslator(&translator_);
 }
 
