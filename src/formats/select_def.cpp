@@ -402,13 +402,11 @@ SelectDef SelectDef::Parse(std::string bytes) {
 }
 
 std::string_view SelectDef::text(const Line& l) const {
-    if (l.made >= 0) return made_[static_cast<size_t>(l.made)].text;
-    return std::string_view(*bytes_).substr(l.begin, l.textEnd - l.begin);
+    return std::string_view(l.made ? made_ : *bytes_).substr(l.begin, l.textEnd - l.begin);
 }
 
 std::string_view SelectDef::end(const Line& l) const {
-    if (l.made >= 0) return made_[static_cast<size_t>(l.made)].end;
-    return std::string_view(*bytes_).substr(l.textEnd, l.end - l.textEnd);
+    return std::string_view(l.made ? made_ : *bytes_).substr(l.textEnd, l.end - l.textEnd);
 }
 
 std::string_view SelectDef::newLineEnd() const {
@@ -489,14 +487,32 @@ std::string_view SelectDef::rowText(RowId id) const {
 
 void SelectDef::replaceText(size_t line, std::string text) {
     Line& l = lines_[line];
-    Made m{std::move(text), std::string(end(l))};
-    if (l.made >= 0) {
-        made_[static_cast<size_t>(l.made)] = std::move(m);
-    } else {
-        l.made = static_cast<int32_t>(made_.size());
-        made_.push_back(std::move(m));
-    }
+    store(l, text, end(l));
     ++edits_;
+}
+
+void SelectDef::store(Line& l, std::string_view text, std::string_view end) {
+    // Both may be views into made_ itself: they are copied before it grows.
+    std::string piece;
+    piece.reserve(text.size() + end.size());
+    piece += text;
+    piece += end;
+    if (made_.size() + piece.size() >= UINT32_MAX)
+        throw std::length_error("select.def: edited text too large");
+    l.begin = static_cast<uint32_t>(made_.size());
+    l.textEnd = static_cast<uint32_t>(made_.size() + text.size());
+    l.end = static_cast<uint32_t>(made_.size() + piece.size());
+    l.made = true;
+    made_ += piece;
+}
+
+SelectDef::Line SelectDef::madeLine(std::string_view text, Kind kind, Section section, RowId row) {
+    Line l;
+    store(l, text, newLineEnd());
+    l.kind = kind;
+    l.section = section;
+    l.row = row;
+    return l;
 }
 
 size_t SelectDef::blockStart(size_t rowLine) const {
@@ -566,16 +582,9 @@ size_t SelectDef::insertAt(SelectList list, size_t at) {
 
 RowId SelectDef::insertLine(SelectList list, size_t at, std::string text) {
     const Section section = list == SelectList::Characters ? Section::Characters : Section::Stages;
-    const std::string nl(newLineEnd());
     size_t pos = insertAt(list, at);
-    auto made = [&](std::string t, Kind kind, RowId row) {
-        Line l;
-        l.made = static_cast<int32_t>(made_.size());
-        made_.push_back({std::move(t), nl});
-        l.kind = kind;
-        l.section = section;
-        l.row = row;
-        return l;
+    auto made = [&](std::string_view t, Kind kind, RowId row) {
+        return madeLine(t, kind, section, row);
     };
     if (pos == std::string::npos) {
         // The file lacks the section: a new one at its end, after a blank line.
@@ -588,8 +597,7 @@ RowId SelectDef::insertLine(SelectList list, size_t at, std::string text) {
         pos = lines_.size();
     }
     RowId id = nextRow_++;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos),
-                  made(std::move(text), Kind::Row, id));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), made(text, Kind::Row, id));
     ++edits_;
     reindex();
     return id;
@@ -716,14 +724,8 @@ bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bo
         std::string key =
             Spelt(mode == MatchMode::Arcade ? "ARCADE.MAXMATCHES" : "TEAM.MAXMATCHES", lower);
         std::string newLine = key + "=" + std::string(index, ',') + std::string(want);
-        const std::string nl(newLineEnd());
-        auto made = [&](std::string t, Kind kind) {
-            Line l;
-            l.made = static_cast<int32_t>(made_.size());
-            made_.push_back({std::move(t), nl});
-            l.kind = kind;
-            l.section = Section::Options;
-            return l;
+        auto made = [&](std::string_view t, Kind kind) {
+            return madeLine(t, kind, Section::Options);
         };
         // After the last line holding something in the last [Options] section.
         size_t at = std::string::npos;
@@ -735,8 +737,7 @@ bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bo
             lines_.push_back(made(upperHeaders_ ? "[OPTIONS]" : "[Options]", Kind::Header));
             at = lines_.size();
         }
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                      made(std::move(newLine), Kind::Key));
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), made(newLine, Kind::Key));
         ++edits_;
         reindex();
         return true;

@@ -138,20 +138,21 @@ class SelectDef {
     enum class Section : uint8_t { None, Characters, Stages, Options };
     static constexpr uint32_t kNoRow = UINT32_MAX;
     struct Line {
-        uint32_t begin = 0, textEnd = 0, end = 0;  // the bytes read, while `made` is none
-        int32_t made = -1;                         // else its text in made_
+        uint32_t begin = 0, textEnd = 0, end = 0;  // its text and its end: in the bytes read,
+        bool made = false;                         // or, once made or edited, in made_
         Kind kind = Kind::Other;
         Section section = Section::None;
         RowId row = kNoRow;
-    };
-    struct Made {
-        std::string text, end;
     };
 
     std::string_view text(const Line& l) const;
     std::string_view end(const Line& l) const;
     std::string_view newLineEnd() const;
     void replaceText(size_t line, std::string text);
+    // Puts a line's text and end in made_.
+    void store(Line& l, std::string_view text, std::string_view end);
+    // A new line of a section, with the file's line end.
+    Line madeLine(std::string_view text, Kind kind, Section section, RowId row = kNoRow);
     size_t lineOf(RowId id) const;
     size_t blockStart(size_t rowLine) const;
     size_t insertAt(SelectList list, size_t at);
@@ -168,7 +169,7 @@ class SelectDef {
     TextEncoding encoding_ = TextEncoding::Windows1252;
     bool ascii_ = false;  // no byte above 127 in the file read or in what edits wrote
     std::vector<Line> lines_;
-    std::vector<Made> made_;
+    std::string made_;  // the text and end of every line an edit made or changed, one after another
     std::vector<RowId> chars_, stages_;
     std::vector<uint32_t> lineOfRow_;  // by row id
     RowId nextRow_ = 0;
