@@ -13,6 +13,7 @@
 #include "roster/char_def.h"
 #include "roster/roster_insert.h"
 #include "roster/stage_list.h"
+#include "text/encoding.h"
 #include "text/text.h"
 
 namespace quarlen::install {
@@ -33,12 +34,15 @@ const char* KindId(ItemKind kind) {
     return "";
 }
 
-// Where an item goes, below the engine folder, as it is named on disk once installed.
+// Where an item goes, below the engine folder, as it is named on disk once installed, in
+// the program's form of text (the archive's names are UTF-8).
 std::string Place(const Item& item) {
-    if (!item.folder.empty()) return DisplaySeparators(item.parent + "\\" + item.folder + "\\");
-    if (item.kind == ItemKind::Font && !item.files.empty())
-        return DisplaySeparators(item.parent + "\\" + item.files.front().target);
-    return DisplaySeparators(item.parent + "\\");
+    std::string place = item.parent + "\\";
+    if (!item.folder.empty())
+        place += item.folder + "\\";
+    else if (item.kind == ItemKind::Font && !item.files.empty())
+        place += item.files.front().target;
+    return DisplaySeparators(CanonicalText(place));
 }
 
 }  // namespace
@@ -104,12 +108,15 @@ std::vector<std::string> AddInstalledRows(Program& p, const Plan& plan) {
             // The character's own .def names it; the add dialog's test decides.
             const ItemDef& def = item.defs.front();
             if (!def.compatible) continue;
-            chars.push_back({def.name, "", "1", def.file, "", ""});
+            // The roster names the file in the engine's code page where the name fits it
+            // ("Z\xE9\\z\xE9.def"), as the engine reads it; the archive's UTF-8 otherwise.
+            chars.push_back({def.name, "", "1", CanonicalText(def.file), "", ""});
             names.push_back(def.name.empty() ? item.folder : def.name);
         } else if (item.kind == ItemKind::Stage) {
             for (const ItemDef& def : item.defs) {
                 if (!def.compatible) continue;
-                stages.push_back({def.name, UpperCase(item.parent + "\\" + def.file)});
+                stages.push_back(
+                    {def.name, UpperCase(CanonicalText(item.parent + "\\" + def.file))});
                 names.push_back(def.name.empty() ? def.file : def.name);
             }
         }

@@ -16,6 +16,7 @@
 #include "install/unpack.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "roster/check_program.h"
 #include "roster/roster_insert.h"
 #include "test_support.h"
 #include "text/text.h"
@@ -366,6 +367,32 @@ TEST(Install, TheCommandSaysTheFilesStayWhenTheRosterCannotBeWritten) {
                              test::Shown("chars/kfm_2/") +
                              "). Make the roster writable, then add them on the Select page "
                              "(Add, Automatic).\n");
+}
+
+}  // namespace
+}  // namespace quarlen
+
+namespace quarlen {
+namespace {
+
+// A folder name outside ASCII that the engine's code page holds ("Z\xC3\xA9" in the archive)
+// is installed under that name and named so: the roster row in Windows-1252, as the engine
+// reads select.def, and the plan's lines in the program's own text (the window and the
+// command line turn it into what they show); the check then finds the character.
+TEST(Install, ANameOutsideAsciiIsTheSameNameInTheRosterAndTheLines) {
+    InstallHarness h;
+    fs::path zip =
+        h.archive("z.zip", ArchiveFormat::Zip, test::Character("Z\xC3\xA9/", "z\xC3\xA9", "Ze"));
+    install::Plan plan = h.plan(zip);
+    install::Unpack(plan, h.mugenDir(), false);
+    EXPECT_TRUE(fs::is_regular_file(h.engine() / "chars/Z\xC3\xA9/z\xC3\xA9.def"));
+    const std::vector<std::string> lines = install::PlanLines(h.v(), plan);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(test::Shown("chars/Z\xE9/")), std::string::npos) << lines[0];
+    install::AddInstalledRows(h.p(), plan);
+    EXPECT_EQ(h.rows(ctl::RosterGrid)[0][3], "Z\xE9\\z\xE9.def");
+    roster::CheckNow(h.p());
+    EXPECT_EQ(roster::RowProblems(h.p(), ctl::RosterGrid, 0).text, "");
 }
 
 }  // namespace
