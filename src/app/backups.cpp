@@ -42,7 +42,7 @@ std::vector<std::string> SkippedOnFile() {
     if (path.empty() || !FileExists(path)) return {};
     try {
         std::vector<std::string> out;
-        std::string bytes = ReadFile(path), line;
+        std::string bytes = ReadOwnFile(path), line;
         for (char c : bytes) {
             if (c == '\n') {
                 if (!line.empty()) out.push_back(line);

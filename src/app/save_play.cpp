@@ -13,6 +13,7 @@
 #include "app/play_engine.h"
 #include "app/program.h"
 #include "app/subsystems.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/places.h"
@@ -185,7 +186,7 @@ bool SaveAll(Program& p) {
     // rzk.cfg is written only when it changes: the status line says so only then.
     auto settingsNow = [&p]() -> std::optional<std::string> {
         try {
-            if (FileExists(p.state().SettingsPath)) return ReadFile(p.state().SettingsPath);
+            if (FileExists(p.state().SettingsPath)) return ReadOwnFile(p.state().SettingsPath);
         } catch (const IoError&) {
         }
         return std::nullopt;

@@ -111,7 +111,7 @@ CaptionSet SystemCaptionSet() {
 }
 
 void ReadSettingsAtStartup(Program& p) {
-    std::string bytes = ReadFile(p.state().SettingsPath);
+    std::string bytes = ReadOwnFile(p.state().SettingsPath);
     rzk::Settings file = rzk::Document::Parse(bytes).settings();
     FormValues& v = p.values();
 
@@ -164,7 +164,7 @@ void RewriteSettingsAfterLocate(Program& p) {
 
 void ReplaceSettingsFirstLine(Program& p) {
     ProgramState& s = p.state();
-    rzk::Document doc = rzk::Document::Parse(ReadFile(s.SettingsPath));
+    rzk::Document doc = rzk::Document::Parse(ReadOwnFile(s.SettingsPath));
     doc.setEngineFolder(s.MugenDir);
     s.MugenDirAsRead.clear();
     Write(p, doc.print());
@@ -182,7 +182,7 @@ void ReplaceSettingsFirstLine(Program& p) {
 void WriteSettingsInFull(Program& p) {
     const std::string& path = p.state().SettingsPath;
     if (!FileExists(path)) return;
-    const std::string onDisk = ReadFile(path);
+    const std::string onDisk = ReadOwnFile(path);
     rzk::Document doc = rzk::Document::Parse(onDisk);
     const rzk::Settings ours = FromPages(p), theirs = doc.settings();
     SettingsKept& kept = p.ext<SettingsKept>();
@@ -261,7 +261,7 @@ void RegisterSettings(Program& p) {
             }
         }
         if (s.EngineMissing) return;
-        takeFirstLine(s, rzk::Document::Parse(ReadFile(s.SettingsPath)).settings().engineFolder);
+        takeFirstLine(s, rzk::Document::Parse(ReadOwnFile(s.SettingsPath)).settings().engineFolder);
         // With an engine located, a cancel here or at the question about unsaved edits
         // leaves the pages, their edits and the engine folder exactly as they were: nothing
         // is reloaded. Without one there is nothing loaded to keep.

@@ -14,6 +14,7 @@
 #include "install/install_rows.h"
 #include "install/plan.h"
 #include "install/unpack.h"
+#include "platform/confined_folder.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/locale.h"
@@ -31,7 +32,7 @@ std::string EngineFolder(Program& p, const std::string& named) {
     if (!named.empty()) return AbsoluteProgramPath(named) + "\\";
     const std::string settings = ChooseSettingsPath(p.state());
     if (!FileExists(settings)) return {};
-    std::string bytes = ReadFile(settings);
+    std::string bytes = ReadOwnFile(settings);
     std::string first = TrimAll(bytes.substr(0, bytes.find_first_of("\r\n")));
     if (first.empty()) return {};
     return first.back() == '\\' ? first : first + "\\";

@@ -142,6 +142,9 @@ class ConfinedFolder {
 // A file of the program's own (its settings, its lists), outside the engine folder: written
 // through the folder that holds it (a relative path, the current folder), never through a
 // link. ReplaceOwnFile replaces it as replaceFile does; WriteOwnFile creates it when missing.
+// ReadOwnFile reads it below that folder: a link that stays in it is followed, one that leads
+// out is refused (IoError), as a write would refuse it.
+std::string ReadOwnFile(const std::string& path);
 void ReplaceOwnFile(const std::string& path, const std::string& bytes);
 void WriteOwnFile(const std::string& path, const std::string& bytes);
 

@@ -77,6 +77,11 @@ bool ConfinedFolder::copyFile(const std::string& from, const std::string& to,
     return true;
 }
 
+std::string ReadOwnFile(const std::string& path) {
+    auto [folder, name] = ownFile(path);
+    return folder.readFile(name);
+}
+
 void ReplaceOwnFile(const std::string& path, const std::string& bytes) {
     auto [folder, name] = ownFile(path);
     folder.replaceFile(name, bytes);

@@ -279,6 +279,32 @@ TEST(SettingsFile, WritesInFullAndReadsBack) {
     EXPECT_TRUE(again.v().grid(ctl::AddonGrid).isEmptyList());
 }
 
+// The settings file is read below the folder that holds it, as it is written: a link that
+// stays in that folder is followed, one that leads out of it is refused with the file named,
+// and nothing loads.
+TEST(SettingsFile, ALinkOutOfItsFolderIsRefusedALinkInsideIsRead) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "a link inside" : "a link out");
+        Fresh h;
+        TempDir outside;
+        const fs::path target = inside ? h.dir.path() / "kept/rzk.cfg" : outside.path() / "rzk.cfg";
+        WriteBytes(target, Crlf({h.mugenDir(), "ING"}));
+        fs::remove(h.dir.path() / "rzk.cfg");
+        fs::create_symlink(target, h.dir.path() / "rzk.cfg");
+        h.show();
+        if (inside) {
+            EXPECT_TRUE(h.platform.errors.empty()) << testing::PrintToString(h.platform.errors);
+            EXPECT_EQ(h.log.calls, kAllLoads);
+        } else {
+            ASSERT_EQ(h.platform.errors.size(), 1u);
+            EXPECT_NE(h.platform.errors[0].find("rzk.cfg"), std::string::npos);
+            EXPECT_TRUE(h.log.calls.empty());
+            EXPECT_EQ(ReadBytes(target), Crlf({h.mugenDir(), "ING"}));
+        }
+    }
+}
+
 TEST(SettingsFile, NoFileMeansNoWrite) {
     Fresh h(false);
     h.show();  // cancelled first run
