@@ -177,6 +177,11 @@ class AccessTest : public QObject {
         widgets.prepend(window);
         std::map<QChar, QString> letters;
         std::map<QString, QString> buttonNames;
+        struct Unlettered {
+            QString caption, who;
+            bool main;
+        };
+        std::vector<Unlettered> unlettered;
         for (QWidget* w : widgets) {
             if (w->window() != window || !w->isVisible()) continue;
             QString id = where + "/" + w->objectName() + " (" + w->metaObject()->className() + ")";
@@ -202,12 +207,14 @@ class AccessTest : public QObject {
                         problems << id + " shows \"" + text + "\" (" + word + ")";
                 }
             }
-            // Every captioned button and tab has a letter of its own.
+            // Every captioned button and tab has a letter of its own, unless each letter of
+            // its caption is already taken in its window; Save and Play always have theirs.
             auto letter = [&](const QString& caption, const QString& who) {
                 if (!hasWord(test::Plain(caption))) return;
                 QChar m = mnemonic(caption);
                 if (m.isNull()) {
-                    problems << who + " \"" + caption + "\" has no mnemonic";
+                    const bool main = w->objectName() == "btSave" || w->objectName() == "btPlay";
+                    unlettered.push_back({test::Plain(caption), who, main});
                 } else if (letters.count(m)) {
                     problems << who + " shares Alt+" + m + " with " + letters[m];
                 } else {
@@ -241,6 +248,12 @@ class AccessTest : public QObject {
                 for (int i = 0; i < t->count(); ++i)
                     if (t->isTabVisible(i))
                         letter(t->tabText(i), id + " tab " + QString::number(i));
+        }
+        for (const Unlettered& u : unlettered) {
+            bool freeLetter = false;
+            for (QChar c : u.caption)
+                if (c.isLetterOrNumber() && !letters.count(c.toLower())) freeLetter = true;
+            if (freeLetter || u.main) problems << u.who + " \"" + u.caption + "\" has no mnemonic";
         }
     }
 
