@@ -278,6 +278,27 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantFolders
     return out;
 }
 
+// Reads an open file to its end and closes it; `room` is what the first read may fill.
+std::string readToEnd(int fd, const std::string& path, size_t room) {
+    std::string bytes(room, '\0');
+    size_t have = 0;
+    while (true) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string why = errnoText();
+            ::close(fd);
+            throw IoError(path, "read (" + why + ")");
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(have);
+    return bytes;
+}
+
 }  // namespace
 
 namespace {
@@ -417,21 +438,7 @@ std::string ReadFile(const std::string& path) {
     if (ReadFailureHooked(path)) throw IoError(path, "read (read failed)");
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw IoError(path, "open for reading (" + errnoText() + ")");
-    std::string bytes;
-    char buf[65536];
-    while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = errnoText();
-            ::close(fd);
-            throw IoError(path, "read (" + why + ")");
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
+    return readToEnd(fd, path, 4096);
 }
 
 std::vector<ListedEntry> ListEntries(const std::string& folder) {
@@ -458,23 +465,7 @@ std::string ReadListedFile(const std::string& path, const std::string& found) {
         return ReadFile(path);
     }
     // One read of the size it has, then one more to find the end (it may have grown).
-    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
-    size_t have = 0;
-    while (true) {
-        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
-        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = errnoText();
-            ::close(fd);
-            throw IoError(path, "read (" + why + ")");
-        }
-        if (n == 0) break;
-        have += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return bytes;
+    return readToEnd(fd, path, static_cast<size_t>(st.st_size) + 1);
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {
