@@ -230,10 +230,11 @@ void IniDocument::classifyLine(Line& l, int section) const {
     l.valueEnd = static_cast<uint32_t>(ve);
 }
 
-void IniDocument::classifyFrom(size_t from) {
+void IniDocument::classifyFrom(size_t from, size_t settledFrom) {
     int section = from == 0 ? -1 : lines_[from - 1].section;
     for (size_t i = from; i < lines_.size(); ++i) {
         Line& l = lines_[i];
+        if (i >= settledFrom && (l.kind == Kind::Header || l.section == section)) break;
         int header = headerIndex(TrimView(text(l)));
         if (header >= 0) {
             section = header;
@@ -361,20 +362,7 @@ void IniDocument::insertLines(size_t at, std::vector<Line> added) {
                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     changed_ = true;
     // The added lines, then the ones after them as long as their section may have changed.
-    int section = at == 0 ? -1 : lines_[at - 1].section;
-    for (size_t i = at; i < lines_.size(); ++i) {
-        Line& l = lines_[i];
-        if (i >= at + count && (l.kind == Kind::Header || l.section == section)) break;
-        int header = headerIndex(TrimView(text(l)));
-        if (header >= 0) {
-            section = header;
-            l.kind = Kind::Header;
-            l.section = static_cast<int16_t>(header);
-            l.keyBegin = l.keyEnd = l.valueBegin = l.valueEnd = 0;
-            continue;
-        }
-        classifyLine(l, section);
-    }
+    classifyFrom(at, at + count);
 }
 
 std::string IniDocument::keySpelling(std::string_view tag, std::string_view key) const {

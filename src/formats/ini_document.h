@@ -126,8 +126,10 @@ class IniDocument {
         return std::string_view(l.edited ? edits_ : *bytes_).substr(l.begin, l.length);
     }
     End newEnd() const;
-    // Classifies the lines from `from` on while their sections may have changed.
-    void classifyFrom(size_t from);
+    // Classifies the lines from `from` on; with `settledFrom`, it stops at the first line from
+    // there on whose section cannot have changed (a header, or a line already in the section
+    // reached).
+    void classifyFrom(size_t from, size_t settledFrom = static_cast<size_t>(-1));
     void classifyLine(Line& l, int section) const;
     int headerIndex(std::string_view trimmed) const;
     // The headers of a tag, as a bit for each.
