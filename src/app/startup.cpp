@@ -92,6 +92,8 @@ void StartUp(Program& p) {
     }
     if (!s.EngineMissing) {
         ReadSettingsAtStartup(p);
+        // The window behind a question about the engine speaks the file's language too.
+        ApplyChosenCaptions(p);
         // A folder named on the command line replaces line 1 only: the language, the page
         // switches and the addons stay in the file.
         if (!fromCommandLine && TakeEngineFolderOption(p)) ReplaceSettingsFirstLine(p);

@@ -160,8 +160,12 @@ TEST(Startup, MissingEngineAsksOnceAndRewritesOrKeepsTheFile) {
         std::string old = Crlf({"\\nowhere\\", "ING", "PAGESOFF=SYS|", "KOF\\SYSTEM.DEF"});
         WriteBytes(h.dir.path() / "rzk.cfg", old);
         if (pick) h.platform.fileAnswers.push_back(h.mugenDir() + "mugen.exe");
+        // The window behind the question is in the file's language already ("ING").
+        std::string saveCaption;
+        h.platform.onOpenFile = [&] { saveCaption = h.v().text(ctl::SaveButton); };
         h.show();
         EXPECT_EQ(h.platform.dialogsShown.size(), 1u);
+        EXPECT_EQ(saveCaption, "Save");
         if (pick) {
             // Line 1 only: the language, the pages and the addons stay in the file.
             EXPECT_EQ(ReadBytes(h.dir.path() / "rzk.cfg"),

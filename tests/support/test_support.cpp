@@ -28,6 +28,7 @@ namespace quarlen::test {
 
 std::optional<std::string> FakePlatform::openFile(const OpenDialogState& dialog) {
     dialogsShown.push_back(dialog);
+    if (onOpenFile) onOpenFile();
     if (fileAnswers.empty()) return std::nullopt;
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();

@@ -46,6 +46,7 @@ class FakePlatform : public Platform {
     Program* program = nullptr;  // set by Harness
     // Runs each time the window would show the pages as filled so far.
     std::function<void()> onPagesSoFar;
+    std::function<void()> onOpenFile;  // called as a file dialog opens, before its answer
 
     std::optional<std::string> openFile(const OpenDialogState& dialog) override;
     ModalResult showModal(const std::string& dialog) override;
