@@ -70,7 +70,7 @@ std::optional<std::string> Unread(Program& p, ControlId page, const std::string&
     if (!p.state().completeLoad.count(page))
         return shown.empty() ? std::string("its load did not finish") : shown.back();
     try {
-        return NotText(ReadFile(*inside.path));
+        return NotText(ConfinedFolder(p.state().MugenDir).readFile(relative));
     } catch (const IoError& e) {
         return std::string(e.what());
     }
