@@ -451,23 +451,6 @@ std::vector<ListedEntry> ListEntries(const ListedEntry& folder) {
     return listAt(folder.host);
 }
 
-std::string ReadListedFile(const std::string& path, const std::string& found) {
-    if (ReadFailureHooked(path)) throw IoError(path, "read (read failed)");
-    int fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        fd = -1;
-    }
-    if (fd < 0) {
-        // Gone, moved or replaced since it was listed: found again as any path is.
-        if (!FileExists(path)) throw IoError(path, "open");
-        return ReadFile(path);
-    }
-    // One read of the size it has, then one more to find the end (it may have grown).
-    return readToEnd(fd, path, static_cast<size_t>(st.st_size) + 1);
-}
-
 std::vector<std::string> ListFolders(const std::string& folder) {
     return listEntries(folder, true);
 }

@@ -89,12 +89,6 @@ std::vector<ListedEntry> ListEntries(const std::string& folder);
 // The same for a folder that a listing just gave, listed where it stood.
 std::vector<ListedEntry> ListEntries(const ListedEntry& folder);
 
-// The whole contents of a file that a listing gave (`found`, program path `path`), opened
-// where the listing saw it. A file that went away since, or that is no longer a regular
-// file, is looked for again by its path, as ReadFile finds it. Throws IoError naming `path`
-// when it cannot be read or there is no file ("open").
-std::string ReadListedFile(const std::string& path, const std::string& found);
-
 // Tests can make writes or reads fail: the hook sees the program-form path and returns true
 // to fail.
 void SetWriteFailureHook(std::function<bool(const std::string& path)> hook);

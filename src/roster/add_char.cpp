@@ -108,8 +108,9 @@ void AddCharacter(Program& p, const AddMode& mode) {
         return;
     }
 
-    CharNames read = mode.found.empty() ? ReadCharNames(p.engineFolder(), defPath)
-                                        : ParseCharNames(ReadListedFile(defPath, mode.found));
+    // Read below the engine folder, found or not by a search: a file reached through a link
+    // out of it is refused, as a picked one is.
+    CharNames read = ReadCharNames(p.engineFolder(), defPath);
     v.setItems(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());
     v.touch(nameBox);

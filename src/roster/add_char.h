@@ -80,16 +80,14 @@ struct AddMode {
     // The player picks the file and completes the entry in "Adicionar Character".
     static AddMode ByHand() { return {}; }
     // `file` (a full path) goes into `into` with the name read last, order 1 and no stage
-    // or music. Before a warning shows, what `into` holds reaches the roster. `found` is
-    // where a listing just saw the file (host form; ReadListedFile), when one did.
-    static AddMode Silently(std::string file, PendingEntries& into, std::string found = {}) {
-        return {std::move(file), &into, std::move(found)};
+    // or music. Before a warning shows, what `into` holds reaches the roster.
+    static AddMode Silently(std::string file, PendingEntries& into) {
+        return {std::move(file), &into};
     }
     bool silent() const { return into != nullptr; }
 
     std::string file;
     PendingEntries* into = nullptr;
-    std::string found;
 };
 
 // "Personagem" (by hand) and each marked file of the automatic search (silently): finds the

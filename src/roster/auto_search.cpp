@@ -1,7 +1,6 @@
 #include "roster/auto_search.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "app/controls/app.h"
@@ -52,19 +51,6 @@ void ShowAutoSearch(Program& p) {
 
 namespace {
 
-// Where the last search saw each file it listed (full path -> host path), for the adding
-// that follows: it opens each file there instead of looking for it again, and looks again
-// only for a file that is no longer there.
-struct SearchSeen {
-    std::unordered_map<std::string, std::string> hostOf;
-};
-
-AddMode SilentlyAdding(Program& p, const std::string& path, PendingEntries& into) {
-    const auto& seen = p.ext<SearchSeen>().hostOf;
-    auto it = seen.find(path);
-    return AddMode::Silently(path, into, it == seen.end() ? std::string() : it->second);
-}
-
 // A definition file a search found, with the keys that put it in the listing's order.
 struct FoundFile {
     std::string folderKey, fileKey;
@@ -78,8 +64,6 @@ void SearchCharacters(Program& p, bool onlyNew) {
     FormValues& v = p.values();
     const std::string& dir = p.state().MugenDir;
     v.setEnabled(ctl::AutoSearchFound, false);
-    auto& seen = p.ext<SearchSeen>().hostOf;
-    seen.clear();
     std::vector<FoundChar> found;
 
     bool hasChars = false;
@@ -122,7 +106,6 @@ void SearchCharacters(Program& p, bool onlyNew) {
             const std::string relative = *f.folder + "\\" + f.file.name;
             if (onlyNew && inRoster.count(UpperCase(relative))) continue;
             std::string path = chars + relative;
-            seen.emplace(path, f.file.host);
             found.push_back({std::move(path), first});
         }
     }
@@ -134,7 +117,6 @@ namespace auto_search_dialog {
 
 void OnShow(Program& p) {
     SetListItems(p.values(), {});
-    p.ext<SearchSeen>().hostOf.clear();
 }
 
 void OnAddMarked(Program& p) {
@@ -156,7 +138,7 @@ void OnAddMarked(Program& p) {
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
             current = i;
             const FoundChar& item = items[static_cast<size_t>(i)];
-            if (item.marked) AddCharacter(p, SilentlyAdding(p, item.path, added));
+            if (item.marked) AddCharacter(p, AddMode::Silently(item.path, added));
         }
     } catch (...) {
         // An unreadable file ends the adding; what was added before it stays.
@@ -198,7 +180,7 @@ void AddDroppedAt(Program& p, std::vector<int> items, int row) {
     };
     try {
         for (auto it = items.rbegin(); it != items.rend(); ++it)
-            AddCharacter(p, SilentlyAdding(p, found[static_cast<size_t>(*it)].path, added));
+            AddCharacter(p, AddMode::Silently(found[static_cast<size_t>(*it)].path, added));
     } catch (...) {
         finish();
         throw;

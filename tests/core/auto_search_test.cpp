@@ -275,6 +275,38 @@ TEST(AutoAdd, WhatChangedBetweenTheSearchAndTheAddingIsWhatIsAdded) {
     }
 }
 
+// The adding reads each found file below the engine folder: a folder linked out of it is
+// refused with a message and adds nothing, one linked inside is followed.
+TEST(AutoAdd, AFolderLinkedOutIsRefusedOneLinkedInsideIsAdded) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
+    struct Case {
+        const char* link;
+        bool inside;
+        size_t added;  // rows: the linked-inside folder is Bros, with two characters
+    };
+    for (const Case& c : {Case{"far", false, 0}, Case{"near", true, 2}}) {
+        SCOPED_TRACE(c.link);
+        SearchHarness h;
+        const fs::path outside = h.engine().parent_path() / "elsewhere" / "far";
+        test::WriteBytes(outside / "far.def", test::Crlf({"[Info]", "name = \"Far\""}));
+        const fs::path target = c.inside ? h.engine() / "chars" / "Bros" : outside;
+        fs::create_directory_symlink(target, h.engine() / "chars" / c.link);
+        const size_t rowsBefore = h.paths().size();
+        h.run([&](Program& p) {
+            Press(p, ctl::AutoSearchFindAll);
+            p.values().editGrid(ctl::AutoSearchFound, [&](Grid& g) {
+                for (auto& r : g.rows)
+                    r[roster::ListColMark] =
+                        r[1].find(std::string("\\") + c.link + "\\") != std::string::npos ? "1"
+                                                                                          : "";
+            });
+            p.fire(ctl::AutoSearchAddMarked, Event::Click);
+        });
+        EXPECT_EQ(h.platform.errors.size(), c.inside ? 0u : 1u);
+        EXPECT_EQ(h.paths().size(), rowsBefore + c.added);
+    }
+}
+
 TEST(AutoAdd, ShowingEmptiesTheList) {
     SearchHarness h;
     h.run([](Program& p) { Press(p, ctl::AutoSearchFindAll); });

@@ -253,12 +253,6 @@ std::vector<ListedEntry> ListEntries(const ListedEntry& folder) {
     return listAt(win::WideFromUtf8(folder.host));
 }
 
-std::string ReadListedFile(const std::string& path, const std::string&) {
-    // The system ignores letter case itself: the path is found as cheaply as the listing's.
-    if (!FileExists(path)) throw IoError(path, "open");
-    return ReadFile(path);
-}
-
 std::vector<std::string> ListFolders(const std::string& folder) {
     return listEntries(folder, true);
 }
