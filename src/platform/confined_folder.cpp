@@ -853,30 +853,71 @@ bool ConfinedFolder::reachable(const std::string& path) const {
     return fd || ((errno == ENOENT || errno == ENOTDIR) && why.kind == Refusal::None);
 }
 
-FileReader ConfinedFolder::openForRead(const std::string& path) const {
-    std::vector<std::string> parts = partsOrThrow(*open_, path, "open for reading");
-    std::string shown = open_->path + joined(parts, '\\');
+std::optional<bool> ConfinedFolder::fileAtSpelling(const std::string& path) const {
+    std::optional<std::vector<std::string>> parts = open_->parts(path);
+    if (!parts || parts->empty()) return std::nullopt;
+    struct stat st;
+    if (::fstatat(open_->root.get(), joined(*parts, '/').c_str(), &st, 0) != 0) return std::nullopt;
+    return S_ISREG(st.st_mode);
+}
+
+namespace {
+
+// Opens a file below the folder for reading; throws IoError saying why it cannot be.
+Fd openReadable(const ConfinedFolder::Open& o, const std::string& path, std::string& shown) {
+    std::vector<std::string> parts = partsOrThrow(o, path, "open for reading");
+    shown = o.path + joined(parts, '\\');
     if (ReadFailureHooked(shown) || ReadFailureHooked(path))
         throw IoError(shown, "read (read failed)");
     Refusal why;
-    int fd = open_->openForReading(parts, O_RDONLY, &why);
-    if (fd < 0) {
+    Fd fd(o.openForReading(parts, O_RDONLY, &why));
+    if (!fd) {
         int err = errno;
         bool named = why.kind == Refusal::None || why.kind == Refusal::Unlisted;
-        throw IoError(named ? shown : open_->shown(why.link),
+        throw IoError(named ? shown : o.shown(why.link),
                       "open for reading (" + reasonOf(why, err) + ")");
     }
+    return fd;
+}
+
+// The size of an open file that must be a regular one; throws IoError otherwise.
+std::uint64_t regularSize(int fd, const std::string& shown) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
         throw IoError(shown, "open for reading (" + errnoText(err) + ")");
     }
-    return FileReader(fd, shown, static_cast<std::uint64_t>(st.st_size));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+}  // namespace
+
+FileReader ConfinedFolder::openForRead(const std::string& path) const {
+    std::string shown;
+    Fd fd = openReadable(*open_, path, shown);
+    std::uint64_t size = regularSize(fd.get(), shown);
+    return FileReader(fd.release(), shown, size);
 }
 
 std::string ConfinedFolder::readFile(const std::string& path) const {
-    return openForRead(path).readAll();
+    std::string shown;
+    Fd fd = openReadable(*open_, path, shown);
+    // Most files read here are small: one read shorter than asked is the whole of a regular
+    // file. Anything else (nothing read, the buffer filled, a read refused, as of a folder or
+    // a pipe) is looked at first, and only a regular file is read on to its end.
+    constexpr size_t kSmall = 16 * 1024;
+    std::string out(kSmall, '\0');
+    ssize_t n;
+    do {
+        n = ::pread(fd.get(), out.data(), kSmall, 0);
+    } while (n < 0 && errno == EINTR);
+    if (n > 0 && static_cast<size_t>(n) < kSmall) {
+        out.resize(static_cast<size_t>(n));
+        return out;
+    }
+    std::uint64_t size = regularSize(fd.get(), shown);
+    if (!readAllFrom(fd.get(), out, size)) throw IoError(shown, "read (" + errnoText() + ")");
+    return out;
 }
 
 void ConfinedFolder::replaceFile(const std::string& path, const std::string& bytes) const {

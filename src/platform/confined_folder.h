@@ -89,6 +89,11 @@ class ConfinedFolder {
     // Asks: whether a regular file / a folder stands there (links inside followed).
     bool isFile(const std::string& path) const;
     bool isFolder(const std::string& path) const;
+    // Asks, in one look-up: whether a regular file stands at the path as it is spelt, every
+    // link followed wherever it leads (what the engine itself opens there); nothing when no
+    // name stands there in that spelling (it may be spelt in another letter case on disk) or
+    // a link on the way loops.
+    std::optional<bool> fileAtSpelling(const std::string& path) const;
     // Whether the path, opened for reading, is confined (no link leads out, no loop).
     bool reachable(const std::string& path) const;
 

@@ -81,6 +81,9 @@ class Checker {
     // counts (the engine follows it; the program only refuses to read it).
     bool locate(const std::string& relative) {
         if (relative.empty() || !StaysInside(relative) || !folder_) return false;
+        // The name as written, in one look-up; the confined walk and the letter-case match
+        // only when that misses.
+        if (std::optional<bool> there = folder_->fileAtSpelling(relative)) return *there;
         if (folder_->isFile(relative)) return true;
         return !folder_->reachable(relative) && FileExists(in_.mugenDir + relative);
     }

@@ -490,6 +490,12 @@ bool ConfinedFolder::isFile(const std::string& path) const {
            !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Windows names ignore letter case already; the confined look-up of isFile and reachable
+// answers there.
+std::optional<bool> ConfinedFolder::fileAtSpelling(const std::string&) const {
+    return std::nullopt;
+}
+
 bool ConfinedFolder::isFolder(const std::string& path) const {
     std::optional<std::vector<std::string>> parts = open_->parts(path);
     if (!parts) return false;
