@@ -245,6 +245,54 @@ TEST(ConfinedFolder, RememberedListingsAreForgottenByAWriteAndAGrownFileIsReadWh
     EXPECT_EQ(r.readAll(), std::string(70000, 'x'));
 }
 
+// A file is read whole at every size around the one read that takes a small file at once,
+// and only a regular file is read: a folder, or a device that never ends, is refused.
+TEST(ConfinedFolder, AFileIsReadWholeAtAnySizeAndOnlyARegularOne) {
+    Scratch s;
+    ConfinedFolder f = s.folder();
+    for (size_t size : {0, 1, 16383, 16384, 16385, 70000}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, 'x');
+        for (size_t i = 0; i < size; i += 997) bytes[i] = static_cast<char>('a' + i % 26);
+        WriteBytes(s.engine / "chars/kfm.def", bytes);
+        EXPECT_EQ(f.readFile("chars\\kfm.def"), bytes);
+    }
+    EXPECT_NE(ReasonOf([&] { f.readFile("stages"); }), "");
+}
+
+#ifndef _WIN32
+// The one look-up by the name as written answers as the engine would find the file: links
+// followed wherever they lead; no answer where the name is not there as spelt (another
+// letter case is left to the confined walk) or a link loops.
+TEST(ConfinedFolder, AFileAtItsSpellingIsFoundAsTheEngineFindsIt) {
+    Scratch s;
+    fs::create_directories(s.engine / "chars");
+    fs::create_symlink(s.outside / "stages/street.def", s.engine / "stages/street.def");
+    fs::create_symlink("kfm.def", s.engine / "stages/inside.def");
+    fs::create_symlink("loop.def", s.engine / "stages/loop.def");
+    fs::create_symlink(s.outside / "gone.def", s.engine / "stages/gone.def");
+    ConfinedFolder f = s.folder();
+    f.rememberFolders();
+    struct Case {
+        const char* path;
+        std::optional<bool> there;
+    } cases[] = {
+        {"stages\\kfm.def", true},
+        {"stages\\inside.def", true},
+        {"stages\\street.def", true},
+        {"stages\\KFM.DEF", std::nullopt},
+        {"stages", false},
+        {"stages\\none.def", std::nullopt},
+        {"stages\\loop.def", std::nullopt},
+        {"stages\\gone.def", std::nullopt},
+        {"..\\outside\\bashrc", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f.fileAtSpelling(c.path), c.there) << c.path;
+    // Reading still refuses the link out.
+    EXPECT_EQ(ReasonOf([&] { f.readFile("stages\\street.def"); }), because::kLinkOut);
+}
+#endif
+
 // A roster saved through the folder is on disk byte for byte: its CR LF line ends as written
 // (a text-mode write would make them CR CR LF), under the names the folder and the file
 // already have, whatever letter case the save typed.
