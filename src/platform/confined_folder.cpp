@@ -257,7 +257,13 @@ struct ConfinedFolder::Open {
     };
     bool remember = false;
     mutable std::unordered_map<std::string, Listing> listings;
-    void forgetListings() const { listings.clear(); }
+    // Folders that could not be opened to be listed, with the errno that said why: asked
+    // once until a write.
+    mutable std::unordered_map<std::string, int> unlistable;
+    void forgetListings() const {
+        listings.clear();
+        unlistable.clear();
+    }
 
     // The remembered listing of a folder below this one, listed now the first time; nothing
     // when it cannot be opened.
@@ -265,8 +271,17 @@ struct ConfinedFolder::Open {
         std::string key = joined(folder, '/');
         auto it = listings.find(key);
         if (it != listings.end()) return &it->second;
+        if (auto failed = unlistable.find(key); failed != unlistable.end()) {
+            errno = failed->second;
+            return nullptr;
+        }
         Fd dir(openListing(folder));
-        if (!dir) return nullptr;
+        if (!dir) {
+            int err = errno;
+            unlistable.emplace(std::move(key), err);
+            errno = err;
+            return nullptr;
+        }
         Listing l;
         for (std::string& e : entriesOf(dir.get())) {
             for (std::string k : {UpperCase(e), UpperCase(programName(e))}) {

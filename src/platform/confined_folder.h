@@ -82,8 +82,9 @@ class ConfinedFolder {
     std::optional<std::string> relative(const std::string& path) const;
 
     // From now on, a folder listed to match letter case (when a name's exact spelling is not
-    // there) is listed once, and its listing kept until a write through this folder: for a
-    // run that reads many files, such as the roster check.
+    // there) is listed once, and its listing kept until a write through this folder (so is
+    // a folder that could not be listed, with why): for a run that reads many files, such as
+    // the roster check.
     void rememberFolders();
 
     // Asks: whether a regular file / a folder stands there (links inside followed).
