@@ -124,14 +124,11 @@ IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
     auto owned = std::make_shared<const std::string>(std::move(bytes));
     doc.bytes_ = owned;
     const std::string_view all(*owned);
-    size_t start = 0;
-    if (all.substr(0, 3) == "\xEF\xBB\xBF") {
-        doc.bom_ = true;
-        start = 3;
-    }
-    const size_t tail = std::min(all.find('\x1A', start), all.size());
-    doc.tail_ = static_cast<uint32_t>(tail);
-    const std::string_view body = all.substr(start, tail - start);
+    const TextFrame frame = FrameOf(all);
+    const size_t start = frame.start;
+    doc.bom_ = frame.bom;
+    doc.tail_ = static_cast<uint32_t>(frame.tail);
+    const std::string_view body = frame.body(all);
     doc.lines_.reserve(formats::CountByte(body, '\n') + 1);
     int section = -1;
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {

@@ -335,17 +335,15 @@ SelectDef SelectDef::Parse(std::string bytes) {
     auto owned = std::make_shared<const std::string>(std::move(bytes));
     d.bytes_ = owned;
     const std::string_view all(*owned);
-    size_t start = 0;
-    if (all.substr(0, 3) == "\xEF\xBB\xBF") {
-        d.bom_ = true;
-        start = 3;
-    }
-    d.tail_ = std::min(all.find('\x1A', start), all.size());
+    const TextFrame frame = FrameOf(all);
+    const size_t start = frame.start;
+    d.bom_ = frame.bom;
+    d.tail_ = frame.tail;
     d.encoding_ = DetectEncoding(all);
     d.ascii_ = FirstHighByte(all.substr(start)) == all.size() - start;
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
-    const std::string_view body = all.substr(start, d.tail_ - start);
+    const std::string_view body = frame.body(all);
     d.lines_.reserve(CountByte(body, '\n') + 1);
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
         const LineSpan s{start + begin, start + textEnd, start + end};

@@ -4,14 +4,11 @@ namespace quarlen {
 
 DocumentSpans SplitDocument(std::string_view bytes) {
     DocumentSpans spans;
-    size_t start = 0;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        spans.bom = true;
-        start = 3;
-    }
-    size_t stop = bytes.find('\x1A', start);
-    spans.tail = stop == std::string_view::npos ? bytes.size() : stop;
-    ForEachLineSpan(bytes.substr(start, spans.tail - start), [&](size_t b, size_t t, size_t e) {
+    const TextFrame frame = FrameOf(bytes);
+    const size_t start = frame.start;
+    spans.bom = frame.bom;
+    spans.tail = frame.tail;
+    ForEachLineSpan(frame.body(bytes), [&](size_t b, size_t t, size_t e) {
         spans.lines.push_back({start + b, start + t, start + e});
     });
     return spans;

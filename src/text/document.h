@@ -7,6 +7,7 @@
 // end a line; a last line without an end is still a line; a UTF-8 byte-order mark at the
 // very start is not part of the first line; a character 26 ends the text), so the reader's
 // line index names a line of the document.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,26 @@ struct LineSpan {
     size_t textEnd = 0;  // where its line end starts
     size_t end = 0;      // after its line end
 };
+// Where a file's text lies in its bytes: after a UTF-8 byte-order mark, up to the tail from
+// a character 26 (Ctrl-Z), which the engine does not read.
+struct TextFrame {
+    bool bom = false;
+    size_t start = 0;  // after the byte-order mark
+    size_t tail = 0;   // where the tail from a character 26 starts (the size without one)
+    std::string_view body(std::string_view bytes) const {
+        return bytes.substr(start, tail - start);
+    }
+};
+inline TextFrame FrameOf(std::string_view bytes) {
+    TextFrame f;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        f.bom = true;
+        f.start = 3;
+    }
+    f.tail = std::min(bytes.find('\x1A', f.start), bytes.size());
+    return f;
+}
+
 struct DocumentSpans {
     bool bom = false;
     std::vector<LineSpan> lines;
@@ -75,9 +96,7 @@ void ForEachLineSpan(std::string_view text, Fn&& fn) {
 // copying it.
 template <class Fn>
 void ForEachRawLine(std::string_view bytes, Fn&& fn) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    size_t stop = bytes.find('\x1A');
-    if (stop != std::string_view::npos) bytes = bytes.substr(0, stop);
+    bytes = FrameOf(bytes).body(bytes);
     size_t index = 0;
     ForEachLineSpan(bytes, [&](size_t begin, size_t textEnd, size_t) {
         fn(index++, bytes.substr(begin, textEnd - begin));
