@@ -5,6 +5,9 @@
 # (reading and writing the same bytes, a plain program doing the same job, a bare window)
 # that the others of its group and argument are measured against, in the same program and
 # interleaved with them. BENCH_ARGS passes options on (--benchmark_filter=Check).
+# BENCH_PROFILE=1 then profiles each benchmark that missed its goal, and its floor, with perf
+# and prints where their time goes: user space and kernel, by library, and the functions that
+# take the most.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD_DIR:-$root/build-bench}"
@@ -36,6 +39,7 @@ for b in "$build"/bench/*_bench; do
 done
 python3 - "$out" <<'PY'
 import json, os, re, sys
+missed = open(os.path.join(sys.argv[1], "missed"), "w")
 # The goal of each group, as a ratio to its floor (and, for start-up, extra peak memory).
 GOALS = {
     "Check": 1.5, "CheckProcess": 1.5, "LoadSave": 2.0,
@@ -92,6 +96,8 @@ for prog, name in order:
         ratio = ms(b) / ms(rb)
         goal = GOALS.get(group)
         verdict = "" if goal is None else ("met" if ratio <= goal else "MISSED")
+        if verdict == "MISSED":
+            missed.write(f"{prog}\t{name}\t{rb.get('run_name', rb['name'])}\n")
         line += f" {ms(rb):8.3f}ms {spread(ref):6.1f}% {ratio:5.2f}x"
         line += f" {goal:5.2f}x  {verdict}" if goal else f" {'':>6}"
         if "peak_MiB" in b and "peak_MiB" in rb:
@@ -106,3 +112,35 @@ for prog, name in order:
             extra += f" peak {b['peak_MiB']:.1f} MiB"
     print(line + extra)
 PY
+
+[ "${BENCH_PROFILE:-}" = 1 ] || exit 0
+command -v perf >/dev/null || { echo "BENCH_PROFILE: perf is not installed"; exit 0; }
+# One benchmark under perf, followed into the programs it starts. perf records only while
+# the benchmark's loop runs once more after its timed runs (bench/perf_window.cpp), so the
+# set-up before the loop is not in the profile.
+mkfifo "$out/perf.control" "$out/perf.ack"
+profile() {  # profile <program> <benchmark name>
+  local data="$out/perf.data"
+  if ! QUARLEN_PERF_CONTROL="$out/perf.control" QUARLEN_PERF_ACK="$out/perf.ack" \
+       perf record -q -g -D -1 --control "fifo:$out/perf.control,$out/perf.ack" -o "$data" -- \
+       "$build/bench/$1" --benchmark_repetitions=1 \
+       --benchmark_filter="^$(printf '%s' "$2" | sed 's/[][\.^$*+?(){}|]/\\&/g')\$" \
+       >/dev/null 2>"$out/perf.err"; then
+    echo "  perf could not record: $(head -1 "$out/perf.err")"
+    return
+  fi
+  echo "  $(perf report -i "$data" --stdio 2>/dev/null | grep -m1 '^# Samples' | sed 's/^# //')"
+  echo "  by library (user space and kernel):"
+  perf report -i "$data" --stdio --no-children --sort dso -g none --percent-limit 2 2>/dev/null |
+    grep -v '^#' | grep -v '^$' | head -8 | sed 's/^/    /'
+  echo "  functions taking the most (own time):"
+  perf report -i "$data" --stdio --no-children --sort dso,sym -g none --percent-limit 1.5 \
+    2>/dev/null | grep -v '^#' | grep -v '^$' | head -14 | sed 's/^/    /'
+}
+while IFS=$'\t' read -r prog name floor; do
+  echo
+  echo "== $prog $name (missed its goal): where the time goes"
+  profile "$prog" "$name"
+  echo "-- its floor, $floor:"
+  profile "$prog" "$floor"
+done <"$out/missed"
