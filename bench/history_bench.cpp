@@ -46,7 +46,7 @@ void UndoAddAll_Baseline(benchmark::State& state) {
     const Grid& g = Install().program->values().grid(ctl::RosterGrid);
     for (auto _ : state) {
         Grid copy = g;
-        benchmark::DoNotOptimize(copy.rows.data());
+        benchmark::DoNotOptimize(copy.rowCount());
     }
 }
 BENCHMARK(UndoAddAll_Baseline)->Unit(benchmark::kMillisecond);

@@ -77,7 +77,7 @@ void RosterSort(benchmark::State& state) {
         state.PauseTiming();
         p.values().editGrid(ctl::RosterGrid, [rows](Grid& g) {
             g.setRowCount(rows);
-            std::vector<size_t> order(g.rows.size());
+            std::vector<size_t> order(static_cast<size_t>(g.rowCount()));
             for (size_t i = 0; i < order.size(); ++i) order[i] = i;
             std::mt19937 shuffle(20001231);
             std::shuffle(order.begin(), order.end(), shuffle);

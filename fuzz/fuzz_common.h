@@ -102,8 +102,8 @@ inline std::string Values(const FormValues& v) {
         put(std::to_string(c->index) + (c->checked ? "+" : "-"));
         for (const std::string& l : c->lines) put(l);
         put(std::to_string(c->grid.cols) + "x" + std::to_string(c->grid.rowCount()));
-        for (const auto& row : c->grid.rows)
-            for (const std::string& cell : row) put(cell);
+        for (int r = 0; r < c->grid.rowCount(); ++r)
+            for (const std::string& cell : c->grid.rowCells(r)) put(cell);
         out += '\n';
     }
     return out;

@@ -15,24 +15,46 @@ const std::string kEmpty;
 
 const std::string& Grid::cell(int col, int row) const {
     if (row < 0 || row >= rowCount() || col < 0) return kEmpty;
-    const auto& r = rows[static_cast<size_t>(row)];
+    const Cells& r = at(row).cells;
     return col < static_cast<int>(r.size()) ? r[static_cast<size_t>(col)] : kEmpty;
+}
+
+const Grid::Cells& Grid::rowCells(int row) const {
+    static const Cells none;
+    if (row < 0 || row >= rowCount()) return none;
+    return at(row).cells;
+}
+
+std::vector<Grid::Cells> Grid::cellRows() const {
+    std::vector<Cells> out;
+    out.reserve(rows_.size());
+    for (int r = 0; r < rowCount(); ++r) out.push_back(rowCells(r));
+    return out;
+}
+
+bool Grid::changed(int row) const {
+    return row >= 0 && row < rowCount() && at(row).changed;
+}
+
+RowSource Grid::source(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return at(row).source;
 }
 
 void Grid::setCell(int col, int row, const std::string& text) {
     if (row < 0 || col < 0 || col >= cols) return;
     if (row >= rowCount()) setRowCount(row + 1);
-    auto& r = rows[static_cast<size_t>(row)];
-    if (static_cast<int>(r.size()) < cols) r.resize(static_cast<size_t>(cols));
-    r[static_cast<size_t>(col)] = text;
+    if (cell(col, row) == text && col < static_cast<int>(at(row).cells.size())) return;
+    Row& r = at(row);
+    if (static_cast<int>(r.cells.size()) < cols) r.cells.resize(static_cast<size_t>(cols));
+    r.cells[static_cast<size_t>(col)] = text;
+    r.changed = true;
 }
 
 void Grid::setRowCount(int n) {
     if (n < 1) n = 1;
     if (n != rowCount()) picked.clear();
-    alignSources();
-    rows.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(cols)));
-    sources.resize(rows.size());
+    rows_.resize(static_cast<size_t>(n), Row{Cells(static_cast<size_t>(cols)), {}, true});
     if (fixedRows >= n) fixedRows = n - 1;
     if (selected >= n) selected = n - 1;
     if (selected < fixedRows) selected = fixedRows;
@@ -49,80 +71,105 @@ std::vector<int> Grid::selectedRows() const {
 
 bool Grid::isEmptyList() const {
     if (rowCount() != 1) return false;
-    for (const auto& c : rows[0])
+    for (const auto& c : rowCells(0))
         if (!TrimAll(c).empty()) return false;
     return true;
 }
 
 void Grid::reset(int rowCount) {
-    rows.assign(static_cast<size_t>(rowCount < 1 ? 1 : rowCount),
-                std::vector<std::string>(static_cast<size_t>(cols)));
+    rows_.assign(static_cast<size_t>(rowCount < 1 ? 1 : rowCount),
+                 Row{Cells(static_cast<size_t>(cols)), {}, true});
     fixedRows = 0;
     selected = 0;
     picked.clear();
-    document.reset();
-    sources.assign(rows.size(), RowSource{});
+    document_.reset();
 }
 
-RowSource Grid::source(int row) const {
-    if (row < 0 || static_cast<size_t>(row) >= sources.size()) return {};
-    return sources[static_cast<size_t>(row)];
-}
-
-void Grid::alignSources() {
-    sources.resize(rows.size());
-}
-
-void Grid::insertRows(int at, std::vector<std::vector<std::string>> cells) {
-    alignSources();
-    if (at < 0) at = 0;
-    if (at > rowCount()) at = rowCount();
-    const size_t n = cells.size();
+void Grid::setRows(std::vector<Cells> rows) {
+    if (rows.empty()) rows.emplace_back(static_cast<size_t>(cols));
     picked.clear();
-    rows.insert(rows.begin() + at, std::make_move_iterator(cells.begin()),
-                std::make_move_iterator(cells.end()));
-    sources.insert(sources.begin() + at, n, RowSource{});
+    rows_.clear();
+    rows_.reserve(rows.size());
+    for (Cells& c : rows) rows_.push_back(Row{std::move(c), {}, true});
+}
+
+void Grid::load(std::shared_ptr<const GridSource> document, std::vector<Cells> rows,
+                std::vector<RowSource> sources) {
+    picked.clear();
+    rows_.clear();
+    rows_.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows_.push_back(Row{std::move(rows[i]), i < sources.size() ? sources[i] : RowSource{},
+                            i >= sources.size() || !sources[i].known()});
+    if (rows_.empty()) rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true});
+    document_ = std::move(document);
+}
+
+void Grid::insertRows(int to, std::vector<Cells> cells) {
+    to = std::clamp(to, 0, rowCount());
+    picked.clear();
+    std::vector<Row> added;
+    added.reserve(cells.size());
+    for (Cells& c : cells) added.push_back(Row{std::move(c), {}, true});
+    rows_.insert(rows_.begin() + to, std::make_move_iterator(added.begin()),
+                 std::make_move_iterator(added.end()));
 }
 
 void Grid::eraseRow(int row) {
     if (row < 0 || row >= rowCount()) return;
-    alignSources();
     picked.clear();
-    rows.erase(rows.begin() + row);
-    sources.erase(sources.begin() + row);
+    rows_.erase(rows_.begin() + row);
+}
+
+void Grid::eraseRows(const std::vector<int>& rows) {
+    if (rows.empty()) return;
+    picked.clear();
+    size_t out = 0, next = 0;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        if (next < rows.size() && static_cast<size_t>(rows[next]) == r) {
+            ++next;
+            continue;
+        }
+        if (out != r) rows_[out] = std::move(rows_[r]);
+        ++out;
+    }
+    rows_.resize(out);
 }
 
 void Grid::swapRows(int a, int b) {
     if (a < 0 || b < 0 || a >= rowCount() || b >= rowCount()) return;
-    alignSources();
     picked.clear();
-    std::swap(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
-    std::swap(sources[static_cast<size_t>(a)], sources[static_cast<size_t>(b)]);
+    std::swap(at(a), at(b));
 }
 
 void Grid::permuteRows(int first, const std::vector<size_t>& order) {
-    alignSources();
     picked.clear();
     const size_t base = static_cast<size_t>(first);
-    std::vector<std::vector<std::string>> moved;
-    std::vector<RowSource> movedSources;
+    std::vector<Row> moved;
     moved.reserve(order.size());
-    movedSources.reserve(order.size());
-    for (size_t i : order) {
-        moved.push_back(std::move(rows[base + i]));
-        movedSources.push_back(sources[base + i]);
-    }
-    for (size_t i = 0; i < order.size(); ++i) {
-        rows[base + i] = std::move(moved[i]);
-        sources[base + i] = movedSources[i];
-    }
+    for (size_t i : order) moved.push_back(std::move(rows_[base + i]));
+    for (size_t i = 0; i < order.size(); ++i) rows_[base + i] = std::move(moved[i]);
 }
 
-void Grid::replaceRow(int row, std::vector<std::string> cells, bool keepSource) {
+void Grid::replaceRow(int row, Cells cells, bool keepSource) {
     if (row < 0 || row >= rowCount()) return;
-    alignSources();
-    rows[static_cast<size_t>(row)] = std::move(cells);
-    if (!keepSource) sources[static_cast<size_t>(row)] = RowSource{};
+    Row& r = at(row);
+    if (!keepSource) r.source = RowSource{};
+    if (r.cells == cells && r.source.known()) return;
+    r.cells = std::move(cells);
+    r.changed = true;
+}
+
+void Grid::fitColumns() {
+    for (Row& r : rows_)
+        if (static_cast<int>(r.cells.size()) < cols) r.cells.resize(static_cast<size_t>(cols));
+}
+
+size_t Grid::footprint() const {
+    size_t n = rows_.capacity() * sizeof(Row);
+    for (const Row& r : rows_)
+        for (const auto& cell : r.cells) n += sizeof(std::string) + cell.size();
+    return n;
 }
 
 int FormValues::addListener(Listener l) {
@@ -311,10 +358,8 @@ bool FormValues::editGridIf(ControlId name, const std::function<bool(Grid&)>& ch
     Control& c = e.second;
     willChange(name, c);
     if (!change(c.grid)) return false;
-    if (c.grid.rows.empty()) c.grid.reset(1);
-    c.grid.alignSources();
-    for (auto& r : c.grid.rows)
-        if (static_cast<int>(r.size()) < c.grid.cols) r.resize(static_cast<size_t>(c.grid.cols));
+    if (c.grid.rowCount() == 0) c.grid.reset(1);
+    c.grid.fitColumns();
     if (c.grid.selected >= c.grid.rowCount()) c.grid.selected = c.grid.rowCount() - 1;
     if (c.grid.selected < 0) c.grid.selected = 0;
     ++c.gridEdits;

@@ -52,43 +52,76 @@ struct RowSource {
 // A string grid: rows of cells, at least one row. `fixedRows` is the header rows that
 // cannot be selected (only before the first load).
 //
-// A grid loaded from a file also holds that file as read and, in step with `rows`, each
-// row's lines in it, so a save can write back the text a row was read from. The row
-// operations below keep the two in step; copies of the grid share the file.
-struct Grid {
+// A grid loaded from a file also holds that file as read and each row's lines in it, so a
+// save can write back the text a row was read from. Each row knows whether it changed since
+// it was read: setting a cell to another text, replacing the row or adding it marks it;
+// moving, sorting or deleting rows moves them with their marks. The rows are reached only
+// through the operations below, so no edit can leave a row unmarked. Copies of the grid
+// share the file.
+class Grid {
+  public:
+    using Cells = std::vector<std::string>;
+
     int cols = 1;
-    std::vector<std::vector<std::string>> rows;
     int selected = 0;
     int fixedRows = 0;
-    std::shared_ptr<const GridSource> document;
-    std::vector<RowSource> sources;
     // The rows selected together, ascending, when the player picked more than one (Shift,
     // Ctrl); empty while only `selected` is. Any change to the order or number of rows
     // drops it, so it never names rows that moved.
     std::vector<int> picked;
 
-    int rowCount() const { return static_cast<int>(rows.size()); }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
     const std::string& cell(int col, int row) const;
+    // A row's cells as stored (a row set with fewer cells than `cols` has fewer).
+    const Cells& rowCells(int row) const;
+    // Every row's cells, in order.
+    std::vector<Cells> cellRows() const;
+    // The row was set, replaced or added since the grid was read from its file.
+    bool changed(int row) const;
+    RowSource source(int row) const;
+    const std::shared_ptr<const GridSource>& document() const { return document_; }
+
     void setCell(int col, int row, const std::string& text);  // grows the grid to reach row
     void setRowCount(int n);                                  // at least 1
     bool isEmptyList() const;                                 // one row whose cells are all blank
     // The selected rows below the header rows, ascending: `picked`, or else `selected`.
     std::vector<int> selectedRows() const;
     void reset(int rowCount = 1);  // also forgets the file read
+    // Every row new (none read from a file); at least one row stays.
+    void setRows(std::vector<Cells> rows);
+    // The rows as read from `document`, each with its lines there, none changed.
+    void load(std::shared_ptr<const GridSource> document, std::vector<Cells> rows,
+              std::vector<RowSource> sources);
 
-    RowSource source(int row) const;
-    // Row operations that carry each row's source along. New rows have none.
-    void insertRows(int at, std::vector<std::vector<std::string>> cells);
+    // Row operations that carry each row's source and mark along. New rows have no source.
+    void insertRows(int at, std::vector<Cells> cells);
     void eraseRow(int row);
+    // Removes the rows, given ascending and each once.
+    void eraseRows(const std::vector<int>& rows);
     void swapRows(int a, int b);
     // Rows [first, first + order.size()) become the rows first + order[0], first + order[1]...
     void permuteRows(int first, const std::vector<size_t>& order);
     // Replaces a row's cells; with `keepSource` false the row no longer has a source.
-    void replaceRow(int row, std::vector<std::string> cells, bool keepSource);
-    // Sizes `sources` to `rows` (rows set directly get no source).
-    void alignSources();
+    void replaceRow(int row, Cells cells, bool keepSource);
+    // Gives every row at least `cols` cells.
+    void fitColumns();
+    // The bytes the rows take (an estimate, for the edit history's budget).
+    size_t footprint() const;
 
     bool operator==(const Grid&) const = default;
+
+  private:
+    struct Row {
+        Cells cells;
+        RowSource source;
+        bool changed = true;
+        bool operator==(const Row&) const = default;
+    };
+    Row& at(int row) { return rows_[static_cast<size_t>(row)]; }
+    const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+
+    std::vector<Row> rows_;
+    std::shared_ptr<const GridSource> document_;
 };
 
 struct Control;

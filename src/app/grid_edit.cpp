@@ -23,7 +23,7 @@ int HeaderRows(const Grid& g) {
 
 bool IsEmptyBelowHeaders(const Grid& g) {
     if (g.rowCount() - HeaderRows(g) != 1) return false;
-    for (const auto& c : g.rows.back())
+    for (const auto& c : g.rowCells(g.rowCount() - 1))
         if (!TrimAll(c).empty()) return false;
     return true;
 }
@@ -42,8 +42,8 @@ bool DeleteSelectedRow(Grid& g) {
     if (row < HeaderRows(g) || row >= g.rowCount()) return false;
     if (g.rowCount() - HeaderRows(g) <= 1) {
         // The row is gone, with the lines it was read from; a blank row stands in for it.
-        std::vector<std::string> blank(g.rows[at(row)].size());
-        if (g.rows[at(row)] == blank && !g.source(row).known()) return false;
+        std::vector<std::string> blank(g.rowCells(row).size());
+        if (g.rowCells(row) == blank && !g.source(row).known()) return false;
         g.replaceRow(row, std::move(blank), false);
         return true;
     }
@@ -53,7 +53,7 @@ bool DeleteSelectedRow(Grid& g) {
 }
 
 int InsertAtSelection(Grid& g, std::vector<std::string> row) {
-    if (g.rows.empty()) g.reset(1);
+    if (g.rowCount() == 0) g.reset(1);
     row.resize(static_cast<size_t>(g.cols));
     const int to = std::clamp(g.selected, HeaderRows(g), g.rowCount() - 1);
     if (IsEmptyBelowHeaders(g))
@@ -66,20 +66,22 @@ int InsertAtSelection(Grid& g, std::vector<std::string> row) {
 bool SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     const int headers = HeaderRows(g);
     if (g.rowCount() - headers <= 1) return false;
-    const size_t first = at(headers), n = g.rows.size() - first;
+    const size_t first = at(headers), n = at(g.rowCount()) - first;
     bool trimmed = false;
     std::vector<std::string> keys(n);
     for (size_t i = 0; i < n; ++i) {
         std::string& key = keys[i];
-        auto& row = g.rows[first + i];
+        const int r = static_cast<int>(first + i);
+        const std::vector<std::string>& row = g.rowCells(r);
         for (size_t c = 0; c < row.size(); ++c) {
             if (c > 0) key += "  |  ";
             key += row[c];
         }
         // The key is taken as the cells stand; the rows are written back trimmed.
-        for (auto& c : row) {
-            if (c.empty() || (!Blank(c.front()) && !Blank(c.back()))) continue;
-            c = TrimAll(c);
+        for (size_t c = 0; c < row.size(); ++c) {
+            const std::string& text = g.cell(static_cast<int>(c), r);
+            if (text.empty() || (!Blank(text.front()) && !Blank(text.back()))) continue;
+            g.setCell(static_cast<int>(c), r, TrimAll(text));
             trimmed = true;
         }
     }
@@ -202,26 +204,9 @@ bool DeleteRows(Grid& g, std::vector<int> rows) {
         rows.erase(rows.begin());
         const bool blankAlready = IsEmptyBelowHeaders(g) && !g.source(keep).known();
         if (rows.empty() && blankAlready) return false;
-        g.replaceRow(keep, std::vector<std::string>(g.rows[at(keep)].size()), false);
+        g.replaceRow(keep, std::vector<std::string>(g.rowCells(keep).size()), false);
     }
-    if (!rows.empty()) {
-        g.alignSources();
-        g.picked.clear();
-        size_t out = 0, next = 0;
-        for (size_t r = 0; r < g.rows.size(); ++r) {
-            if (next < rows.size() && at(rows[next]) == r) {
-                ++next;
-                continue;
-            }
-            if (out != r) {
-                g.rows[out] = std::move(g.rows[r]);
-                g.sources[out] = g.sources[r];
-            }
-            ++out;
-        }
-        g.rows.resize(out);
-        g.sources.resize(out);
-    }
+    g.eraseRows(rows);
     g.picked.clear();
     g.selected = std::min(rows.empty() ? g.selected : rows.front(), g.rowCount() - 1);
     return true;
@@ -230,12 +215,9 @@ bool DeleteRows(Grid& g, std::vector<int> rows) {
 bool SetCells(Grid& g, const std::vector<int>& rows, const CellValues& cells) {
     bool changed = false;
     for (int r : validRows(g, rows)) {
-        auto& row = g.rows[at(r)];
         for (const auto& [col, text] : cells) {
-            if (col < 0 || col >= g.cols) continue;
-            if (row.size() <= at(col)) row.resize(at(g.cols));
-            if (row[at(col)] == text) continue;
-            row[at(col)] = text;
+            if (col < 0 || col >= g.cols || g.cell(col, r) == text) continue;
+            g.setCell(col, r, text);
             changed = true;
         }
     }

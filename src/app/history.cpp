@@ -13,11 +13,7 @@ size_t SizeOf(const Control& c) {
     size_t n = sizeof(Control) + c.text.size();
     for (const auto& s : c.items) n += sizeof(std::string) + s.size();
     for (const auto& s : c.lines) n += sizeof(std::string) + s.size();
-    for (const auto& row : c.grid.rows) {
-        n += sizeof(row);
-        for (const auto& cell : row) n += sizeof(std::string) + cell.size();
-    }
-    return n;
+    return n + c.grid.footprint();
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ struct SettingsKept {
 void appendAddons(Program& p, const std::vector<std::string>& addons) {
     if (addons.empty()) return;
     p.values().editGrid(ctl::AddonGrid, [&](Grid& g) {
-        g.rows.reserve(g.rows.size() + addons.size());
         for (const std::string& entry : addons) {
             if (g.rowCount() == 1 && TrimAll(g.cell(0, 0)).empty())
                 g.setCell(0, 0, entry);

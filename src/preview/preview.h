@@ -20,7 +20,7 @@ namespace quarlen {
 
 class Program;
 class FormValues;
-struct Grid;
+class Grid;
 
 // One preview field with the range of its up-down arrows.
 struct PreviewField {

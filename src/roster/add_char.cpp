@@ -183,7 +183,7 @@ void OnShow(Program& p) {
     std::vector<std::string> cells = SelectedCells(v, ctl::RosterGrid);
     const Grid& g = v.grid(ctl::RosterGrid);
     if (m.rows.size() > 1 && !std::binary_search(m.rows.begin(), m.rows.end(), g.selected))
-        cells = g.rows[static_cast<size_t>(m.rows.front())];
+        cells = g.rowCells(m.rows.front());
     cells.resize(kRosterCols);
     // Each row keeps its own name when several are modified at once.
     v.setEnabled(ctl::ModifyCharName, m.rows.size() <= 1);

@@ -28,9 +28,10 @@ bool IsDefFile(const std::string& name) {
 std::vector<FoundChar> ListItems(const FormValues& v) {
     std::vector<FoundChar> out;
     const Grid& g = v.grid(ctl::AutoSearchFound);
-    for (const auto& r : g.rows) {
-        if (r.size() <= ListColPath || r[ListColPath].empty()) continue;
-        out.push_back({r[ListColPath], r[ListColMark] == "1"});
+    for (int r = 0; r < g.rowCount(); ++r) {
+        const std::string& path = g.cell(ListColPath, r);
+        if (path.empty()) continue;
+        out.push_back({path, g.cell(ListColMark, r) == "1"});
     }
     return out;
 }
@@ -39,9 +40,10 @@ void SetListItems(FormValues& v, const std::vector<FoundChar>& items) {
     v.editGrid(ctl::AutoSearchFound, [&](Grid& g) {
         g.reset(1);
         if (items.empty()) return;
-        g.rows.clear();
-        g.rows.reserve(items.size());
-        for (const FoundChar& f : items) g.rows.push_back({f.marked ? "1" : "", f.path});
+        std::vector<Grid::Cells> rows;
+        rows.reserve(items.size());
+        for (const FoundChar& f : items) rows.push_back({f.marked ? "1" : "", f.path});
+        g.setRows(std::move(rows));
     });
 }
 
@@ -197,8 +199,8 @@ namespace {
 void MarkAll(Program& p, bool mark) {
     const std::string value = mark ? "1" : "";
     p.values().editGrid(ctl::AutoSearchFound, [&value](Grid& g) {
-        for (auto& r : g.rows)
-            if (r.size() > ListColPath && !r[ListColPath].empty()) r[ListColMark] = value;
+        for (int r = 0; r < g.rowCount(); ++r)
+            if (!g.cell(ListColPath, r).empty()) g.setCell(ListColMark, r, value);
     });
 }
 }  // namespace

@@ -55,13 +55,14 @@ constexpr std::pair<int, CharField> kCharColumns[] = {{ColPath, CharField::Entry
 // inserted where they stand, and only the changed fields of the others are set.
 void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSource& loaded) {
     const bool chars = list == SelectList::Characters;
-    const bool fromHere = g.document.get() == &loaded;
+    const bool fromHere = g.document().get() == &loaded;
     size_t idCount = 0;
     for (RowId id : doc.rows(list)) idCount = std::max<size_t>(idCount, id + 1);
     std::vector<bool> inList(idCount), used(idCount);
     for (RowId id : doc.rows(list)) inList[id] = true;
-    std::vector<RowId> ids(g.rows.size(), UINT32_MAX);  // per grid row: its document row
-    for (size_t k = 0; k < g.rows.size(); ++k) {
+    const size_t rowCount = static_cast<size_t>(g.rowCount());
+    std::vector<RowId> ids(rowCount, UINT32_MAX);  // per grid row: its document row
+    for (size_t k = 0; k < rowCount; ++k) {
         RowSource src = g.source(static_cast<int>(k));
         // A row copied from another still names the first's line: only one of them keeps it.
         if (!fromHere || !src.known() || src.line >= inList.size() || !inList[src.line] ||
@@ -79,8 +80,8 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
     doc.reorder(list, order);
 
     size_t placed = 0;
-    for (size_t k = 0; k < g.rows.size(); ++k) {
-        const Row& row = g.rows[k];
+    for (size_t k = 0; k < rowCount; ++k) {
+        const Row& row = g.rowCells(static_cast<int>(k));
         if (ids[k] == UINT32_MAX) {
             if (AllBlank(row)) continue;  // the empty list's blank row
             if (chars)

@@ -123,10 +123,10 @@ std::vector<std::string> SelectLines(const FormValues& v) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<size_t>(chars.rowCount() + stages.rowCount()) + 7);
     lines.push_back("[CHARACTERS]");
-    for (const auto& r : chars.rows) lines.push_back(CharacterLine(r));
+    for (int r = 0; r < chars.rowCount(); ++r) lines.push_back(CharacterLine(chars.rowCells(r)));
     lines.push_back("");
     lines.push_back("[EXTRASTAGES]");
-    for (const auto& r : stages.rows) lines.push_back(StageLine(r));
+    for (int r = 0; r < stages.rowCount(); ++r) lines.push_back(StageLine(stages.rowCells(r)));
     lines.push_back("");
     lines.push_back("[OPTIONS]");
     for (bool arcade : {true, false}) {
@@ -157,29 +157,30 @@ std::optional<std::string> LoadRoster(Program& p) {
 
     // Both grids are built aside and shown once at the end: a large roster must not
     // redraw the window once per line. Each row's source is its row in the document.
-    auto build = [&doc](formats::SelectList list, int cols) {
-        Grid g;
-        g.cols = cols;
-        const bool chars = list == formats::SelectList::Characters;
-        for (formats::RowId id : doc.rows(list)) {
-            g.rows.push_back(chars ? CharacterCells(doc, id) : StageCells(doc, id));
-            g.sources.push_back(RowSource{id, id});
-        }
-        if (g.rows.empty()) g.reset(1);
-        return g;
+    struct Read {
+        std::vector<Grid::Cells> rows;
+        std::vector<RowSource> sources;
     };
-    Grid chars = build(formats::SelectList::Characters, kRosterCols);
-    Grid stages = build(formats::SelectList::Stages, kStageCols);
+    auto build = [&doc](formats::SelectList list) {
+        Read r;
+        const bool chars = list == formats::SelectList::Characters;
+        r.rows.reserve(doc.rows(list).size());
+        r.sources.reserve(doc.rows(list).size());
+        for (formats::RowId id : doc.rows(list)) {
+            r.rows.push_back(chars ? CharacterCells(doc, id) : StageCells(doc, id));
+            r.sources.push_back(RowSource{id, id});
+        }
+        return r;
+    };
+    Read chars = build(formats::SelectList::Characters);
+    Read stages = build(formats::SelectList::Stages);
     ShowMatchCounts(v, doc);
     kept->loadedCounts = Counts(v);
     for (auto [name, loaded] :
          {std::pair{ctl::RosterGrid, &chars}, std::pair{ctl::StageGrid, &stages}}) {
-        Grid* from = loaded;  // a structured binding cannot be captured before C++20 in clang
+        Read* from = loaded;  // a structured binding cannot be captured before C++20 in clang
         v.editGrid(ControlId(name), [from, &kept](Grid& g) {
-            g.rows = std::move(from->rows);
-            g.sources = std::move(from->sources);
-            g.alignSources();
-            g.document = kept;
+            g.load(kept, std::move(from->rows), std::move(from->sources));
             g.fixedRows = 0;
             g.selected = 0;
         });

@@ -106,7 +106,7 @@ TEST(CharPaths, FolderRuleAndPathBelowTheCharactersFolder) {
 // The demo installation, loaded; its roster is kfm, zeta\zeta.def and RandomSelect.
 struct AddHarness : test::Harness {
     std::string file(const std::string& rel) { return ProgramPath((engine() / rel).string()); }
-    std::vector<Row> rows() { return v().grid(ctl::RosterGrid).rows; }
+    std::vector<Row> rows() { return v().grid(ctl::RosterGrid).cellRows(); }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
         for (const Row& r : rows()) out.push_back(r[ColPath]);
@@ -244,7 +244,7 @@ TEST(AddDialogs, FilesOutsideOrLinkedOutAreRefusedLinksInsideFollowed) {
         fs::create_symlink("dojo.def", h.engine() / "stages/alias.def");
         const std::string chosen = ProgramPath((h.dir.path() / c.chosen).string());
         const auto roster = h.rows();
-        const auto stages = h.v().grid(ctl::StageGrid).rows;
+        const auto stages = h.v().grid(ctl::StageGrid).cellRows();
         std::string cell;
         switch (c.picker) {
             case Character:
@@ -259,8 +259,8 @@ TEST(AddDialogs, FilesOutsideOrLinkedOutAreRefusedLinksInsideFollowed) {
             case Stage:
                 h.platform.fileAnswers = {chosen};
                 h.p().fire(ctl::AddStage, Event::Click);
-                if (h.v().grid(ctl::StageGrid).rows != stages)
-                    cell = h.v().grid(ctl::StageGrid).rows[0][1];
+                if (h.v().grid(ctl::StageGrid).cellRows() != stages)
+                    cell = h.v().grid(ctl::StageGrid).rowCells(0)[1];
                 break;
             case DialogStage:
             case DialogMusic:
@@ -280,7 +280,7 @@ TEST(AddDialogs, FilesOutsideOrLinkedOutAreRefusedLinksInsideFollowed) {
             << testing::PrintToString(h.platform.errors);
         if (!c.taken) {
             EXPECT_EQ(h.rows(), roster);
-            EXPECT_EQ(h.v().grid(ctl::StageGrid).rows, stages);
+            EXPECT_EQ(h.v().grid(ctl::StageGrid).cellRows(), stages);
         }
     }
 }
@@ -294,7 +294,8 @@ TEST(ModifyChar, FieldsFromTheSelectedRowAndBack) {
     for (const Case& c : cases) {
         AddHarness h;
         h.v().editGrid(ctl::RosterGrid, [&](Grid& g) {
-            g.rows[1] = {"Zeta", "stages\\dojo.def", "2", "zeta\\zeta.def", "m.mp3", c.include};
+            g.replaceRow(1, {"Zeta", "stages\\dojo.def", "2", "zeta\\zeta.def", "m.mp3", c.include},
+                         true);
             g.selected = 1;
         });
         h.platform.modalScripts["TfAltChar"] = [&](Program& p) {

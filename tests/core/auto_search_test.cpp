@@ -34,7 +34,7 @@ struct SearchHarness : test::Harness {
     std::vector<roster::FoundChar> items() { return roster::ListItems(v()); }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
-        for (const Row& r : v().grid(ctl::RosterGrid).rows) out.push_back(r[ColPath]);
+        for (const Row& r : v().grid(ctl::RosterGrid).cellRows()) out.push_back(r[ColPath]);
         return out;
     }
     // Runs the dialog with `steps` (button names of TfAutoSearch, or a function).
@@ -93,7 +93,7 @@ TEST(SearchCharacters, ListsAllOrOnlyNewFilesWithTheFirstOfEachFolderMarked) {
 
     // A skipped first file leaves the later files of its folder unmarked; the entry matches
     // it in another letter case and with "/".
-    h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.rows[0][ColPath] = "BROS/LUIGI.DEF"; });
+    h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.setCell(ColPath, 0, "BROS/LUIGI.DEF"); });
     h.run([&](Program& p) {
         Press(p, ctl::AutoSearchFindNew);
         fresh = roster::ListItems(p.values());
@@ -129,7 +129,7 @@ TEST(AutoAdd, MarkedFilesLandInListOrderAtTheSelectionInOneRedraw) {
     EXPECT_EQ(h.paths(),
               (std::vector<std::string>{"kfm", "Bros\\luigi.def", "kfm\\kfm.def", "ryo\\ryo.def",
                                         "zeta\\zeta.def", "RandomSelect"}));
-    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rows[3],
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rowCells(3),
               (Row{"Ryo Sakazaki", "", "1", "ryo\\ryo.def", "", ""}));
     EXPECT_EQ(h.v().grid(ctl::RosterGrid).selected, 1);
     EXPECT_EQ(redraws, 1);
@@ -172,8 +172,9 @@ TEST(AutoAdd, EmptyRosterMarkAllAndUnmarkAll) {
         Press(p, ctl::AutoSearchFindAll);
         Press(p, ctl::AutoSearchUnmarkAll);  // unmark all
         for (const auto& f : roster::ListItems(p.values())) EXPECT_FALSE(f.marked);
-        Press(p, ctl::AutoSearchMarkAll);                                               // mark all
-        p.values().editGrid(ctl::AutoSearchFound, [](Grid& g) { g.rows[4][0] = ""; });  // not zeta
+        Press(p, ctl::AutoSearchMarkAll);  // mark all
+        p.values().editGrid(ctl::AutoSearchFound,
+                            [](Grid& g) { g.setCell(0, 4, ""); });  // not zeta
         Press(p, ctl::AutoSearchAddMarked);
     });
     EXPECT_EQ(h.paths(), (std::vector<std::string>{"Bros\\luigi.def", "Bros\\Mario.DEF",
@@ -256,8 +257,9 @@ TEST(AutoAdd, WhatChangedBetweenTheSearchAndTheAddingIsWhatIsAdded) {
         h.run([&](Program& p) {
             Press(p, ctl::AutoSearchFindAll);
             p.values().editGrid(ctl::AutoSearchFound, [](Grid& g) {
-                for (auto& r : g.rows)
-                    r[roster::ListColMark] = r[1].find("ryo.def") != std::string::npos ? "1" : "";
+                for (int r = 0; r < g.rowCount(); ++r)
+                    g.setCell(roster::ListColMark, r,
+                              g.cell(1, r).find("ryo.def") != std::string::npos ? "1" : "");
             });
             c.change(h.engine() / "chars" / "ryo" / "ryo.def");
             EXPECT_EQ(p.fire(ctl::AutoSearchAddMarked, Event::Click), !c.added.empty());
@@ -270,7 +272,7 @@ TEST(AutoAdd, WhatChangedBetweenTheSearchAndTheAddingIsWhatIsAdded) {
         } else {
             EXPECT_TRUE(h.platform.errors.empty());
             ASSERT_EQ(g.rowCount(), 4);
-            EXPECT_EQ(g.rows[0], c.added);
+            EXPECT_EQ(g.rowCells(0), c.added);
         }
     }
 }
@@ -295,10 +297,12 @@ TEST(AutoAdd, AFolderLinkedOutIsRefusedOneLinkedInsideIsAdded) {
         h.run([&](Program& p) {
             Press(p, ctl::AutoSearchFindAll);
             p.values().editGrid(ctl::AutoSearchFound, [&](Grid& g) {
-                for (auto& r : g.rows)
-                    r[roster::ListColMark] =
-                        r[1].find(std::string("\\") + c.link + "\\") != std::string::npos ? "1"
-                                                                                          : "";
+                for (int r = 0; r < g.rowCount(); ++r)
+                    g.setCell(
+                        roster::ListColMark, r,
+                        g.cell(1, r).find(std::string("\\") + c.link + "\\") != std::string::npos
+                            ? "1"
+                            : "");
             });
             p.fire(ctl::AutoSearchAddMarked, Event::Click);
         });

@@ -33,11 +33,10 @@ TEST(CharacterCard, TellsWhatTheDefinitionSaysAndWhichFilesAreThere) {
                     "sound = KFM/missing.snd", "stcommon = common1.cns"}));
     test::WriteBytes(h.engine() / "data" / "common1.cns", "");
     h.v().editGrid(ctl::RosterGrid, [](Grid& g) {
-        g.rows = {{"Kung Fu Man", "", "", "kfm"},
-                  {"Ghost", "", "", "ghost"},
-                  {"RandomSelect", "", "", "RandomSelect"}};
+        g.setRows({{"Kung Fu Man", "", "", "kfm"},
+                   {"Ghost", "", "", "ghost"},
+                   {"RandomSelect", "", "", "RandomSelect"}});
         g.fixedRows = 0;
-        g.alignSources();
     });
     h.p().fire(ctl::RosterCheckButton, Event::Click);
 

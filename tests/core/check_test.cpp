@@ -451,7 +451,7 @@ TEST(RosterCheck, MarksFollowTheirRowsAndSelectingAProblemFindsItsRow) {
     EXPECT_EQ(v.get(ctl::MainPages).items[static_cast<size_t>(v.index(ctl::MainPages))], "Select");
 
     // A changed row loses its mark until the next check.
-    v.editGrid(ctl::RosterGrid, [](Grid& g) { g.rows[3][roster::ColPath] = "ryo"; });
+    v.editGrid(ctl::RosterGrid, [](Grid& g) { g.setCell(roster::ColPath, 3, "ryo"); });
     EXPECT_EQ(roster::RowProblems(p, ctl::RosterGrid, 3).text, "");
     EXPECT_EQ(roster::ProblemRow(p, *problem), -1);
 }

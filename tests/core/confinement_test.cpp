@@ -168,7 +168,9 @@ TEST(Confinement, FileNamesAreResolvedAsTextThenConfined) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.select);
         WriteBytes(h.engine() / "select.def", Crlf({"[Characters]", "top"}));
-        h.v().editGrid(ctl::RosterGrid, [](Grid& g) { g.rows = {{"", "", "", "marker", "", ""}}; });
+        h.v().editGrid(ctl::RosterGrid, [](Grid& g) {
+            g.setRows({{"", "", "", "marker", "", ""}});
+        });
         h.v().setText(ctl::SysEditSelect, c.select);
         h.p().files().load(h.p(), ctl::Select);
         EXPECT_EQ(h.v().grid(ctl::RosterGrid).cell(3, 0), *c.loaded ? c.loaded : "marker");

@@ -247,5 +247,5 @@ TEST(RepairFailure, ReadOnlyStageFileIsNotChangedAndNothingIsAdded) {
     EXPECT_EQ(ReadBytes(stage), before);
     ASSERT_FALSE(h.platform.errors.empty());
     EXPECT_TRUE(mentions(h.platform.errors[0], "street.def")) << h.platform.errors[0];
-    EXPECT_EQ(h.v().grid(ctl::StageGrid).rows, stages.rows);
+    EXPECT_EQ(h.v().grid(ctl::StageGrid).cellRows(), stages.cellRows());
 }

@@ -18,8 +18,9 @@ using Rows = std::vector<std::vector<std::string>>;
 
 Grid OneColumn(const std::vector<std::string>& cells, int fixedRows, int selected) {
     Grid g;
-    for (const std::string& c : cells) g.rows.push_back({c});
-    g.alignSources();
+    Rows rows;
+    for (const std::string& c : cells) rows.push_back({c});
+    g.setRows(rows);
     g.fixedRows = fixedRows;
     g.selected = selected;
     return g;
@@ -27,7 +28,7 @@ Grid OneColumn(const std::vector<std::string>& cells, int fixedRows, int selecte
 
 std::vector<std::string> Column(const Grid& g) {
     std::vector<std::string> out;
-    for (const auto& r : g.rows) out.push_back(r.empty() ? "" : r[0]);
+    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(0, r));
     return out;
 }
 
@@ -133,15 +134,15 @@ TEST(GridEdit, HeaderRowsStayAndOneRowIsAlwaysLeftBelowThem) {
 }
 
 TEST(GridEdit, EachRowKeepsItsSourceThroughEveryEdit) {
-    Grid g = OneColumn({"c", "a", "b"}, 0, 0);
+    Grid g;
     std::map<std::string, RowSource> read;
-    for (int r = 0; r < g.rowCount(); ++r) {
-        g.sources[static_cast<size_t>(r)] = {static_cast<uint32_t>(10 * r),
-                                             static_cast<uint32_t>(10 * r + 1)};
-        read[g.rows[static_cast<size_t>(r)][0]] = g.sources[static_cast<size_t>(r)];
+    std::vector<RowSource> sources;
+    for (uint32_t r = 0; r < 3; ++r) {
+        sources.push_back({10 * r, 10 * r + 1});
+        read[std::string(1, "cab"[r])] = sources.back();
     }
+    g.load(nullptr, {{"c"}, {"a"}, {"b"}}, sources);
     auto expectSources = [&](const char* after) {
-        ASSERT_EQ(g.sources.size(), g.rows.size()) << after;
         for (int r = 0; r < g.rowCount(); ++r) {
             auto it = read.find(g.cell(0, r));
             EXPECT_EQ(g.source(r), it == read.end() ? RowSource{} : it->second)
@@ -161,8 +162,7 @@ TEST(GridEdit, EachRowKeepsItsSourceThroughEveryEdit) {
     expectSources("a deletion");
 
     // The last row deleted takes its lines with it.
-    g = OneColumn({"a"}, 0, 0);
-    g.sources[0] = {3, 4};
+    g.load(nullptr, {{"a"}}, {{3, 4}});
     EXPECT_TRUE(DeleteSelectedRow(g));
     EXPECT_FALSE(g.source(0).known());
 }
@@ -191,8 +191,7 @@ TEST(GridEdit, AButtonWithNothingToDoLeavesNoEditAndNoRedraw) {
                      std::to_string(c.selected));
         test::Harness h;
         h.v().editGrid(ControlId(c.grid), [&](Grid& g) {
-            g.rows = c.rows;
-            g.sources.clear();  // rows of no file
+            g.setRows(c.rows);  // rows of no file
             g.fixedRows = 0;
         });
         h.v().setSelectedRow(ControlId(c.grid), c.selected);
@@ -281,7 +280,6 @@ TEST(GridEdit, SeveralRowsMoveAndGoTogetherBelowTheHeaderRows) {
         EXPECT_EQ(Column(g), c.after);
         EXPECT_EQ(g.selectedRows(), c.selectedAfter);
         EXPECT_EQ(g.fixedRows, 1);
-        EXPECT_EQ(g.sources.size(), g.rows.size());
     }
 }
 

@@ -61,7 +61,7 @@ struct InstallHarness : test::Harness {
             return r.reason();
         }
     }
-    std::vector<std::vector<std::string>> rows(ControlId grid) { return v().grid(grid).rows; }
+    std::vector<std::vector<std::string>> rows(ControlId grid) { return v().grid(grid).cellRows(); }
 };
 
 std::vector<ArchiveItem> Join(std::vector<std::vector<ArchiveItem>> parts) {

@@ -8,6 +8,7 @@
 
 #include "app/controls/app.h"
 #include "app/controls/roster.h"
+#include "app/grid_edit.h"
 #include "app/program.h"
 #include "formats/select_def.h"
 #include "roster/roster_insert.h"
@@ -35,8 +36,8 @@ struct RosterFile : test::Harness {
         p().files().write(p(), ctl::Select);
         std::string saved = test::ReadBytes(file());
         p().files().load(p(), ctl::Select);
-        EXPECT_EQ(v().grid(ctl::RosterGrid).rows, chars.rows) << saved;
-        EXPECT_EQ(v().grid(ctl::StageGrid).rows, stages.rows) << saved;
+        EXPECT_EQ(v().grid(ctl::RosterGrid).cellRows(), chars.cellRows()) << saved;
+        EXPECT_EQ(v().grid(ctl::StageGrid).cellRows(), stages.cellRows()) << saved;
         return saved;
     }
     void select(int row) { v().setSelectedRow(ctl::RosterGrid, row); }
@@ -233,6 +234,73 @@ TEST(RosterSave, ACopyOfTheGridCarriesTheLinesOfItsRows) {
     h.p().fire(ctl::SortChar, Event::Click);
     h.v().editGrid(ctl::RosterGrid, [&before](Grid& g) { g = before; });
     EXPECT_EQ(h.saveAndReload(), kRoster);
+}
+
+// Each row knows whether the player changed it since the load: moves, sorts and deletes carry
+// the marks along, a change to the same text marks nothing, and undo and redo bring the
+// marks back with the rows.
+TEST(RosterSave, RowsAreMarkedByTheirOwnChangesOnly) {
+    auto marked = [](const Grid& g) {
+        std::vector<std::string> out;
+        for (int r = 0; r < g.rowCount(); ++r)
+            if (g.changed(r)) out.push_back(g.cell(roster::ColPath, r));
+        return out;
+    };
+    using Paths = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(RosterFile&)> edit;
+        Paths marked;
+    } cases[] = {
+        {"a delete", [](RosterFile& h) { h.p().fire(ctl::DelChar, Event::Click); }, {}},
+        {"a move", [](RosterFile& h) { h.p().fire(ctl::CharDown, Event::Click); }, {}},
+        {"a sort", [](RosterFile& h) { h.p().fire(ctl::SortChar, Event::Click); }, {}},
+        {"an insert",
+         [](RosterFile& h) {
+             h.select(1);
+             h.p().fire(ctl::AddRandom, Event::Click);
+         },
+         {"RandomSelect"}},
+        {"a modified row",
+         [](RosterFile& h) {
+             h.select(1);
+             roster::SetSelectedCells(h.v(), ctl::RosterGrid, {"Bee", "", "", "b", "", ""});
+         },
+         {"b"}},
+        {"the same cells set again",
+         [](RosterFile& h) {
+             h.select(1);
+             roster::SetSelectedCells(h.v(), ctl::RosterGrid,
+                                      roster::SelectedCells(h.v(), ctl::RosterGrid));
+             SetCells(h.v(), ctl::RosterGrid, {0}, {{roster::ColPath, "a"}});
+         },
+         {}},
+        {"several rows set, then sorted",
+         [](RosterFile& h) {
+             SetCells(h.v(), ctl::RosterGrid, {0, 2}, {{roster::ColOrder, "3"}});
+             h.p().fire(ctl::SortChar, Event::Click);
+         },
+         {"c", "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RosterFile h(kRoster);
+        const Grid loaded = h.v().grid(ctl::RosterGrid);
+        EXPECT_EQ(marked(loaded), Paths{});
+        const size_t steps = h.p().history().stepCount();
+        h.p().history().begin();  // one step, as a player's action is
+        c.edit(h);
+        h.p().history().end();
+        const Grid edited = h.v().grid(ctl::RosterGrid);
+        EXPECT_EQ(marked(edited), c.marked);
+        const size_t made = h.p().history().stepCount() - steps;
+        for (size_t k = 0; k < made; ++k) ASSERT_TRUE(h.p().fire(ctl::UndoButton, Event::Click));
+        EXPECT_EQ(h.v().grid(ctl::RosterGrid).cellRows(), loaded.cellRows());
+        EXPECT_EQ(marked(h.v().grid(ctl::RosterGrid)), Paths{});
+        for (size_t k = 0; k < made; ++k) ASSERT_TRUE(h.p().fire(ctl::RedoButton, Event::Click));
+        EXPECT_EQ(h.v().grid(ctl::RosterGrid).cellRows(), edited.cellRows());
+        EXPECT_EQ(marked(h.v().grid(ctl::RosterGrid)), c.marked);
+    }
 }
 
 // The real installations: one addition is one line, a moved row takes its comments along.

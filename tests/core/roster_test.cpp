@@ -22,15 +22,15 @@ using Rows = std::vector<std::vector<std::string>>;
 Grid MakeGrid(int cols, const Rows& rows, int selected) {
     Grid g;
     g.cols = cols;
-    g.rows = rows;
-    for (auto& r : g.rows) r.resize(static_cast<size_t>(cols));
+    g.setRows(rows);
+    g.fitColumns();
     g.selected = selected;
     return g;
 }
 
 std::vector<std::string> Paths(const Grid& g) {
     std::vector<std::string> out;
-    for (const auto& r : g.rows) out.push_back(r[roster::ColPath]);
+    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(roster::ColPath, r));
     return out;
 }
 
@@ -76,14 +76,14 @@ TEST(RosterInsert, FitsCellsToTheGridAndBatchesKeepTheRule) {
     EXPECT_EQ(redraws, 1);
     const Grid& g = v.grid(ControlId("G"));
     ASSERT_EQ(g.rowCount(), 3);
-    EXPECT_EQ(g.rows[0], (std::vector<std::string>{"three", "3"}));
-    EXPECT_EQ(g.rows[1], (std::vector<std::string>{"two", ""}));
-    EXPECT_EQ(g.rows[2], (std::vector<std::string>{"one", "ONE.DEF"}));
+    EXPECT_EQ(g.rowCells(0), (std::vector<std::string>{"three", "3"}));
+    EXPECT_EQ(g.rowCells(1), (std::vector<std::string>{"two", ""}));
+    EXPECT_EQ(g.rowCells(2), (std::vector<std::string>{"one", "ONE.DEF"}));
 
     v.setSelectedRow(ControlId("G"), 1);
     EXPECT_EQ(roster::SelectedCells(v, ControlId("G")), (std::vector<std::string>{"two", ""}));
     roster::SetSelectedCells(v, ControlId("G"), {"deux", "2.DEF"});
-    EXPECT_EQ(v.grid(ControlId("G")).rows[1], (std::vector<std::string>{"deux", "2.DEF"}));
+    EXPECT_EQ(v.grid(ControlId("G")).rowCells(1), (std::vector<std::string>{"deux", "2.DEF"}));
 }
 
 using Cells = std::vector<std::string>;
@@ -218,7 +218,7 @@ TEST(SelectFile, DemoInstallationIsInTheWritersForm) {
     const Grid& g = h.v().grid(ctl::RosterGrid);
     ASSERT_EQ(g.rowCount(), 3);
     EXPECT_EQ(g.fixedRows, 0);
-    EXPECT_EQ(g.rows[1], (Cells{"Zeta", "stages\\dojo.def", "", "zeta\\zeta.def", "", ""}));
+    EXPECT_EQ(g.rowCells(1), (Cells{"Zeta", "stages\\dojo.def", "", "zeta\\zeta.def", "", ""}));
     EXPECT_EQ(h.v().grid(ctl::StageGrid).rowCount(), 2);
     h.p().files().write(h.p(), ctl::Select);
     EXPECT_EQ(test::ReadBytes(h.engine() / "data" / "select.def"), demo);
@@ -268,7 +268,7 @@ TEST(SelectFile, AnyBytesLoadAndAMissingFileChangesNothing) {
     const Grid before = h.v().grid(ctl::RosterGrid);
     std::filesystem::remove(h.selectFile());
     h.p().files().load(h.p(), ctl::Select);
-    EXPECT_EQ(h.v().grid(ctl::RosterGrid).rows, before.rows);
+    EXPECT_EQ(h.v().grid(ctl::RosterGrid).cellRows(), before.cellRows());
     h.p().files().write(h.p(), ctl::Select);
     EXPECT_FALSE(std::filesystem::exists(h.selectFile()));
 }
@@ -329,7 +329,7 @@ TEST(RosterEditing, ButtonsActOnTheSelectedRow) {
         Program p(platform);
         ComposeProgram(p);
         p.values().editGrid(ctl::RosterGrid, [&](Grid& g) {
-            g.rows = c.rows;
+            g.setRows(c.rows);
             g.fixedRows = 0;
             g.selected = c.selected;
         });
@@ -345,14 +345,14 @@ TEST(RosterEditing, DeletingTheOnlyRowLeavesTheEmptyRosterForTheNextInsertion) {
     Program p(platform);
     ComposeProgram(p);
     p.values().editGrid(ctl::RosterGrid, [](Grid& g) {
-        g.rows = RosterOf({"kfm"});
-        g.rows[0][roster::ColStage] = "stages\\kfm.def";
+        g.setRows(RosterOf({"kfm"}));
+        g.setCell(roster::ColStage, 0, "stages\\kfm.def");
         g.fixedRows = 0;
     });
     p.fire(ctl::DelChar, Event::Click);
     EXPECT_TRUE(p.values().grid(ctl::RosterGrid).isEmptyList());
     p.fire(ctl::AddRandom, Event::Click);
-    EXPECT_EQ(p.values().grid(ctl::RosterGrid).rows, (Rows{roster::RandomSlot()}));
+    EXPECT_EQ(p.values().grid(ctl::RosterGrid).cellRows(), (Rows{roster::RandomSlot()}));
 }
 
 TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
@@ -370,7 +370,7 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
         {"kim", "", "", "kim", "", ""},
     };
     p.values().editGrid(ctl::RosterGrid, [&](Grid& g) {
-        g.rows = rows;
+        g.setRows(rows);
         g.fixedRows = 0;
         g.selected = 2;
     });
@@ -381,15 +381,17 @@ TEST(RosterEditing, SortOrdersByNameIgnoringCaseAndTrims) {
     const Grid& g = p.values().grid(ctl::RosterGrid);
     EXPECT_EQ(Paths(g), (std::vector<std::string>{"nameless", "pipe", "ESPACO", "kim", "kfm",
                                                   "RandomSelect", "ryo", "zeta"}));
-    EXPECT_EQ(g.rows[4], (Cells{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}));
-    EXPECT_EQ(g.rows[1], (Cells{"a|b", "s|t", "", "pipe", "", ""}));
+    EXPECT_EQ(g.rowCells(4), (Cells{"Kung Fu Man", "stages\\kfm.def", "1", "kfm", "", ""}));
+    EXPECT_EQ(g.rowCells(1), (Cells{"a|b", "s|t", "", "pipe", "", ""}));
     EXPECT_EQ(g.selected, 2);
     ASSERT_EQ(p.values().lines(ctl::SortedKeys).size(), rows.size());
     EXPECT_EQ(p.values().lines(ctl::SortedKeys)[4],
               "Kung Fu Man    |   stages\\kfm.def   |  1  |  kfm  |    |  ");
 
     // One row: nothing to sort, not even trimming.
-    p.values().editGrid(ctl::RosterGrid, [](Grid& g) { g.rows = {{" x ", "", "", "x", "", ""}}; });
+    p.values().editGrid(ctl::RosterGrid, [](Grid& g) {
+        g.setRows({{" x ", "", "", "x", "", ""}});
+    });
     p.fire(ctl::SortChar, Event::Click);
     EXPECT_EQ(p.values().cell(ctl::RosterGrid, roster::ColName, 0), " x ");
 }

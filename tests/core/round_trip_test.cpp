@@ -50,8 +50,8 @@ std::map<std::string, std::string> Values(Program& p) {
         std::ostringstream o;
         o << c.text << '|' << c.index << '|' << c.checked << '|';
         for (const auto& l : c.lines) o << l << '\n';
-        for (const auto& r : c.grid.rows)
-            for (const auto& cell : r) o << cell << '\t';
+        for (int r = 0; r < c.grid.rowCount(); ++r)
+            for (const auto& cell : c.grid.rowCells(r)) o << cell << '\t';
         out[name] = o.str();
     }
     return out;

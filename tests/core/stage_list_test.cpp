@@ -20,7 +20,7 @@ using Row = std::vector<std::string>;
 
 struct StageHarness : test::Harness {
     std::string file(const std::string& rel) { return ProgramPath((engine() / rel).string()); }
-    std::vector<Row> rows() { return v().grid(ctl::StageGrid).rows; }
+    std::vector<Row> rows() { return v().grid(ctl::StageGrid).cellRows(); }
     // The repair dialog's answers, one per showing: true presses "Atualizar".
     void repairAnswers(std::vector<bool> answers) {
         platform.modalScripts["TfDlgErroStage"] = [answers, n = size_t(0)](Program& p) mutable {
@@ -165,7 +165,7 @@ TEST(StageList, DeleteMoveAndSort) {
     for (const ListCase& c : cases) {
         StageHarness h;
         h.v().editGrid(ctl::StageGrid, [&](Grid& g) {
-            g.rows = c.rows;
+            g.setRows(c.rows);
             g.selected = c.selected;
         });
         ASSERT_TRUE(h.p().fire(ControlId(c.button), Event::Click)) << c.what;
@@ -175,7 +175,7 @@ TEST(StageList, DeleteMoveAndSort) {
 
     // After deleting the only stage, the next addition fills the blank row.
     StageHarness h;
-    h.v().editGrid(ctl::StageGrid, [](Grid& g) { g.rows = {{"A", "A.DEF"}}; });
+    h.v().editGrid(ctl::StageGrid, [](Grid& g) { g.setRows({{"A", "A.DEF"}}); });
     h.p().fire(ctl::DelStage, Event::Click);
     h.platform.fileAnswers = {h.file("stages/kfm.def")};
     h.p().fire(ctl::AddStage, Event::Click);

@@ -677,7 +677,7 @@ TEST(Startup, ThePagesAreShownAsEachFileIsRead) {
     std::vector<Seen> seen;
     h.platform.onPagesSoFar = [&] {
         seen.push_back({!h.v().text(ctl::EditOptLife).empty(),
-                        h.v().grid(ctl::RosterGrid).document != nullptr});
+                        h.v().grid(ctl::RosterGrid).document() != nullptr});
     };
     h.p().fire(ctl::MainWindow, Event::Show);
     // mugen.cfg first, select.def (which the motif names) last.

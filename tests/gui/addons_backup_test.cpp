@@ -110,7 +110,7 @@ class AddonsBackupTest : public QObject {
     void doubleClickOnAnUnselectedAddonPlaysIt() {
         h->showTab(ctl::Addons, 10);
         h->program().values().editGrid(ctl::AddonGrid, [](Grid& g) {
-            g.rows = {{"A\\SYSTEM.DEF"}, {"B\\SYSTEM.DEF"}};
+            g.setRows({{"A\\SYSTEM.DEF"}, {"B\\SYSTEM.DEF"}});
             g.selected = 0;
         });
         auto* list = h->find<QTableView>(ctl::AddonGrid);
