@@ -52,7 +52,8 @@ constexpr std::pair<int, CharField> kCharColumns[] = {{ColPath, CharField::Entry
                                                       {ColName, CharField::Name}};
 
 // Puts the list's rows in the grid's order: rows gone are deleted, rows the grid added are
-// inserted where they stand, and only the changed fields of the others are set.
+// inserted where they stand, and of the rows changed since the load only the changed fields
+// are set.
 void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSource& loaded) {
     const bool chars = list == SelectList::Characters;
     const bool fromHere = g.document().get() == &loaded;
@@ -81,6 +82,12 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
 
     size_t placed = 0;
     for (size_t k = 0; k < rowCount; ++k) {
+        // A row nobody changed since the load still says what its line says: it is written
+        // from the line's bytes, and its cells are not even looked at.
+        if (ids[k] != UINT32_MAX && !g.changed(static_cast<int>(k))) {
+            ++placed;
+            continue;
+        }
         const Row& row = g.rowCells(static_cast<int>(k));
         if (ids[k] == UINT32_MAX) {
             if (AllBlank(row)) continue;  // the empty list's blank row

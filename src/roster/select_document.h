@@ -6,8 +6,9 @@
 // (RowSource::line), so every grid operation (move, delete, insert, sort, several rows at
 // once) keeps the link. A save compares the grids with the loaded document: rows gone are
 // deleted, the rest put in the grid's order, rows without a source inserted where they
-// stand, and of each kept row only the fields whose cells changed are set. A save without
-// changes gives the file's bytes back.
+// stand, and of each kept row the player changed (Grid::changed) only the fields whose cells
+// changed are set; a row nobody changed is left as its line stands. A save without changes
+// gives the file's bytes back.
 #include <array>
 #include <string>
 #include <vector>
