@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -37,13 +38,31 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// Appends to a string given room beforehand: a view into the string's own earlier text stays
+// valid while the rest is written, so a line can be rewritten from its old text in place.
+class Appender {
+  public:
+    explicit Appender(std::string& s) : s_(s) {}
+    void put(std::string_view v) {
+        if (s_.size() + v.size() > s_.capacity())
+            throw std::logic_error("select.def: a rewritten line outgrew its room");
+        s_.append(v);
+    }
+    void put(char c) { put(std::string_view(&c, 1)); }
+    size_t size() const { return s_.size(); }
+    std::string_view since(size_t from) const { return std::string_view(s_).substr(from); }
+    void cut(size_t at) { s_.resize(at); }
+
+  private:
+    std::string& s_;
+};
+
 // `s` with the text between its leading and trailing blanks replaced by `with`.
-std::string ReplaceTrimmed(std::string_view s, std::string_view with) {
+void PutReplaced(Appender& out, std::string_view s, std::string_view with) {
     auto [b, e] = Core(s);
-    std::string out(s.substr(0, b));
-    out += with;
-    out += s.substr(e);
-    return out;
+    out.put(s.substr(0, b));
+    out.put(with);
+    out.put(s.substr(e));
 }
 
 bool SameUpper(std::string_view a, std::string_view b) {
@@ -69,11 +88,13 @@ bool SamePath(std::string_view a, std::string_view b, bool anyCase) {
 }
 
 std::optional<double> Number(std::string_view s) {
-    if (s.empty() || s.size() > 64) return std::nullopt;
-    std::string text(s);
+    char text[65];
+    if (s.empty() || s.size() >= sizeof text) return std::nullopt;
+    std::memcpy(text, s.data(), s.size());
+    text[s.size()] = '\0';
     char* end = nullptr;
-    double d = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(d)) return std::nullopt;
+    double d = std::strtod(text, &end);
+    if (end != text + s.size() || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
@@ -84,50 +105,27 @@ bool SameCount(std::string_view a, std::string_view b) {
     return x && y && *x == *y;
 }
 
-std::vector<std::string> Split(std::string_view s, char sep) {
-    std::vector<std::string> out;
-    for (;;) {
-        size_t at = s.find(sep);
-        out.emplace_back(s.substr(0, at));
-        if (at == std::string_view::npos) return out;
-        s.remove_prefix(at + 1);
+// The comma-separated fields of a text, walked in order as views into it.
+class Fields {
+  public:
+    explicit Fields(std::string_view s) : s_(s), end_(s.find(',')) {}
+    std::string_view field() const { return s_.substr(begin_, std::min(end_, s_.size()) - begin_); }
+    size_t begin() const { return begin_; }  // where the field starts in the text
+    bool last() const { return end_ == std::string_view::npos; }
+    void next() {
+        begin_ = end_ + 1;
+        end_ = s_.find(',', begin_);
     }
-}
 
-std::string Join(const std::vector<std::string>& fields, char sep) {
-    std::string out;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += sep;
-        out += fields[i];
-    }
-    return out;
-}
+  private:
+    std::string_view s_;
+    size_t begin_ = 0, end_;
+};
 
-// Adds a field before `at`; one added at the end takes over the trailing blanks of the
-// field before it, so "kfm ;K" becomes "kfm,x ;K".
-void InsertField(std::vector<std::string>& fields, size_t at, std::string text) {
-    if (at < fields.size()) {
-        fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
-        return;
-    }
-    std::string& last = fields.back();
-    size_t end = last.size();
-    while (end > 0 && Blank(last[end - 1])) --end;
-    text += last.substr(end);
-    last.resize(end);
-    fields.push_back(std::move(text));
-}
-
-// The index of the last field naming `key` (the one a reader keeps), or 0 for none.
-size_t LastKeyField(const std::vector<std::string>& fields, std::string_view key) {
-    size_t found = 0;
-    for (size_t i = 1; i < fields.size(); ++i) {
-        size_t eq = fields[i].find('=');
-        if (eq != std::string::npos &&
-            SameUpper(Trimmed(std::string_view(fields[i]).substr(0, eq)), key))
-            found = i;
-    }
-    return found;
+// Whether a field of a [Characters] line (after the first) sets `key`.
+bool NamesKey(std::string_view field, std::string_view key) {
+    size_t eq = field.find('=');
+    return eq != std::string_view::npos && SameUpper(Trimmed(field.substr(0, eq)), key);
 }
 
 std::string_view KeyOf(CharField f) {
@@ -143,99 +141,168 @@ std::string_view KeyOf(CharField f) {
     }
 }
 
-std::string Spelt(std::string_view upperKey, bool lower) {
-    std::string out(upperKey);
-    if (lower)
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
+std::string_view Spelt(CharField f, bool lower) {
+    switch (f) {
+        case CharField::Order:
+            return lower ? "order" : "ORDER";
+        case CharField::Music:
+            return lower ? "music" : "MUSIC";
+        case CharField::IncludeStage:
+            return lower ? "includestage" : "INCLUDESTAGE";
+        default:
+            return "";
+    }
 }
 
-// A [Characters] line with one field set to `value` (file bytes); the rest of the line
+// The most a [Characters] or [ExtraStages] line grows by when one field is set: a separator
+// or two, a key and its "=", the name's ";".
+constexpr size_t kFieldRoom = 32;
+
+// Writes a [Characters] line with one field set to `value` (file bytes); the rest of the line
 // (spacing, unknown keys, text no field reads) stays.
-std::string PatchCharacter(std::string_view line, CharField field, std::string_view value,
-                           bool lowerKeys) {
+void PatchCharacter(Appender& out, std::string_view line, CharField field, std::string_view value,
+                    bool lowerKeys) {
+    const size_t from = out.size();
     auto [b, e] = Core(line);
     std::string_view core = line.substr(b, e - b);
     size_t semi = core.find(';');
-    std::string out(line.substr(0, b));
+    out.put(line.substr(0, b));
     if (field == CharField::Name) {
-        out += core.substr(0, semi);
-        if (semi != std::string_view::npos)
-            out += ';' + ReplaceTrimmed(core.substr(semi + 1), value);
-        else if (!value.empty())
-            out += ';' + std::string(value);
-        out += line.substr(e);
-        return out;
+        out.put(core.substr(0, semi));
+        if (semi != std::string_view::npos) {
+            out.put(';');
+            PutReplaced(out, core.substr(semi + 1), value);
+        } else if (!value.empty()) {
+            out.put(';');
+            out.put(value);
+        }
+        out.put(line.substr(e));
+        return;
     }
-    std::vector<std::string> fields = Split(core.substr(0, semi), ',');
+    const std::string_view list = core.substr(0, semi);
+    const size_t firstComma = list.find(',');
+    const std::string_view first = list.substr(0, firstComma);
     if (field == CharField::Entry) {
-        fields[0] = ReplaceTrimmed(fields[0], value);
+        PutReplaced(out, first, value);
+        out.put(list.substr(first.size()));
     } else if (field == CharField::Stage) {
-        bool hasStage = fields.size() > 1 && fields[1].find('=') == std::string::npos;
+        Fields f(list);
+        std::string_view stage;
+        bool hasStage = false, onlyStage = false;
+        if (!f.last()) {
+            f.next();
+            stage = f.field();
+            hasStage = stage.find('=') == std::string_view::npos;
+            onlyStage = f.last();
+        }
         if (!hasStage) {
-            if (!value.empty()) InsertField(fields, 1, std::string(value));
-        } else if (value.empty() && fields.size() == 2) {
+            if (value.empty()) {
+                out.put(list);
+            } else if (firstComma != std::string_view::npos) {
+                out.put(list.substr(0, firstComma + 1));
+                out.put(value);
+                out.put(',');
+                out.put(list.substr(firstComma + 1));
+            } else {
+                // A field added at the end takes over the trailing blanks of the one before
+                // it, so "kfm ;K" becomes "kfm,x ;K".
+                size_t end = list.size();
+                while (end > 0 && Blank(list[end - 1])) --end;
+                out.put(list.substr(0, end));
+                out.put(',');
+                out.put(value);
+                out.put(list.substr(end));
+            }
+        } else if (value.empty() && onlyStage) {
             // The trailing blanks of the stage field stay before the name.
-            auto [sb, se] = Core(fields[1]);
-            std::string rest = fields[1].substr(se);
-            fields.pop_back();
-            fields.back() += rest;
+            out.put(first);
+            out.put(stage.substr(Core(stage).second));
         } else {
-            fields[1] = ReplaceTrimmed(fields[1], value);
+            out.put(list.substr(0, firstComma + 1));
+            PutReplaced(out, stage, value);
+            out.put(list.substr(firstComma + 1 + stage.size()));
         }
     } else {
-        std::string_view key = KeyOf(field);
-        size_t at = LastKeyField(fields, key);
+        const std::string_view key = KeyOf(field);
+        // The last field naming the key is the one a reader keeps.
+        size_t count = 1, keyed = 0, lastKey = 0, lastKeyBegin = 0, lastBegin = 0;
+        for (Fields f(list); !f.last();) {
+            f.next();
+            lastBegin = f.begin();
+            if (NamesKey(f.field(), key)) {
+                ++keyed;
+                lastKey = count;
+                lastKeyBegin = f.begin();
+            }
+            ++count;
+        }
         if (value.empty()) {
             // Every field naming the key goes, or an earlier one would be read instead. A
             // field right after the entry leaves an empty stage field when more follow, so
             // the next field is not read as the stage.
-            for (size_t i = at; i > 0; i = LastKeyField(fields, key)) {
-                if (i == 1 && fields.size() > 2)
-                    fields[1].clear();
-                else
-                    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i));
+            Fields f(list);
+            out.put(f.field());
+            for (size_t i = 1; !f.last(); ++i) {
+                f.next();
+                if (!NamesKey(f.field(), key)) {
+                    out.put(',');
+                    out.put(f.field());
+                } else if (i == 1 && count - (keyed - 1) > 2) {
+                    out.put(',');
+                }
             }
-        } else if (at) {
-            size_t eq = fields[at].find('=');
-            fields[at] =
-                fields[at].substr(0, eq + 1) + ReplaceTrimmed(fields[at].substr(eq + 1), value);
+        } else if (lastKey) {
+            std::string_view at = list.substr(lastKeyBegin);
+            at = at.substr(0, at.find(','));
+            size_t eq = at.find('=');
+            out.put(list.substr(0, lastKeyBegin + eq + 1));
+            PutReplaced(out, at.substr(eq + 1), value);
+            out.put(list.substr(lastKeyBegin + at.size()));
         } else {
-            // An order after the entry alone goes after an empty stage field, as the engine's
-            // own form writes it.
-            if (fields.size() == 1 && field == CharField::Order) InsertField(fields, 1, "");
-            InsertField(fields, fields.size(), Spelt(key, lowerKeys) + "=" + std::string(value));
+            // A field added at the end takes over the trailing blanks of the last one; an
+            // order after the entry alone goes after an empty stage field, as the engine's own
+            // form writes it.
+            size_t end = list.size();
+            while (end > lastBegin && Blank(list[end - 1])) --end;
+            out.put(list.substr(0, end));
+            if (count == 1 && field == CharField::Order) out.put(',');
+            out.put(',');
+            out.put(Spelt(field, lowerKeys));
+            out.put('=');
+            out.put(value);
+            out.put(list.substr(end));
         }
     }
-    out += Join(fields, ',');
-    if (semi != std::string_view::npos) out += core.substr(semi);
-    out += line.substr(e);
+    if (semi != std::string_view::npos) out.put(core.substr(semi));
+    out.put(line.substr(e));
     // With nothing before it the name would turn the row into a comment: it goes.
-    if (std::string_view t = Trimmed(out); !t.empty() && t[0] == ';') out.resize(out.find(';'));
-    return out;
+    if (std::string_view t = Trimmed(out.since(from)); !t.empty() && t[0] == ';')
+        out.cut(from + out.since(from).find(';'));
 }
 
-std::string PatchStage(std::string_view line, StageField field, std::string_view value) {
+// Writes a [ExtraStages] line with one field set to `value`.
+void PatchStage(Appender& out, std::string_view line, StageField field, std::string_view value) {
     auto [b, e] = Core(line);
     std::string_view core = line.substr(b, e - b);
     size_t semi = core.find(';');
-    std::string out(line.substr(0, b));
+    out.put(line.substr(0, b));
     if (field == StageField::Path) {
-        out += ReplaceTrimmed(core.substr(0, semi), value);
-        if (semi != std::string_view::npos)
-            out += core.substr(semi);
-        else if (!core.empty())
-            out += ';' + std::string(core);  // without a ";" the whole line was the name too
+        PutReplaced(out, core.substr(0, semi), value);
+        if (semi != std::string_view::npos) {
+            out.put(core.substr(semi));
+        } else if (!core.empty()) {
+            out.put(';');  // without a ";" the whole line was the name too
+            out.put(core);
+        }
     } else {
-        out += core.substr(0, semi);
+        out.put(core.substr(0, semi));
+        out.put(';');
         if (semi != std::string_view::npos)
-            out += ';' + ReplaceTrimmed(core.substr(semi + 1), value);
+            PutReplaced(out, core.substr(semi + 1), value);
         else
-            out += ';' + std::string(value);
+            out.put(value);
     }
-    out += line.substr(e);
-    return out;
+    out.put(line.substr(e));
 }
 
 // Where a count line's value ends: at its first ";". The counts are numbers, so a quote
@@ -483,25 +550,39 @@ std::string_view SelectDef::rowText(RowId id) const {
     return text(lines_[lineOf(id)]);
 }
 
-void SelectDef::replaceText(size_t line, std::string text) {
+template <class Write>
+void SelectDef::rewriteLine(size_t line, size_t room, Write&& write) {
+    const std::string_view oldEnd = end(lines_[line]);
+    room += oldEnd.size();
+    if (made_.size() + room >= UINT32_MAX)
+        throw std::length_error("select.def: edited text too large");
+    // With the room taken first, the line's old text (in made_ when an edit made it) stays
+    // where it is while the new text is written after it.
+    made_.reserve(made_.size() + room);
     Line& l = lines_[line];
-    store(l, text, end(l));
+    Appender out(made_);
+    const size_t begin = made_.size();
+    write(out, text(l));
+    const size_t textEnd = made_.size();
+    out.put(end(l));
+    l.begin = static_cast<uint32_t>(begin);
+    l.textEnd = static_cast<uint32_t>(textEnd);
+    l.end = static_cast<uint32_t>(made_.size());
+    l.made = true;
     ++edits_;
 }
 
 void SelectDef::store(Line& l, std::string_view text, std::string_view end) {
-    // Both may be views into made_ itself: they are copied before it grows.
-    std::string piece;
-    piece.reserve(text.size() + end.size());
-    piece += text;
-    piece += end;
-    if (made_.size() + piece.size() >= UINT32_MAX)
+    // Neither is a view into made_: a new line's text is built by its caller, its end is the
+    // file's.
+    if (made_.size() + text.size() + end.size() >= UINT32_MAX)
         throw std::length_error("select.def: edited text too large");
     l.begin = static_cast<uint32_t>(made_.size());
-    l.textEnd = static_cast<uint32_t>(made_.size() + text.size());
-    l.end = static_cast<uint32_t>(made_.size() + piece.size());
+    made_ += text;
+    l.textEnd = static_cast<uint32_t>(made_.size());
+    made_ += end;
+    l.end = static_cast<uint32_t>(made_.size());
     l.made = true;
-    made_ += piece;
 }
 
 SelectDef::Line SelectDef::madeLine(std::string_view text, Kind kind, Section section, RowId row) {
@@ -616,7 +697,11 @@ RowId SelectDef::insert(size_t at, const NewCharacter& row) {
     else if (!order.empty())
         line += ',';
     auto key = [&](CharField f, const std::string& value) {
-        if (!value.empty()) line += "," + Spelt(KeyOf(f), lowerKeys_) + "=" + value;
+        if (value.empty()) return;
+        line += ',';
+        line += Spelt(f, lowerKeys_);
+        line += '=';
+        line += value;
     };
     key(CharField::Order, order);
     key(CharField::Music, music);
@@ -660,7 +745,10 @@ bool SelectDef::set(RowId id, CharField field, std::string_view utf8) {
             break;
     }
     if (same) return false;
-    replaceText(line, PatchCharacter(now, field, want, lowerKeys_));
+    rewriteLine(line, now.size() + want.size() + kFieldRoom,
+                [&](Appender& out, std::string_view t) {
+                    PatchCharacter(out, t, field, want, lowerKeys_);
+                });
     return true;
 }
 
@@ -672,7 +760,8 @@ bool SelectDef::set(RowId id, StageField field, std::string_view utf8) {
     const std::string_view want = Trimmed(value);
     bool same = field == StageField::Path ? SamePath(f.path, want, true) : Trimmed(f.name) == want;
     if (same) return false;
-    replaceText(line, PatchStage(now, field, want));
+    rewriteLine(line, now.size() + want.size() + kFieldRoom,
+                [&](Appender& out, std::string_view t) { PatchStage(out, t, field, want); });
     return true;
 }
 
@@ -719,9 +808,11 @@ bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bo
             std::string_view t = Trimmed(text(lines_[other]));
             lower = !t.empty() && t[0] >= 'a' && t[0] <= 'z';
         }
-        std::string key =
-            Spelt(mode == MatchMode::Arcade ? "ARCADE.MAXMATCHES" : "TEAM.MAXMATCHES", lower);
-        std::string newLine = key + "=" + std::string(index, ',') + std::string(want);
+        std::string newLine(mode == MatchMode::Arcade ? (lower ? "arcade" : "ARCADE")
+                                                      : (lower ? "team" : "TEAM"));
+        newLine += lower ? ".maxmatches=" : ".MAXMATCHES=";
+        newLine.append(index, ',');
+        newLine += want;
         auto made = [&](std::string_view t, Kind kind) {
             return madeLine(t, kind, Section::Options);
         };
@@ -745,30 +836,42 @@ bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bo
     const size_t vend = ValueEnd(t, eq + 1);
     const std::string_view region = t.substr(eq + 1, vend - eq - 1);
     auto [cb, ce] = Core(region);
-    if (cb == ce) cb = ce = region.size();
-    std::vector<std::string> fields = Split(region.substr(cb, ce - cb), ',');
-    if (index >= fields.size()) {
-        if (want.empty()) return false;
-        while (fields.size() < index) fields.emplace_back();
-        fields.emplace_back(want);
-    } else if (toEnd) {
-        std::vector<std::string> rest(fields.begin() + static_cast<std::ptrdiff_t>(index),
-                                      fields.end());
-        std::string joined = Join(rest, ',');
-        if (Trimmed(joined) == want || (rest.size() == 1 && SameCount(Trimmed(joined), want)))
-            return false;
-        fields.resize(index + 1);
-        fields[index] = ReplaceTrimmed(joined, want);
-    } else {
-        if (SameCount(Trimmed(fields[index]), want)) return false;
-        fields[index] = ReplaceTrimmed(fields[index], want);
+    const std::string_view list = region.substr(cb, ce - cb);
+    // The field at `index`, where the list has one.
+    size_t count = 1, begin = 0, end = list.size();
+    for (Fields f(list);; f.next(), ++count) {
+        if (count == index + 1) {
+            begin = f.begin();
+            end = begin + f.field().size();
+        }
+        if (f.last()) break;
     }
-    std::string out(t.substr(0, eq + 1));
-    out += region.substr(0, cb);
-    out += Join(fields, ',');
-    out += region.substr(ce);
-    out += t.substr(vend);
-    replaceText(line, std::move(out));
+    const size_t listAt = eq + 1 + cb;  // where the list starts in the line
+    if (index >= count) {
+        if (want.empty()) return false;
+        const size_t commas = index - count + 1;
+        rewriteLine(line, t.size() + commas + want.size(),
+                    [&](Appender& out, std::string_view now) {
+                        out.put(now.substr(0, listAt + list.size()));
+                        for (size_t k = 0; k < commas; ++k) out.put(',');
+                        out.put(want);
+                        out.put(now.substr(listAt + list.size()));
+                    });
+        return true;
+    }
+    if (toEnd) {
+        const std::string_view rest = list.substr(begin);
+        if (Trimmed(rest) == want || (count == index + 1 && SameCount(Trimmed(rest), want)))
+            return false;
+        end = list.size();
+    } else if (SameCount(Trimmed(list.substr(begin, end - begin)), want)) {
+        return false;
+    }
+    rewriteLine(line, t.size() + want.size(), [&](Appender& out, std::string_view now) {
+        out.put(now.substr(0, listAt + begin));
+        PutReplaced(out, now.substr(listAt + begin, end - begin), want);
+        out.put(now.substr(listAt + end));
+    });
     return true;
 }
 

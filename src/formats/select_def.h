@@ -148,8 +148,11 @@ class SelectDef {
     std::string_view text(const Line& l) const;
     std::string_view end(const Line& l) const;
     std::string_view newLineEnd() const;
-    void replaceText(size_t line, std::string text);
-    // Puts a line's text and end in made_.
+    // Gives a line the text `write(Appender&, old text)` writes, in made_; `room` is the most
+    // it writes.
+    template <class Write>
+    void rewriteLine(size_t line, size_t room, Write&& write);
+    // Puts a new line's text and end in made_.
     void store(Line& l, std::string_view text, std::string_view end);
     // A new line of a section, with the file's line end.
     Line madeLine(std::string_view text, Kind kind, Section section, RowId row = kNoRow);
