@@ -9,20 +9,27 @@
 
 namespace quarlen {
 
-namespace {
-const std::string kEmpty;
+std::string Grid::cell(int col, int row) const {
+    if (row < 0 || row >= rowCount() || col < 0) return {};
+    const Row& r = at(row);
+    if (r.read) return col < cols ? document_->cell(r.source, col) : std::string();
+    return col < static_cast<int>(r.cells.size()) ? r.cells[static_cast<size_t>(col)]
+                                                  : std::string();
 }
 
-const std::string& Grid::cell(int col, int row) const {
-    if (row < 0 || row >= rowCount() || col < 0) return kEmpty;
-    const Cells& r = at(row).cells;
-    return col < static_cast<int>(r.size()) ? r[static_cast<size_t>(col)] : kEmpty;
+Grid::Cells Grid::rowCells(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    const Row& r = at(row);
+    return r.read ? document_->cells(r.source, cols) : r.cells;
 }
 
-const Grid::Cells& Grid::rowCells(int row) const {
-    static const Cells none;
-    if (row < 0 || row >= rowCount()) return none;
-    return at(row).cells;
+Grid::Cells& Grid::own(int row) {
+    Row& r = at(row);
+    if (r.read) {
+        r.cells = document_->cells(r.source, cols);
+        r.read = false;
+    }
+    return r.cells;
 }
 
 std::vector<Grid::Cells> Grid::cellRows() const {
@@ -44,17 +51,18 @@ RowSource Grid::source(int row) const {
 void Grid::setCell(int col, int row, const std::string& text) {
     if (row < 0 || col < 0 || col >= cols) return;
     if (row >= rowCount()) setRowCount(row + 1);
-    if (cell(col, row) == text && col < static_cast<int>(at(row).cells.size())) return;
     Row& r = at(row);
-    if (static_cast<int>(r.cells.size()) < cols) r.cells.resize(static_cast<size_t>(cols));
-    r.cells[static_cast<size_t>(col)] = text;
+    if (cell(col, row) == text && (r.read || col < static_cast<int>(r.cells.size()))) return;
+    Cells& cells = own(row);
+    if (static_cast<int>(cells.size()) < cols) cells.resize(static_cast<size_t>(cols));
+    cells[static_cast<size_t>(col)] = text;
     r.changed = true;
 }
 
 void Grid::setRowCount(int n) {
     if (n < 1) n = 1;
     if (n != rowCount()) picked.clear();
-    rows_.resize(static_cast<size_t>(n), Row{Cells(static_cast<size_t>(cols)), {}, true});
+    rows_.resize(static_cast<size_t>(n), Row{Cells(static_cast<size_t>(cols)), {}, true, false});
     if (fixedRows >= n) fixedRows = n - 1;
     if (selected >= n) selected = n - 1;
     if (selected < fixedRows) selected = fixedRows;
@@ -78,7 +86,7 @@ bool Grid::isEmptyList() const {
 
 void Grid::reset(int rowCount) {
     rows_.assign(static_cast<size_t>(rowCount < 1 ? 1 : rowCount),
-                 Row{Cells(static_cast<size_t>(cols)), {}, true});
+                 Row{Cells(static_cast<size_t>(cols)), {}, true, false});
     fixedRows = 0;
     selected = 0;
     picked.clear();
@@ -90,19 +98,22 @@ void Grid::setRows(std::vector<Cells> rows) {
     picked.clear();
     rows_.clear();
     rows_.reserve(rows.size());
-    for (Cells& c : rows) rows_.push_back(Row{std::move(c), {}, true});
+    for (Cells& c : rows) rows_.push_back(Row{std::move(c), {}, true, false});
 }
 
-void Grid::load(std::shared_ptr<const GridSource> document, std::vector<Cells> rows,
-                std::vector<RowSource> sources) {
+void Grid::load(std::shared_ptr<const GridSource> document, std::vector<RowSource> rows) {
     picked.clear();
     rows_.clear();
-    rows_.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows_.push_back(Row{std::move(rows[i]), i < sources.size() ? sources[i] : RowSource{},
-                            i >= sources.size() || !sources[i].known()});
-    if (rows_.empty()) rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true});
     document_ = std::move(document);
+    rows_.reserve(rows.size());
+    for (const RowSource& s : rows) {
+        // A row without lines to read from (or a grid without a document) is a blank new row.
+        if (document_ && s.known())
+            rows_.push_back(Row{{}, s, false, true});
+        else
+            rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true, false});
+    }
+    if (rows_.empty()) rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true, false});
 }
 
 void Grid::insertRows(int to, std::vector<Cells> cells) {
@@ -110,7 +121,7 @@ void Grid::insertRows(int to, std::vector<Cells> cells) {
     picked.clear();
     std::vector<Row> added;
     added.reserve(cells.size());
-    for (Cells& c : cells) added.push_back(Row{std::move(c), {}, true});
+    for (Cells& c : cells) added.push_back(Row{std::move(c), {}, true, false});
     rows_.insert(rows_.begin() + to, std::make_move_iterator(added.begin()),
                  std::make_move_iterator(added.end()));
 }
@@ -154,15 +165,17 @@ void Grid::permuteRows(int first, const std::vector<size_t>& order) {
 void Grid::replaceRow(int row, Cells cells, bool keepSource) {
     if (row < 0 || row >= rowCount()) return;
     Row& r = at(row);
+    if (keepSource && r.source.known() && rowCells(row) == cells) return;
     if (!keepSource) r.source = RowSource{};
-    if (r.cells == cells && r.source.known()) return;
+    r.read = false;
     r.cells = std::move(cells);
     r.changed = true;
 }
 
 void Grid::fitColumns() {
     for (Row& r : rows_)
-        if (static_cast<int>(r.cells.size()) < cols) r.cells.resize(static_cast<size_t>(cols));
+        if (!r.read && static_cast<int>(r.cells.size()) < cols)
+            r.cells.resize(static_cast<size_t>(cols));
 }
 
 size_t Grid::footprint() const {

@@ -18,9 +18,16 @@
 
 namespace quarlen {
 
-// What a grid's rows were read from, as the loader that read them keeps it.
+struct RowSource;
+
+// What a grid's rows were read from, as the loader that read them keeps it. A row nobody
+// changed since the load holds no cells of its own: the grid asks its source for them each
+// time they are shown or read, from the file's bytes.
 struct GridSource {
     virtual ~GridSource() = default;
+    // The cells of the row read from `row`'s lines, `cols` of them, as the program's text.
+    virtual std::vector<std::string> cells(const RowSource& row, int cols) const = 0;
+    virtual std::string cell(const RowSource& row, int col) const = 0;
 };
 
 enum class Kind { Text, Index, Check, Lines, Grid, Caption, Picture };
@@ -56,7 +63,9 @@ struct RowSource {
 // save can write back the text a row was read from. Each row knows whether it changed since
 // it was read: setting a cell to another text, replacing the row or adding it marks it;
 // moving, sorting or deleting rows moves them with their marks. The rows are reached only
-// through the operations below, so no edit can leave a row unmarked. Copies of the grid
+// through the operations below, so no edit can leave a row unmarked. A row read from the
+// file and not changed since holds no strings: its cells are read from the file's bytes when
+// asked for (`cell`, `rowCells`), and only a changed row keeps its own. Copies of the grid
 // share the file.
 class Grid {
   public:
@@ -71,9 +80,9 @@ class Grid {
     std::vector<int> picked;
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    const std::string& cell(int col, int row) const;
-    // A row's cells as stored (a row set with fewer cells than `cols` has fewer).
-    const Cells& rowCells(int row) const;
+    std::string cell(int col, int row) const;
+    // A row's cells (a row set with fewer cells than `cols` has fewer).
+    Cells rowCells(int row) const;
     // Every row's cells, in order.
     std::vector<Cells> cellRows() const;
     // The row was set, replaced or added since the grid was read from its file.
@@ -89,9 +98,9 @@ class Grid {
     void reset(int rowCount = 1);  // also forgets the file read
     // Every row new (none read from a file); at least one row stays.
     void setRows(std::vector<Cells> rows);
-    // The rows as read from `document`, each with its lines there, none changed.
-    void load(std::shared_ptr<const GridSource> document, std::vector<Cells> rows,
-              std::vector<RowSource> sources);
+    // The rows as read from `document`, each with its lines there, none changed: their
+    // cells are the document's.
+    void load(std::shared_ptr<const GridSource> document, std::vector<RowSource> rows);
 
     // Row operations that carry each row's source and mark along. New rows have no source.
     void insertRows(int at, std::vector<Cells> cells);
@@ -105,18 +114,22 @@ class Grid {
     void replaceRow(int row, Cells cells, bool keepSource);
     // Gives every row at least `cols` cells.
     void fitColumns();
-    // The bytes the rows take (an estimate, for the edit history's budget).
+    // The bytes the rows take (an estimate, for the edit history's budget): a row that shows
+    // the document's cells takes only its place.
     size_t footprint() const;
 
     bool operator==(const Grid&) const = default;
 
   private:
     struct Row {
-        Cells cells;
+        Cells cells;  // none while `read`
         RowSource source;
         bool changed = true;
+        bool read = false;  // the cells are the document's, at `source`
         bool operator==(const Row&) const = default;
     };
+    // The row's cells as its own, read from the document if it has none yet.
+    Cells& own(int row);
     Row& at(int row) { return rows_[static_cast<size_t>(row)]; }
     const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
 
@@ -209,9 +222,7 @@ class FormValues {
     // The same for a change that may find nothing to do: `change` returns false when it left
     // the grid as it was, and then nothing is redrawn and no edit is left behind.
     bool editGridIf(ControlId name, const std::function<bool(Grid&)>& change);
-    const std::string& cell(ControlId name, int col, int row) const {
-        return grid(name).cell(col, row);
-    }
+    std::string cell(ControlId name, int col, int row) const { return grid(name).cell(col, row); }
     void setSelectedRow(ControlId name, int row);
     // Selects several rows at once; `current` is the row the keyboard stands on. Rows out
     // of the grid or among the header rows are left out.

@@ -72,14 +72,14 @@ bool SortRows(Grid& g, std::vector<std::string>* sortedKeys) {
     for (size_t i = 0; i < n; ++i) {
         std::string& key = keys[i];
         const int r = static_cast<int>(first + i);
-        const std::vector<std::string>& row = g.rowCells(r);
+        const std::vector<std::string> row = g.rowCells(r);
         for (size_t c = 0; c < row.size(); ++c) {
             if (c > 0) key += "  |  ";
             key += row[c];
         }
         // The key is taken as the cells stand; the rows are written back trimmed.
         for (size_t c = 0; c < row.size(); ++c) {
-            const std::string& text = g.cell(static_cast<int>(c), r);
+            const std::string& text = row[c];
             if (text.empty() || (!Blank(text.front()) && !Blank(text.back()))) continue;
             g.setCell(static_cast<int>(c), r, TrimAll(text));
             trimmed = true;

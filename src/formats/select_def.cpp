@@ -541,6 +541,11 @@ bool SelectDef::hasRow(RowId id) const {
     return id < lineOfRow_.size() && lineOfRow_[id] != UINT32_MAX;
 }
 
+SelectList SelectDef::listOf(RowId id) const {
+    return lines_[lineOf(id)].section == Section::Characters ? SelectList::Characters
+                                                             : SelectList::Stages;
+}
+
 size_t SelectDef::lineOf(RowId id) const {
     if (!hasRow(id)) throw std::out_of_range("select.def: no row " + std::to_string(id));
     return lineOfRow_[id];

@@ -106,6 +106,8 @@ class SelectDef {
         return list == SelectList::Characters ? chars_ : stages_;
     }
     bool hasRow(RowId id) const;
+    // The list a row belongs to (the row must be there).
+    SelectList listOf(RowId id) const;
     std::string_view rowText(RowId id) const;  // file bytes
     CharacterFields character(RowId id) const { return ReadCharacter(rowText(id)); }
     StageFields stage(RowId id) const { return ReadStage(rowText(id)); }

@@ -123,24 +123,72 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
 
 }  // namespace
 
+namespace {
+
+std::string CharacterCellOf(const SelectDef& doc, const formats::CharacterFields& f, int col) {
+    switch (col) {
+        case ColName:
+            return ProgramText(doc, f.name);
+        case ColStage:
+            return ReplaceAll(ProgramText(doc, f.stage), "/", "\\");
+        case ColOrder:
+            return UpperCase(ProgramText(doc, f.order));
+        case ColPath:
+            return ProgramText(doc, f.entry);
+        case ColMusic:
+            return ProgramText(doc, f.music);
+        case ColIncludeStage:
+            return ProgramText(doc, f.include);
+        default:
+            return {};
+    }
+}
+
+std::string StageCellOf(const SelectDef& doc, const formats::StageFields& f, int col) {
+    switch (col) {
+        case StageColPath:
+            return ReplaceAll(UpperCase(ProgramText(doc, f.path)), "/", "\\");
+        case StageColName:
+            return ProgramText(doc, f.name);
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
 Row CharacterCells(const SelectDef& doc, RowId id) {
-    formats::CharacterFields f = doc.character(id);
+    const formats::CharacterFields f = doc.character(id);
     Row row(kRosterCols);
-    row[ColName] = ProgramText(doc, f.name);
-    row[ColStage] = ReplaceAll(ProgramText(doc, f.stage), "/", "\\");
-    row[ColOrder] = UpperCase(ProgramText(doc, f.order));
-    row[ColPath] = ProgramText(doc, f.entry);
-    row[ColMusic] = ProgramText(doc, f.music);
-    row[ColIncludeStage] = ProgramText(doc, f.include);
+    for (int c = 0; c < kRosterCols; ++c) row[static_cast<size_t>(c)] = CharacterCellOf(doc, f, c);
     return row;
 }
 
 Row StageCells(const SelectDef& doc, RowId id) {
-    formats::StageFields f = doc.stage(id);
+    const formats::StageFields f = doc.stage(id);
     Row row(kStageCols);
-    row[StageColPath] = ReplaceAll(UpperCase(ProgramText(doc, f.path)), "/", "\\");
-    row[StageColName] = ProgramText(doc, f.name);
+    for (int c = 0; c < kStageCols; ++c) row[static_cast<size_t>(c)] = StageCellOf(doc, f, c);
     return row;
+}
+
+std::string CharacterCell(const SelectDef& doc, RowId id, int col) {
+    return CharacterCellOf(doc, doc.character(id), col);
+}
+
+std::string StageCell(const SelectDef& doc, RowId id, int col) {
+    return StageCellOf(doc, doc.stage(id), col);
+}
+
+std::vector<std::string> SelectSource::cells(const RowSource& row, int cols) const {
+    Row out = doc.listOf(row.line) == SelectList::Characters ? CharacterCells(doc, row.line)
+                                                             : StageCells(doc, row.line);
+    out.resize(static_cast<size_t>(std::max(cols, 0)));
+    return out;
+}
+
+std::string SelectSource::cell(const RowSource& row, int col) const {
+    return doc.listOf(row.line) == SelectList::Characters ? CharacterCell(doc, row.line, col)
+                                                          : StageCell(doc, row.line, col);
 }
 
 std::array<std::string, 10> MatchCells(const SelectDef& doc, formats::MatchMode mode) {

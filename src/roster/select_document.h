@@ -21,15 +21,20 @@ namespace quarlen::roster {
 // The twenty match counts: arcade 1 to 10, then team 1 to 10.
 using CountTexts = std::array<std::string, 20>;
 
+// The file as loaded, shared by both grids: a row of either shows its cells from its line.
 struct SelectSource : GridSource {
     formats::SelectDef doc;
     CountTexts loadedCounts;  // the match counts as the load left them
     explicit SelectSource(formats::SelectDef d) : doc(std::move(d)) {}
+    std::vector<std::string> cells(const RowSource& row, int cols) const override;
+    std::string cell(const RowSource& row, int col) const override;
 };
 
-// The cells a row of the document shows (program text: Windows-1252).
+// The cells a row of the document shows (program text: Windows-1252), all or one.
 std::vector<std::string> CharacterCells(const formats::SelectDef& doc, formats::RowId id);
 std::vector<std::string> StageCells(const formats::SelectDef& doc, formats::RowId id);
+std::string CharacterCell(const formats::SelectDef& doc, formats::RowId id, int col);
+std::string StageCell(const formats::SelectDef& doc, formats::RowId id, int col);
 // The match counts a count line's fields give, one per class: the tenth takes the rest.
 std::array<std::string, 10> MatchCells(const formats::SelectDef& doc, formats::MatchMode mode);
 

@@ -157,30 +157,22 @@ std::optional<std::string> LoadRoster(Program& p) {
 
     // Both grids are built aside and shown once at the end: a large roster must not
     // redraw the window once per line. Each row's source is its row in the document.
-    struct Read {
-        std::vector<Grid::Cells> rows;
-        std::vector<RowSource> sources;
-    };
+    // No cell is made here: each row shows its cells from its line in the document.
     auto build = [&doc](formats::SelectList list) {
-        Read r;
-        const bool chars = list == formats::SelectList::Characters;
-        r.rows.reserve(doc.rows(list).size());
-        r.sources.reserve(doc.rows(list).size());
-        for (formats::RowId id : doc.rows(list)) {
-            r.rows.push_back(chars ? CharacterCells(doc, id) : StageCells(doc, id));
-            r.sources.push_back(RowSource{id, id});
-        }
-        return r;
+        std::vector<RowSource> rows;
+        rows.reserve(doc.rows(list).size());
+        for (formats::RowId id : doc.rows(list)) rows.push_back(RowSource{id, id});
+        return rows;
     };
-    Read chars = build(formats::SelectList::Characters);
-    Read stages = build(formats::SelectList::Stages);
+    std::vector<RowSource> chars = build(formats::SelectList::Characters);
+    std::vector<RowSource> stages = build(formats::SelectList::Stages);
     ShowMatchCounts(v, doc);
     kept->loadedCounts = Counts(v);
     for (auto [name, loaded] :
          {std::pair{ctl::RosterGrid, &chars}, std::pair{ctl::StageGrid, &stages}}) {
-        Read* from = loaded;  // a structured binding cannot be captured before C++20 in clang
+        auto* from = loaded;  // a structured binding cannot be captured before C++20 in clang
         v.editGrid(ControlId(name), [from, &kept](Grid& g) {
-            g.load(kept, std::move(from->rows), std::move(from->sources));
+            g.load(kept, std::move(*from));
             g.fixedRows = 0;
             g.selected = 0;
         });

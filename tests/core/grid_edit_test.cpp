@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "app/history.h"
 #include "app/program.h"
@@ -133,20 +134,36 @@ TEST(GridEdit, HeaderRowsStayAndOneRowIsAlwaysLeftBelowThem) {
     }
 }
 
+// A file of one-column rows: row k's cell is the text of its line.
+struct OneColumnFile : GridSource {
+    std::map<uint32_t, std::string> lines;
+    std::vector<std::string> cells(const RowSource& row, int cols) const override {
+        std::vector<std::string> out(static_cast<size_t>(cols));
+        if (cols > 0) out[0] = lines.at(row.line);
+        return out;
+    }
+    std::string cell(const RowSource& row, int col) const override {
+        return col == 0 ? lines.at(row.line) : std::string();
+    }
+};
+
 TEST(GridEdit, EachRowKeepsItsSourceThroughEveryEdit) {
-    Grid g;
+    auto file = std::make_shared<OneColumnFile>();
     std::map<std::string, RowSource> read;
     std::vector<RowSource> sources;
     for (uint32_t r = 0; r < 3; ++r) {
         sources.push_back({10 * r, 10 * r + 1});
-        read[std::string(1, "cab"[r])] = sources.back();
+        file->lines[10 * r + 1] = std::string(1, "cab"[r]);
+        read[file->lines[10 * r + 1]] = sources.back();
     }
-    g.load(nullptr, {{"c"}, {"a"}, {"b"}}, sources);
+    Grid g;
+    g.load(file, sources);
     auto expectSources = [&](const char* after) {
         for (int r = 0; r < g.rowCount(); ++r) {
             auto it = read.find(g.cell(0, r));
             EXPECT_EQ(g.source(r), it == read.end() ? RowSource{} : it->second)
                 << after << ", row " << r;
+            EXPECT_EQ(g.changed(r), it == read.end()) << after << ", row " << r;
         }
     };
     ASSERT_TRUE(MoveSelectedRow(g, +1));
@@ -161,8 +178,18 @@ TEST(GridEdit, EachRowKeepsItsSourceThroughEveryEdit) {
     ASSERT_TRUE(DeleteSelectedRow(g));
     expectSources("a deletion");
 
+    // A row set to the text it shows stays as read; set to another, it holds its own cells
+    // and keeps its lines, the file as read staying as it was.
+    g.setCell(0, 1, "b");
+    EXPECT_FALSE(g.changed(1));
+    g.setCell(0, 1, "B");
+    EXPECT_TRUE(g.changed(1));
+    EXPECT_EQ(Column(g), (std::vector<std::string>{"new", "B", "c"}));
+    EXPECT_EQ(g.source(1), read["b"]);
+    EXPECT_EQ(file->lines[21], "b");
+
     // The last row deleted takes its lines with it.
-    g.load(nullptr, {{"a"}}, {{3, 4}});
+    g.load(file, {{0, 1}});
     EXPECT_TRUE(DeleteSelectedRow(g));
     EXPECT_FALSE(g.source(0).known());
 }
