@@ -93,7 +93,7 @@ MainWindow::MainWindow(Program& program, QtPlatform& platform)
       program_(program),
       platform_(platform),
       binder_(new Binder(program, this)),
-      ctx_(std::make_unique<PageContext>(PageContext{program, this, {}, {}})) {
+      ctx_(std::make_unique<PageContext>(PageContext{program, this, {}, {}, {}})) {
     setObjectName("TfMain");
     setAcceptDrops(true);
     // The design size; it can be made larger, and smaller down to what a small or scaled
@@ -352,9 +352,14 @@ void MainWindow::buildPages() {
         {"Addons", [this] { BuildAddonsPage(*ctx_); }},
         {"Opcoes", [this] { buildOptionsPage(); }},
     };
-    // The page control's own signal is quiet while the program sets its page; its stack of
+    for (const auto& [name, caption] : MainTabs()) watchPages(ctx_->tabs[name]);
+}
+
+void MainWindow::watchPages(QWidget* tab) {
+    // A page control's own signal is quiet while the program sets its page; its stack of
     // pages tells every change.
-    auto* stack = pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* stack = qobject_cast<QStackedWidget*>(tab ? tab->parentWidget() : nullptr);
+    if (!stack || !watchedStacks_.insert(stack).second) return;
     connect(stack, &QStackedWidget::currentChanged, this, [this, stack](int index) {
         if (QWidget* page = stack->widget(index)) buildPage(page->objectName().toStdString());
     });
@@ -384,7 +389,22 @@ void MainWindow::buildPage(const std::string& name) {
     pendingPages_.erase(it);
     QWidget* page = ctx_->tabs[name];
     build();
+    // The sub-pages the builder left for later are built when their tabs first show; they
+    // are watched before the page is bound, as binding may bring one of them to the front.
+    std::vector<std::string> later;
+    for (auto& [sub, fill] : ctx_->laterPages) {
+        later.push_back(sub);
+        pendingPages_[sub] = std::move(fill);
+        watchPages(ctx_->tabs[sub]);
+    }
+    ctx_->laterPages.clear();
     binder_->bindTree(page);
+    // A sub-page in front of its page control shows with the page: it is never seen empty.
+    for (const std::string& sub : later) {
+        QWidget* tab = ctx_->tabs[sub];
+        auto* stack = qobject_cast<QStackedWidget*>(tab->parentWidget());
+        if (stack && stack->currentWidget() == tab) buildPage(sub);
+    }
     ScrollPage(page);
     // The first page is built with the window, before these exist; they then take it in.
     if (keyboard_) keyboard_->watchGrids(page);
@@ -415,6 +435,7 @@ void MainWindow::bindDialogs() {
 
 void MainWindow::buildEverything() {
     for (const auto& [name, caption] : MainTabs()) buildPage(name);
+    while (!pendingPages_.empty()) buildPage(pendingPages_.begin()->first);
     buildDialogs();
 }
 

@@ -2,6 +2,7 @@
 // The main window TfMain: header panel, btMugenDir and PageControl1 with every page.
 #include <QHBoxLayout>
 #include <QSize>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -64,6 +65,8 @@ class MainWindow : public QWidget {
     void buildPages();
     void buildOptionsPage();
     void buildPage(const std::string& name);
+    // Builds the pages of the page control that holds `tab` as each first shows.
+    void watchPages(QWidget* tab);
     void buildDialogs();
     void bindDialogs();
     void buildUndo();
@@ -80,7 +83,8 @@ class MainWindow : public QWidget {
     std::unique_ptr<PageContext> ctx_;
     CheckDialog* checkDialog_ = nullptr;
     CheckRunner* checkRunner_ = nullptr;
-    std::map<std::string, std::function<void()>> pendingPages_;
+    std::map<std::string, std::function<void()>> pendingPages_;  // main pages and sub-pages
+    std::set<QStackedWidget*> watchedStacks_;
     bool dialogsBuilt_ = false;
     std::set<std::string> boundDialogs_;
     bool started_ = false;

@@ -21,4 +21,8 @@ void PageContext::registerDialog(const std::string& name, QDialog* dialog) {
     dialogs[name] = dialog;
 }
 
+void PageContext::buildWhenShown(const std::string& name, std::function<void()> build) {
+    laterPages[name] = std::move(build);
+}
+
 }  // namespace quarlen::gui

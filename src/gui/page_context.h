@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,6 +28,13 @@ struct PageContext {
     // Dialogs are bound with their name as prefix ("TfAddChar.EditStage") and shown by
     // the platform's showModal(name).
     void registerDialog(const std::string& name, QDialog* dialog);
+    // Fills the tab page `name` (made by addTab) when it first shows rather than now: a
+    // page builder leaves the sub-pages it does not open on to this. The window builds them
+    // before they show, and all of them when asked to build everything.
+    void buildWhenShown(const std::string& name, std::function<void()> build);
+
+    // The sub-pages given to buildWhenShown and not yet taken by the window.
+    std::map<std::string, std::function<void()>> laterPages;
 };
 
 }  // namespace quarlen::gui

@@ -48,6 +48,8 @@ void ScrollEveryPage(QWidget* root) {
         if (!qobject_cast<QTabWidget*>(stack->parentWidget())) continue;
         for (int i = 0; i < stack->count(); ++i) {
             QWidget* page = stack->widget(i);
+            // A page not built yet has nothing to scroll; it is wrapped once it is built.
+            if (page->children().isEmpty()) continue;
             if (!page->findChildren<QTabWidget*>().isEmpty() || scrollsAlready(page)) continue;
             wrap(page);
         }

@@ -93,6 +93,37 @@ class MainWindowTest : public QObject {
         QVERIFY(add && add->findChild<QLineEdit*>("EditStage"));
     }
 
+    // The Select page opens on its characters; its stage list and its match counts are made
+    // when their tabs first show, whether the program or the player brings them forward,
+    // whole, scrolling as every page does, with what was loaded and edited before.
+    void subPagesAreMadeWhenTheyFirstShow() {
+        h.reset();
+        h = std::make_unique<test::WindowHarness>(test::WindowOptions{true, false});
+        FormValues& v = h->program().values();
+        QVERIFY(!h->window().findChild<QTableView*>("StringGrid2"));
+        QVERIFY(!h->window().findChild<QLineEdit*>("EditArcadeMax1"));
+        v.setText(ctl::EditArcadeMax1, "7");  // an edit made before the page exists
+
+        v.setIndex(ctl::SelectPages, 1);
+        QCoreApplication::processEvents();  // before the next painting
+        auto* stages = h->window().findChild<QTableView*>("StringGrid2");
+        QVERIFY(stages && stages->isVisible());
+        QCOMPARE(stages->model()->rowCount(), v.grid(ctl::StageGrid).rowCount());
+        QVERIFY(stages->model()->rowCount() > 0);
+        QVERIFY(h->window().findChild<QWidget*>("StagesScroll"));
+
+        auto* tabs = h->find<QTabWidget>(ctl::SelectPages);
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        auto* count = h->window().findChild<QLineEdit*>("EditArcadeMax1");
+        QVERIFY(count && count->isVisible());
+        QCOMPARE(count->text(), QString("7"));
+        QTest::keyClick(count, Qt::Key_End);
+        QTest::keyClicks(count, "2");
+        QCOMPARE(v.text(ctl::EditArcadeMax1), std::string("72"));
+        QCOMPARE(v.index(ctl::SelectPages), 2);
+    }
+
     void pageSwitchClickHidesAndShowsItsTab() {
         auto* pages = h->find<QTabWidget>(ctl::MainPages);
         auto* check = h->find<QCheckBox>(ctl::CheckFight);

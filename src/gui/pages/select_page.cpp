@@ -297,9 +297,12 @@ void BuildSelectPage(PageContext& ctx) {
     auto tab = [&](size_t i) {
         return ctx.addTab(tabs, names[i], QString::fromStdString(names[i]));
     };
+    // The window opens on the characters; the other two are made when first shown.
     buildCharacters(tab(0), ctx.program);
-    buildStages(tab(1), ctx.program);
-    buildOrder(tab(2));
+    QWidget* stages = tab(1);
+    ctx.buildWhenShown(names[1], [stages, &p = ctx.program] { buildStages(stages, p); });
+    QWidget* order = tab(2);
+    ctx.buildWhenShown(names[2], [order] { buildOrder(order); });
 }
 
 }  // namespace quarlen::gui
