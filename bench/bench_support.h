@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/save_play.h"
 #include "compose/compose.h"
 #include "platform/confined_folder.h"
 #include "platform/files.h"
@@ -117,11 +118,15 @@ void PlainList(const std::string& host, Fn&& fn) {
     ::closedir(d);
 }
 
-// The page's load and its save, in turn, through the engine-file list.
+// The page's load, then the program's own Save ("Salvar": the plan, the look for a file
+// someone else changed, the first backup, the write, the settings file), as the button runs
+// it; every other page is switched off, so the file written is this page's alone.
 inline void LoadSaveLoop(benchmark::State& state, Program& program, ControlId page) {
+    for (const EngineFile& f : program.files().all())
+        program.values().setChecked(f.pageSwitch, f.page == page);
     for (auto _ : state) {
         program.files().load(program, page);
-        program.files().write(program, page);
+        if (!SaveAll(program)) state.SkipWithError("the save was cancelled");
     }
 }
 
