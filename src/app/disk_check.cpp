@@ -29,24 +29,34 @@ struct DiskStamps {
     NoteMark notes = 0;
 };
 
-// A hash of the bytes taken eight at a time: it tells whether the file changed, nothing more.
+// A hash of the bytes, 32 at a time in four independent lanes so that the multiplications
+// overlap: it tells whether the file changed, nothing more.
 Stamp StampOf(std::string_view bytes) {
     const char* p = bytes.data();
     const size_t n = bytes.size();
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    auto mix = [&h](uint64_t w) {
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    constexpr uint64_t kMul = 0xFF51AFD7ED558CCDull;
+    uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ n, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                        0x27D4EB2F165667C5ull};
+    auto mix = [](uint64_t& h, uint64_t w) {
+        h = (h ^ w) * kMul;
         h ^= h >> 32;
     };
     size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        uint64_t w[4];
+        std::memcpy(w, p + i, 32);
+        for (int k = 0; k < 4; ++k) mix(lane[k], w[k]);
+    }
     for (; i + 8 <= n; i += 8) {
         uint64_t w;
         std::memcpy(&w, p + i, 8);
-        mix(w);
+        mix(lane[0], w);
     }
     uint64_t tail = 0;
     std::memcpy(&tail, p + i, n - i);
-    mix(tail);
+    mix(lane[1], tail);
+    uint64_t h = lane[0];
+    for (int k = 1; k < 4; ++k) mix(h, lane[k]);
     return {n, h};
 }
 

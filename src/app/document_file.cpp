@@ -1,6 +1,7 @@
 #include "app/document_file.h"
 
 #include "app/captions.h"
+#include "app/disk_check.h"
 #include "app/editing.h"
 #include "app/program.h"
 #include "formats/engine_files.h"
@@ -107,6 +108,19 @@ std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& 
     const std::string where = file + " " + SectionShown(doc, section);
     refused.push_back(Tr(v, "error.value.refused", {field, value, why, where}));
     return std::nullopt;
+}
+
+void WriteDocument(Program& p, const std::string& path, IniDocument& kept,
+                   std::optional<IniDocument>& edited) {
+    if (!edited || edited->unchanged()) {
+        std::string scratch;
+        ReplaceEngineFile(p, path, kept.Printed(scratch));
+        return;
+    }
+    std::string printed = edited->Print();
+    ReplaceEngineFile(p, path, printed);
+    edited->Settle(std::move(printed));
+    kept = std::move(*edited);
 }
 
 void ShowRefused(Program& p, const std::vector<std::string>& refused) {

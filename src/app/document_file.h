@@ -58,6 +58,12 @@ std::optional<std::string> ValueToWrite(const FormValues& v, const IniDocument& 
                                         const std::string& field, const std::string& file,
                                         std::vector<std::string>& refused);
 
+// Writes a page's document over its file: `edited`, the copy the save changed, when it
+// holds an edit, and then kept as the file now is; else `kept` as it was read, from the
+// bytes it holds.
+void WriteDocument(Program& p, const std::string& path, IniDocument& kept,
+                   std::optional<IniDocument>& edited);
+
 // Shows each refused value once, after the save wrote what it could.
 void ShowRefused(Program& p, const std::vector<std::string>& refused);
 

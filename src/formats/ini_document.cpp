@@ -139,9 +139,12 @@ IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
                 : body[textEnd] == '\n' ? End::Lf
                 : end - textEnd == 2    ? End::CrLf
                                         : End::Cr;
-        std::string_view text = body.substr(begin, textEnd - begin);
-        std::string_view trimmed = TrimView(text);
-        int header = doc.headerIndex(trimmed);
+        // Only a line whose first non-blank byte is "[" can be a header.
+        size_t first = begin;
+        while (first < textEnd && Blank(body[first])) ++first;
+        int header = first < textEnd && body[first] == '['
+                         ? doc.headerIndex(TrimView(body.substr(first, textEnd - first)))
+                         : -1;
         if (header >= 0) {
             section = header;
             l.kind = Kind::Header;
@@ -185,11 +188,50 @@ std::string IniDocument::Print() const {
     return out;
 }
 
+const std::string& IniDocument::Printed(std::string& scratch) const {
+    if (bytes_ && !changed_) return *bytes_;
+    scratch = Print();
+    return scratch;
+}
+
+void IniDocument::Settle(std::string printed) {
+    if (!bytes_) return;
+    const std::string_view tail = std::string_view(*bytes_).substr(tail_);
+    size_t at = bom_ ? 3 : 0;
+    if (std::string_view(printed).substr(0, at) != std::string_view("\xEF\xBB\xBF").substr(0, at))
+        throw std::logic_error(syntax_->file + ": settled on other bytes");
+    std::vector<uint32_t> begins;
+    begins.reserve(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (std::string_view(printed).substr(at, lines_[i].length) != text(i))
+            throw std::logic_error(syntax_->file + ": settled on other bytes");
+        begins.push_back(static_cast<uint32_t>(at));
+        at += lines_[i].length + end(i).size();
+    }
+    if (at + tail.size() != printed.size() || std::string_view(printed).substr(at) != tail)
+        throw std::logic_error(syntax_->file + ": settled on other bytes");
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        lines_[i].begin = begins[i];
+        lines_[i].edited = false;
+    }
+    tail_ = static_cast<uint32_t>(at);
+    bytes_ = std::make_shared<const std::string>(std::move(printed));
+    edits_ = std::string();
+    changed_ = false;
+}
+
 int IniDocument::headerIndex(std::string_view trimmed) const {
     if (trimmed.empty() || trimmed.front() != '[') return -1;  // every header is bracketed
+    // Most lines that open with "[" open a section the syntax does not know (a background's
+    // element): the letter after the bracket turns nearly all of them away at once.
+    const char second = trimmed.size() > 1 ? Upper(trimmed[1]) : '\0';
     const auto& headers = syntax_->headers;
-    for (size_t i = 0; i < headers.size(); ++i)
-        if (StartsUpper(trimmed, headers[i].prefix)) return static_cast<int>(i);
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const std::string& prefix = headers[i].prefix;
+        if (prefix.size() > 1 && (trimmed.size() < prefix.size() || Upper(prefix[1]) != second))
+            continue;
+        if (StartsUpper(trimmed, prefix)) return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -466,8 +508,11 @@ bool IniDocument::removeKey(std::string_view tag, std::string_view key) {
 std::vector<std::string> IniDocument::list(std::string_view tag,
                                            std::optional<std::string_view> headerAs) const {
     const uint64_t sections = sectionsOf(tag);
+    size_t count = 0;
+    for (const Line& l : lines_) count += In(l, sections);
     std::vector<std::string> out;
-    for (size_t i = 0; i < lines_.size(); ++i) {
+    out.reserve(count);
+    for (size_t i = 0; i < lines_.size() && out.size() < count; ++i) {
         if (!In(lines_[i], sections)) continue;
         if (lines_[i].kind == Kind::Header && headerAs)
             out.emplace_back(*headerAs);

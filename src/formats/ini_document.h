@@ -65,6 +65,15 @@ class IniDocument {
     IniDocument() = default;
     static IniDocument Parse(std::string bytes, const IniSyntax& syntax);
     std::string Print() const;
+    // What Print gives, without a copy for a document nobody edited (the bytes it was read
+    // from); an edited one is put together in `scratch`.
+    const std::string& Printed(std::string& scratch) const;
+    // Whether no edit was made since the document was read (or settled).
+    bool unchanged() const { return !changed_; }
+    // Takes `printed`, what Print gave, as the bytes the document was read from: every line
+    // is a span of them again and the edits are forgotten, so the document prints as those
+    // bytes without putting them together again. Throws std::logic_error for other bytes.
+    void Settle(std::string printed);
 
     const IniSyntax& syntax() const { return *syntax_; }
     FileEncoding encoding() const { return encoding_; }

@@ -97,17 +97,24 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
                       const std::vector<BoundKey>& keys, const std::vector<CarriedList>& lists,
                       CarriedKept& state) {
     const FormValues& v = p.values();
-    IniDocument doc = *state.doc;
+    // The kept document stays what the file holds until the write is done; a copy takes the
+    // edits, made only when there is one.
+    std::optional<IniDocument> edited;
+    auto doc = [&]() -> const IniDocument& { return edited ? *edited : *state.doc; };
+    auto edit = [&]() -> IniDocument& {
+        if (!edited) edited = *state.doc;
+        return *edited;
+    };
     const std::string file = FileShown(p, path);
     std::vector<std::string> refused;
     std::vector<size_t> refusedKeys;
-    bool changed = false;
     for (size_t i = 0; i < keys.size(); ++i) {
         const BoundKey& k = keys[i];
         if (i < state.loaded.size() && state.loaded[i] == KeyState(v, k)) continue;
         const std::string& text = v.text(ControlId(k.control));
         if (k.kind == BoundKey::Kind::Font && TrimAll(text).empty()) {
-            changed = doc.removeKey(k.section, k.key) || changed;  // a blank font has no line
+            // A blank font has no line.
+            if (doc().find(k.section, k.key)) edit().removeKey(k.section, k.key);
             continue;
         }
         std::string value = text;
@@ -118,27 +125,28 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
             rule = f->rule;
         }
         std::optional<std::string> bytes =
-            ValueToWrite(v, doc, k.section, k.key, rule, value,
+            ValueToWrite(v, doc(), k.section, k.key, rule, value,
                          FieldCaption(v, FieldLabelName(k.control), k.key), file, refused);
         if (!bytes) {
             refusedKeys.push_back(i);
             continue;
         }
-        changed =
-            doc.setValue(k.section, k.key, *bytes, SectionHeader(doc.syntax(), k.section), false) ||
-            changed;
+        if (std::optional<size_t> at = doc().find(k.section, k.key);
+            at && SameValue(doc().value(*at), *bytes))
+            continue;  // the file holds it already
+        edit().setValue(k.section, k.key, *bytes, SectionHeader(doc().syntax(), k.section), false);
     }
     for (const CarriedList& l : lists) {
         if (!state.touched.count(l.memo)) continue;
         std::vector<std::string> lines;
-        const std::vector<std::string> was = doc.list(l.tag);
+        const std::vector<std::string> was = doc().list(l.tag);
         bool held = true;
         for (const std::string& line : v.lines(ControlId(l.memo))) {
-            std::optional<std::string> bytes = doc.FromProgram(line);
+            std::optional<std::string> bytes = doc().FromProgram(line);
             // A line as the file has it goes back as it is, whatever bytes it holds.
             if (!bytes && std::find(was.begin(), was.end(), line) != was.end()) bytes = line;
             if (!bytes) {
-                const std::string section = SectionShown(doc, l.tag);
+                const std::string section = SectionShown(doc(), l.tag);
                 refused.push_back(Tr(v, "error.value.refused",
                                      {FieldCaption(v, FieldLabelName(l.memo), section), line,
                                       Tr(v, "why.value.encoding"), file + " " + section}));
@@ -150,10 +158,9 @@ void WriteCarriedFile(Program& p, const std::string& path, const std::vector<For
         if (!held) continue;
         std::optional<std::string_view> headerAs;
         if (l.headerAs) headerAs = l.headerAs;
-        changed = doc.setList(l.tag, lines, headerAs) || changed;
+        edit().setList(l.tag, lines, headerAs);
     }
-    ReplaceEngineFile(p, path, doc.Print());
-    if (changed) state.doc = std::move(doc);
+    WriteDocument(p, path, *state.doc, edited);
     // A refused value stays on the page and unsaved: the next save tries it again.
     std::vector<std::string> before = state.loaded;
     NoteValues(v, keys, state);

@@ -101,12 +101,14 @@ void WriteSetupFile(Program& p, const std::string& path) {
         WriteLines(p.engineFolder(), path, SetupLines(p));
         return;
     }
-    IniDocument doc = *kept.doc;
+    // The kept document stays what the file holds until the write is done; a copy takes the
+    // edits, made only when there is one.
+    std::optional<IniDocument> edited;
+    auto doc = [&]() -> const IniDocument& { return edited ? *edited : *kept.doc; };
     const auto& rows = CfgRows();
     const std::string file = FileShown(p, path);
     std::vector<std::string> refused;
     std::vector<size_t> refusedRows;
-    bool changed = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const CfgRow& r = rows[i];
         if (!Saved(r) || (i < kept.loaded.size() && kept.loaded[i] == RowState(p, r))) continue;
@@ -125,19 +127,21 @@ void WriteSetupFile(Program& p, const std::string& path) {
         ValueRule rule =
             key && (r.kind == CfgKind::Text || r.kind == CfgKind::Path) ? key->rule : TextValue();
         std::optional<std::string> bytes = ValueToWrite(
-            p.values(), doc, r.section, r.key, rule, *value,
+            p.values(), doc(), r.section, r.key, rule, *value,
             FieldCaption(p.values(), r.labelName.empty() ? r.control : r.labelName, r.label), file,
             refused);
         if (!bytes) {
             refusedRows.push_back(i);
             continue;
         }
-        changed = doc.setValue(r.section, r.key, *bytes, SectionHeader(MugenCfgSyntax(), r.section),
-                               true) ||
-                  changed;
+        if (std::optional<size_t> at = doc().find(r.section, r.key);
+            at && SameValue(doc().value(*at), *bytes))
+            continue;  // the file holds it already
+        if (!edited) edited = *kept.doc;
+        edited->setValue(r.section, r.key, *bytes, SectionHeader(MugenCfgSyntax(), r.section),
+                         true);
     }
-    ReplaceEngineFile(p, path, doc.Print());
-    if (changed) kept.doc = std::move(doc);
+    WriteDocument(p, path, *kept.doc, edited);
     // A refused value stays on the page and unsaved: the next save tries it again.
     std::vector<std::string> before = kept.loaded;
     NoteSetupValues(p, kept);

@@ -14,6 +14,8 @@
 #include "fight/fight_table.h"
 #include "formats/engine_files.h"
 #include "motif/system_table.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "setup/cfg_table.h"
 #include "test_support.h"
 
@@ -93,6 +95,78 @@ TEST(Documents, ASaveWritesWhatThePlayerChangedAndNothingElse) {
         c.edit(h.p());
         Save(h, c.page);
         EXPECT_EQ(ReadBytes(target), c.expected);
+        EXPECT_TRUE(h.platform.errors.empty()) << h.platform.errors.front();
+    }
+}
+
+// Saves in a row: each writes its edit over what the last save wrote, and a save whose write
+// failed leaves the program's account of the file as the disk has it, so a value set back to
+// the file's before the next save writes nothing of the failed one.
+TEST(Documents, SavesInARowBuildOnTheLastWriteAndAFailedOneLeavesNoTrace) {
+    struct Case {
+        const char* file;
+        const char* page;
+        std::string bytes;
+        std::function<void(Program&, const std::string&)> set;
+        std::string values[3];    // saved, saved again, then a save that fails
+        std::string expected[2];  // the file after each of the first two saves
+    };
+    auto text = [](ControlId field) {
+        return [field](Program& p, const std::string& value) {
+            p.values().setText(field, value, Origin::User);
+        };
+    };
+    const std::string cfg = "[Options]\r\nLife = 100 ; percent\r\n\r\n[Rules]\r\nGameType = VS\r\n";
+    auto cfgWith = [](const std::string& time) {
+        return "[Options]\r\nLife = 100 ; percent\r\nTime=" + time +
+               "\r\n\r\n[Rules]\r\nGameType = VS\r\n";
+    };
+    const std::string fight = "[Files]\r\nsff = fight.sff\r\n\r\n[Lifebar]\r\np1.pos = 1,1\r\n";
+    const std::vector<Case> cases = {
+        // A key the file lacks is added, then changed on the line the first save added.
+        {"mugen.cfg",
+         "Setup",
+         cfg,
+         text(ctl::EditOptTime),
+         {"10", "20", "30"},
+         {cfgWith("10"), cfgWith("20")}},
+        {"system.def",
+         "System",
+         "[Select Info]\r\nrows = 2 ; down\r\ncolumns = 5\r\n",
+         text(ctl::SysSelEditRows),
+         {"3", "4", "5"},
+         {"[Select Info]\r\nrows = 3 ; down\r\ncolumns = 5\r\n",
+          "[Select Info]\r\nrows = 4 ; down\r\ncolumns = 5\r\n"}},
+        // A carried list grows by a line, then that line changes.
+        {"fight.def",
+         "Fight",
+         fight,
+         [](Program& p, const std::string& value) {
+             std::vector<std::string> lines = {"[Lifebar]", "p1.pos = 1,1", value};
+             p.values().setLines(ctl::MemoLifeBar, lines, Origin::User);
+         },
+         {"; one", "; two", "; three"},
+         {fight + "; one\r\n", fight + "; two\r\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Harness h;
+        fs::path target = h.engine() / "data" / c.file;
+        WriteBytes(target, c.bytes);
+        h.p().files().load(h.p(), ControlId(c.page));
+        for (int i = 0; i < 2; ++i) {
+            c.set(h.p(), c.values[i]);
+            Save(h, c.page);
+            ASSERT_EQ(ReadBytes(target), c.expected[i]);
+        }
+        c.set(h.p(), c.values[2]);
+        SetWriteFailureHook([](const std::string&) { return true; });
+        EXPECT_THROW(Save(h, c.page), IoError);
+        SetWriteFailureHook(nullptr);
+        EXPECT_EQ(ReadBytes(target), c.expected[1]);
+        c.set(h.p(), c.values[1]);
+        Save(h, c.page);
+        EXPECT_EQ(ReadBytes(target), c.expected[1]);
         EXPECT_TRUE(h.platform.errors.empty()) << h.platform.errors.front();
     }
 }

@@ -102,6 +102,38 @@ TEST(IniDocument, SetValueRewritesOnlyTheValue) {
     }
 }
 
+// A document settled on the bytes a save wrote prints them without putting lines together,
+// and edits it afterwards exactly as the document before it would have; it takes no other
+// bytes.
+TEST(IniDocument, ASettledDocumentPrintsItsBytesAndEditsAsBefore) {
+    const char* const files[] = {
+        "[Options]\r\nLife = 100 ; percent\r\n\r\n[Rules]\r\nGameType = VS",  // no last end
+        "\xEF\xBB\xBF[Options]\nLife=1\n\x1A tail kept\r\n",                  // BOM and tail
+        "; only a comment\r",
+    };
+    for (const char* bytes : files) {
+        SCOPED_TRACE(bytes);
+        IniDocument doc = ParseMugenCfg(bytes);
+        doc.setValue("OPTIONS", "LIFE", "55");
+        doc.setValue("VIDEO", "WIDTH", "640");
+        IniDocument before = doc;
+        std::string printed = doc.Print();
+        EXPECT_THROW(IniDocument(doc).Settle(printed + " "), std::logic_error);
+        EXPECT_THROW(IniDocument(doc).Settle("x" + printed.substr(1)), std::logic_error);
+        doc.Settle(printed);
+        EXPECT_TRUE(doc.unchanged());
+        std::string scratch;
+        EXPECT_EQ(doc.Printed(scratch), printed);
+        EXPECT_TRUE(scratch.empty());
+        for (IniDocument* d : {&doc, &before}) {
+            d->setValue("OPTIONS", "LIFE", "7");
+            d->setValue("OPTIONS", "TIME", "60");
+            d->removeKey("VIDEO", "WIDTH");
+        }
+        EXPECT_EQ(doc.Print(), before.Print());
+    }
+}
+
 TEST(IniDocument, KeysAreFoundAsTheReadersFindThem) {
     IniDocument doc = ParseMugenCfg(
         "Life=1\r\n"             // before any header: no key
