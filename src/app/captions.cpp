@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/subsystems.h"
 #include "i18n/catalogue.h"
+#include "text/encoding.h"
 #include "text/text.h"
 
 namespace quarlen {
@@ -32,7 +33,18 @@ std::string TrIn(CaptionSet set, std::string_view id,
                  std::initializer_list<std::string_view> args) {
     const i18n::Entry* e = i18n::FindPhrase(id);
     if (!e) return std::string(id);
-    return i18n::Fill(e->in(Column(set)), std::vector<std::string_view>(args));
+    const std::string& pattern = e->in(Column(set));
+    bool utf8 = false;
+    for (std::string_view a : args) utf8 = utf8 || NeedsUtf8(a);
+    if (!utf8) return i18n::Fill(pattern, std::vector<std::string_view>(args));
+    // A text beyond Windows-1252 is kept in UTF-8: the whole phrase is written in UTF-8 then,
+    // so that it reads in one encoding.
+    std::vector<std::string> texts;
+    texts.reserve(args.size());
+    for (std::string_view a : args)
+        texts.push_back(NeedsUtf8(a) ? std::string(a) : Cp1252ToUtf8(a));
+    return i18n::Fill(Cp1252ToUtf8(pattern),
+                      std::vector<std::string_view>(texts.begin(), texts.end()));
 }
 
 std::string Tr(const FormValues& v, std::string_view id,

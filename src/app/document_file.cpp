@@ -32,7 +32,10 @@ std::string SectionShown(const IniDocument& doc, std::string_view tag) {
 
 std::string FieldCaption(const FormValues& v, std::string_view label, const std::string& fallback) {
     std::optional<ControlId> id = v.find(label);
-    std::string caption = id ? TrimAll(v.text(*id)) : std::string();
+    std::string caption;
+    // A caption in two lines ("Include\rStage") is named on one.
+    for (char c : id ? TrimAll(v.text(*id)) : std::string())
+        if (c != '\n') caption += c == '\r' ? ' ' : c;
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
     return caption.empty() ? fallback : caption;
 }

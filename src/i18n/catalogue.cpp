@@ -643,6 +643,7 @@ std::vector<Entry> Build() {
         P("error.value.refused", {"%1 : « %2 » %3 ; cette valeur n'a pas été écrite dans %4.",
                                   "%1: \"%2\" %3; this value was not written to %4.",
                                   "%1: \"%2\" %3; este valor não foi gravado em %4."}),
+        P("reason.text.encoding", {"%1 : « %2 » %3", "%1: \"%2\" %3", "%1: \"%2\" %3"}),
         P("why.value.whole",
           {"n'est pas un nombre entier", "is not a whole number", "não é um número inteiro"}),
         P("why.value.number", {"n'est pas un nombre", "is not a number", "não é um número"}),

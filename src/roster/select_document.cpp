@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "roster/roster_insert.h"
+#include "roster/select_page.h"
 #include "text/encoding.h"
 #include "text/text.h"
 
@@ -50,6 +51,22 @@ constexpr std::pair<int, CharField> kCharColumns[] = {{ColPath, CharField::Entry
                                                       {ColMusic, CharField::Music},
                                                       {ColIncludeStage, CharField::IncludeStage},
                                                       {ColName, CharField::Name}};
+
+constexpr std::pair<int, StageField> kStageColumns[] = {{StageColPath, StageField::Path},
+                                                        {StageColName, StageField::Name}};
+
+// The header label of the grid column where the list's field `field` (as the document names
+// it) is typed.
+std::string ColumnLabel(SelectList list, std::string_view field) {
+    if (list == SelectList::Characters) {
+        for (auto [col, f] : kCharColumns)
+            if (formats::FieldName(f) == field) return RosterColumns().at(col).header;
+    } else {
+        for (auto [col, f] : kStageColumns)
+            if (formats::FieldName(f) == field) return StageColumns().at(col).header;
+    }
+    return std::string(field);
+}
 
 // Puts the list's rows in the grid's order: rows gone are deleted, rows the grid added are
 // inserted where they stand, and of the rows changed since the load only the changed fields
@@ -113,8 +130,7 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
                     doc.set(id, field, ProgramToUtf8(Cell(row, col)));
         } else {
             const Row now = StageCells(doc, id);
-            for (auto [col, field] : {std::pair{StageColPath, StageField::Path},
-                                      std::pair{StageColName, StageField::Name}})
+            for (auto [col, field] : kStageColumns)
                 if (Cell(row, col) != Cell(now, col))
                     doc.set(id, field, ProgramToUtf8(Cell(row, col)));
         }
@@ -209,8 +225,18 @@ std::array<std::string, 10> MatchCells(const SelectDef& doc, formats::MatchMode 
 std::string SavedSelectText(const SelectSource& s, const Grid& chars, const Grid& stages,
                             const CountTexts& counts) {
     SelectDef doc = s.doc;
-    ApplyGrid(doc, SelectList::Characters, chars, s);
-    ApplyGrid(doc, SelectList::Stages, stages, s);
+    for (auto [list, grid] :
+         {std::pair{SelectList::Characters, &chars}, std::pair{SelectList::Stages, &stages}}) {
+        try {
+            ApplyGrid(doc, list, *grid, s);
+        } catch (const formats::UnencodableText& e) {
+            throw RefusedText(ColumnLabel(list, e.field()), e.text());
+        }
+    }
+    // A count the file cannot hold is named by its label.
+    auto refuse = [&](size_t m, size_t k) {
+        return RefusedText(MatchCounts(m == 0).at(k).label, ProgramToUtf8(counts[m * 10 + k]));
+    };
     for (size_t m = 0; m < 2; ++m) {
         const auto mode = static_cast<formats::MatchMode>(m);
         const size_t fields = s.doc.matches(mode) ? s.doc.matches(mode)->size() : 0;
@@ -222,13 +248,24 @@ std::string SavedSelectText(const SelectSource& s, const Grid& chars, const Grid
                 changed = changed || counts[m * 10 + k] != s.loadedCounts[m * 10 + k];
                 all += (k ? "," : "") + counts[m * 10 + k];
             }
-            if (changed) doc.setMatch(mode, 0, ProgramToUtf8(all), true);
+            if (!changed) continue;
+            try {
+                doc.setMatch(mode, 0, ProgramToUtf8(all), true);
+            } catch (const formats::UnencodableText&) {
+                size_t k = 0;
+                while (k < 9 && doc.encode(ProgramToUtf8(counts[m * 10 + k]))) ++k;
+                throw refuse(m, k);
+            }
             continue;
         }
         for (size_t k = 0; k < 10; ++k) {
             const std::string& now = counts[m * 10 + k];
             if (now == s.loadedCounts[m * 10 + k]) continue;
-            doc.setMatch(mode, k, ProgramToUtf8(now), k == 9 && fields > 10);
+            try {
+                doc.setMatch(mode, k, ProgramToUtf8(now), k == 9 && fields > 10);
+            } catch (const formats::UnencodableText&) {
+                throw refuse(m, k);
+            }
         }
     }
     return doc.unchanged() ? s.doc.Print() : doc.Print();

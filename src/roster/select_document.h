@@ -10,6 +10,7 @@
 // changed are set; a row nobody changed is left as its line stands. A save without changes
 // gives the file's bytes back.
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,25 @@ std::string StageCell(const formats::SelectDef& doc, formats::RowId id, int col)
 // The match counts a count line's fields give, one per class: the tenth takes the rest.
 std::array<std::string, 10> MatchCells(const formats::SelectDef& doc, formats::MatchMode mode);
 
-// The file's bytes with the grids and counts as they stand now.
+// A text typed into the Select page that the file's encoding cannot hold. `label` is the
+// control whose caption names the field (a grid column's header, a match count's label);
+// `text` is what was typed, in UTF-8.
+class RefusedText : public std::runtime_error {
+  public:
+    RefusedText(std::string label, std::string text)
+        : std::runtime_error("'" + text + "' cannot be written in this file's encoding (" + label +
+                             ")"),
+          label_(std::move(label)),
+          text_(std::move(text)) {}
+    const std::string& label() const { return label_; }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string label_, text_;
+};
+
+// The file's bytes with the grids and counts as they stand now. Throws RefusedText for a
+// text the file cannot hold; nothing is saved then.
 std::string SavedSelectText(const SelectSource& s, const Grid& chars, const Grid& stages,
                             const CountTexts& counts);
 

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "app/captions.h"
 #include "app/controls/roster.h"
 #include "app/disk_check.h"
+#include "app/document_file.h"
 #include "app/program.h"
 #include "formats/select_def.h"
 #include "platform/errors.h"
@@ -191,10 +193,14 @@ void WriteSelectFile(Program& p, const std::string& path) {
     std::string text;
     try {
         text = SavedSelectText(*kept, v.grid(ctl::RosterGrid), v.grid(ctl::StageGrid), Counts(v));
-    } catch (const formats::UnencodableText& e) {
-        // Nothing is written: the file keeps what it had rather than a "?" in the field.
-        throw IoError(path, "write (the " + e.field() + " '" + e.text() +
-                                "' cannot be written in this file's encoding)");
+    } catch (const RefusedText& e) {
+        // Nothing is written: the file keeps what it had rather than a "?" in the field. The
+        // field is named as the page shows it.
+        const std::string field = FieldCaption(v, e.label(), e.label());
+        throw IoError(path, "write (" +
+                                Tr(v, "reason.text.encoding",
+                                   {field, e.text(), Tr(v, "why.value.encoding")}) +
+                                ")");
     }
     ReplaceEngineFile(p, path, text);
 }

@@ -14,6 +14,7 @@
 #include "roster/roster_insert.h"
 #include "roster/select_document.h"
 #include "roster/select_file.h"
+#include "roster/select_page.h"
 #include "test_support.h"
 #include "text/document.h"
 #include "text/text.h"
@@ -181,17 +182,68 @@ TEST(RosterSave, NamesAreWrittenInTheFilesEncoding) {
         roster::SetSelectedCells(h.v(), ctl::RosterGrid, {c.typed, "", "", "ryu", "", ""});
         EXPECT_EQ(h.saveAndReload(), c.saved);
     }
-    // A Windows-1252 file cannot hold it: the save says which field and writes nothing.
-    const std::string latin = "[Characters]\r\nkfm;Caf\xE9\r\nryu;Ryu\r\n";
-    RosterFile h(latin);
-    h.select(1);
-    roster::SetSelectedCells(h.v(), ctl::RosterGrid, {lodz, "", "", "ryu", "", ""});
-    h.p().guard([&h] { h.p().files().write(h.p(), ctl::Select); });
-    EXPECT_EQ(test::ReadBytes(h.file()), latin);
-    ASSERT_EQ(h.platform.errors.size(), 1u);
-    EXPECT_NE(h.platform.errors[0].find("name '" + lodz + "'"), std::string::npos)
-        << h.platform.errors[0];
-    EXPECT_EQ(h.v().cell(ctl::RosterGrid, roster::ColName, 1), lodz);  // still on the page
+}
+
+// A Windows-1252 file cannot hold a text beyond it: the save writes nothing and names the
+// field as the page shows it (the grid column's header, the count's label) in the chosen
+// language, with the file; the text stays on the page.
+TEST(RosterSave, ATextTheFileCannotHoldIsNamedByItsField) {
+    const std::string lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA";  // "Łódź", beyond Windows-1252
+    const std::string latin =
+        "[Characters]\r\nkfm;Caf\xE9\r\nryu;Ryu\r\n[ExtraStages]\r\nstages/a.def;A\r\n"
+        "[Options]\r\narcade.maxmatches = 6,1\r\n";
+    enum Where { RosterName, RosterInclude, NewRoster, StageName, ArcadeCount };
+    struct Case {
+        int set;  // LanguageChoice: French, English
+        Where where;
+        std::string named;  // in the message, UTF-8 as it is shown
+    };
+    const Case cases[] = {
+        {0, RosterName, "(Nom : \xC2\xAB " + lodz + " \xC2\xBB contient un caract\xC3\xA8re"},
+        {1, RosterName, "(Name: \"" + lodz + "\" holds a character"},
+        {1, RosterInclude, "(Include Stage: \"" + lodz + "\""},
+        {0, NewRoster, "(Nom : \xC2\xAB " + lodz + " \xC2\xBB"},
+        {1, StageName, "(Name: \"" + lodz + "\""},
+        {0, ArcadeCount, "(Type 1 : \xC2\xAB " + lodz + " \xC2\xBB"},
+        {1, ArcadeCount, "(Order 1: \"" + lodz + "\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        RosterFile h(latin);
+        h.v().setIndex(ctl::LanguageChoice, c.set, Origin::User);
+        switch (c.where) {
+            case RosterName:
+                h.select(1);
+                roster::SetSelectedCells(h.v(), ctl::RosterGrid, {lodz, "", "", "ryu", "", ""});
+                break;
+            case RosterInclude:
+                h.select(1);
+                roster::SetSelectedCells(h.v(), ctl::RosterGrid, {"Ryu", "", "", "ryu", "", lodz});
+                break;
+            case NewRoster:
+                h.v().editGrid(ctl::RosterGrid, [&](Grid& g) {
+                    g.insertRows(2, {{lodz, "", "", "new", "", ""}});
+                });
+                break;
+            case StageName:
+                h.v().setSelectedRow(ctl::StageGrid, 0);
+                roster::SetSelectedCells(h.v(), ctl::StageGrid, {lodz, "STAGES\\A.DEF"});
+                break;
+            case ArcadeCount:
+                h.v().setText(ControlId(roster::MatchCounts(true)[0].edit), lodz, Origin::User);
+                break;
+        }
+        h.platform.errors.clear();
+        h.p().guard([&h] { h.p().files().write(h.p(), ctl::Select); });
+        EXPECT_EQ(test::ReadBytes(h.file()), latin);
+        ASSERT_EQ(h.platform.errors.size(), 1u);
+        const std::string& said = h.platform.errors[0];
+        EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        EXPECT_NE(said.find("select.def"), std::string::npos) << said;
+        if (c.where == RosterName) {
+            EXPECT_EQ(h.v().cell(ctl::RosterGrid, roster::ColName, 1), lodz);  // still shown
+        }
+    }
 }
 
 TEST(RosterSave, DialogsAndSortsThatChangeNothingWriteNothing) {
