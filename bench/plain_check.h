@@ -52,7 +52,9 @@ inline bool PlainSame(std::string_view a, std::string_view b) {
 // were found, so nothing of the work can be left out.
 inline size_t PlainCheck(const std::string& root) {
     size_t found = 0;
-    std::unordered_set<std::string> seen;
+    // Each file is stat'ed once and read once: a stage a roster row names is still read when
+    // the stage list names it.
+    std::unordered_set<std::string> seen, readPaths;
     auto host = [&root](std::string_view relative) {
         std::string path = root;
         for (char c : relative) path += c == '\\' ? '/' : c;
@@ -63,8 +65,8 @@ inline size_t PlainCheck(const std::string& root) {
         struct stat st;
         if (seen.insert(path).second && ::stat(path.c_str(), &st) == 0) ++found;
     };
-    auto read = [&](const std::string& path) {
-        if (seen.insert(path).second && PlainReadSmall(path) >= 0) ++found;
+    auto readOnce = [&](const std::string& path) {
+        if (readPaths.insert(path).second && PlainReadSmall(path) >= 0) ++found;
     };
     for (const char* f : {"data/mugen.cfg", "data/system.def", "data/fight.def"})
         found += !PlainSlurp(root + f).empty();
@@ -84,7 +86,7 @@ inline size_t PlainCheck(const std::string& root) {
             continue;
         }
         if (section == Stages) {
-            read(host(PlainTrim(line.substr(0, line.find(',')))));
+            readOnce(host(PlainTrim(line.substr(0, line.find(',')))));
             continue;
         }
         if (section != Chars) continue;
@@ -97,7 +99,7 @@ inline size_t PlainCheck(const std::string& root) {
                 bool def = value.size() > 4 && PlainSame(value.substr(value.size() - 4), ".def");
                 std::string file = "chars/" + std::string(value);
                 if (!def) file += "/" + std::string(value) + ".def";
-                read(host(file));
+                readOnce(host(file));
             } else if (field == 1 && !value.empty() && !PlainSame(value, "random")) {
                 stat(value);
             } else if (value.size() > 6 && PlainSame(value.substr(0, 6), "music=")) {

@@ -249,10 +249,16 @@ struct ConfinedFolder::Open {
         // Each name upper-cased, in its own bytes and in the program's form: the entry it
         // stands for, the first in byte order.
         std::unordered_map<std::string, std::string> upper;
-        std::string spelling(const std::string& name) const {
-            if (exact.count(name)) return name;
+        // The entry that stands for `name`: itself, else one equal to it letter case aside;
+        // nothing when the folder holds neither.
+        const std::string* entry(const std::string& name) const {
+            if (auto same = exact.find(name); same != exact.end()) return &*same;
             auto found = upper.find(UpperCase(name));
-            return found == upper.end() ? name : found->second;
+            return found == upper.end() ? nullptr : &found->second;
+        }
+        std::string spelling(const std::string& name) const {
+            const std::string* e = entry(name);
+            return e ? *e : name;
         }
     };
     bool remember = false;
@@ -283,11 +289,19 @@ struct ConfinedFolder::Open {
             return nullptr;
         }
         Listing l;
-        for (std::string& e : entriesOf(dir.get())) {
-            for (std::string k : {UpperCase(e), UpperCase(programName(e))}) {
-                auto [at, added] = l.upper.try_emplace(std::move(k), e);
-                if (!added && e < at->second) at->second = e;
-            }
+        std::vector<std::string> entries = entriesOf(dir.get());
+        l.exact.reserve(entries.size());
+        l.upper.reserve(entries.size());
+        auto keep = [&l](std::string key, const std::string& e) {
+            auto [at, added] = l.upper.try_emplace(std::move(key), e);
+            if (!added && e < at->second) at->second = e;
+        };
+        for (std::string& e : entries) {
+            keep(UpperCase(e), e);
+            // A name of plain ASCII is its own program form.
+            if (!std::all_of(e.begin(), e.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                keep(UpperCase(programName(e)), e);
             l.exact.insert(std::move(e));
         }
         return &listings.emplace(std::move(key), std::move(l)).first->second;
@@ -500,26 +514,40 @@ struct ConfinedFolder::Open {
         return host;
     }
 
-    // The spelling of every component from remembered listings alone; nothing when a folder
-    // on the way has not been listed.
-    std::optional<std::vector<std::string>> spelledFromListings(
-        const std::vector<std::string>& parts) const {
-        std::vector<std::string> host;
-        host.reserve(parts.size());
+    // What remembered listings alone tell of a path: every component spelled (`host`), a
+    // listed folder on the way that holds no such name in any letter case, or a folder on
+    // the way not listed.
+    enum class Listed { Spelled, Absent, NotListed };
+    Listed spelledFromListings(const std::vector<std::string>& parts,
+                               std::vector<std::string>& host) const {
+        host.clear();
+        std::string key;  // the host components so far, joined with "/"
         for (const std::string& part : parts) {
-            auto it = listings.find(joined(host, '/'));
-            if (it == listings.end()) return std::nullopt;
-            host.push_back(it->second.spelling(part));
+            auto it = listings.find(key);
+            if (it == listings.end()) return Listed::NotListed;
+            const std::string* name = it->second.entry(part);
+            if (!name) return Listed::Absent;
+            if (!host.empty()) key += '/';
+            key += *name;
+            host.push_back(*name);
         }
-        return host;
+        return Listed::Spelled;
     }
 
     // Opens for reading: the exact spelling first, the spelled one when it misses; where the
-    // folders on the way are listed already, the spelled one at once.
+    // folders on the way are listed already, the spelled one at once, and a name such a
+    // folder does not hold in any letter case is asked for only as written.
     int openForReading(const std::vector<std::string>& parts, int flags, Refusal* why) const {
         if (remember && !listings.empty()) {
-            if (std::optional<std::vector<std::string>> host = spelledFromListings(parts))
-                return openBeneath(*host, flags, 0, why);
+            std::vector<std::string> host;
+            switch (spelledFromListings(parts, host)) {
+                case Listed::Spelled:
+                    return openBeneath(host, flags, 0, why);
+                case Listed::Absent:
+                    return openBeneath(parts, flags, 0, why);
+                case Listed::NotListed:
+                    break;
+            }
         }
         int fd = openBeneath(parts, flags, 0, why);
         if (fd >= 0 || errno != ENOENT) return fd;
@@ -876,6 +904,34 @@ std::optional<bool> ConfinedFolder::fileAtSpelling(const std::string& path) cons
     return S_ISREG(st.st_mode);
 }
 
+std::string ConfinedFolder::shownBelow(const std::string& path) const {
+    const Open& o = *open_;
+    auto whole = [&] { return DisplayPathBelow(o.path, o.path + path); };
+    // Only a plain relative name is spelt from the listings; anything else ("..", a full
+    // path, a trailing separator) is shown as the whole path's resolution shows it.
+    if (!o.remember || path.empty() || NamesRoot(path) || path.back() == '\\' || path.back() == '/')
+        return whole();
+    std::vector<std::string> host = split(path, true);
+    bool listed = true;
+    for (std::string& part : host) {
+        if (part == "." || part == "..") return whole();
+        if (!listed) continue;
+        std::vector<std::string> above(host.begin(), host.begin() + (&part - host.data()));
+        if (const Open::Listing* names = o.listingOf(above)) {
+            const std::string* entry = names->entry(part);
+            if (entry) part = *entry;
+            listed = entry != nullptr;  // below a name not there, nothing is
+        } else if (errno == ENOENT || errno == ENOTDIR) {
+            listed = false;  // nothing below is there: the rest keeps its spelling
+        } else {
+            return whole();  // a folder not listed here (a link out, no access)
+        }
+    }
+    std::string out;
+    for (size_t i = 0; i < host.size(); ++i) out += (i ? "/" : "") + programName(host[i]);
+    return out;
+}
+
 namespace {
 
 // Opens a file below the folder for reading; throws IoError saying why it cannot be.
@@ -921,16 +977,14 @@ std::string ConfinedFolder::readFile(const std::string& path) const {
     // file. Anything else (nothing read, the buffer filled, a read refused, as of a folder or
     // a pipe) is looked at first, and only a regular file is read on to its end.
     constexpr size_t kSmall = 16 * 1024;
-    std::string out(kSmall, '\0');
+    char small[kSmall];
     ssize_t n;
     do {
-        n = ::pread(fd.get(), out.data(), kSmall, 0);
+        n = ::pread(fd.get(), small, kSmall, 0);
     } while (n < 0 && errno == EINTR);
-    if (n > 0 && static_cast<size_t>(n) < kSmall) {
-        out.resize(static_cast<size_t>(n));
-        return out;
-    }
+    if (n > 0 && static_cast<size_t>(n) < kSmall) return std::string(small, static_cast<size_t>(n));
     std::uint64_t size = regularSize(fd.get(), shown);
+    std::string out;
     if (!readAllFrom(fd.get(), out, size)) throw IoError(shown, "read (" + errnoText() + ")");
     return out;
 }

@@ -97,6 +97,10 @@ class ConfinedFolder {
     std::optional<bool> fileAtSpelling(const std::string& path) const;
     // Whether the path, opened for reading, is confined (no link leads out, no loop).
     bool reachable(const std::string& path) const;
+    // Asks: a path below the folder as the player is shown it, as DisplayPathBelow shows it
+    // ("DATA\SELECT.DEF" -> "data/select.def"): "/" separators, each name that stands there
+    // spelt as on disk. With rememberFolders, from the remembered listings.
+    std::string shownBelow(const std::string& path) const;
 
     // Reads.
     std::string readFile(const std::string& path) const;

@@ -68,9 +68,21 @@ class Checker {
     // Each problem's file as the player finds it, once per check and off the window's
     // thread: the report and the rows' marks then show it without looking again.
     void nameAsOnDisk() {
+        if (folder_) {
+            // Spelt from the folders the check listed already.
+            for (CheckProblem& problem : report_.problems)
+                problem.shown = folder_->shownBelow(problem.file);
+            return;
+        }
         ResolutionScope scope;
         for (CheckProblem& problem : report_.problems)
             problem.shown = DisplayPathBelow(in_.mugenDir, in_.mugenDir + problem.file);
+    }
+
+    // Whether a path's text stays below the engine folder; most names climb nowhere.
+    static bool inside(const std::string& relative) {
+        if (relative.find("..") == std::string::npos && !NamesRoot(relative)) return true;
+        return StaysInside(relative);
     }
 
     bool stopped(size_t row) const {
@@ -80,7 +92,7 @@ class Checker {
     // Whether a file stands below the engine folder. One reached through a link out of it
     // counts (the engine follows it; the program only refuses to read it).
     bool locate(const std::string& relative) {
-        if (relative.empty() || !StaysInside(relative) || !folder_) return false;
+        if (relative.empty() || !inside(relative) || !folder_) return false;
         // The name as written, in one look-up; the confined walk and the letter-case match
         // only when that misses.
         if (std::optional<bool> there = folder_->fileAtSpelling(relative)) return *there;
@@ -101,7 +113,7 @@ class Checker {
         auto& memo = stage ? stageDefs_ : charDefs_;
         auto [it, fresh] = memo.try_emplace(UpperCase(relative), DefState::Missing);
         if (!fresh) return it->second;
-        if (relative.empty() || !StaysInside(relative) || !folder_) return it->second;
+        if (relative.empty() || !inside(relative) || !folder_) return it->second;
         std::string bytes;
         try {
             bytes = folder_->readFile(relative);

@@ -516,6 +516,10 @@ bool ConfinedFolder::reachable(const std::string& path) const {
     return why != because::kLinkOut && why != because::kLoops;
 }
 
+std::string ConfinedFolder::shownBelow(const std::string& path) const {
+    return DisplayPathBelow(open_->path, open_->path + path);
+}
+
 FileReader ConfinedFolder::openForRead(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "open for reading");
     std::string shown = open_->path + joined(parts, parts.size());
