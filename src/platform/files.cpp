@@ -242,11 +242,16 @@ std::vector<ListedEntry> keptEntries(const std::string& host, const Entries& ent
     std::vector<ListedEntry> out;
     out.reserve(entries.size());
     for (const auto& [name, type] : entries) {
-        std::string full = joinHost(host.empty() ? std::string(".") : host, name);
-        mode_t mode = type == DT_LNK ? 0 : modeOf(type, full);
-        if (type == DT_LNK || S_ISLNK(mode)) {
-            struct stat st;
-            mode = ::stat(full.c_str(), &st) == 0 ? st.st_mode : 0;
+        // The entry's own type tells a folder or a file without a look; anything else (a
+        // link, a type the file system does not give) is looked at.
+        mode_t mode = type == DT_DIR ? S_IFDIR : type == DT_REG ? S_IFREG : 0;
+        if (mode == 0) {
+            std::string full = joinHost(host.empty() ? std::string(".") : host, name);
+            mode = type == DT_LNK ? 0 : modeOf(type, full);
+            if (type == DT_LNK || S_ISLNK(mode)) {
+                struct stat st;
+                mode = ::stat(full.c_str(), &st) == 0 ? st.st_mode : 0;
+            }
         }
         if (!S_ISDIR(mode) && !S_ISREG(mode)) continue;
         out.push_back({programName(name), joinHost(host, name), S_ISDIR(mode)});

@@ -20,7 +20,7 @@ namespace {
 
 // The file list's mask "*.def", matched in any letter case.
 bool IsDefFile(const std::string& name) {
-    return name.size() >= 4 && UpperCase(name.substr(name.size() - 4)) == ".DEF";
+    return name.size() >= 4 && SameText(std::string_view(name).substr(name.size() - 4), ".def");
 }
 
 }  // namespace
