@@ -6,7 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -65,8 +65,30 @@ QPixmap logo(int w, int h) {
     return pm;
 }
 
-QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size) {
-    auto* l = makeLabel(parent, ControlId(name));
+// A text with a grey copy one pixel below and to the right of it, painted with the text:
+// no effect renders the label into a picture of its own first.
+class ShadowedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter painter(this);
+            QPalette grey = palette();
+            grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+            style()->drawItemText(&painter, contentsRect().translated(1, 1),
+                                  QStyle::visualAlignment(layoutDirection(), alignment()), grey,
+                                  isEnabled(), text(), QPalette::WindowText);
+        }
+        QLabel::paintEvent(e);
+    }
+};
+
+QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size,
+                    bool shadowed = false) {
+    QLabel* l = shadowed ? new ShadowedLabel(parent) : new QLabel(parent);
+    l->setObjectName(objectNameOf(ControlId(name)));
     QFont f = l->font();
     f.setPointSize(size);
     f.setBold(true);
@@ -75,14 +97,6 @@ QLabel* headerLabel(QWidget* parent, const char* name, QColor color, int size) {
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
     return l;
-}
-
-void shadowed(QLabel* l) {
-    auto* shadow = new QGraphicsDropShadowEffect(l);
-    shadow->setOffset(1, 1);
-    shadow->setBlurRadius(0);
-    shadow->setColor(QColor(128, 128, 128));
-    l->setGraphicsEffect(shadow);
 }
 
 }  // namespace
@@ -157,14 +171,12 @@ void MainWindow::buildHeader() {
     titles->setSpacing(0);
     top->addLayout(titles, 1);
 
-    // The grey copies of the title and the compatibility line only drew their shadows: a
-    // drop shadow draws the same, so the copies stay hidden and each text is read once.
+    // The grey copies of the title and the compatibility line only drew their shadows: the
+    // shown labels paint the same, so the copies stay hidden and each text is read once.
     headerLabel(panel, "Label98", QColor(128, 128, 128), 22)->hide();
-    QLabel* title = headerLabel(panel, "Label91", QColor(128, 0, 0), 22);
-    shadowed(title);
+    QLabel* title = headerLabel(panel, "Label91", QColor(128, 0, 0), 22, true);
     headerLabel(panel, "LabelCompat2", QColor(128, 128, 128), 10)->hide();
-    QLabel* compat = headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10);
-    shadowed(compat);
+    QLabel* compat = headerLabel(panel, "LabelCompat1", QColor(200, 200, 200), 10, true);
     for (QLabel* l : {title, compat}) {
         l->setMinimumWidth(1);
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -346,7 +358,7 @@ void MainWindow::buildPages() {
         {"System",
          [this] {
              BuildSystemPage(*ctx_);
-             BuildPreviewPage(*ctx_);
+             ctx_->buildWhenShown("Preview", [this] { BuildPreviewPage(*ctx_); });
          }},
         {"Fight", [this] { BuildFightPage(*ctx_); }},
         {"Addons", [this] { BuildAddonsPage(*ctx_); }},
@@ -383,14 +395,16 @@ void MainWindow::buildOptionsPage() {
 }
 
 void MainWindow::buildPage(const std::string& name) {
+    // A sub-page brought to the front while its page is being built is built right after.
+    if (building_) return;
     auto it = pendingPages_.find(name);
     if (it == pendingPages_.end()) return;
     std::function<void()> build = std::move(it->second);
     pendingPages_.erase(it);
     QWidget* page = ctx_->tabs[name];
+    building_ = true;
     build();
-    // The sub-pages the builder left for later are built when their tabs first show; they
-    // are watched before the page is bound, as binding may bring one of them to the front.
+    // The sub-pages the builder left for later are built when their tabs first show.
     std::vector<std::string> later;
     for (auto& [sub, fill] : ctx_->laterPages) {
         later.push_back(sub);
@@ -399,17 +413,18 @@ void MainWindow::buildPage(const std::string& name) {
     }
     ctx_->laterPages.clear();
     binder_->bindTree(page);
+    ScrollPage(page);
+    // The first page is built with the window, before these exist; they then take it in.
+    if (keyboard_) keyboard_->watchGrids(page);
+    if (access_) access_->refresh();
+    if (checkRunner_) checkRunner_->markRows(page);
+    building_ = false;
     // A sub-page in front of its page control shows with the page: it is never seen empty.
     for (const std::string& sub : later) {
         QWidget* tab = ctx_->tabs[sub];
         auto* stack = qobject_cast<QStackedWidget*>(tab->parentWidget());
         if (stack && stack->currentWidget() == tab) buildPage(sub);
     }
-    ScrollPage(page);
-    // The first page is built with the window, before these exist; they then take it in.
-    if (keyboard_) keyboard_->watchGrids(page);
-    if (access_) access_->refresh();
-    if (checkRunner_) checkRunner_->markRows(page);
 }
 
 void MainWindow::buildDialogs() {

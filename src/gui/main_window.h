@@ -85,6 +85,7 @@ class MainWindow : public QWidget {
     CheckRunner* checkRunner_ = nullptr;
     std::map<std::string, std::function<void()>> pendingPages_;  // main pages and sub-pages
     std::set<QStackedWidget*> watchedStacks_;
+    bool building_ = false;  // a page is being built
     bool dialogsBuilt_ = false;
     std::set<std::string> boundDialogs_;
     bool started_ = false;

@@ -19,21 +19,27 @@ void BuildFightPage(PageContext& ctx) {
     tabs->setObjectName("FgtPageControl");
     layout->addWidget(tabs);
 
+    // Each sub-page is made when it first shows.
     QWidget* files = ctx.addTab(tabs, ctl::FightFilesTab.str(), QStringLiteral("Files"));
-    FormPage form(files, 2);
-    form.setRowsPerColumn(static_cast<int>((FightKeys().size() + 1) / 2));
-    for (const FightKey& k : FightKeys()) {
-        form.addRow(makeLabel(files, ControlId::kept(FightLabelName(k.control))),
-                    makeEdit(files, ControlId(k.control)), makeSmallButton(files, k.picker.button),
-                    makeSmallButton(files, k.picker.clear));
-    }
-    form.finish();
+    ctx.buildWhenShown(ctl::FightFilesTab.str(), [files] {
+        FormPage form(files, 2);
+        form.setRowsPerColumn(static_cast<int>((FightKeys().size() + 1) / 2));
+        for (const FightKey& k : FightKeys()) {
+            form.addRow(makeLabel(files, ControlId::kept(FightLabelName(k.control))),
+                        makeEdit(files, ControlId(k.control)),
+                        makeSmallButton(files, k.picker.button),
+                        makeSmallButton(files, k.picker.clear));
+        }
+        form.finish();
+    });
 
     for (const FightSection& s : FightSections()) {
         QWidget* tab = ctx.addTab(tabs, s.tab, QString::fromUtf8(s.caption));
-        auto* box = new QVBoxLayout(tab);
-        box->setContentsMargins(2, 2, 2, 2);
-        box->addWidget(makeMemo(tab, ControlId(s.memo)));
+        ctx.buildWhenShown(s.tab, [tab, memo = s.memo] {
+            auto* box = new QVBoxLayout(tab);
+            box->setContentsMargins(2, 2, 2, 2);
+            box->addWidget(makeMemo(tab, ControlId(memo)));
+        });
     }
 }
 

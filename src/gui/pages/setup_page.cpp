@@ -182,14 +182,17 @@ void BuildSetupPage(PageContext& ctx) {
     tabs->setObjectName("PageControl2");
     layout->addWidget(tabs);
 
+    // Each sub-page is made when it first shows.
     for (const SubPage& sub : SetupSubPages()) {
         QWidget* tab = ctx.addTab(tabs, sub.name, QString::fromStdString(sub.caption));
-        if (sub.name == "Input")
-            buildInputPage(tab);
-        else if (sub.name == "Keys")
-            buildKeysPage(tab);
-        else
-            buildFormPage(tab, sub.name);
+        ctx.buildWhenShown(sub.name, [tab, name = sub.name] {
+            if (name == "Input")
+                buildInputPage(tab);
+            else if (name == "Keys")
+                buildKeysPage(tab);
+            else
+                buildFormPage(tab, name);
+        });
     }
 }
 

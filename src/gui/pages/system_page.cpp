@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "gui/form_builder.h"
@@ -57,10 +58,11 @@ void BuildSystemPage(PageContext& ctx) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    std::map<std::string, TabContent> contents;
+    // Shared by the sub-pages, which are made when each first shows.
+    auto contents = std::make_shared<std::map<std::string, TabContent>>();
     for (const SysSection& s : SystemSections()) {
-        if (s.carried()) contents[s.tab].carried = &s;
-        for (const SysKey& k : s.keys) contents[k.tab].keys.push_back(&k);
+        if (s.carried()) (*contents)[s.tab].carried = &s;
+        for (const SysKey& k : s.keys) (*contents)[k.tab].keys.push_back(&k);
     }
 
     std::map<std::string, QTabWidget*> controls;
@@ -83,8 +85,10 @@ void BuildSystemPage(PageContext& ctx) {
             continue;
         }
         // "Preview" stays empty here: the preview page fills it.
-        auto it = contents.find(t.name);
-        if (it != contents.end()) fillTab(tab, it->second);
+        if (contents->count(t.name))
+            ctx.buildWhenShown(t.name, [tab, contents, name = std::string(t.name)] {
+                fillTab(tab, contents->at(name));
+            });
     }
 }
 
