@@ -153,6 +153,41 @@ TEST(Unsaved, AFileChangedAfterASaveOrAReloadIsStillNamed) {
     }
 }
 
+// A file larger than one piece of the look before a save: a byte changed anywhere in it,
+// size and time kept, is named; put back as it was, the file is the program's again.
+TEST(Unsaved, ALargeFileChangedAtAnyByteIsNamed) {
+    Harness h;
+    const fs::path motif = h.engine() / "data" / "system.def";
+    std::string original = ReadBytes(motif);
+    for (int i = 0; original.size() < 200 * 1024 + 13; ++i)
+        original += "; line " + std::to_string(i) + " of a long comment\r\n";
+    WriteBytes(motif, original);
+    LoadAll(h.p());
+    h.p().fire(ctl::SaveButton, Event::Click);
+    ASSERT_TRUE(h.platform.questions.empty());
+    ASSERT_EQ(ReadBytes(motif), original);
+    for (size_t at : {size_t{0}, size_t{64 * 1024 - 1}, size_t{64 * 1024}, size_t{64 * 1024 + 33},
+                      original.size() - 1}) {
+        SCOPED_TRACE(at);
+        std::string changed = original;
+        changed[at] = changed[at] == 'x' ? 'y' : 'x';
+        auto time = fs::last_write_time(motif);
+        WriteBytes(motif, changed);
+        fs::last_write_time(motif, time);
+        h.platform.questions.clear();
+        h.platform.answers = {2};
+        h.p().fire(ctl::SaveButton, Event::Click);
+        ASSERT_EQ(h.platform.questions.size(), 1u);
+        EXPECT_NE(h.platform.questions[0].text.find(test::Shown("data/system.def")),
+                  std::string::npos);
+        EXPECT_EQ(ReadBytes(motif), changed);
+        WriteBytes(motif, original);
+        h.platform.questions.clear();
+        h.p().fire(ctl::SaveButton, Event::Click);
+        EXPECT_TRUE(h.platform.questions.empty());
+    }
+}
+
 // Both play buttons save first: a save the player cancels starts no engine.
 TEST(Unsaved, ACancelledSaveStartsNoEngine) {
     for (const char* button : {"btPlay", "Button3"}) {
