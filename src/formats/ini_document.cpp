@@ -507,17 +507,32 @@ bool IniDocument::removeKey(std::string_view tag, std::string_view key) {
 
 std::vector<std::string> IniDocument::list(std::string_view tag,
                                            std::optional<std::string_view> headerAs) const {
-    const uint64_t sections = sectionsOf(tag);
-    size_t count = 0;
-    for (const Line& l : lines_) count += In(l, sections);
-    std::vector<std::string> out;
-    out.reserve(count);
-    for (size_t i = 0; i < lines_.size() && out.size() < count; ++i) {
-        if (!In(lines_[i], sections)) continue;
-        if (lines_[i].kind == Kind::Header && headerAs)
-            out.emplace_back(*headerAs);
-        else
-            out.emplace_back(TrimView(text(i)));
+    return std::move(lists({{tag, headerAs}}).front());
+}
+
+std::vector<std::vector<std::string>> IniDocument::lists(
+    const std::vector<ListWanted>& wanted) const {
+    // For each header, the lists its lines go to.
+    std::vector<std::vector<size_t>> into(syntax_->headers.size());
+    for (size_t j = 0; j < wanted.size(); ++j) {
+        const uint64_t sections = sectionsOf(wanted[j].tag);
+        for (size_t s = 0; s < into.size(); ++s)
+            if ((sections >> s) & 1) into[s].push_back(j);
+    }
+    std::vector<size_t> counts(wanted.size());
+    for (const Line& l : lines_)
+        if (l.section >= 0)
+            for (size_t j : into[static_cast<size_t>(l.section)]) ++counts[j];
+    std::vector<std::vector<std::string>> out(wanted.size());
+    for (size_t j = 0; j < wanted.size(); ++j) out[j].reserve(counts[j]);
+    for (const Line& l : lines_) {
+        if (l.section < 0) continue;
+        for (size_t j : into[static_cast<size_t>(l.section)]) {
+            if (l.kind == Kind::Header && wanted[j].headerAs)
+                out[j].emplace_back(*wanted[j].headerAs);
+            else
+                out[j].emplace_back(TrimView(text(l)));
+        }
     }
     return out;
 }

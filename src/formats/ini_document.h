@@ -121,6 +121,13 @@ class IniDocument {
     // readers put their own spelling in the list.
     std::vector<std::string> list(std::string_view tag,
                                   std::optional<std::string_view> headerAs = {}) const;
+    // The lists of several carried sections, in one walk over the lines: the i-th is
+    // list(wanted[i].tag, wanted[i].headerAs).
+    struct ListWanted {
+        std::string_view tag;
+        std::optional<std::string_view> headerAs;
+    };
+    std::vector<std::vector<std::string>> lists(const std::vector<ListWanted>& wanted) const;
     // Replaces a carried section's list. The lines still as read keep their bytes (those at
     // both ends, and line for line when the count is the same); a section the file lacks is
     // added at the end. False when the list is what the file has.

@@ -40,13 +40,18 @@ void NoteValues(const FormValues& v, const std::vector<BoundKey>& keys, LoadedDo
 }
 
 void SetLists(FormValues& v, const IniDocument& doc, const std::vector<CarriedList>& lists) {
+    std::vector<IniDocument::ListWanted> wanted;
     for (const CarriedList& l : lists) {
-        std::optional<std::string_view> headerAs;
-        if (l.headerAs) headerAs = l.headerAs;
-        std::vector<std::string> lines = doc.list(l.tag, headerAs);
+        IniDocument::ListWanted w{l.tag, std::nullopt};
+        if (l.headerAs) w.headerAs = l.headerAs;
+        wanted.push_back(w);
+    }
+    std::vector<std::vector<std::string>> all = doc.lists(wanted);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        std::vector<std::string>& lines = all[i];
         if (doc.encoding() == FileEncoding::Utf8)  // else the program's text is the file's
             for (std::string& line : lines) line = doc.ToProgram(line);
-        v.setLines(ControlId(l.memo), std::move(lines));
+        v.setLines(ControlId(lists[i].memo), std::move(lines));
     }
 }
 
