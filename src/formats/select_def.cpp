@@ -608,7 +608,17 @@ size_t SelectDef::blockStart(size_t rowLine) const {
 }
 
 void SelectDef::erase(RowId id) {
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(lineOf(id)));
+    erase(std::vector<RowId>{id});
+}
+
+void SelectDef::erase(const std::vector<RowId>& ids) {
+    if (ids.empty()) return;
+    std::vector<bool> gone(lines_.size());
+    for (RowId id : ids) gone[lineOf(id)] = true;
+    size_t out = 0;
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (!gone[i]) lines_[out++] = lines_[i];
+    lines_.resize(out);
     ++edits_;
     reindex();
 }

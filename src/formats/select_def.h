@@ -119,6 +119,9 @@ class SelectDef {
     // Edits. Each changes the fewest bytes; a value given as UTF-8 that the file's
     // encoding cannot hold throws UnencodableText before anything changes.
     void erase(RowId id);
+    // Erases several rows in one pass (a row named twice goes once); an id of no row throws
+    // before anything changes.
+    void erase(const std::vector<RowId>& ids);
     // `order` is the list's rows in their new order (the same ids).
     void reorder(SelectList list, const std::vector<RowId>& order);
     // Puts a new row before the list's row `at` (at == the row count: after the last).

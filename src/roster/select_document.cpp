@@ -89,9 +89,11 @@ void ApplyGrid(SelectDef& doc, SelectList list, const Grid& g, const SelectSourc
         used[src.line] = true;
         ids[k] = src.line;
     }
-    const std::vector<RowId> before = doc.rows(list);
-    for (RowId id : before)
-        if (!used[id]) doc.erase(id);
+    // Rows gone are erased in one pass: a delete of thousands of rows stays linear.
+    std::vector<RowId> gone;
+    for (RowId id : doc.rows(list))
+        if (!used[id]) gone.push_back(id);
+    doc.erase(gone);
     std::vector<RowId> order;
     for (RowId id : ids)
         if (id != UINT32_MAX) order.push_back(id);

@@ -83,6 +83,14 @@ TEST(SelectDef, EditsKeepTheCommentsWhereTheyBelong) {
     } cases[] = {
         {"deleting A leaves its comment", [&](SelectDef& d) { d.erase(chars(d)[0]); },
          Edited(6, 1, {})},
+        {"deleting A and C at once leaves every comment",
+         [&](SelectDef& d) {
+             d.erase({chars(d)[2], chars(d)[0], chars(d)[2]});
+         },
+         test::Crlf({"; top", "[Characters]", "; how to add characters", "; insert them below", "",
+                     "; about a", "; about b", "b;Beta", ";-----", "[ExtraStages]",
+                     "; put extra stages here", "", "[Options]",
+                     "arcade.maxmatches = 6,1,1,0,0,0,0,0,0,0 ;c"})},
         {"moving B up takes the comment right above it",
          [&](SelectDef& d) {
              auto r = chars(d);
@@ -119,6 +127,11 @@ TEST(SelectDef, EditsKeepTheCommentsWhereTheyBelong) {
         c.edit(d);
         EXPECT_EQ(d.Print(), c.expected);
     }
+    // A delete naming a row that is not there changes nothing.
+    SelectDef d = SelectDef::Parse(kFile);
+    EXPECT_THROW(d.erase({chars(d)[0], 999}), std::out_of_range);
+    EXPECT_TRUE(d.unchanged());
+    EXPECT_EQ(d.Print(), kFile);
 }
 
 TEST(SelectDef, NewLinesFollowTheFile) {
