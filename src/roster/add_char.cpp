@@ -77,6 +77,14 @@ void Refuse(Program& p, const AddMode& mode, const char* warning) {
 
 }  // namespace
 
+PendingEntries::PendingEntries() = default;
+PendingEntries::~PendingEntries() = default;
+
+const ConfinedFolder& PendingEntries::engineFolder(const Program& p) {
+    if (!engine_) engine_ = std::make_unique<ConfinedFolder>(p.engineFolder());
+    return *engine_;
+}
+
 void PendingEntries::flush(FormValues& v) {
     if (entries_.empty()) return;
     std::vector<std::vector<std::string>> entries = std::move(entries_);
@@ -110,7 +118,8 @@ void AddCharacter(Program& p, const AddMode& mode) {
 
     // Read below the engine folder, found or not by a search: a file reached through a link
     // out of it is refused, as a picked one is.
-    CharNames read = ReadCharNames(p.engineFolder(), defPath);
+    CharNames read = mode.silent() ? ReadCharNames(mode.into->engineFolder(p), defPath)
+                                   : ReadCharNames(p.engineFolder(), defPath);
     v.setItems(nameBox, read.names);
     if (!read.names.empty()) v.setText(nameBox, read.names.back());
     v.touch(nameBox);

@@ -2,6 +2,7 @@
 // Adding a character from its definition file, by hand (the file dialog, then the
 // "Adicionar Character" dialog) or silently (the automatic search), and modifying the
 // selected roster row.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/controls/roster.h"
 
 namespace quarlen {
+class ConfinedFolder;
 class Program;
 class FormValues;
 }  // namespace quarlen
@@ -66,13 +68,22 @@ inline constexpr CharDialogIds kModifyCharDialog = {
 // grid in one edit (one redraw, one undo step). Whoever runs the additions owns one.
 class PendingEntries {
   public:
+    PendingEntries();
+    ~PendingEntries();
+    PendingEntries(const PendingEntries&) = delete;
+    PendingEntries& operator=(const PendingEntries&) = delete;
+
     void add(std::vector<std::string> entry) { entries_.push_back(std::move(entry)); }
     // Inserts what was gathered so far at the roster's selection, as inserting each one in
     // turn would, and starts over empty.
     void flush(FormValues& v);
+    // The engine folder, opened at the first addition of the run and kept for the others:
+    // each file is still opened below it, confined, when it is read.
+    const ConfinedFolder& engineFolder(const Program& p);
 
   private:
     std::vector<std::vector<std::string>> entries_;
+    std::unique_ptr<ConfinedFolder> engine_;
 };
 
 // How a character is added.
