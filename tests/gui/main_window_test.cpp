@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -122,6 +123,15 @@ class MainWindowTest : public QObject {
         QTest::keyClicks(count, "2");
         QCOMPARE(v.text(ctl::EditArcadeMax1), std::string("72"));
         QCOMPARE(v.index(ctl::SelectPages), 2);
+
+        // A sub-page already in front when its page is first made is made with it.
+        v.setIndex(ctl::SetupPages, 1);
+        h->find<QTabWidget>(ctl::MainPages)->setCurrentWidget(h->find(ctl::Setup));
+        QCoreApplication::processEvents();
+        auto* rules = h->window().findChild<QWidget*>("Rules");
+        QVERIFY(rules && rules->isVisible());
+        QVERIFY(rules->findChild<QScrollArea*>());
+        QVERIFY(h->window().findChild<QWidget*>("Options")->children().isEmpty());
     }
 
     void pageSwitchClickHidesAndShowsItsTab() {
