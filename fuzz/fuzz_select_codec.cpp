@@ -1,10 +1,16 @@
 // The roster file's document over any bytes: printing gives them back, and after a run of
 // edits (chosen from the input) every comment line is still there, in the same order unless
 // rows were reordered, and reading the printed file back shows exactly the edits.
+//
+// Each input runs in a few microseconds under the sanitizers, so the run makes no string
+// and few allocations of its own: what is expected is kept as views into the bytes read or
+// into the static values below, and the printed file is read back once, at the end.
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,37 +27,58 @@ using quarlen::formats::SelectDef;
 using quarlen::formats::SelectList;
 using quarlen::formats::StageField;
 
-void Check(bool ok) {
-    if (!ok) std::abort();
+void Fail(int line) {
+    std::fprintf(stderr, "property broken at fuzz_select_codec.cpp:%d\n", line);
+    std::abort();
 }
+#define Check(ok) ((ok) ? void() : Fail(__LINE__))
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
-    return s;
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b < e && static_cast<unsigned char>(*b) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(e[-1]) <= 32) --e;
+    return std::string_view(b, static_cast<size_t>(e - b));
 }
 
-// Views into the document's lines.
-std::vector<std::string_view> Comments(const SelectDef& d) {
-    std::vector<std::string_view> out;
-    for (size_t i = 0; i < d.lineCount(); ++i) {
-        std::string_view t = Trim(d.lineText(i));
-        if (!t.empty() && t[0] == ';') out.push_back(t);
+std::string_view Comment(const SelectDef& d, size_t line) {
+    std::string_view t = Trim(d.lineText(line));
+    return !t.empty() && t[0] == ';' ? t : std::string_view();
+}
+
+// A row as it should read: six fields for a character, two for a stage.
+struct Row {
+    RowId id;
+    std::array<std::string_view, 6> fields;
+};
+Row Read(const SelectDef& d, size_t list, RowId id) {
+    if (list == 0) {
+        auto f = d.character(id);
+        return {id, {f.entry, f.stage, f.order, f.music, f.include, f.name}};
     }
-    return out;
+    auto f = d.stage(id);
+    return {id, {f.path, Trim(f.name)}};
 }
 
-// What each row should read as: six fields for a character, two for a stage. The views
-// point into the bytes read (which the document keeps) or at the static values below.
-using Row = std::array<std::string_view, 6>;
-Row CharRow(const SelectDef& d, RowId id) {
-    auto f = d.character(id);
-    return {f.entry, f.stage, f.order, f.music, f.include, f.name};
-}
-Row StageRow(const SelectDef& d, RowId id) {
-    auto f = d.stage(id);
-    return {f.path, Trim(f.name)};
-}
+// The comma-separated fields of a match-count list, one after another.
+struct Fields {
+    std::string_view rest;
+    bool done = false;
+    std::string_view next() {
+        size_t comma = rest.find(',');
+        std::string_view f = rest.substr(0, comma);
+        done = comma == std::string_view::npos;
+        rest.remove_prefix(done ? rest.size() : comma + 1);
+        return f;
+    }
+};
+
+// A match-count list as it should read: the fields read, with the edits made over them.
+struct Counts {
+    std::optional<std::string_view> read;  // the list as read
+    std::array<std::optional<std::string_view>, 10> set;
+    size_t size = 0;  // fields it has at least
+};
 
 // Values that keep a line's structure: no separators, no blanks around them.
 const char* const kValues[] = {"kfm", "stages/x.def", "1", "2", "m.mp3", "0", "Ryu", "10"};
@@ -76,121 +103,143 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const size_t opBytes = std::min<size_t>(16, size);
     Bytes ops{data + size - opBytes, opBytes};
-    std::vector<std::vector<Row>> model(2);
-    std::vector<std::vector<RowId>> ids(2);
-    for (int l = 0; l < 2; ++l) {
-        ids[l] = d.rows(static_cast<SelectList>(l));
-        ids[l].reserve(ids[l].size() + 8);  // room for the inserts of the run
-        model[l].reserve(ids[l].size());
-        for (RowId id : ids[l]) model[l].push_back(l == 0 ? CharRow(d, id) : StageRow(d, id));
+    size_t inserts[2] = {0, 0};
+    for (size_t i = 0; i + 1 < opBytes; i += 2)
+        if ((ops.p[i] >> 1) % 5 == 2) ++inserts[ops.p[i] & 1];
+    std::vector<Row> model[2];
+    for (size_t l = 0; l < 2; ++l) {
+        const std::vector<RowId>& ids = d.rows(static_cast<SelectList>(l));
+        model[l].reserve(ids.size() + inserts[l]);
+        for (RowId id : ids) model[l].push_back(Read(d, l, id));
     }
-    std::vector<std::string_view> matches[2];
-    for (int m = 0; m < 2; ++m)
-        if (auto f = d.matches(static_cast<MatchMode>(m))) matches[m] = std::move(*f);
+    Counts counts[2];
+    for (size_t m = 0; m < 2; ++m) {
+        counts[m].read = d.matchList(static_cast<MatchMode>(m));
+        if (!counts[m].read) continue;
+        for (Fields f{*counts[m].read}; !f.done; f.next()) ++counts[m].size;
+    }
     // Comment lines are never edited, so these views into the bytes read stay valid.
-    const std::vector<std::string_view> comments = Comments(d);
+    std::vector<std::string_view> comments;
+    comments.reserve(d.lineCount());
+    for (size_t i = 0; i < d.lineCount(); ++i)
+        if (std::string_view c = Comment(d, i); !c.empty()) comments.push_back(c);
     bool reordered = false;
+    std::vector<RowId> order;  // a list's rows in their new order, for a move
 
     while (ops.n >= 2) {
         const uint8_t op = ops.next(), arg = ops.next();
         const size_t l = op & 1;
         const SelectList list = static_cast<SelectList>(l);
-        auto& rows = model[l];
-        auto& rowIds = ids[l];
+        std::vector<Row>& rows = model[l];
         const char* value = kValues[arg % 8];
         switch ((op >> 1) % 5) {
             case 0:  // delete
                 if (rows.empty()) break;
-                d.erase(rowIds[arg % rowIds.size()]);
+                d.erase(rows[arg % rows.size()].id);
                 rows.erase(rows.begin() + arg % rows.size());
-                rowIds.erase(rowIds.begin() + arg % rowIds.size());
                 break;
             case 1: {  // move one row to another place
                 if (rows.size() < 2) break;
                 size_t from = arg % rows.size(), to = (arg / 7) % rows.size();
                 Row r = rows[from];
-                RowId id = rowIds[from];
                 rows.erase(rows.begin() + from);
-                rowIds.erase(rowIds.begin() + from);
                 rows.insert(rows.begin() + to, r);
-                rowIds.insert(rowIds.begin() + to, id);
-                d.reorder(list, rowIds);
+                order.clear();
+                for (const Row& row : rows) order.push_back(row.id);
+                d.reorder(list, order);
                 reordered = reordered || from != to;
                 break;
             }
             case 2: {  // insert
                 size_t at = arg % (rows.size() + 1);
-                RowId id;
+                Row r;
                 if (l == 0) {
-                    quarlen::formats::NewCharacter c{"new",
-                                                     arg & 8 ? value : "",
-                                                     arg & 16 ? "3" : "",
-                                                     arg & 32 ? "m.mp3" : "",
-                                                     arg & 64 ? "0" : "",
-                                                     "New"};
-                    id = d.insert(at, c);
-                    rows.insert(rows.begin() + at,
-                                Row{"new", arg & 8 ? value : "", arg & 16 ? "3" : "",
-                                    arg & 32 ? "m.mp3" : "", arg & 64 ? "0" : "", "New"});
+                    r.fields = {"new",
+                                arg & 8 ? value : "",
+                                arg & 16 ? "3" : "",
+                                arg & 32 ? "m.mp3" : "",
+                                arg & 64 ? "0" : "",
+                                "New"};
+                    r.id = d.insert(at, quarlen::formats::NewCharacter{
+                                            std::string(r.fields[0]), std::string(r.fields[1]),
+                                            std::string(r.fields[2]), std::string(r.fields[3]),
+                                            std::string(r.fields[4]), std::string(r.fields[5])});
                 } else {
-                    quarlen::formats::NewStage s{"stages/new.def", arg & 8 ? "New" : ""};
-                    id = d.insert(at, s);
-                    rows.insert(rows.begin() + at, Row{"stages/new.def", arg & 8 ? "New" : ""});
+                    r.fields = {"stages/new.def", arg & 8 ? "New" : ""};
+                    r.id = d.insert(at, quarlen::formats::NewStage{std::string(r.fields[0]),
+                                                                   std::string(r.fields[1])});
                 }
-                rowIds.insert(rowIds.begin() + at, id);
+                rows.insert(rows.begin() + at, r);
                 break;
             }
             case 3: {  // set a field of a row whose entry holds something
                 if (rows.empty()) break;
-                size_t k = arg % rows.size();
+                Row& r = rows[arg % rows.size()];
                 size_t field = (arg / 11) % (l == 0 ? 6 : 2);
-                if (l == 0 && rows[k][0].empty()) break;
-                bool changed = l == 0 ? d.set(rowIds[k], static_cast<CharField>(field), value)
-                                      : d.set(rowIds[k], static_cast<StageField>(field), value);
-                if (changed) rows[k][field] = value;
+                if (l == 0 && r.fields[0].empty()) break;
+                bool changed = l == 0 ? d.set(r.id, static_cast<CharField>(field), value)
+                                      : d.set(r.id, static_cast<StageField>(field), value);
+                if (changed) r.fields[field] = value;
                 break;
             }
             case 4: {  // a match count
-                auto mode = static_cast<MatchMode>(l);
                 size_t index = arg % 10;
                 std::string_view v = arg & 0x80 ? "" : value;
-                if (d.setMatch(mode, index, v)) {
-                    auto& m = matches[l];
-                    if (m.size() <= index) m.resize(index + 1);
-                    m[index] = v;
+                if (d.setMatch(static_cast<MatchMode>(l), index, v)) {
+                    counts[l].set[index] = v;
+                    counts[l].size = std::max(counts[l].size, index + 1);
                 }
                 break;
             }
         }
     }
 
-    SelectDef back = SelectDef::Parse(d.Print());
-    for (int l = 0; l < 2; ++l) {
-        const auto& got = back.rows(static_cast<SelectList>(l));
+    const SelectDef back = SelectDef::Parse(d.Print());
+    for (size_t l = 0; l < 2; ++l) {
+        const std::vector<RowId>& got = back.rows(static_cast<SelectList>(l));
         Check(got.size() == model[l].size());
         for (size_t k = 0; k < got.size(); ++k) {
-            Row r = l == 0 ? CharRow(back, got[k]) : StageRow(back, got[k]);
-            for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f)
-                Check(Trim(r[f]) == Trim(model[l][k][f]) || (f == 2 && model[l][k][f] == r[f]));
+            const Row r = Read(back, l, got[k]);
+            for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f) {
+                const std::string_view want = model[l][k].fields[f];
+                Check(Trim(r.fields[f]) == Trim(want) || (f == 2 && want == r.fields[f]));
+            }
         }
     }
-    for (int m = 0; m < 2; ++m) {
-        auto f = back.matches(static_cast<MatchMode>(m));
-        if (!f) {
-            Check(matches[m].empty());
+    for (size_t m = 0; m < 2; ++m) {
+        const Counts& c = counts[m];
+        const std::optional<std::string_view> now = back.matchList(static_cast<MatchMode>(m));
+        if (!now) {
+            Check(c.size == 0);
             continue;
         }
-        Check(f->size() >= matches[m].size());
-        for (size_t k = 0; k < matches[m].size(); ++k) Check(Trim((*f)[k]) == Trim(matches[m][k]));
+        Fields was{c.read.value_or(std::string_view())}, got{*now};
+        for (size_t k = 0; k < c.size; ++k) {
+            Check(!got.done);
+            std::string_view want = was.done ? std::string_view() : was.next();
+            if (k < c.set.size() && c.set[k]) want = *c.set[k];
+            Check(Trim(got.next()) == Trim(want));
+        }
     }
-    std::vector<std::string_view> after = Comments(back);
     if (reordered) {
-        std::vector<std::string_view> a = comments, b = after;
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        Check(a == b);
+        // Comment lines above a row move with it: the same lines, in some order.
+        std::vector<std::string_view> after;
+        after.reserve(comments.size());
+        for (size_t i = 0; i < back.lineCount(); ++i)
+            if (std::string_view c = Comment(back, i); !c.empty()) after.push_back(c);
+        std::vector<std::string_view> before = comments;
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        Check(before == after);
     } else {
-        Check(after == comments);
+        size_t found = 0;
+        for (size_t i = 0; i < back.lineCount(); ++i) {
+            std::string_view c = Comment(back, i);
+            if (c.empty()) continue;
+            Check(found < comments.size() && c == comments[found]);
+            ++found;
+        }
+        Check(found == comments.size());
     }
     return 0;
 }

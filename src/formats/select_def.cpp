@@ -1,6 +1,7 @@
 #include "formats/select_def.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +20,26 @@ bool Blank(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// Each byte in capitals, by table: the files are read a byte at a time, so a look-up
+// beats two comparisons.
+constexpr std::array<char, 256> kUpper = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<size_t>(c)] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return t;
+}();
+
 char Up(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    return kUpper[static_cast<unsigned char>(c)];
+}
+
+// The part [from, to) of a text, both within it (substr checks what is known here).
+std::string_view Slice(std::string_view s, size_t from, size_t to) {
+    return std::string_view(s.data() + from, to - from);
+}
+// The text before `at`, all of it when `at` is npos.
+std::string_view Before(std::string_view s, size_t at) {
+    return Slice(s, 0, std::min(at, s.size()));
 }
 
 // Where the text between leading and trailing blanks starts and ends (both at the end of
@@ -35,7 +54,7 @@ std::pair<size_t, size_t> Core(std::string_view s) {
 
 std::string_view Trimmed(std::string_view s) {
     auto [b, e] = Core(s);
-    return s.substr(b, e - b);
+    return Slice(s, b, e);
 }
 
 // Appends to a string given room beforehand: a view into the string's own earlier text stays
@@ -65,10 +84,27 @@ void PutReplaced(Appender& out, std::string_view s, std::string_view with) {
     out.put(s.substr(e));
 }
 
+// Eight bytes with "a" to "z" made capitals, worked out for all eight at once.
+uint64_t UpperWord(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const uint64_t low = w & ~kHigh;  // each byte's low seven bits: no sum carries over
+    const uint64_t fromA = (low + kOnes * (128 - 'a')) & kHigh;  // top bit where >= 'a'
+    const uint64_t pastZ = (low + kOnes * (127 - 'z')) & kHigh;  // top bit where > 'z'
+    return w - ((fromA & ~pastZ & ~w) >> 2);                     // 0x80 >> 2 is 0x20
+}
+
+// Up to eight bytes of a text from `at` as a word, the rest zero.
+uint64_t WordAt(std::string_view s, size_t at) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, std::min<size_t>(8, s.size() - at));
+    return w;
+}
+
+// The same text, letter case aside; compared eight bytes at a time.
 bool SameUpper(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Up(a[i]) != Up(b[i])) return false;
+    for (size_t i = 0; i < a.size(); i += 8)
+        if (UpperWord(WordAt(a, i)) != UpperWord(WordAt(b, i))) return false;
     return true;
 }
 
@@ -152,6 +188,17 @@ std::string_view Spelt(CharField f, bool lower) {
         default:
             return "";
     }
+}
+
+// Room for `n` lines or rows and the few an edit adds, so that adding them moves nothing.
+size_t WithRoom(size_t n) {
+    return n + n / 8 + 8;
+}
+
+// Makes room for `more` bytes at the end of a store that grows edit by edit.
+void Grow(std::string& store, size_t more) {
+    if (store.size() + more > store.capacity())
+        store.reserve(std::max({2 * store.capacity(), store.size() + more, size_t{256}}));
 }
 
 // The most a [Characters] or [ExtraStages] line grows by when one field is set: a separator
@@ -315,7 +362,7 @@ bool ValidUtf8(std::string_view s, bool* sawHigh) {
     for (size_t i = 0; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            ++i;
+            i += FirstHighByte(Slice(s, i, s.size()));
             continue;
         }
         if (sawHigh) *sawHigh = true;
@@ -365,21 +412,21 @@ std::string_view FieldName(StageField f) {
 CharacterFields ReadCharacter(std::string_view line) {
     CharacterFields f;
     size_t semi = line.find(';');
-    if (semi != std::string_view::npos) f.name = Trimmed(line.substr(semi + 1));
-    std::string_view rest = line.substr(0, semi);
+    if (semi != std::string_view::npos) f.name = Trimmed(Slice(line, semi + 1, line.size()));
+    std::string_view rest = Before(line, semi);
     size_t comma = rest.find(',');
-    f.entry = Trimmed(rest.substr(0, comma));
+    f.entry = Trimmed(Before(rest, comma));
     for (size_t i = 1; comma != std::string_view::npos; ++i) {
         rest.remove_prefix(comma + 1);
         comma = rest.find(',');
-        std::string_view field = rest.substr(0, comma);
+        std::string_view field = Before(rest, comma);
         size_t eq = field.find('=');
         if (eq == std::string_view::npos) {
             if (i == 1) f.stage = Trimmed(field);
             continue;
         }
-        std::string_view key = Trimmed(field.substr(0, eq));
-        std::string_view value = Trimmed(field.substr(eq + 1));
+        std::string_view key = Trimmed(Slice(field, 0, eq));
+        std::string_view value = Trimmed(Slice(field, eq + 1, field.size()));
         if (SameUpper(key, "ORDER"))
             f.order = value;
         else if (SameUpper(key, "MUSIC"))
@@ -411,7 +458,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
     const std::string_view body = frame.body(all);
-    d.lines_.reserve(CountByte(body, '\n') + 1);
+    d.lines_.reserve(WithRoom(CountByte(body, '\n') + 1));
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
         const LineSpan s{start + begin, start + textEnd, start + end};
         if (d.newEnd_.empty() && s.end > s.textEnd)
@@ -420,7 +467,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
         l.begin = static_cast<uint32_t>(s.begin);
         l.textEnd = static_cast<uint32_t>(s.textEnd);
         l.end = static_cast<uint32_t>(s.end);
-        std::string_view t = Trimmed(all.substr(s.begin, s.textEnd - s.begin));
+        std::string_view t = Trimmed(Slice(all, s.begin, s.textEnd));
         if (t.empty()) {
             l.kind = Kind::Blank;
         } else if (t[0] == ';') {
@@ -466,12 +513,13 @@ SelectDef SelectDef::Parse(std::string bytes) {
     return d;
 }
 
+// A line's offsets always lie in the text they name.
 std::string_view SelectDef::text(const Line& l) const {
-    return std::string_view(l.made ? made_ : *bytes_).substr(l.begin, l.textEnd - l.begin);
+    return std::string_view((l.made ? made_ : *bytes_).data() + l.begin, l.textEnd - l.begin);
 }
 
 std::string_view SelectDef::end(const Line& l) const {
-    return std::string_view(l.made ? made_ : *bytes_).substr(l.textEnd, l.end - l.textEnd);
+    return std::string_view((l.made ? made_ : *bytes_).data() + l.textEnd, l.end - l.textEnd);
 }
 
 std::string_view SelectDef::newLineEnd() const {
@@ -486,18 +534,26 @@ std::string SelectDef::Print() const {
     if (edits_ == 0) return *bytes_;
     const std::string_view newEnd = newLineEnd();
     const std::string_view tail = std::string_view(*bytes_).substr(tail_);
-    size_t size = (bom_ ? 3 : 0) + tail.size();
-    for (const Line& l : lines_) size += text(l).size() + end(l).size() + 2;
-    std::string out;
-    out.reserve(size);
-    if (bom_) out += "\xEF\xBB\xBF";
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        out += text(lines_[i]);
+    // A line that ended the file without a line end and was moved up gets one.
+    auto endOf = [&](size_t i) {
         std::string_view e = end(lines_[i]);
-        // A line that ended the file without a line end and was moved up gets one.
-        out += e.empty() && i + 1 < lines_.size() ? newEnd : e;
+        return e.empty() && i + 1 < lines_.size() ? newEnd : e;
+    };
+    size_t size = (bom_ ? 3 : 0) + tail.size();
+    for (size_t i = 0; i < lines_.size(); ++i) size += text(lines_[i]).size() + endOf(i).size();
+    // Sized once and filled piece by piece.
+    std::string out(size, '\0');
+    char* at = out.data();
+    auto put = [&at](std::string_view piece) {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
+    if (bom_) put("\xEF\xBB\xBF");
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        put(text(lines_[i]));
+        put(endOf(i));
     }
-    out += tail;
+    put(tail);
     return out;
 }
 
@@ -512,6 +568,8 @@ std::optional<std::string> SelectDef::encode(std::string_view utf8) const {
 }
 
 std::string SelectDef::encodeField(std::string_view field, std::string_view utf8) {
+    // ASCII is the same bytes in every encoding a file may have.
+    if (FirstHighByte(utf8) == utf8.size()) return std::string(utf8);
     std::optional<std::string> bytes = encode(utf8);
     if (!bytes && ascii_ && ValidUtf8(utf8, nullptr)) {
         encoding_ = TextEncoding::Utf8;
@@ -526,14 +584,31 @@ std::string SelectDef::encodeField(std::string_view field, std::string_view utf8
 void SelectDef::reindex() {
     chars_.clear();
     stages_.clear();
-    chars_.reserve(nextRow_);
-    stages_.reserve(nextRow_);
+    if (lineOfRow_.capacity() < nextRow_) {
+        chars_.reserve(WithRoom(nextRow_));
+        stages_.reserve(WithRoom(nextRow_));
+        lineOfRow_.reserve(WithRoom(nextRow_));
+    }
     lineOfRow_.assign(nextRow_, UINT32_MAX);
+    matchLines_ = {std::string::npos, std::string::npos};
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& l = lines_[i];
-        if (l.kind != Kind::Row) continue;
-        (l.section == Section::Characters ? chars_ : stages_).push_back(l.row);
-        lineOfRow_[l.row] = static_cast<uint32_t>(i);
+        if (l.kind == Kind::Row) {
+            (l.section == Section::Characters ? chars_ : stages_).push_back(l.row);
+            lineOfRow_[l.row] = static_cast<uint32_t>(i);
+            continue;
+        }
+        if (l.kind == Kind::Key) {
+            // The last line of a count is the one read.
+            std::string_view t = text(l);
+            const size_t eq = t.find('=');
+            std::string_view key =
+                eq == std::string_view::npos ? std::string_view() : Trimmed(Slice(t, 0, eq));
+            if (SameUpper(key, "ARCADE.MAXMATCHES"))
+                matchLines_[static_cast<size_t>(MatchMode::Arcade)] = i;
+            else if (SameUpper(key, "TEAM.MAXMATCHES"))
+                matchLines_[static_cast<size_t>(MatchMode::Team)] = i;
+        }
     }
 }
 
@@ -563,7 +638,7 @@ void SelectDef::rewriteLine(size_t line, size_t room, Write&& write) {
         throw std::length_error("select.def: edited text too large");
     // With the room taken first, the line's old text (in made_ when an edit made it) stays
     // where it is while the new text is written after it.
-    made_.reserve(made_.size() + room);
+    Grow(made_, room);
     Line& l = lines_[line];
     Appender out(made_);
     const size_t begin = made_.size();
@@ -582,6 +657,7 @@ void SelectDef::store(Line& l, std::string_view text, std::string_view end) {
     // file's.
     if (made_.size() + text.size() + end.size() >= UINT32_MAX)
         throw std::length_error("select.def: edited text too large");
+    Grow(made_, text.size() + end.size());
     l.begin = static_cast<uint32_t>(made_.size());
     made_ += text;
     l.textEnd = static_cast<uint32_t>(made_.size());
@@ -626,15 +702,16 @@ void SelectDef::erase(const std::vector<RowId>& ids) {
 void SelectDef::reorder(SelectList list, const std::vector<RowId>& order) {
     const std::vector<RowId>& now = rows(list);
     if (order == now) return;
+    if (order.size() != now.size()) throw std::logic_error("select.def: reorder needs every row");
     std::vector<int> pos(nextRow_, -1);
     for (size_t k = 0; k < now.size(); ++k) pos[now[k]] = static_cast<int>(k);
-    std::vector<bool> seen(now.size());
-    if (order.size() != now.size()) throw std::logic_error("select.def: reorder needs every row");
+    // Each row is marked once seen (its place made negative), then unmarked.
     for (RowId id : order) {
-        if (id >= pos.size() || pos[id] < 0 || seen[static_cast<size_t>(pos[id])])
+        if (id >= pos.size() || pos[id] < 0)
             throw std::logic_error("select.def: reorder needs every row once");
-        seen[static_cast<size_t>(pos[id])] = true;
+        pos[id] = ~pos[id];
     }
+    for (RowId id : order) pos[id] = ~pos[id];
     std::vector<std::pair<size_t, size_t>> blocks;  // [first, row line] per row, in file order
     blocks.reserve(now.size());
     for (RowId id : now) {
@@ -781,24 +858,21 @@ bool SelectDef::set(RowId id, StageField field, std::string_view utf8) {
 }
 
 size_t SelectDef::matchLine(MatchMode mode) const {
-    const std::string_view key =
-        mode == MatchMode::Arcade ? "ARCADE.MAXMATCHES" : "TEAM.MAXMATCHES";
-    size_t found = std::string::npos;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Kind::Key) continue;
-        std::string_view t = text(lines_[i]);
-        size_t eq = t.find('=');
-        if (eq != std::string_view::npos && SameUpper(Trimmed(t.substr(0, eq)), key)) found = i;
-    }
-    return found;
+    return matchLines_[static_cast<size_t>(mode)];
 }
 
-std::optional<std::vector<std::string_view>> SelectDef::matches(MatchMode mode) const {
+std::optional<std::string_view> SelectDef::matchList(MatchMode mode) const {
     size_t line = matchLine(mode);
     if (line == std::string::npos) return std::nullopt;
     std::string_view t = text(lines_[line]);
     size_t eq = t.find('=');
-    std::string_view value = Trimmed(t.substr(eq + 1, ValueEnd(t, eq + 1) - eq - 1));
+    return Trimmed(t.substr(eq + 1, ValueEnd(t, eq + 1) - eq - 1));
+}
+
+std::optional<std::vector<std::string_view>> SelectDef::matches(MatchMode mode) const {
+    std::optional<std::string_view> list = matchList(mode);
+    if (!list) return std::nullopt;
+    std::string_view value = *list;
     std::vector<std::string_view> out;
     for (;;) {
         size_t comma = value.find(',');

@@ -22,6 +22,7 @@
 //    small letters, small-letter keys;
 //  - text is written in the file's encoding; what the encoding cannot hold is refused (a
 //    file of ASCII alone has no encoding yet: text beyond Windows-1252 makes it UTF-8).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -112,6 +113,9 @@ class SelectDef {
     CharacterFields character(RowId id) const { return ReadCharacter(rowText(id)); }
     StageFields stage(RowId id) const { return ReadStage(rowText(id)); }
 
+    // The text of a match-count line's value (after "=" up to a ";", without the blanks around
+    // it); nothing when the file has no such line.
+    std::optional<std::string_view> matchList(MatchMode mode) const;
     // The fields of a match-count line's value (the text after "=" up to a ";", without the
     // blanks around it), split at ","; nothing when the file has no such line.
     std::optional<std::vector<std::string_view>> matches(MatchMode mode) const;
@@ -179,7 +183,8 @@ class SelectDef {
     std::vector<Line> lines_;
     std::string made_;  // the text and end of every line an edit made or changed, one after another
     std::vector<RowId> chars_, stages_;
-    std::vector<uint32_t> lineOfRow_;  // by row id
+    std::vector<uint32_t> lineOfRow_;     // by row id
+    std::array<size_t, 2> matchLines_{};  // the line of each match count read, or npos
     RowId nextRow_ = 0;
     std::string newEnd_;         // the line end new lines get: the file's first, else CR LF
     bool lowerKeys_ = false;     // the rows write their keys in small letters
