@@ -100,18 +100,20 @@ class Checker {
         return !folder_->reachable(relative) && FileExists(in_.mugenDir + relative);
     }
 
-    bool exists(const std::string& relative) {
-        auto [it, fresh] = exists_.try_emplace(UpperCase(relative), false);
+    // `upper` is the path upper-cased, when the caller has it already.
+    bool exists(const std::string& relative, const std::string& upper) {
+        auto [it, fresh] = exists_.try_emplace(upper, false);
         if (fresh) it->second = locate(relative);
         return it->second;
     }
+    bool exists(const std::string& relative) { return exists(relative, UpperCase(relative)); }
 
     // Reads a definition file and applies the character or the stage rule to it. The file
     // is opened below the open engine folder, in one read; a link leading out of the
     // folder is not followed.
-    DefState definition(const std::string& relative, bool stage) {
+    DefState definition(const std::string& relative, const std::string& upper, bool stage) {
         auto& memo = stage ? stageDefs_ : charDefs_;
-        auto [it, fresh] = memo.try_emplace(UpperCase(relative), DefState::Missing);
+        auto [it, fresh] = memo.try_emplace(upper, DefState::Missing);
         if (!fresh) return it->second;
         if (relative.empty() || !inside(relative) || !folder_) return it->second;
         std::string bytes;
@@ -162,7 +164,8 @@ class Checker {
             std::string file = CharEntryFile(r.entry);
             if (!file.empty()) {
                 std::string relative = "chars\\" + file;
-                switch (definition(relative, false)) {
+                std::string upper = UpperCase(relative);
+                switch (definition(relative, upper, false)) {
                     case DefState::Missing:
                         add(CheckKind::CharMissing, CheckPlace::Roster, row, relative);
                         break;
@@ -175,13 +178,14 @@ class Checker {
                     case DefState::Fine:
                         break;
                 }
-                auto [first, fresh] = firstRow.try_emplace(UpperCase(relative), row);
+                auto [first, fresh] = firstRow.try_emplace(std::move(upper), row);
                 if (!fresh)
                     add(CheckKind::CharTwice, CheckPlace::Roster, row, relative, {}, first->second);
             }
             std::string stage = TrimAll(r.stage);
             std::string upper = UpperCase(stage);
-            if (!stage.empty() && upper != "RANDOM" && upper != "RANDOMSELECT" && !exists(stage))
+            if (!stage.empty() && upper != "RANDOM" && upper != "RANDOMSELECT" &&
+                !exists(stage, upper))
                 add(CheckKind::StageMissing, CheckPlace::Roster, row, stage);
             std::string music = TrimAll(r.music);
             if (!music.empty() && !exists(music))
@@ -196,7 +200,7 @@ class Checker {
             std::string path = StageFile(in_.stages[i]);
             if (path.empty()) continue;
             int row = static_cast<int>(i);
-            switch (definition(path, true)) {
+            switch (definition(path, UpperCase(path), true)) {
                 case DefState::Missing:
                     add(CheckKind::ExtraStageMissing, CheckPlace::Stages, row, path);
                     break;
