@@ -10,10 +10,11 @@ InfoKey SplitInfoKey(const std::string& line) {
     InfoKey k;
     size_t eq = line.find('=');
     if (eq == std::string::npos) return k;
-    k.key = UpperCase(TrimAll(line.substr(0, eq)));
+    const std::string_view text = line;
+    k.key = UpperCase(TrimAll(text.substr(0, eq)));
     size_t semi = line.find(';', eq + 1);
     size_t end = semi == std::string::npos ? line.size() : semi;
-    k.value = TrimAll(line.substr(eq + 1, end - eq - 1));
+    k.value = TrimAll(text.substr(eq + 1, end - eq - 1));
     return k;
 }
 
@@ -33,7 +34,7 @@ void ForEachInfoKey(std::string_view bytes, F onKey) {
     s.parser = [&](const std::string&, const std::string& line) {
         if (done) return;
         if (!info) {
-            info = UpperCase(line) == "[INFO]";
+            info = SameText(line, "[INFO]");
             return;
         }
         if (!onKey(SplitInfoKey(line))) done = true;
