@@ -24,7 +24,8 @@ struct Stamp {
 
 struct Noted {
     Stamp stamp;
-    NoteMark at = 0;  // the count of notes when this one was made
+    NoteMark at = 0;   // the count of notes when this one was made
+    std::string path;  // as the note was asked for, before it was resolved
 };
 
 struct DiskStamps {
@@ -106,9 +107,13 @@ Stamp StampOnDisk(const std::string& path, size_t size) {
     return h.stamp();
 }
 
-void Note(Program& p, const std::string& path, std::string_view bytes) {
+void NoteAt(Program& p, const std::string& host, const std::string& path, std::string_view bytes) {
     DiskStamps& d = p.ext<DiskStamps>();
-    d.byHostPath[HostPath(path)] = {StampOf(bytes), ++d.notes};
+    d.byHostPath[host] = {StampOf(bytes), ++d.notes, path};
+}
+
+void Note(Program& p, const std::string& path, std::string_view bytes) {
+    NoteAt(p, HostPath(path), path, bytes);
 }
 
 }  // namespace
@@ -126,7 +131,13 @@ NoteMark NotesSoFar(Program& p) {
 }
 
 void NoteOnDiskUnlessNoted(Program& p, const std::string& path, NoteMark since) {
-    const auto& stamps = p.ext<DiskStamps>().byHostPath;
+    const DiskStamps& d = p.ext<DiskStamps>();
+    // A note made since for the path as written needs no look-up of where it is on disk:
+    // right after a write, that look-up would walk its folders again.
+    if (d.notes > since)
+        for (const auto& [host, noted] : d.byHostPath)
+            if (noted.at > since && noted.path == path) return;
+    const auto& stamps = d.byHostPath;
     auto it = stamps.find(HostPath(path));
     if (it == stamps.end() || it->second.at <= since) NoteOnDisk(p, path);
 }
@@ -138,8 +149,11 @@ std::string ReadEngineFile(Program& p, const std::string& path) {
 }
 
 void ReplaceEngineFile(Program& p, const std::string& path, const std::string& bytes) {
+    // Where the file is, found before the write: replacing it leaves it where it was, and the
+    // write makes the folders be looked at again.
+    const std::string host = HostPath(path);
     p.engineFolder().replaceFile(path, bytes);
-    Note(p, path, bytes);
+    NoteAt(p, host, path, bytes);
 }
 
 bool ChangedOnDisk(Program& p, const std::string& path) {
