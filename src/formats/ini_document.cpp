@@ -28,10 +28,6 @@ bool SameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool StartsUpper(std::string_view line, std::string_view prefix) {
-    return line.size() >= prefix.size() && SameKey(line.substr(0, prefix.size()), prefix);
-}
-
 // Where the comment of a key line starts: the first ";" after `from` that is not inside
 // double quotes (a quote that is never closed quotes nothing).
 size_t CommentAt(std::string_view text, size_t from) {
@@ -228,9 +224,11 @@ int IniDocument::headerIndex(std::string_view trimmed) const {
     const auto& headers = syntax_->headers;
     for (size_t i = 0; i < headers.size(); ++i) {
         const std::string& prefix = headers[i].prefix;
-        if (prefix.size() > 1 && (trimmed.size() < prefix.size() || Upper(prefix[1]) != second))
-            continue;
-        if (StartsUpper(trimmed, prefix)) return static_cast<int>(i);
+        const size_t n = prefix.size();
+        if (n > trimmed.size() || (n > 1 && Upper(prefix[1]) != second)) continue;
+        size_t k = 0;
+        while (k < n && Upper(trimmed[k]) == Upper(prefix[k])) ++k;
+        if (k == n) return static_cast<int>(i);
     }
     return -1;
 }
