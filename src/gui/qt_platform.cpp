@@ -1,5 +1,6 @@
 #include "gui/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -165,9 +166,11 @@ void QtPlatform::startEngine(const std::string& folder, const std::vector<std::s
 }
 
 void QtPlatform::showPagesSoFar() {
-    // Painted at once, without running the event loop: no click reaches a handler while the
-    // files are still being read.
-    if (window_ && window_->isVisible()) window_->repaint();
+    // What the file changed is painted at once and the rest of the window left as it was
+    // painted, without running the event loop: only the window's own painting request is
+    // delivered, so no click reaches a handler while the files are still being read.
+    if (window_ && window_->isVisible())
+        QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
 }
 
 }  // namespace quarlen::gui

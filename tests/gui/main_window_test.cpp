@@ -10,8 +10,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <map>
 
 #include "app/controls/app.h"
 #include "app/controls/fight.h"
@@ -132,6 +134,31 @@ class MainWindowTest : public QObject {
         QVERIFY(rules && rules->isVisible());
         QVERIFY(rules->findChild<QScrollArea*>());
         QVERIFY(h->window().findChild<QWidget*>("Options")->children().isEmpty());
+    }
+
+    // After each file read at the start, the window paints what the file changed, at once
+    // and without running the event loop; what did not change is not painted again.
+    void eachFileReadPaintsWhatItChangedAtOnce() {
+        QVERIFY(QTest::qWaitForWindowExposed(&h->window()));
+        QCoreApplication::processEvents();  // the first painting done
+        struct Painted : QObject {
+            std::map<QObject*, int> count;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++count[o];
+                return false;
+            }
+        } painted;
+        QWidget* status = h->find(ctl::StatusLine);
+        QWidget* about = h->window().findChild<QWidget*>("btAbout");
+        status->installEventFilter(&painted);
+        about->installEventFilter(&painted);
+        bool ran = false;
+        QTimer::singleShot(0, &h->window(), [&ran] { ran = true; });
+        h->program().values().setCaption(ctl::StatusLine, "mugen.cfg");
+        h->platform().showPagesSoFar();
+        QCOMPARE(painted.count[status], 1);
+        QCOMPARE(painted.count[about], 0);
+        QVERIFY(!ran);
     }
 
     void pageSwitchClickHidesAndShowsItsTab() {
