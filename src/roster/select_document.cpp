@@ -1,6 +1,7 @@
 #include "roster/select_document.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "roster/roster_insert.h"
@@ -30,7 +31,7 @@ using Row = std::vector<std::string>;
 // unedited cell compares equal to what its line gives.
 std::string ProgramText(const SelectDef& doc, std::string_view raw) {
     if (doc.encoding() == formats::TextEncoding::Utf8)
-        return Utf8ToCp1252Exact(raw).value_or(std::string(raw));
+        if (std::optional<std::string> cp = Utf8ToCp1252Exact(raw)) return std::move(*cp);
     return std::string(raw);
 }
 
