@@ -89,7 +89,8 @@ void RegisterEditing(Program& p) {
     // what is shown and no file.
     for (ControlId name : {ctl::MainWindow, ctl::UndoButton, ctl::RedoButton, ctl::StatusLine,
                            ctl::PreviewActivation, ctl::PreviewError, ctl::PreviewTemplates,
-                           ctl::PreviewRealPictures, ctl::CheckRosterPortraits})
+                           ctl::PreviewRealPictures, ctl::PreviewPictureNotes,
+                           ctl::PreviewPicturesPending, ctl::CheckRosterPortraits})
         h.ignore(name);
 
     // Which file each page holds goes with the page's values: an undone motif change gives
