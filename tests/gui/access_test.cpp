@@ -309,6 +309,28 @@ class AccessTest : public QObject {
         report();
     }
 
+    // Pages are made when they first show: a set chosen before a page was ever shown is
+    // the one it speaks, with its letters and tool tips, dialogs included.
+    void pagesFirstShownAfterAChoiceSpeakIt() {
+        for (const SetCase& set : Sets()) {
+            test::WindowOptions lazy;
+            lazy.buildEverything = false;
+            h = std::make_unique<test::WindowHarness>(lazy);
+            choose(set.index);
+            QString where = QString(set.name) + " (pages made after the choice)";
+            walkPages(h->find<QTabWidget>(ctl::MainPages), set, where);
+            for (const char* name : {"TfAddChar", "TfCheck"}) {
+                QDialog* d = h->platform().dialog(name);
+                QVERIFY2(d, name);
+                d->show();
+                QApplication::processEvents();
+                checkShowing(d, set, where + "/" + name);
+                d->hide();
+            }
+        }
+        report();
+    }
+
     // The "?" button's name and tool tip and the About box it opens follow the set chosen.
     void theAboutButtonAndBoxSpeakTheChosenSet() {
         struct Case {
