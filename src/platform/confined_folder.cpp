@@ -245,16 +245,26 @@ struct ConfinedFolder::Open {
     // With rememberFolders: each folder listed once to match letter case, by its host
     // components joined with "/". Every write forgets them.
     struct Listing {
-        std::unordered_set<std::string> exact;
         // Each name upper-cased, in its own bytes and in the program's form: the entry it
-        // stands for, the first in byte order.
-        std::unordered_map<std::string, std::string> upper;
+        // stands for, the first in byte order, and whether other entries share that key.
+        struct Key {
+            std::string entry;
+            bool shared = false;
+        };
+        std::unordered_map<std::string, Key> upper;
+        // The entries whose key others share: only among them may a name's own entry differ
+        // from its key's first.
+        std::unordered_set<std::string> sharing;
         // The entry that stands for `name`: itself, else one equal to it letter case aside;
         // nothing when the folder holds neither.
         const std::string* entry(const std::string& name) const {
-            if (auto same = exact.find(name); same != exact.end()) return &*same;
             auto found = upper.find(UpperCase(name));
-            return found == upper.end() ? nullptr : &found->second;
+            if (found == upper.end()) return nullptr;
+            const Key& key = found->second;
+            if (key.shared && key.entry != name) {
+                if (auto same = sharing.find(name); same != sharing.end()) return &*same;
+            }
+            return &key.entry;
         }
         std::string spelling(const std::string& name) const {
             const std::string* e = entry(name);
@@ -290,19 +300,22 @@ struct ConfinedFolder::Open {
         }
         Listing l;
         std::vector<std::string> entries = entriesOf(dir.get());
-        l.exact.reserve(entries.size());
         l.upper.reserve(entries.size());
         auto keep = [&l](std::string key, const std::string& e) {
-            auto [at, added] = l.upper.try_emplace(std::move(key), e);
-            if (!added && e < at->second) at->second = e;
+            auto [at, added] = l.upper.try_emplace(std::move(key), Listing::Key{e});
+            Listing::Key& k = at->second;
+            if (added || k.entry == e) return;
+            if (!k.shared) l.sharing.insert(k.entry);
+            k.shared = true;
+            l.sharing.insert(e);
+            if (e < k.entry) k.entry = e;
         };
-        for (std::string& e : entries) {
+        for (const std::string& e : entries) {
             keep(UpperCase(e), e);
             // A name of plain ASCII is its own program form.
             if (!std::all_of(e.begin(), e.end(),
                              [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
                 keep(UpperCase(programName(e)), e);
-            l.exact.insert(std::move(e));
         }
         return &listings.emplace(std::move(key), std::move(l)).first->second;
     }

@@ -175,6 +175,25 @@ TEST(RosterCheck, NamesOutsideAsciiAreShownAsOnDiskInUtf8) {
                           "2 problem(s), 0 note(s)"}));
 }
 
+// Two folders equal letter case aside: a name spelt as one of them is that one, any other
+// spelling is the first of them in byte order, in a check that lists each folder once.
+TEST(RosterCheck, OfFoldersEqualLetterCaseAsideTheExactOneIsTakenElseTheFirst) {
+    QUARLEN_SKIP_ON_WINDOWS("its folders cannot hold two names equal letter case aside");
+    Install in({"dup/a.def", "DUP/b.def"});
+    // Only the file each row should reach is not compatible.
+    in.put("chars/Dup/a.def", {"[Info]", "name = \"A\""});
+    in.put("chars/dup/a.def", {"[Info]", "name = A"});
+    in.put("chars/Dup/b.def", {"[Info]", "name = B"});
+    in.put("chars/dup/b.def", {"[Info]", "name = \"B\""});
+    Lines out;
+    EXPECT_EQ(in.check(out), 1);
+    const std::string why = "This character is not compatible with Mugen 2000.07.31: ";
+    const std::string sel = test::Shown("data/select.def") + ", [Characters] ";
+    EXPECT_EQ(out, (Lines{sel + "row 5 (dup/a.def): " + why + test::Shown("chars/dup/a.def"),
+                          sel + "row 6 (DUP/b.def): " + why + test::Shown("chars/Dup/b.def"),
+                          "2 problem(s), 0 note(s)"}));
+}
+
 TEST(RosterCheck, AMissingEngineFileIsReportedWhereItIsNamed) {
     struct Case {
         const char* file;
