@@ -114,6 +114,9 @@ void StartUp(Program& p) {
                 ? Tr(v, "journal.restored", {DisplayPath(r.file)})
                 : Tr(v, "journal.kept", {DisplayPath(r.file), r.reason, DisplayPath(r.journal)}));
 
+    // From the load on, no question is asked: the folders above the engine folder are
+    // listed once for the load, the check for missing files and the backup labels together.
+    ResolutionScope folders;
     if (!s.EngineMissing) {
         LoadAll(p);
         // A page whose file is not there shows nothing of it: said once, with the way out.

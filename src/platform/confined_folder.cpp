@@ -242,6 +242,12 @@ struct ConfinedFolder::Open {
     Fd root;
     std::string path;  // program form, ending in "\"
     std::string real;  // the folder's real host path
+    std::string host;  // the folder's host path as it was resolved
+    // A write below this folder makes out of date only what was learnt of it and below.
+    void forgetResolved() const {
+        ForgetResolvedPathsBelow(host);
+        if (!real.empty() && real != host) ForgetResolvedPathsBelow(real);
+    }
     // With rememberFolders: each folder listed once to match letter case, by its host
     // components joined with "/". Every write forgets them.
     struct Listing {
@@ -843,6 +849,7 @@ ConfinedFolder::ConfinedFolder(const std::string& folder) : open_(std::make_uniq
     while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
     std::string host = HostPath(path.empty() ? "\\" : path);
     open_->path = path + "\\";
+    open_->host = host.empty() ? "." : host;
     open_->root.reset(
         ::open(host.empty() ? "." : host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!open_->root) throw IoError(open_->path, "open for reading (" + errnoText() + ")");
@@ -1005,7 +1012,7 @@ std::string ConfinedFolder::readFile(const std::string& path) const {
 void ConfinedFolder::replaceFile(const std::string& path, const std::string& bytes) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "write");
     Place pl = placeOf(*open_, parts, "write", true);
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     if (WriteFailureHooked(pl.shown) || WriteFailureHooked(open_->path + joined(parts, '\\')))
         throw IoError(pl.shown, "write (write failed)");
     const bool existed = pl.there;
@@ -1065,7 +1072,7 @@ bool ConfinedFolder::createFileFrom(
     const std::function<std::size_t(char* out, std::size_t n)>& source) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "create");
     Place pl = placeOf(*open_, parts, "create", false);
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     if (WriteFailureHooked(pl.shown)) throw IoError(pl.shown, "create (write failed)");
     if (pl.there) return false;
     if (!writableFolder(pl.dir.get()))
@@ -1107,7 +1114,7 @@ bool ConfinedFolder::createFileFrom(
 void ConfinedFolder::removeFile(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "remove");
     Place pl = placeOf(*open_, parts, "remove", false);
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     if (!pl.there) return;
     if (S_ISDIR(pl.st.st_mode))
         throw IoError(pl.shown, std::string("remove (") + because::kStands + ")");
@@ -1119,7 +1126,7 @@ void ConfinedFolder::removeFile(const std::string& path) const {
 
 void ConfinedFolder::makeFolder(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "create the folder");
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     open_->forgetListings();
     std::vector<std::string> host;
     for (const std::string& part : parts) {
@@ -1153,7 +1160,7 @@ void ConfinedFolder::makeFolder(const std::string& path) const {
 std::string ConfinedFolder::makeTemporaryFolder(const std::string& path) const {
     std::vector<std::string> parts = partsOrThrow(*open_, path, "create the folder");
     Place pl = placeOf(*open_, parts, "create the folder", false);
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = temporaryName(pl.name);
         if (::mkdirat(pl.dir.get(), name.c_str(), 0700) == 0) {
@@ -1171,7 +1178,7 @@ std::string ConfinedFolder::makeTemporaryFolder(const std::string& path) const {
 void ConfinedFolder::moveInto(const std::string& from, const std::string& to) const {
     Place src = placeOf(*open_, partsOrThrow(*open_, from, "move"), "move", false);
     Place dst = placeOf(*open_, partsOrThrow(*open_, to, "move"), "move", false);
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     if (!src.there) throw IoError(src.shown, "move (" + errnoText(ENOENT) + ")");
     if (dst.there) throw IoError(dst.shown, std::string("move (") + because::kStands + ")");
     long done = -1;
@@ -1192,7 +1199,7 @@ void ConfinedFolder::moveInto(const std::string& from, const std::string& to) co
 
 void ConfinedFolder::removeTemporaryFolder(const std::string& path) const {
     Place pl = placeOf(*open_, partsOrThrow(*open_, path, "remove"), "remove", false);
-    ForgetResolvedPaths();
+    open_->forgetResolved();
     if (!pl.there) return;
     const std::string& n = pl.name;
     bool ours = n.size() > 16 && n[0] == '.' &&
@@ -1216,7 +1223,7 @@ void ConfinedFolder::removeStaleTemporaries(const std::string& path) const {
         }
     } catch (const IoError&) {
     }
-    ForgetResolvedPaths();
+    open_->forgetResolved();
 }
 
 std::vector<InterruptedRewrite> RestoreInterruptedRewrites() {

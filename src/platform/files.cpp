@@ -40,7 +40,8 @@ struct Entry {
 
 // What the program remembers of the folders it looked at while a ResolutionScope is open:
 // each folder's entries with their types (from readdir, no stat each), by exact name and by
-// upper-cased name, and the paths already resolved. Any write of the program's forgets it.
+// upper-cased name, and the paths already resolved. A write of the program's forgets what lies
+// at or below the folder it writes in (ForgetResolvedPathsBelow).
 struct Listing {
     bool opened = false;
     std::unordered_map<std::string, unsigned char> types;  // host name -> d_type
@@ -465,6 +466,19 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 
 void ForgetResolvedPaths() {
     forgetFolders();
+}
+
+void ForgetResolvedPathsBelow(const std::string& hostFolder) {
+    // A relative folder (the current one or below it) is not compared by its text.
+    if (hostFolder.empty() || hostFolder[0] != '/') return forgetFolders();
+    std::string floor = hostFolder;
+    while (floor.size() > 1 && floor.back() == '/') floor.pop_back();
+    // What was found by a relative path may lie below it too.
+    auto below = [&](const std::string& host) {
+        return host.empty() || host[0] != '/' || within(host, floor);
+    };
+    std::erase_if(remembered.listings, [&](const auto& l) { return below(l.first); });
+    std::erase_if(remembered.paths, [&](const auto& r) { return below(r.second.host); });
 }
 
 }  // namespace quarlen

@@ -11,8 +11,8 @@
 namespace quarlen {
 
 // While one is open on a thread (a load, a save, a search), each folder is listed once and
-// each path resolved once; the program's own writes forget what was learnt. Without one,
-// every lookup asks the file system.
+// each path resolved once; the program's own writes forget what they can have changed.
+// Without one, every lookup asks the file system.
 class ResolutionScope {
   public:
     ResolutionScope();
@@ -23,6 +23,9 @@ class ResolutionScope {
 
 // The program's own writes make what was learnt in a scope out of date: they call this.
 void ForgetResolvedPaths();
+// A write below one folder (host form) can only change what lies at or below it: what was
+// learnt of the folders above it (the player's home, the root) is kept.
+void ForgetResolvedPathsBelow(const std::string& hostFolder);
 
 // The host path for a program-form path ("\HOME\ME\X.DEF" -> "/home/me/x.def" when that
 // file exists under that spelling). Components that match nothing keep their spelling.

@@ -55,6 +55,7 @@ void MakeFolders(const std::string& folder) {
     std::string host = HostPath(folder);
     if (::mkdir(host.c_str(), 0700) != 0 && errno != EEXIST)
         throw IoError(folder, std::string("create the folder (") + std::strerror(errno) + ")");
+    ForgetResolvedPaths();  // the folder above now holds it
 }
 
 std::string DisplaySeparators(std::string path) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <random>
 
 #include "platform/collate.h"
@@ -263,6 +264,54 @@ TEST(Files, ScopedLookupsAnswerAsTheFileSystemAndSeeOwnWrites) {
         EXPECT_EQ(ListFiles(m + "data"), (V{"new.def", "SELECT.DEF", "select.def"}));
     }
     EXPECT_TRUE(FileExists(m + "data\\new.def"));
+}
+
+// A write below the engine folder forgets only what it can have changed: the folders
+// above it are not listed again for the next lookup, yet every change the write made, in
+// the folder written in or reached through a link inside, is seen at once.
+TEST(Files, ScopedWritesKeepWhatWasLearntAboveTheFolder) {
+    QUARLEN_SKIP_WITHOUT_LINKS();
+    TempDir t;
+    namespace fs = std::filesystem;
+    WriteBytes(t.path() / "Games" / "Mugen" / "data" / "select.def", "x");
+    fs::create_symlink(t.path() / "Games" / "Mugen" / "data",
+                       t.path() / "Games" / "Mugen" / "Linked");
+    std::string top = t.programDir();
+    top.pop_back();
+    std::map<std::string, int> listed;  // by folder, program form
+    SetListingFailureHook([&](const std::string& folder) {
+        ++listed[UpperCase(folder)];
+        return false;
+    });
+    // Upper-cased as the settings file keeps it: each folder on the way is listed to match.
+    const std::string m = UpperCase(t.programDir()) + "GAMES\\MUGEN\\";
+    {
+        ResolutionScope scope;
+        ASSERT_TRUE(FileExists(m + "DATA\\SELECT.DEF"));
+        EXPECT_FALSE(FileExists(m + "DATA\\NEW.DEF"));
+        EXPECT_FALSE(FolderExists(m + "CHARS\\KFM"));
+        const std::map<std::string, int> before = listed;
+        ASSERT_EQ(before.at(UpperCase(top)), 1);
+
+        ConfinedFolder engine(m);
+        engine.writeFile("data\\new.def", "n");
+        engine.makeFolder("chars\\kfm");
+        engine.writeFile("linked\\through.def", "t");
+        engine.replaceFile("data\\select.def", "y");
+
+        EXPECT_TRUE(FileExists(m + "DATA\\NEW.DEF"));
+        EXPECT_TRUE(FolderExists(m + "CHARS\\KFM"));
+        EXPECT_TRUE(FileExists(m + "DATA\\THROUGH.DEF"));
+        EXPECT_EQ(HostPath(m + "DATA\\THROUGH.DEF"),
+                  (t.path() / "Games" / "Mugen" / "data" / "through.def").string());
+        EXPECT_EQ(ListFiles(m + "data"), (V{"new.def", "select.def", "through.def"}));
+        EXPECT_EQ(ReadFile(m + "DATA\\SELECT.DEF"), "y");
+        for (const auto& [folder, times] : before)
+            if (folder.size() < UpperCase(m).size() - 1) {
+                EXPECT_EQ(listed[folder], times) << folder << " listed again";
+            }
+    }
+    SetListingFailureHook(nullptr);
 }
 
 TEST(Collate, IgnoresCaseAndAccentsFirst) {

@@ -264,4 +264,9 @@ void ForgetResolvedPaths() {
     forget();
 }
 
+// Only resolved paths are remembered here, no listings: a write forgets them all.
+void ForgetResolvedPathsBelow(const std::string&) {
+    forget();
+}
+
 }  // namespace quarlen
