@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <optional>
 
 #include "app/controls/app.h"
+#include "app/controls/roster.h"
 #include "app/program.h"
 
 namespace quarlen::gui {
@@ -41,6 +43,14 @@ std::string controlOf(QWidget* w) {
     QWidget* top = w->window();
     if (qobject_cast<QDialog*>(top)) return top->objectName().toStdString() + "." + own;
     return own;
+}
+
+// The button that deletes a grid's selected rows, pressed by Delete in that grid.
+std::optional<ControlId> deleteButtonOf(ControlId grid) {
+    if (grid == ctl::RosterGrid) return ctl::DelChar;
+    if (grid == ctl::StageGrid) return ctl::DelStage;
+    if (grid == ctl::AddonGrid) return ctl::AddonDelete;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,6 +118,15 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
             a.col = at.isValid() ? at.column() : -1;
             program_.fire(program_.values().id(controlOf(grid)), Event::DblClick, a);
             return true;
+        }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            const std::optional<ControlId> button =
+                deleteButtonOf(program_.values().id(controlOf(grid)));
+            if (button && program_.values().has(*button) &&
+                program_.values().get(*button).enabled) {
+                program_.fire(*button, Event::Click);
+                return true;
+            }
         }
     }
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard: Tab and Shift+Tab leave a grid (the arrows move inside it), Enter or F2
-// on a grid does what its double click does, Ctrl+S saves, F5 plays, every push button of
-// a dialog answers Enter, and a ring marks the control that has the focus.
+// on a grid does what its double click does, Delete on the roster, stage or addon grid
+// does what the Delete button beside it does, Ctrl+S saves, F5 plays, every push button
+// of a dialog answers Enter, and a ring marks the control that has the focus.
 #include <QFocusFrame>
 #include <QPointer>
 #include <QWidget>

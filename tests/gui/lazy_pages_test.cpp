@@ -116,6 +116,38 @@ class LazyPagesTest : public QObject {
         QVERIFY(h->platform().questions.empty());
     }
 
+    // Delete in the roster or the stage grid deletes the selected row, the stage grid made
+    // when its page first shows included; Ctrl+Z brings it back; the save drops that line.
+    void deleteInAGridDeletesTheSelectedRow() {
+        const fs::path file = h->engine() / "data" / "select.def";
+        const std::string original = test::ReadBytes(file);
+        struct Case {
+            const char* page;
+            ControlId grid;
+            const char* line;  // the second row's line
+        } cases[] = {{"Characters", ctl::RosterGrid, "zeta\\zeta.def,stages\\dojo.def;Zeta\r\n"},
+                     {"Stages", ctl::StageGrid, "STAGES\\DOJO.DEF;Old Dojo\r\n"}};
+        for (const Case& c : cases) {
+            visit("Select", c.page);
+            auto* grid = h->find<QTableView>(c.grid);
+            QVERIFY(grid && grid->isVisible());
+            const int rows = grid->model()->rowCount();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(1, 0)).center());
+            keys(Qt::Key_Delete, Qt::NoModifier);
+            QCOMPARE(grid->model()->rowCount(), rows - 1);
+            keys(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(grid->model()->rowCount(), rows);
+            keys(Qt::Key_Y, Qt::ControlModifier);
+            keys(Qt::Key_S, Qt::ControlModifier);
+            std::string expected = original;
+            expected.erase(expected.find(c.line), std::string(c.line).size());
+            QCOMPARE(test::ReadBytes(file), expected);
+            test::WriteBytes(file, original);
+            h->program().files().load(h->program(), ctl::Select);
+        }
+    }
+
     void theCloseAsksForAnEditOnAPageMadeLate() {
         visit("Fight");
         visit("Setup", "Sound");
