@@ -135,7 +135,7 @@ profile() {  # profile <program> <benchmark name>
     grep -v '^#' | grep -v '^$' | head -8 | sed 's/^/    /'
   echo "  functions taking the most (own time):"
   perf report -i "$data" --stdio --no-children --sort dso,sym -g none --percent-limit 1.5 \
-    2>/dev/null | grep -v '^#' | grep -v '^$' | head -14 | sed 's/^/    /'
+    2>/dev/null | grep -v '^#' | grep -v '^$' | head -14 | cut -c1-150 | sed 's/^/    /'
 }
 while IFS=$'\t' read -r prog name floor; do
   echo
