@@ -114,7 +114,7 @@ for prog, name in order:
 PY
 
 [ "${BENCH_PROFILE:-}" = 1 ] || exit 0
-command -v perf >/dev/null || { echo "BENCH_PROFILE: perf is not installed"; exit 0; }
+command -v perf >/dev/null || { echo "BENCH_PROFILE: perf is not installed (scripts/deps.sh test installs it)"; exit 0; }
 # One benchmark under perf, followed into the programs it starts. perf records only while
 # the benchmark's loop runs once more after its timed runs (bench/perf_window.cpp), so the
 # set-up before the loop is not in the profile.

@@ -8,7 +8,7 @@ run_packages=(cmake make g++ pkg-config qt6-base-dev libgl1-mesa-dev libarchive-
               qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang
                libclang-rt-14-dev clang-format appstream desktop-file-utils python3
-               googletest g++-mingw-w64-x86-64-posix wine64)
+               googletest g++-mingw-w64-x86-64-posix wine64 linux-perf)
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
