@@ -12,7 +12,7 @@ namespace quarlen {
 std::string Grid::cell(int col, int row) const {
     if (row < 0 || row >= rowCount() || col < 0) return {};
     const Row& r = at(row);
-    if (r.read) return col < cols ? document_->cell(r.source, col) : std::string();
+    if (!r.changed) return col < cols ? document_->cell(r.source, col) : std::string();
     return col < static_cast<int>(r.cells.size()) ? r.cells[static_cast<size_t>(col)]
                                                   : std::string();
 }
@@ -20,14 +20,14 @@ std::string Grid::cell(int col, int row) const {
 Grid::Cells Grid::rowCells(int row) const {
     if (row < 0 || row >= rowCount()) return {};
     const Row& r = at(row);
-    return r.read ? document_->cells(r.source, cols) : r.cells;
+    return r.changed ? r.cells : document_->cells(r.source, cols);
 }
 
 Grid::Cells& Grid::own(int row) {
     Row& r = at(row);
-    if (r.read) {
+    if (!r.changed) {
         r.cells = document_->cells(r.source, cols);
-        r.read = false;
+        r.changed = true;
     }
     return r.cells;
 }
@@ -52,7 +52,7 @@ void Grid::setCell(int col, int row, const std::string& text) {
     if (row < 0 || col < 0 || col >= cols) return;
     if (row >= rowCount()) setRowCount(row + 1);
     Row& r = at(row);
-    if (cell(col, row) == text && (r.read || col < static_cast<int>(r.cells.size()))) return;
+    if (cell(col, row) == text && (!r.changed || col < static_cast<int>(r.cells.size()))) return;
     Cells& cells = own(row);
     if (static_cast<int>(cells.size()) < cols) cells.resize(static_cast<size_t>(cols));
     cells[static_cast<size_t>(col)] = text;
@@ -62,7 +62,7 @@ void Grid::setCell(int col, int row, const std::string& text) {
 void Grid::setRowCount(int n) {
     if (n < 1) n = 1;
     if (n != rowCount()) picked.clear();
-    rows_.resize(static_cast<size_t>(n), Row{Cells(static_cast<size_t>(cols)), {}, true, false});
+    rows_.resize(static_cast<size_t>(n), Row{Cells(static_cast<size_t>(cols)), {}, true});
     if (fixedRows >= n) fixedRows = n - 1;
     if (selected >= n) selected = n - 1;
     if (selected < fixedRows) selected = fixedRows;
@@ -86,7 +86,7 @@ bool Grid::isEmptyList() const {
 
 void Grid::reset(int rowCount) {
     rows_.assign(static_cast<size_t>(rowCount < 1 ? 1 : rowCount),
-                 Row{Cells(static_cast<size_t>(cols)), {}, true, false});
+                 Row{Cells(static_cast<size_t>(cols)), {}, true});
     fixedRows = 0;
     selected = 0;
     picked.clear();
@@ -98,7 +98,7 @@ void Grid::setRows(std::vector<Cells> rows) {
     picked.clear();
     rows_.clear();
     rows_.reserve(rows.size());
-    for (Cells& c : rows) rows_.push_back(Row{std::move(c), {}, true, false});
+    for (Cells& c : rows) rows_.push_back(Row{std::move(c), {}, true});
 }
 
 void Grid::load(std::shared_ptr<const GridSource> document, std::vector<RowSource> rows) {
@@ -109,11 +109,11 @@ void Grid::load(std::shared_ptr<const GridSource> document, std::vector<RowSourc
     for (const RowSource& s : rows) {
         // A row without lines to read from (or a grid without a document) is a blank new row.
         if (document_ && s.known())
-            rows_.push_back(Row{{}, s, false, true});
+            rows_.push_back(Row{{}, s, false});
         else
-            rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true, false});
+            rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true});
     }
-    if (rows_.empty()) rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true, false});
+    if (rows_.empty()) rows_.push_back(Row{Cells(static_cast<size_t>(cols)), {}, true});
 }
 
 void Grid::insertRows(int to, std::vector<Cells> cells) {
@@ -121,7 +121,7 @@ void Grid::insertRows(int to, std::vector<Cells> cells) {
     picked.clear();
     std::vector<Row> added;
     added.reserve(cells.size());
-    for (Cells& c : cells) added.push_back(Row{std::move(c), {}, true, false});
+    for (Cells& c : cells) added.push_back(Row{std::move(c), {}, true});
     rows_.insert(rows_.begin() + to, std::make_move_iterator(added.begin()),
                  std::make_move_iterator(added.end()));
 }
@@ -167,14 +167,13 @@ void Grid::replaceRow(int row, Cells cells, bool keepSource) {
     Row& r = at(row);
     if (keepSource && r.source.known() && rowCells(row) == cells) return;
     if (!keepSource) r.source = RowSource{};
-    r.read = false;
     r.cells = std::move(cells);
     r.changed = true;
 }
 
 void Grid::fitColumns() {
     for (Row& r : rows_)
-        if (!r.read && static_cast<int>(r.cells.size()) < cols)
+        if (r.changed && static_cast<int>(r.cells.size()) < cols)
             r.cells.resize(static_cast<size_t>(cols));
 }
 

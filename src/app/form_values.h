@@ -122,13 +122,13 @@ class Grid {
 
   private:
     struct Row {
-        Cells cells;  // none while `read`
+        Cells cells;  // none until changed: the cells are then the document's, at `source`
         RowSource source;
         bool changed = true;
-        bool read = false;  // the cells are the document's, at `source`
         bool operator==(const Row&) const = default;
     };
-    // The row's cells as its own, read from the document if it has none yet.
+    // The row's cells as its own, read from the document if it has none yet; the row is
+    // then changed.
     Cells& own(int row);
     Row& at(int row) { return rows_[static_cast<size_t>(row)]; }
     const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
