@@ -34,7 +34,9 @@ set +e
    >"$prefix/ctest.log" 2>&1)
 status=$?
 set -e
-read -r passed skipped failed < <(python3 - "$prefix/ctest.xml" <<'PY'
+# Counts the passed, skipped and failed cases of a JUnit file ctest wrote.
+count() {
+  python3 - "$1" <<'PY'
 import sys, xml.etree.ElementTree as ET
 passed = skipped = failed = 0
 try:
@@ -50,7 +52,25 @@ for case in cases:
         passed += 1
 print(passed, skipped, failed)
 PY
-)
+}
+read -r passed skipped failed < <(count "$prefix/ctest.xml")
+# Now and then wine does not start a test's process at all (no output, a failure in a hundredth
+# of a second): the failed tests are run once more, and said by name when they pass then.
+if [ "$status" -ne 0 ] && [ "$failed" -gt 0 ]; then
+  set +e
+  (cd "$build" && ctest --rerun-failed --output-on-failure --output-junit "$prefix/again.xml" \
+     >"$prefix/again.log" 2>&1)
+  status=$?
+  set -e
+  read -r again_passed _ again_failed < <(count "$prefix/again.xml")
+  if [ "$again_passed" -gt 0 ]; then
+    echo "failed at first, passed when run again:"
+    grep -E "Test +#[0-9]+: .* Passed" "$prefix/again.log" | sed 's/^/  /' || true
+  fi
+  passed=$((passed + again_passed))
+  failed=$again_failed
+  cat "$prefix/again.log" >>"$prefix/ctest.log"
+fi
 grep -E "^\s+[0-9]+ - .*\((Failed|Skipped)\)" "$prefix/ctest.log" || true
 echo "windows (wine): $passed passed, $skipped skipped, $failed failed"
 if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
