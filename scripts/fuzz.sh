@@ -57,6 +57,8 @@ for harness in "$build"/fuzz/fuzz_*; do
   if (cd "$work" && TMPDIR="$scratch" "$harness" -max_total_time="$secs" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 "$name" >"$log" 2>&1); then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    # libFuzzer's own rate: the inputs run over the whole seconds since the process started.
+    rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     # Features when the seeds were loaded, and at the end: a harness that finds nothing beyond
     # its seeds does not reach the code it is for.
     seeded=$(grep -m1 'INITED' "$log" | grep -o 'ft: [0-9]*' | grep -o '[0-9]*' || echo 0)
@@ -67,7 +69,7 @@ for harness in "$build"/fuzz/fuzz_*; do
     elif [ "$left" -ne 0 ]; then
       echo "fuzz $name: FAILED, left its scratch folder behind"; failed=1
     else
-      echo "fuzz $name: ok, $runs inputs in ${secs}s, features $seeded -> $reached, no crash, no sanitizer finding, no property broken"
+      echo "fuzz $name: ok, $runs inputs in ${secs}s ($rate a second), features $seeded -> $reached, no crash, no sanitizer finding, no property broken"
     fi
   else
     echo "fuzz $name: FAILED"; tail -n 40 "$log"; failed=1
