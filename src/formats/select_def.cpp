@@ -532,6 +532,18 @@ std::string_view SelectDef::lineText(size_t i) const {
 
 std::string SelectDef::Print() const {
     if (edits_ == 0) return *bytes_;
+    std::string out;
+    printInto(out);
+    return out;
+}
+
+const std::string& SelectDef::Printed(std::string& scratch) const {
+    if (edits_ == 0) return *bytes_;
+    printInto(scratch);
+    return scratch;
+}
+
+void SelectDef::printInto(std::string& out) const {
     const std::string_view newEnd = newLineEnd();
     const std::string_view tail = std::string_view(*bytes_).substr(tail_);
     // A line that ended the file without a line end and was moved up gets one.
@@ -542,7 +554,7 @@ std::string SelectDef::Print() const {
     size_t size = (bom_ ? 3 : 0) + tail.size();
     for (size_t i = 0; i < lines_.size(); ++i) size += text(lines_[i]).size() + endOf(i).size();
     // Sized once and filled piece by piece.
-    std::string out(size, '\0');
+    out.resize(size);
     char* at = out.data();
     auto put = [&at](std::string_view piece) {
         std::memcpy(at, piece.data(), piece.size());
@@ -554,7 +566,6 @@ std::string SelectDef::Print() const {
         put(endOf(i));
     }
     put(tail);
-    return out;
 }
 
 std::string SelectDef::decode(std::string_view raw) const {

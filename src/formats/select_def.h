@@ -94,6 +94,9 @@ class SelectDef {
   public:
     static SelectDef Parse(std::string bytes);
     std::string Print() const;
+    // The printed file without a copy: the bytes read while nothing is edited, else the file
+    // put together in `scratch` (whose room is reused) and returned from there.
+    const std::string& Printed(std::string& scratch) const;
     // No edit has been made: Print gives the bytes read.
     bool unchanged() const { return edits_ == 0; }
 
@@ -154,6 +157,7 @@ class SelectDef {
         RowId row = kNoRow;
     };
 
+    void printInto(std::string& out) const;
     std::string_view text(const Line& l) const;
     std::string_view end(const Line& l) const;
     std::string_view newLineEnd() const;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "test_support.h"
 #include "text/document.h"
@@ -132,6 +134,103 @@ TEST(SelectDef, EditsKeepTheCommentsWhereTheyBelong) {
     EXPECT_THROW(d.erase({chars(d)[0], 999}), std::out_of_range);
     EXPECT_TRUE(d.unchanged());
     EXPECT_EQ(d.Print(), kFile);
+}
+
+// What the document knows of its rows and counts after edits is what reading its printed
+// file gives: the same rows in the same order, each with its text, and the same counts.
+TEST(SelectDef, EditsKeepTheIndexAsReadingBackGivesIt) {
+    auto expectSameAsReadBack = [](const SelectDef& d) {
+        const SelectDef back = SelectDef::Parse(d.Print());
+        for (SelectList list : {SelectList::Characters, SelectList::Stages}) {
+            const std::vector<formats::RowId>& got = d.rows(list);
+            const std::vector<formats::RowId>& want = back.rows(list);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t k = 0; k < got.size(); ++k) {
+                EXPECT_EQ(d.rowText(got[k]), back.rowText(want[k])) << k;
+                EXPECT_EQ(d.listOf(got[k]), list);
+            }
+        }
+        for (MatchMode m : {MatchMode::Arcade, MatchMode::Team})
+            EXPECT_EQ(d.matchList(m), back.matchList(m));
+        ASSERT_EQ(d.lineCount(), back.lineCount());
+        for (size_t i = 0; i < d.lineCount(); ++i) EXPECT_EQ(d.lineText(i), back.lineText(i));
+    };
+    // Sections split in two, so rows of one list lie on both sides of the other's and of the
+    // counts: every edit shifts lines the other lists index.
+    const std::string file = test::Crlf({
+        "[Characters]",
+        "; about a",
+        "a;A",
+        "b;B",
+        "[Options]",
+        "arcade.maxmatches=1,2",
+        "[ExtraStages]",
+        "stages/s.def",
+        "; about t",
+        "stages/t.def;T",
+        "[Characters]",
+        "; about c",
+        "c;C",
+        "[Options]",
+        "arcade.maxmatches=3",
+        "[ExtraStages]",
+        "stages/u.def",
+    });
+    auto chars = [](const SelectDef& d) { return d.rows(SelectList::Characters); };
+    auto stages = [](const SelectDef& d) { return d.rows(SelectList::Stages); };
+    const std::function<void(SelectDef&)> edits[] = {
+        [](SelectDef& d) {
+            d.insert(0, formats::NewCharacter{"n0", "", "", "", "", "N0"});
+        },
+        [&](SelectDef& d) {
+            d.insert(chars(d).size(), formats::NewCharacter{"n1", "", "", "", "", ""});
+        },
+        [](SelectDef& d) {
+            d.insert(2, formats::NewStage{"stages/n.def", "N"});
+        },
+        [&](SelectDef& d) { d.erase(chars(d)[1]); },
+        [&](SelectDef& d) {
+            d.erase({stages(d)[0], chars(d).back(), stages(d)[0]});
+        },
+        [&](SelectDef& d) {
+            auto r = chars(d);
+            std::reverse(r.begin(), r.end());
+            d.reorder(SelectList::Characters, r);
+        },
+        [&](SelectDef& d) {
+            auto r = stages(d);
+            std::rotate(r.begin(), r.begin() + 1, r.end());
+            d.reorder(SelectList::Stages, r);
+        },
+        [](SelectDef& d) { d.setMatch(MatchMode::Team, 1, "4"); },
+        [](SelectDef& d) { d.setMatch(MatchMode::Arcade, 2, "5"); },
+        [&](SelectDef& d) { d.set(chars(d)[0], CharField::Order, "2"); },
+        [&](SelectDef& d) { d.set(stages(d).back(), StageField::Name, "Renamed"); },
+        [](SelectDef& d) {
+            d.insert(1, formats::NewCharacter{"n2", "stages/x.def", "", "", "", ""});
+        },
+    };
+    SelectDef d = SelectDef::Parse(file);
+    std::string scratch;
+    for (size_t k = 0; k < std::size(edits); ++k) {
+        SCOPED_TRACE(k);
+        edits[k](d);
+        expectSameAsReadBack(d);
+        // A scratch string reused from a longer print holds only this one.
+        EXPECT_EQ(d.Printed(scratch), d.Print());
+    }
+    // Lists emptied and filled again, sections missing: rows and counts that start a section.
+    SelectDef e = SelectDef::Parse("; nothing\n");
+    EXPECT_NE(&e.Printed(scratch), &scratch);  // the bytes read, not a copy
+    EXPECT_EQ(e.Printed(scratch), "; nothing\n");
+    e.insert(0, formats::NewStage{"stages/a.def", "A"});
+    e.setMatch(MatchMode::Arcade, 0, "2");
+    e.insert(0, formats::NewCharacter{"kfm", "", "", "", "", ""});
+    e.insert(0, formats::NewStage{"stages/b.def", "B"});
+    expectSameAsReadBack(e);
+    e.erase(e.rows(SelectList::Stages));
+    e.insert(0, formats::NewStage{"stages/c.def", ""});
+    expectSameAsReadBack(e);
 }
 
 TEST(SelectDef, NewLinesFollowTheFile) {
