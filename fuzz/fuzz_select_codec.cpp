@@ -46,18 +46,32 @@ std::string_view Comment(const SelectDef& d, size_t line) {
     return !t.empty() && t[0] == ';' ? t : std::string_view();
 }
 
-// A row as it should read: six fields for a character, two for a stage.
+// A row as it should read: its line as read (nothing for a new row) and the fields an edit
+// gave a value, six for a character, two for a stage. The other fields are read from the
+// line when they are needed, so a row deleted before then is never read.
 struct Row {
     RowId id;
+    uint8_t known = 0;  // a bit per field whose value is in `fields`
+    std::string_view line;
     std::array<std::string_view, 6> fields;
 };
-Row Read(const SelectDef& d, size_t list, RowId id) {
+std::array<std::string_view, 6> Read(size_t list, std::string_view line) {
     if (list == 0) {
-        auto f = d.character(id);
-        return {id, {f.entry, f.stage, f.order, f.music, f.include, f.name}};
+        auto f = quarlen::formats::ReadCharacter(line);
+        return {f.entry, f.stage, f.order, f.music, f.include, f.name};
     }
-    auto f = d.stage(id);
-    return {id, {f.path, Trim(f.name)}};
+    auto f = quarlen::formats::ReadStage(line);
+    return {f.path, Trim(f.name)};
+}
+uint8_t AllFields(size_t list) {
+    return list == 0 ? 0x3f : 0x03;
+}
+std::array<std::string_view, 6> Expected(size_t list, const Row& r) {
+    if (r.known == AllFields(list)) return r.fields;
+    std::array<std::string_view, 6> f = Read(list, r.line);
+    for (size_t k = 0; k < f.size(); ++k)
+        if (r.known & (1u << k)) f[k] = r.fields[k];
+    return f;
 }
 
 // The comma-separated fields of a match-count list, one after another.
@@ -95,7 +109,16 @@ struct Bytes {
 
 }  // namespace
 
+// What one input builds, kept from input to input for its room (each input clears it first,
+// so nothing of one input reaches the next).
+struct Scratch {
+    std::vector<Row> model[2];
+    std::vector<std::string_view> comments, after;
+    std::vector<RowId> order;
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Scratch scratch;
     // The last 16 bytes (when there are more) choose the edits; all of them are the file.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     SelectDef d = SelectDef::Parse(std::string(bytes));
@@ -103,14 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const size_t opBytes = std::min<size_t>(16, size);
     Bytes ops{data + size - opBytes, opBytes};
-    size_t inserts[2] = {0, 0};
-    for (size_t i = 0; i + 1 < opBytes; i += 2)
-        if ((ops.p[i] >> 1) % 5 == 2) ++inserts[ops.p[i] & 1];
-    std::vector<Row> model[2];
+    std::vector<Row>* model = scratch.model;
     for (size_t l = 0; l < 2; ++l) {
-        const std::vector<RowId>& ids = d.rows(static_cast<SelectList>(l));
-        model[l].reserve(ids.size() + inserts[l]);
-        for (RowId id : ids) model[l].push_back(Read(d, l, id));
+        model[l].clear();
+        for (RowId id : d.rows(static_cast<SelectList>(l)))
+            model[l].push_back({id, 0, d.rowText(id), {}});
     }
     Counts counts[2];
     for (size_t m = 0; m < 2; ++m) {
@@ -118,13 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!counts[m].read) continue;
         for (Fields f{*counts[m].read}; !f.done; f.next()) ++counts[m].size;
     }
-    // Comment lines are never edited, so these views into the bytes read stay valid.
-    std::vector<std::string_view> comments;
-    comments.reserve(d.lineCount());
+    // Comment lines are never edited, so these views into the bytes read stay valid, and so
+    // do the rows' lines as read.
+    std::vector<std::string_view>& comments = scratch.comments;
+    comments.clear();
     for (size_t i = 0; i < d.lineCount(); ++i)
         if (std::string_view c = Comment(d, i); !c.empty()) comments.push_back(c);
     bool reordered = false;
-    std::vector<RowId> order;  // a list's rows in their new order, for a move
+    std::vector<RowId>& order = scratch.order;  // a list's rows in their new order, for a move
 
     while (ops.n >= 2) {
         const uint8_t op = ops.next(), arg = ops.next();
@@ -141,9 +162,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 1: {  // move one row to another place
                 if (rows.size() < 2) break;
                 size_t from = arg % rows.size(), to = (arg / 7) % rows.size();
-                Row r = rows[from];
-                rows.erase(rows.begin() + from);
-                rows.insert(rows.begin() + to, r);
+                if (from < to)
+                    std::rotate(rows.begin() + from, rows.begin() + from + 1,
+                                rows.begin() + to + 1);
+                else
+                    std::rotate(rows.begin() + to, rows.begin() + from, rows.begin() + from + 1);
                 order.clear();
                 for (const Row& row : rows) order.push_back(row.id);
                 d.reorder(list, order);
@@ -152,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 2: {  // insert
                 size_t at = arg % (rows.size() + 1);
-                Row r;
+                Row r{0, AllFields(l), {}, {}};
                 if (l == 0) {
                     r.fields = {"new",
                                 arg & 8 ? value : "",
@@ -176,10 +199,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (rows.empty()) break;
                 Row& r = rows[arg % rows.size()];
                 size_t field = (arg / 11) % (l == 0 ? 6 : 2);
-                if (l == 0 && r.fields[0].empty()) break;
+                if (l == 0) {
+                    if (!(r.known & 1)) {
+                        r.fields[0] = Read(0, r.line)[0];
+                        r.known |= 1;
+                    }
+                    if (r.fields[0].empty()) break;
+                }
                 bool changed = l == 0 ? d.set(r.id, static_cast<CharField>(field), value)
                                       : d.set(r.id, static_cast<StageField>(field), value);
-                if (changed) r.fields[field] = value;
+                if (changed) {
+                    r.fields[field] = value;
+                    r.known |= static_cast<uint8_t>(1u << field);
+                }
                 break;
             }
             case 4: {  // a match count
@@ -199,11 +231,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<RowId>& got = back.rows(static_cast<SelectList>(l));
         Check(got.size() == model[l].size());
         for (size_t k = 0; k < got.size(); ++k) {
-            const Row r = Read(back, l, got[k]);
-            for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f) {
-                const std::string_view want = model[l][k].fields[f];
-                Check(Trim(r.fields[f]) == Trim(want) || (f == 2 && want == r.fields[f]));
-            }
+            const std::array<std::string_view, 6> now = Read(l, back.rowText(got[k]));
+            const std::array<std::string_view, 6> want = Expected(l, model[l][k]);
+            for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f)
+                Check(Trim(now[f]) == Trim(want[f]) || (f == 2 && want[f] == now[f]));
         }
     }
     for (size_t m = 0; m < 2; ++m) {
@@ -223,14 +254,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (reordered) {
         // Comment lines above a row move with it: the same lines, in some order.
-        std::vector<std::string_view> after;
-        after.reserve(comments.size());
+        std::vector<std::string_view>& after = scratch.after;
+        after.clear();
         for (size_t i = 0; i < back.lineCount(); ++i)
             if (std::string_view c = Comment(back, i); !c.empty()) after.push_back(c);
-        std::vector<std::string_view> before = comments;
-        std::sort(before.begin(), before.end());
+        Check(after.size() == comments.size());
+        std::sort(comments.begin(), comments.end());
         std::sort(after.begin(), after.end());
-        Check(before == after);
+        Check(comments == after);
     } else {
         size_t found = 0;
         for (size_t i = 0; i < back.lineCount(); ++i) {
