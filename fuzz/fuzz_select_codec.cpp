@@ -2,9 +2,11 @@
 // edits (chosen from the input) every comment line is still there, in the same order unless
 // rows were reordered, and reading the printed file back shows exactly the edits.
 //
-// Each input runs in a few microseconds under the sanitizers, so the run makes no string
-// and few allocations of its own: what is expected is kept as views into the bytes read or
-// into the static values below, and the printed file is read back once, at the end.
+// Each input runs in a few microseconds under the sanitizers, so the run allocates nothing
+// of its own but the copy the document is read from: its lists are reused from input to
+// input, what is expected is kept as views into the bytes read or into the static values
+// below, a row's fields are read only where an edit touched the row, and the printed file
+// is read back once, at the end.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -51,7 +53,7 @@ std::string_view Comment(const SelectDef& d, size_t line) {
 // line when they are needed, so a row deleted before then is never read.
 struct Row {
     RowId id;
-    uint8_t known = 0;  // a bit per field whose value is in `fields`
+    uint8_t known = 0;  // a bit per field an edit gave the value in `fields`
     std::string_view line;
     std::array<std::string_view, 6> fields;
 };
@@ -107,22 +109,23 @@ struct Bytes {
     }
 };
 
-}  // namespace
-
 // What one input builds, kept from input to input for its room (each input clears it first,
 // so nothing of one input reaches the next).
 struct Scratch {
     std::vector<Row> model[2];
     std::vector<std::string_view> comments, after;
     std::vector<RowId> order;
+    std::string printed;
 };
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Scratch scratch;
     // The last 16 bytes (when there are more) choose the edits; all of them are the file.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     SelectDef d = SelectDef::Parse(std::string(bytes));
-    Check(d.Print() == bytes);
+    Check(d.Printed(scratch.printed) == bytes);
 
     const size_t opBytes = std::min<size_t>(16, size);
     Bytes ops{data + size - opBytes, opBytes};
@@ -199,13 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (rows.empty()) break;
                 Row& r = rows[arg % rows.size()];
                 size_t field = (arg / 11) % (l == 0 ? 6 : 2);
-                if (l == 0) {
-                    if (!(r.known & 1)) {
-                        r.fields[0] = Read(0, r.line)[0];
-                        r.known |= 1;
-                    }
-                    if (r.fields[0].empty()) break;
-                }
+                if (l == 0 && (r.known & 1 ? r.fields[0] : Read(0, r.line)[0]).empty()) break;
                 bool changed = l == 0 ? d.set(r.id, static_cast<CharField>(field), value)
                                       : d.set(r.id, static_cast<StageField>(field), value);
                 if (changed) {
@@ -231,8 +228,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<RowId>& got = back.rows(static_cast<SelectList>(l));
         Check(got.size() == model[l].size());
         for (size_t k = 0; k < got.size(); ++k) {
-            const std::array<std::string_view, 6> now = Read(l, back.rowText(got[k]));
-            const std::array<std::string_view, 6> want = Expected(l, model[l][k]);
+            const Row& r = model[l][k];
+            const std::string_view line = back.rowText(got[k]);
+            // A row no edit touched that comes back as it was read has the fields it had.
+            if (r.known == 0 && line == r.line) continue;
+            const std::array<std::string_view, 6> now = Read(l, line);
+            const std::array<std::string_view, 6> want = Expected(l, r);
             for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f)
                 Check(Trim(now[f]) == Trim(want[f]) || (f == 2 && want[f] == now[f]));
         }
