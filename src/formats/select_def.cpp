@@ -158,6 +158,33 @@ class Fields {
     size_t begin_ = 0, end_;
 };
 
+// The key of a field of a [Characters] line (blanks around it cut off) as the field it sets;
+// Entry for none of them.
+CharField CharKeyOf(std::string_view key) {
+    if (key.empty()) return CharField::Entry;
+    switch (Up(key[0])) {
+        case 'O':
+            return SameUpper(key, "ORDER") ? CharField::Order : CharField::Entry;
+        case 'M':
+            return SameUpper(key, "MUSIC") ? CharField::Music : CharField::Entry;
+        case 'I':
+            return SameUpper(key, "INCLUDESTAGE") ? CharField::IncludeStage : CharField::Entry;
+        default:
+            return CharField::Entry;
+    }
+}
+
+// Which match count an [Options] line (leading blanks cut off) sets: 0 arcade, 1 team, -1
+// neither.
+int MatchKeyOf(std::string_view t) {
+    const size_t eq = t.find('=');
+    if (eq == std::string_view::npos) return -1;
+    const std::string_view key = Trimmed(Slice(t, 0, eq));
+    if (key.size() == 17 && SameUpper(key, "ARCADE.MAXMATCHES")) return 0;
+    if (key.size() == 15 && SameUpper(key, "TEAM.MAXMATCHES")) return 1;
+    return -1;
+}
+
 // Whether a field of a [Characters] line (after the first) sets `key`.
 bool NamesKey(std::string_view field, std::string_view key) {
     size_t eq = field.find('=');
@@ -425,14 +452,19 @@ CharacterFields ReadCharacter(std::string_view line) {
             if (i == 1) f.stage = Trimmed(field);
             continue;
         }
-        std::string_view key = Trimmed(Slice(field, 0, eq));
-        std::string_view value = Trimmed(Slice(field, eq + 1, field.size()));
-        if (SameUpper(key, "ORDER"))
-            f.order = value;
-        else if (SameUpper(key, "MUSIC"))
-            f.music = value;
-        else if (SameUpper(key, "INCLUDESTAGE"))
-            f.include = value;
+        switch (CharKeyOf(Trimmed(Slice(field, 0, eq)))) {
+            case CharField::Order:
+                f.order = Trimmed(Slice(field, eq + 1, field.size()));
+                break;
+            case CharField::Music:
+                f.music = Trimmed(Slice(field, eq + 1, field.size()));
+                break;
+            case CharField::IncludeStage:
+                f.include = Trimmed(Slice(field, eq + 1, field.size()));
+                break;
+            default:
+                break;
+        }
     }
     return f;
 }
@@ -453,38 +485,44 @@ SelectDef SelectDef::Parse(std::string bytes) {
     const size_t start = frame.start;
     d.bom_ = frame.bom;
     d.tail_ = frame.tail;
-    d.encoding_ = DetectEncoding(all);
-    d.ascii_ = FirstHighByte(all.substr(start)) == all.size() - start;
+    // One look for a byte above 127 serves both the encoding and whether the file is ASCII.
+    const size_t high = start + FirstHighByte(all.substr(start));
+    d.ascii_ = high == all.size();
+    d.encoding_ =
+        frame.bom || (high < frame.tail && ValidUtf8(Slice(all, high, frame.tail), nullptr))
+            ? TextEncoding::Utf8
+            : TextEncoding::Windows1252;
     Section section = Section::None;
     int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
+    size_t rowCount[2] = {0, 0};
     const std::string_view body = frame.body(all);
     d.lines_.reserve(WithRoom(CountByte(body, '\n') + 1));
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
-        const LineSpan s{start + begin, start + textEnd, start + end};
-        if (d.newEnd_.empty() && s.end > s.textEnd)
-            d.newEnd_ = all.substr(s.textEnd, s.end - s.textEnd);
         Line l;
-        l.begin = static_cast<uint32_t>(s.begin);
-        l.textEnd = static_cast<uint32_t>(s.textEnd);
-        l.end = static_cast<uint32_t>(s.end);
-        std::string_view t = Trimmed(Slice(all, s.begin, s.textEnd));
+        l.begin = static_cast<uint32_t>(start + begin);
+        l.textEnd = static_cast<uint32_t>(start + textEnd);
+        l.end = static_cast<uint32_t>(start + end);
+        if (d.newEnd_.empty() && end > textEnd) d.newEnd_ = Slice(all, l.textEnd, l.end);
+        // A line is told by its first byte that is not a blank; only a "[" needs more.
+        std::string_view t = Slice(all, l.begin, l.textEnd);
+        size_t first = 0;
+        while (first < t.size() && Blank(t[first])) ++first;
+        t.remove_prefix(first);
         if (t.empty()) {
             l.kind = Kind::Blank;
         } else if (t[0] == ';') {
             l.kind = Kind::Comment;
-        } else if (t[0] == '[' &&
-                   (StartsUpper(t, "[CHARACTERS]") || StartsUpper(t, "[EXTRASTAGES]") ||
-                    StartsUpper(t, "[OPTIONS]"))) {
+        } else if (const Section named = t[0] == '[' ? headerOf(t) : Section::None;
+                   named != Section::None) {
             l.kind = Kind::Header;
-            section = t[1] == 'C' || t[1] == 'c'   ? Section::Characters
-                      : t[1] == 'E' || t[1] == 'e' ? Section::Stages
-                                                   : Section::Options;
+            section = named;
             bool small = false;
             for (char c : t.substr(1, 4)) small = small || (c >= 'a' && c <= 'z');
             (small ? lowerHeaders : upperHeaders)++;
         } else if (section == Section::Characters || section == Section::Stages) {
             l.kind = Kind::Row;
             l.row = d.nextRow_++;
+            ++rowCount[section == Section::Stages];
             // The spelling of the rows' keys, from the first few that name one.
             if (section == Section::Characters && lower + upper < 16) {
                 std::string_view rest = t.substr(0, t.find(';'));
@@ -495,13 +533,15 @@ SelectDef SelectDef::Parse(std::string bytes) {
                     size_t eq = field.find('=');
                     if (eq == std::string_view::npos) continue;
                     std::string_view k = Trimmed(field.substr(0, eq));
-                    if (SameUpper(k, "ORDER") || SameUpper(k, "MUSIC") ||
-                        SameUpper(k, "INCLUDESTAGE"))
+                    if (CharKeyOf(k) != CharField::Entry)
                         (k[0] >= 'a' && k[0] <= 'z' ? lower : upper)++;
                 }
             }
         } else if (section == Section::Options) {
             l.kind = Kind::Key;
+            // The last line of a count is the one read.
+            if (const int mode = MatchKeyOf(t); mode >= 0)
+                d.matchLines_[static_cast<size_t>(mode)] = d.lines_.size();
         }
         l.section = section;
         d.lines_.push_back(l);
@@ -509,8 +549,33 @@ SelectDef SelectDef::Parse(std::string bytes) {
     if (d.newEnd_.empty()) d.newEnd_ = "\r\n";
     d.lowerKeys_ = lower > upper;
     d.upperHeaders_ = upperHeaders > 0 && upperHeaders >= lowerHeaders;
-    d.reindex();
+    // The row tables, each sized once (a list the file lacks takes no room until a row comes).
+    if (d.nextRow_ > 0) d.lineOfRow_.reserve(WithRoom(d.nextRow_));
+    if (rowCount[0] > 0) d.chars_.reserve(WithRoom(rowCount[0]));
+    if (rowCount[1] > 0) d.stages_.reserve(WithRoom(rowCount[1]));
+    for (size_t i = 0; i < d.lines_.size(); ++i) {
+        const Line& l = d.lines_[i];
+        if (l.row == kNoRow) continue;
+        d.lineOfRow_.push_back(static_cast<uint32_t>(i));
+        (l.section == Section::Characters ? d.chars_ : d.stages_).push_back(l.row);
+    }
     return d;
+}
+
+// The section a line starting with "[" opens, if it is a header: told by the byte after the
+// "[", then checked in full.
+SelectDef::Section SelectDef::headerOf(std::string_view t) {
+    if (t.size() < 2) return Section::None;
+    switch (Up(t[1])) {
+        case 'C':
+            return StartsUpper(t, "[CHARACTERS]") ? Section::Characters : Section::None;
+        case 'E':
+            return StartsUpper(t, "[EXTRASTAGES]") ? Section::Stages : Section::None;
+        case 'O':
+            return StartsUpper(t, "[OPTIONS]") ? Section::Options : Section::None;
+        default:
+            return Section::None;
+    }
 }
 
 // A line's offsets always lie in the text they name.
@@ -578,9 +643,17 @@ std::optional<std::string> SelectDef::encode(std::string_view utf8) const {
     return Utf8ToCp1252Exact(utf8);
 }
 
-std::string SelectDef::encodeField(std::string_view field, std::string_view utf8) {
-    // ASCII is the same bytes in every encoding a file may have.
-    if (FirstHighByte(utf8) == utf8.size()) return std::string(utf8);
+std::string_view SelectDef::encodeField(std::string_view field, std::string_view utf8,
+                                        std::string& hold) {
+    // ASCII is the same bytes in every encoding a file may have. Text that lies in the edit
+    // store itself is copied, since making room for the edit may move it.
+    if (FirstHighByte(utf8) == utf8.size()) {
+        const auto at = reinterpret_cast<uintptr_t>(utf8.data()),
+                   store = reinterpret_cast<uintptr_t>(made_.data());
+        if (utf8.empty() || at < store || at >= store + made_.capacity()) return utf8;
+        hold.assign(utf8);
+        return hold;
+    }
     std::optional<std::string> bytes = encode(utf8);
     if (!bytes && ascii_ && ValidUtf8(utf8, nullptr)) {
         encoding_ = TextEncoding::Utf8;
@@ -589,42 +662,12 @@ std::string SelectDef::encodeField(std::string_view field, std::string_view utf8
     if (!bytes) throw UnencodableText(std::string(field), std::string(utf8));
     if (encoding_ == TextEncoding::Windows1252 && FirstHighByte(*bytes) < bytes->size())
         ascii_ = false;
-    return std::move(*bytes);
-}
-
-void SelectDef::reindex() {
-    chars_.clear();
-    stages_.clear();
-    if (lineOfRow_.capacity() < nextRow_) {
-        chars_.reserve(WithRoom(nextRow_));
-        stages_.reserve(WithRoom(nextRow_));
-        lineOfRow_.reserve(WithRoom(nextRow_));
-    }
-    lineOfRow_.assign(nextRow_, UINT32_MAX);
-    matchLines_ = {std::string::npos, std::string::npos};
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const Line& l = lines_[i];
-        if (l.kind == Kind::Row) {
-            (l.section == Section::Characters ? chars_ : stages_).push_back(l.row);
-            lineOfRow_[l.row] = static_cast<uint32_t>(i);
-            continue;
-        }
-        if (l.kind == Kind::Key) {
-            // The last line of a count is the one read.
-            std::string_view t = text(l);
-            const size_t eq = t.find('=');
-            std::string_view key =
-                eq == std::string_view::npos ? std::string_view() : Trimmed(Slice(t, 0, eq));
-            if (SameUpper(key, "ARCADE.MAXMATCHES"))
-                matchLines_[static_cast<size_t>(MatchMode::Arcade)] = i;
-            else if (SameUpper(key, "TEAM.MAXMATCHES"))
-                matchLines_[static_cast<size_t>(MatchMode::Team)] = i;
-        }
-    }
+    hold = std::move(*bytes);
+    return hold;
 }
 
 bool SelectDef::hasRow(RowId id) const {
-    return id < lineOfRow_.size() && lineOfRow_[id] != UINT32_MAX;
+    return id < lineOfRow_.size() && lineOfRow_[id] != kNoLine;
 }
 
 SelectList SelectDef::listOf(RowId id) const {
@@ -663,26 +706,29 @@ void SelectDef::rewriteLine(size_t line, size_t room, Write&& write) {
     ++edits_;
 }
 
-void SelectDef::store(Line& l, std::string_view text, std::string_view end) {
-    // Neither is a view into made_: a new line's text is built by its caller, its end is the
-    // file's.
-    if (made_.size() + text.size() + end.size() >= UINT32_MAX)
+void SelectDef::beginLine(Line& l, size_t size) {
+    const size_t room = size + newLineEnd().size();
+    if (made_.size() + room >= UINT32_MAX)
         throw std::length_error("select.def: edited text too large");
-    Grow(made_, text.size() + end.size());
+    Grow(made_, room);
     l.begin = static_cast<uint32_t>(made_.size());
-    made_ += text;
-    l.textEnd = static_cast<uint32_t>(made_.size());
-    made_ += end;
-    l.end = static_cast<uint32_t>(made_.size());
     l.made = true;
 }
 
-SelectDef::Line SelectDef::madeLine(std::string_view text, Kind kind, Section section, RowId row) {
+void SelectDef::endLine(Line& l) {
+    l.textEnd = static_cast<uint32_t>(made_.size());
+    made_ += newLineEnd();
+    l.end = static_cast<uint32_t>(made_.size());
+}
+
+SelectDef::Line SelectDef::madeLine(std::string_view text, Kind kind, Section section) {
+    // The text is never a view into made_: it is a constant or built by the caller.
     Line l;
-    store(l, text, newLineEnd());
+    beginLine(l, text.size());
+    made_ += text;
+    endLine(l);
     l.kind = kind;
     l.section = section;
-    l.row = row;
     return l;
 }
 
@@ -694,58 +740,96 @@ size_t SelectDef::blockStart(size_t rowLine) const {
     return j;
 }
 
+void SelectDef::insertLineAt(size_t at, const Line& line) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+    // The lines after it move down by one.
+    for (size_t i = at + 1; i < lines_.size(); ++i)
+        if (const RowId row = lines_[i].row; row != kNoRow) ++lineOfRow_[row];
+    for (size_t& m : matchLines_)
+        if (m != std::string::npos && m >= at) ++m;
+}
+
 void SelectDef::erase(RowId id) {
-    erase(std::vector<RowId>{id});
+    eraseRows(std::span<const RowId>(&id, 1));
 }
 
 void SelectDef::erase(const std::vector<RowId>& ids) {
+    eraseRows(ids);
+}
+
+void SelectDef::eraseRows(std::span<const RowId> ids) {
     if (ids.empty()) return;
-    std::vector<bool> gone(lines_.size());
-    for (RowId id : ids) gone[lineOf(id)] = true;
-    size_t out = 0;
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (!gone[i]) lines_[out++] = lines_[i];
+    size_t first = lines_.size();
+    for (RowId id : ids) first = std::min(first, lineOf(id));  // throws before any change
+    for (RowId id : ids) lineOfRow_[id] = kNoLine;
+    // The lines from the first erased one close up; the rows and counts among them follow.
+    std::array<size_t, 2> match = matchLines_;
+    size_t out = first;
+    for (size_t i = first; i < lines_.size(); ++i) {
+        const Line l = lines_[i];
+        if (l.row != kNoRow) {
+            if (lineOfRow_[l.row] == kNoLine) continue;
+            lineOfRow_[l.row] = static_cast<uint32_t>(out);
+        }
+        for (size_t m = 0; m < match.size(); ++m)
+            if (matchLines_[m] == i) match[m] = out;
+        lines_[out++] = l;
+    }
     lines_.resize(out);
+    matchLines_ = match;
+    auto gone = [this](RowId row) { return lineOfRow_[row] == kNoLine; };
+    std::erase_if(chars_, gone);
+    std::erase_if(stages_, gone);
     ++edits_;
-    reindex();
 }
 
 void SelectDef::reorder(SelectList list, const std::vector<RowId>& order) {
-    const std::vector<RowId>& now = rows(list);
+    std::vector<RowId>& now = list == SelectList::Characters ? chars_ : stages_;
     if (order == now) return;
     if (order.size() != now.size()) throw std::logic_error("select.def: reorder needs every row");
-    std::vector<int> pos(nextRow_, -1);
-    for (size_t k = 0; k < now.size(); ++k) pos[now[k]] = static_cast<int>(k);
-    // Each row is marked once seen (its place made negative), then unmarked.
-    for (RowId id : order) {
-        if (id >= pos.size() || pos[id] < 0)
-            throw std::logic_error("select.def: reorder needs every row once");
-        pos[id] = ~pos[id];
+    // Each row of the list once: each is marked when seen, and every mark is taken off again.
+    const Section want = list == SelectList::Characters ? Section::Characters : Section::Stages;
+    size_t seen = 0;
+    for (; seen < order.size(); ++seen) {
+        const RowId id = order[seen];
+        if (!hasRow(id)) break;
+        Line& l = lines_[lineOfRow_[id]];
+        if (l.section != want || l.marked) break;
+        l.marked = true;
     }
-    for (RowId id : order) pos[id] = ~pos[id];
-    std::vector<std::pair<size_t, size_t>> blocks;  // [first, row line] per row, in file order
-    blocks.reserve(now.size());
-    for (RowId id : now) {
-        size_t line = lineOf(id);
-        blocks.emplace_back(blockStart(line), line);
-    }
-    std::vector<Line> out;
-    out.reserve(lines_.size());
-    size_t b = 0;
-    for (size_t i = 0; i < lines_.size();) {
-        if (b < blocks.size() && i == blocks[b].first) {
-            auto [first, last] = blocks[static_cast<size_t>(pos[order[b]])];
-            out.insert(out.end(), lines_.begin() + static_cast<std::ptrdiff_t>(first),
-                       lines_.begin() + static_cast<std::ptrdiff_t>(last + 1));
-            i = blocks[b].second + 1;
+    for (size_t k = 0; k < seen; ++k) lines_[lineOfRow_[order[k]]].marked = false;
+    if (seen < order.size()) throw std::logic_error("select.def: reorder needs every row once");
+
+    // Only the lines from the first row's block to the last row change places: the blocks
+    // go in their new order, every other line stays where it is.
+    const size_t from = blockStart(lineOf(now.front())), to = lineOf(now.back()) + 1;
+    spare_.clear();
+    spare_.reserve(to - from);
+    std::array<size_t, 2> match = matchLines_;
+    size_t b = 0, next = from;  // the next row in file order, and where its block starts
+    for (size_t i = from; i < to;) {
+        if (i == next) {
+            const size_t line = lineOfRow_[order[b]];
+            spare_.insert(spare_.end(),
+                          lines_.begin() + static_cast<std::ptrdiff_t>(blockStart(line)),
+                          lines_.begin() + static_cast<std::ptrdiff_t>(line + 1));
+            i = lineOfRow_[now[b]] + 1;
             ++b;
+            next = b < now.size() ? blockStart(lineOfRow_[now[b]]) : to;
         } else {
-            out.push_back(lines_[i++]);
+            for (size_t m = 0; m < match.size(); ++m)
+                if (matchLines_[m] == i) match[m] = from + spare_.size();
+            spare_.push_back(lines_[i++]);
         }
     }
-    lines_ = std::move(out);
+    std::copy(spare_.begin(), spare_.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
+    spare_.clear();
+    for (size_t i = from; i < to; ++i)
+        if (const RowId row = lines_[i].row; row != kNoRow)
+            lineOfRow_[row] = static_cast<uint32_t>(i);
+    matchLines_ = match;
+    now = order;
     ++edits_;
-    reindex();
 }
 
 size_t SelectDef::insertAt(SelectList list, size_t at) {
@@ -762,66 +846,92 @@ size_t SelectDef::insertAt(SelectList list, size_t at) {
     return std::string::npos;
 }
 
-RowId SelectDef::insertLine(SelectList list, size_t at, std::string text) {
+RowId SelectDef::insertRow(SelectList list, size_t at, Line row) {
     const Section section = list == SelectList::Characters ? Section::Characters : Section::Stages;
     size_t pos = insertAt(list, at);
-    auto made = [&](std::string_view t, Kind kind, RowId row) {
-        return madeLine(t, kind, section, row);
-    };
     if (pos == std::string::npos) {
         // The file lacks the section: a new one at its end, after a blank line.
         if (!lines_.empty() && lines_.back().kind != Kind::Blank)
-            lines_.push_back(made("", Kind::Blank, kNoRow));
+            lines_.push_back(madeLine("", Kind::Blank, section));
         const char* header = list == SelectList::Characters
                                  ? (upperHeaders_ ? "[CHARACTERS]" : "[Characters]")
                                  : (upperHeaders_ ? "[EXTRASTAGES]" : "[ExtraStages]");
-        lines_.push_back(made(header, Kind::Header, kNoRow));
+        lines_.push_back(madeLine(header, Kind::Header, section));
         pos = lines_.size();
     }
-    RowId id = nextRow_++;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), made(text, Kind::Row, id));
+    const RowId id = nextRow_++;
+    row.kind = Kind::Row;
+    row.section = section;
+    row.row = id;
+    insertLineAt(pos, row);
+    lineOfRow_.push_back(static_cast<uint32_t>(pos));
+    // The row goes between the list's rows before and after its line.
+    std::vector<RowId>& rows = list == SelectList::Characters ? chars_ : stages_;
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(std::min(at, rows.size())), id);
     ++edits_;
-    reindex();
     return id;
 }
 
 RowId SelectDef::insert(size_t at, const NewCharacter& row) {
-    const std::string entry = encodeField(FieldName(CharField::Entry), row.entry);
-    const std::string stage = encodeField(FieldName(CharField::Stage), row.stage);
-    const std::string order = encodeField(FieldName(CharField::Order), row.order);
-    const std::string music = encodeField(FieldName(CharField::Music), row.music);
-    const std::string include = encodeField(FieldName(CharField::IncludeStage), row.include);
-    const std::string name = encodeField(FieldName(CharField::Name), row.name);
+    std::string hold[6];  // what needed encoding; the rest is read where it is
+    const std::string_view entry = encodeField(FieldName(CharField::Entry), row.entry, hold[0]);
+    const std::string_view stage = encodeField(FieldName(CharField::Stage), row.stage, hold[1]);
+    const std::string_view order = encodeField(FieldName(CharField::Order), row.order, hold[2]);
+    const std::string_view music = encodeField(FieldName(CharField::Music), row.music, hold[3]);
+    const std::string_view include =
+        encodeField(FieldName(CharField::IncludeStage), row.include, hold[4]);
+    const std::string_view name = encodeField(FieldName(CharField::Name), row.name, hold[5]);
     // The engine's own form: entry, stage, then the keys; an order without a stage comes
     // after an empty stage field.
-    std::string line = entry;
-    if (!stage.empty())
-        line += "," + stage;
-    else if (!order.empty())
-        line += ',';
-    auto key = [&](CharField f, const std::string& value) {
-        if (value.empty()) return;
-        line += ',';
-        line += Spelt(f, lowerKeys_);
-        line += '=';
-        line += value;
-    };
-    key(CharField::Order, order);
-    key(CharField::Music, music);
-    key(CharField::IncludeStage, include);
-    if (!entry.empty() || !name.empty()) line += ";" + name;
-    return insertLine(SelectList::Characters, at, std::move(line));
+    const std::pair<CharField, std::string_view> keys[] = {
+        {CharField::Order, order}, {CharField::Music, music}, {CharField::IncludeStage, include}};
+    const bool named = !entry.empty() || !name.empty();
+    size_t size = entry.size() + (!stage.empty() || !order.empty() ? 1 + stage.size() : 0) +
+                  (named ? 1 + name.size() : 0);
+    for (auto [field, value] : keys)
+        if (!value.empty()) size += 2 + Spelt(field, lowerKeys_).size() + value.size();
+    // Written straight into the edit store, in one piece.
+    Line l;
+    beginLine(l, size);
+    made_ += entry;
+    if (!stage.empty() || !order.empty()) {
+        made_ += ',';
+        made_ += stage;
+    }
+    for (auto [field, value] : keys) {
+        if (value.empty()) continue;
+        made_ += ',';
+        made_ += Spelt(field, lowerKeys_);
+        made_ += '=';
+        made_ += value;
+    }
+    if (named) {
+        made_ += ';';
+        made_ += name;
+    }
+    endLine(l);
+    return insertRow(SelectList::Characters, at, l);
 }
 
 RowId SelectDef::insert(size_t at, const NewStage& row) {
-    const std::string path = encodeField(FieldName(StageField::Path), row.path);
-    const std::string name = encodeField(FieldName(StageField::Name), row.name);
-    return insertLine(SelectList::Stages, at,
-                      name.empty() && path.empty() ? "" : path + ";" + name);
+    std::string hold[2];
+    const std::string_view path = encodeField(FieldName(StageField::Path), row.path, hold[0]);
+    const std::string_view name = encodeField(FieldName(StageField::Name), row.name, hold[1]);
+    const bool empty = name.empty() && path.empty();
+    Line l;
+    beginLine(l, empty ? 0 : path.size() + 1 + name.size());
+    if (!empty) {
+        made_ += path;
+        made_ += ';';
+        made_ += name;
+    }
+    endLine(l);
+    return insertRow(SelectList::Stages, at, l);
 }
 
 bool SelectDef::set(RowId id, CharField field, std::string_view utf8) {
-    const std::string value = encodeField(FieldName(field), utf8);
+    std::string hold;
+    const std::string_view value = encodeField(FieldName(field), utf8, hold);
     const size_t line = lineOf(id);
     const std::string_view now = text(lines_[line]);
     CharacterFields f = ReadCharacter(now);
@@ -856,7 +966,8 @@ bool SelectDef::set(RowId id, CharField field, std::string_view utf8) {
 }
 
 bool SelectDef::set(RowId id, StageField field, std::string_view utf8) {
-    const std::string value = encodeField(FieldName(field), utf8);
+    std::string hold;
+    const std::string_view value = encodeField(FieldName(field), utf8, hold);
     const size_t line = lineOf(id);
     const std::string_view now = text(lines_[line]);
     StageFields f = ReadStage(now);
@@ -894,8 +1005,9 @@ std::optional<std::vector<std::string_view>> SelectDef::matches(MatchMode mode) 
 }
 
 bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bool toEnd) {
-    const std::string value =
-        encodeField(mode == MatchMode::Arcade ? "arcade.maxmatches" : "team.maxmatches", utf8);
+    std::string hold;
+    const std::string_view value = encodeField(
+        mode == MatchMode::Arcade ? "arcade.maxmatches" : "team.maxmatches", utf8, hold);
     const std::string_view want = Trimmed(value);
     size_t line = matchLine(mode);
     if (line == std::string::npos) {
@@ -908,27 +1020,31 @@ bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bo
             std::string_view t = Trimmed(text(lines_[other]));
             lower = !t.empty() && t[0] >= 'a' && t[0] <= 'z';
         }
-        std::string newLine(mode == MatchMode::Arcade ? (lower ? "arcade" : "ARCADE")
-                                                      : (lower ? "team" : "TEAM"));
-        newLine += lower ? ".maxmatches=" : ".MAXMATCHES=";
-        newLine.append(index, ',');
-        newLine += want;
-        auto made = [&](std::string_view t, Kind kind) {
-            return madeLine(t, kind, Section::Options);
-        };
+        const std::string_view key = mode == MatchMode::Arcade
+                                         ? (lower ? "arcade.maxmatches=" : "ARCADE.MAXMATCHES=")
+                                         : (lower ? "team.maxmatches=" : "TEAM.MAXMATCHES=");
         // After the last line holding something in the last [Options] section.
         size_t at = std::string::npos;
         for (size_t i = 0; i < lines_.size(); ++i)
             if (lines_[i].section == Section::Options && lines_[i].kind != Kind::Blank) at = i + 1;
         if (at == std::string::npos) {
             if (!lines_.empty() && lines_.back().kind != Kind::Blank)
-                lines_.push_back(made("", Kind::Blank));
-            lines_.push_back(made(upperHeaders_ ? "[OPTIONS]" : "[Options]", Kind::Header));
+                lines_.push_back(madeLine("", Kind::Blank, Section::Options));
+            lines_.push_back(madeLine(upperHeaders_ ? "[OPTIONS]" : "[Options]", Kind::Header,
+                                      Section::Options));
             at = lines_.size();
         }
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), made(newLine, Kind::Key));
+        Line l;
+        beginLine(l, key.size() + index + want.size());
+        made_ += key;
+        made_.append(index, ',');
+        made_ += want;
+        endLine(l);
+        l.kind = Kind::Key;
+        l.section = Section::Options;
+        insertLineAt(at, l);
+        matchLines_[static_cast<size_t>(mode)] = at;
         ++edits_;
-        reindex();
         return true;
     }
     const std::string_view t = text(lines_[line]);

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -149,14 +150,17 @@ class SelectDef {
     enum class Kind : uint8_t { Blank, Comment, Header, Row, Key, Other };
     enum class Section : uint8_t { None, Characters, Stages, Options };
     static constexpr uint32_t kNoRow = UINT32_MAX;
+    static constexpr uint32_t kNoLine = UINT32_MAX;  // a row erased
     struct Line {
         uint32_t begin = 0, textEnd = 0, end = 0;  // its text and its end: in the bytes read,
         bool made = false;                         // or, once made or edited, in made_
+        bool marked = false;                       // seen, while a reorder checks its rows
         Kind kind = Kind::Other;
         Section section = Section::None;
         RowId row = kNoRow;
     };
 
+    static Section headerOf(std::string_view t);
     void printInto(std::string& out) const;
     std::string_view text(const Line& l) const;
     std::string_view end(const Line& l) const;
@@ -165,19 +169,25 @@ class SelectDef {
     // it writes.
     template <class Write>
     void rewriteLine(size_t line, size_t room, Write&& write);
-    // Puts a new line's text and end in made_.
-    void store(Line& l, std::string_view text, std::string_view end);
+    // A new line is written straight into made_: beginLine makes room for `size` bytes of
+    // text and its end, the caller appends the text, endLine adds the file's line end.
+    void beginLine(Line& l, size_t size);
+    void endLine(Line& l);
     // A new line of a section, with the file's line end.
-    Line madeLine(std::string_view text, Kind kind, Section section, RowId row = kNoRow);
+    Line madeLine(std::string_view text, Kind kind, Section section);
+    // Puts a line in at `at`; the rows and counts below it move down with their lines.
+    void insertLineAt(size_t at, const Line& line);
+    void eraseRows(std::span<const RowId> ids);
     size_t lineOf(RowId id) const;
     size_t blockStart(size_t rowLine) const;
     size_t insertAt(SelectList list, size_t at);
-    RowId insertLine(SelectList list, size_t at, std::string text);
+    // Puts a made line in as a new row of the list, before its row `at`.
+    RowId insertRow(SelectList list, size_t at, Line row);
     size_t matchLine(MatchMode mode) const;
-    // The file's form of a field's text. A file that holds only ASCII (and no byte above 127
-    // written since) takes text Windows-1252 lacks as UTF-8, and is UTF-8 from then on.
-    std::string encodeField(std::string_view field, std::string_view utf8);
-    void reindex();
+    // The file's form of a field's text: `utf8` itself when it is ASCII, else the bytes put
+    // in `hold`. A file that holds only ASCII (and no byte above 127 written since) takes
+    // text Windows-1252 lacks as UTF-8, and is UTF-8 from then on.
+    std::string_view encodeField(std::string_view field, std::string_view utf8, std::string& hold);
 
     std::shared_ptr<const std::string> bytes_;
     bool bom_ = false;
@@ -187,8 +197,10 @@ class SelectDef {
     std::vector<Line> lines_;
     std::string made_;  // the text and end of every line an edit made or changed, one after another
     std::vector<RowId> chars_, stages_;
-    std::vector<uint32_t> lineOfRow_;     // by row id
-    std::array<size_t, 2> matchLines_{};  // the line of each match count read, or npos
+    std::vector<uint32_t> lineOfRow_;  // by row id; kNoLine for a row erased
+    std::vector<Line> spare_;          // room a reorder reuses
+    // The line of each match count read, or npos.
+    std::array<size_t, 2> matchLines_{std::string::npos, std::string::npos};
     RowId nextRow_ = 0;
     std::string newEnd_;         // the line end new lines get: the file's first, else CR LF
     bool lowerKeys_ = false;     // the rows write their keys in small letters
