@@ -44,16 +44,19 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string_view Comment(const SelectDef& d, size_t line) {
-    std::string_view t = Trim(d.lineText(line));
-    return !t.empty() && t[0] == ';' ? t : std::string_view();
+    const std::string_view t = d.lineText(line);
+    size_t b = 0;
+    while (b < t.size() && static_cast<unsigned char>(t[b]) <= 32) ++b;
+    return b < t.size() && t[b] == ';' ? Trim(t.substr(b)) : std::string_view();
 }
 
-// A row as it should read: its line as read (nothing for a new row) and the fields an edit
-// gave a value, six for a character, two for a stage. The other fields are read from the
-// line when they are needed, so a row deleted before then is never read.
+// A row as it should read: its line as read (nothing for a new row) and its fields, six for
+// a character, two for a stage. The fields are read from the line the first time they are
+// needed, so a row deleted or left alone is never read; an edit writes over the one it set.
 struct Row {
     RowId id;
-    uint8_t known = 0;  // a bit per field an edit gave the value in `fields`
+    bool edited = false;  // a new row, or one an edit changed
+    bool read = false;    // `fields` holds the row's fields
     std::string_view line;
     std::array<std::string_view, 6> fields;
 };
@@ -65,15 +68,12 @@ std::array<std::string_view, 6> Read(size_t list, std::string_view line) {
     auto f = quarlen::formats::ReadStage(line);
     return {f.path, Trim(f.name)};
 }
-uint8_t AllFields(size_t list) {
-    return list == 0 ? 0x3f : 0x03;
-}
-std::array<std::string_view, 6> Expected(size_t list, const Row& r) {
-    if (r.known == AllFields(list)) return r.fields;
-    std::array<std::string_view, 6> f = Read(list, r.line);
-    for (size_t k = 0; k < f.size(); ++k)
-        if (r.known & (1u << k)) f[k] = r.fields[k];
-    return f;
+std::array<std::string_view, 6>& FieldsOf(size_t list, Row& r) {
+    if (!r.read) {
+        r.fields = Read(list, r.line);
+        r.read = true;
+    }
+    return r.fields;
 }
 
 // The comma-separated fields of a match-count list, one after another.
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t l = 0; l < 2; ++l) {
         model[l].clear();
         for (RowId id : d.rows(static_cast<SelectList>(l)))
-            model[l].push_back({id, 0, d.rowText(id), {}});
+            model[l].push_back({id, false, false, d.rowText(id), {}});
     }
     Counts counts[2];
     for (size_t m = 0; m < 2; ++m) {
@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 2: {  // insert
                 size_t at = arg % (rows.size() + 1);
-                Row r{0, AllFields(l), {}, {}};
+                Row r{0, true, true, {}, {}};
                 if (l == 0) {
                     r.fields = {"new",
                                 arg & 8 ? value : "",
@@ -202,12 +202,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (rows.empty()) break;
                 Row& r = rows[arg % rows.size()];
                 size_t field = (arg / 11) % (l == 0 ? 6 : 2);
-                if (l == 0 && (r.known & 1 ? r.fields[0] : Read(0, r.line)[0]).empty()) break;
+                if (l == 0 && FieldsOf(l, r)[0].empty()) break;
                 bool changed = l == 0 ? d.set(r.id, static_cast<CharField>(field), value)
                                       : d.set(r.id, static_cast<StageField>(field), value);
                 if (changed) {
-                    r.fields[field] = value;
-                    r.known |= static_cast<uint8_t>(1u << field);
+                    FieldsOf(l, r)[field] = value;
+                    r.edited = true;
                 }
                 break;
             }
@@ -228,12 +228,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<RowId>& got = back.rows(static_cast<SelectList>(l));
         Check(got.size() == model[l].size());
         for (size_t k = 0; k < got.size(); ++k) {
-            const Row& r = model[l][k];
+            Row& r = model[l][k];
             const std::string_view line = back.rowText(got[k]);
             // A row no edit touched that comes back as it was read has the fields it had.
-            if (r.known == 0 && line == r.line) continue;
+            if (!r.edited && line == r.line) continue;
             const std::array<std::string_view, 6> now = Read(l, line);
-            const std::array<std::string_view, 6> want = Expected(l, r);
+            const std::array<std::string_view, 6>& want = FieldsOf(l, r);
             for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f)
                 Check(Trim(now[f]) == Trim(want[f]) || (f == 2 && want[f] == now[f]));
         }
