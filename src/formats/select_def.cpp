@@ -493,7 +493,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
             ? TextEncoding::Utf8
             : TextEncoding::Windows1252;
     Section section = Section::None;
-    int lower = 0, upper = 0, lowerHeaders = 0, upperHeaders = 0;
+    int lowerHeaders = 0, upperHeaders = 0;
     size_t rowCount[2] = {0, 0};
     const std::string_view body = frame.body(all);
     d.lines_.reserve(WithRoom(CountByte(body, '\n') + 1));
@@ -502,7 +502,6 @@ SelectDef SelectDef::Parse(std::string bytes) {
         l.begin = static_cast<uint32_t>(start + begin);
         l.textEnd = static_cast<uint32_t>(start + textEnd);
         l.end = static_cast<uint32_t>(start + end);
-        if (d.newEnd_.empty() && end > textEnd) d.newEnd_ = Slice(all, l.textEnd, l.end);
         // A line is told by its first byte that is not a blank; only a "[" needs more.
         std::string_view t = Slice(all, l.begin, l.textEnd);
         size_t first = 0;
@@ -523,20 +522,6 @@ SelectDef SelectDef::Parse(std::string bytes) {
             l.kind = Kind::Row;
             l.row = d.nextRow_++;
             ++rowCount[section == Section::Stages];
-            // The spelling of the rows' keys, from the first few that name one.
-            if (section == Section::Characters && lower + upper < 16) {
-                std::string_view rest = t.substr(0, t.find(';'));
-                for (size_t at = rest.find(','); at != std::string_view::npos;
-                     at = rest.find(',')) {
-                    rest.remove_prefix(at + 1);
-                    std::string_view field = rest.substr(0, rest.find(','));
-                    size_t eq = field.find('=');
-                    if (eq == std::string_view::npos) continue;
-                    std::string_view k = Trimmed(field.substr(0, eq));
-                    if (CharKeyOf(k) != CharField::Entry)
-                        (k[0] >= 'a' && k[0] <= 'z' ? lower : upper)++;
-                }
-            }
         } else if (section == Section::Options) {
             l.kind = Kind::Key;
             // The last line of a count is the one read.
@@ -546,8 +531,11 @@ SelectDef SelectDef::Parse(std::string bytes) {
         l.section = section;
         d.lines_.push_back(l);
     });
-    if (d.newEnd_.empty()) d.newEnd_ = "\r\n";
-    d.lowerKeys_ = lower > upper;
+    // Only the last line may lack an end: when the first has none, it is the only one.
+    if (!d.lines_.empty() && d.lines_[0].end > d.lines_[0].textEnd)
+        d.newEnd_ = d.end(d.lines_[0]);
+    else
+        d.newEnd_ = "\r\n";
     d.upperHeaders_ = upperHeaders > 0 && upperHeaders >= lowerHeaders;
     // The row tables, each sized once (a list the file lacks takes no room until a row comes).
     if (d.nextRow_ > 0) d.lineOfRow_.reserve(WithRoom(d.nextRow_));
@@ -560,6 +548,27 @@ SelectDef SelectDef::Parse(std::string bytes) {
         (l.section == Section::Characters ? d.chars_ : d.stages_).push_back(l.row);
     }
     return d;
+}
+
+void SelectDef::learnKeys() {
+    if (keysLearnt_) return;
+    keysLearnt_ = true;
+    int lower = 0, upper = 0;
+    for (const Line& l : lines_) {
+        if (lower + upper >= 16) break;
+        if (l.kind != Kind::Row || l.section != Section::Characters) continue;
+        std::string_view rest = text(l);
+        rest = rest.substr(0, rest.find(';'));
+        for (size_t at = rest.find(','); at != std::string_view::npos; at = rest.find(',')) {
+            rest.remove_prefix(at + 1);
+            std::string_view field = rest.substr(0, rest.find(','));
+            size_t eq = field.find('=');
+            if (eq == std::string_view::npos) continue;
+            std::string_view k = Trimmed(field.substr(0, eq));
+            if (CharKeyOf(k) != CharField::Entry) (k[0] >= 'a' && k[0] <= 'z' ? lower : upper)++;
+        }
+    }
+    lowerKeys_ = lower > upper;
 }
 
 // The section a line starting with "[" opens, if it is a header: told by the byte after the
@@ -759,6 +768,7 @@ void SelectDef::erase(const std::vector<RowId>& ids) {
 
 void SelectDef::eraseRows(std::span<const RowId> ids) {
     if (ids.empty()) return;
+    learnKeys();
     size_t first = lines_.size();
     for (RowId id : ids) first = std::min(first, lineOf(id));  // throws before any change
     for (RowId id : ids) lineOfRow_[id] = kNoLine;
@@ -786,6 +796,7 @@ void SelectDef::eraseRows(std::span<const RowId> ids) {
 void SelectDef::reorder(SelectList list, const std::vector<RowId>& order) {
     std::vector<RowId>& now = list == SelectList::Characters ? chars_ : stages_;
     if (order == now) return;
+    learnKeys();
     if (order.size() != now.size()) throw std::logic_error("select.def: reorder needs every row");
     // Each row of the list once: each is marked when seen, and every mark is taken off again.
     const Section want = list == SelectList::Characters ? Section::Characters : Section::Stages;
@@ -873,6 +884,7 @@ RowId SelectDef::insertRow(SelectList list, size_t at, Line row) {
 }
 
 RowId SelectDef::insert(size_t at, const NewCharacter& row) {
+    learnKeys();
     std::string hold[6];  // what needed encoding; the rest is read where it is
     const std::string_view entry = encodeField(FieldName(CharField::Entry), row.entry, hold[0]);
     const std::string_view stage = encodeField(FieldName(CharField::Stage), row.stage, hold[1]);
@@ -914,6 +926,7 @@ RowId SelectDef::insert(size_t at, const NewCharacter& row) {
 }
 
 RowId SelectDef::insert(size_t at, const NewStage& row) {
+    learnKeys();
     std::string hold[2];
     const std::string_view path = encodeField(FieldName(StageField::Path), row.path, hold[0]);
     const std::string_view name = encodeField(FieldName(StageField::Name), row.name, hold[1]);
@@ -930,6 +943,7 @@ RowId SelectDef::insert(size_t at, const NewStage& row) {
 }
 
 bool SelectDef::set(RowId id, CharField field, std::string_view utf8) {
+    learnKeys();
     std::string hold;
     const std::string_view value = encodeField(FieldName(field), utf8, hold);
     const size_t line = lineOf(id);
@@ -966,6 +980,7 @@ bool SelectDef::set(RowId id, CharField field, std::string_view utf8) {
 }
 
 bool SelectDef::set(RowId id, StageField field, std::string_view utf8) {
+    learnKeys();
     std::string hold;
     const std::string_view value = encodeField(FieldName(field), utf8, hold);
     const size_t line = lineOf(id);
@@ -1005,6 +1020,7 @@ std::optional<std::vector<std::string_view>> SelectDef::matches(MatchMode mode) 
 }
 
 bool SelectDef::setMatch(MatchMode mode, size_t index, std::string_view utf8, bool toEnd) {
+    learnKeys();
     std::string hold;
     const std::string_view value = encodeField(
         mode == MatchMode::Arcade ? "arcade.maxmatches" : "team.maxmatches", utf8, hold);

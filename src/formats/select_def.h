@@ -161,6 +161,9 @@ class SelectDef {
     };
 
     static Section headerOf(std::string_view t);
+    // Works out how the rows spell their keys, from the first few rows that name one, as
+    // read: each edit calls it before it changes anything, and only the first does the work.
+    void learnKeys();
     void printInto(std::string& out) const;
     std::string_view text(const Line& l) const;
     std::string_view end(const Line& l) const;
@@ -204,6 +207,7 @@ class SelectDef {
     RowId nextRow_ = 0;
     std::string newEnd_;         // the line end new lines get: the file's first, else CR LF
     bool lowerKeys_ = false;     // the rows write their keys in small letters
+    bool keysLearnt_ = false;    // lowerKeys_ is worked out
     bool upperHeaders_ = false;  // the headers are in capitals ([CHARACTERS])
     unsigned edits_ = 0;
 };

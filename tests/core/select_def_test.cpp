@@ -242,6 +242,13 @@ TEST(SelectDef, NewLinesFollowTheFile) {
     EXPECT_EQ(d.Print(),
               "[CHARACTERS]\nkfm,,ORDER=1;K\nx,MUSIC=m.mp3,INCLUDESTAGE=0;X\n\n[EXTRASTAGES]\n"
               "STAGES\\A.DEF;A\n\n[OPTIONS]\nTEAM.MAXMATCHES=,3\n");
+    // Small-letter keys in the file as read are what new keys take, even once the rows
+    // that showed them are gone.
+    SelectDef small = SelectDef::Parse("[Characters]\r\nkfm,,order=1;K\r\nb;B\r\n");
+    small.erase(small.rows(SelectList::Characters)[0]);
+    small.set(small.rows(SelectList::Characters)[0], CharField::Music, "m.mp3");
+    small.insert(0, formats::NewCharacter{"x", "", "2", "", "", "X"});
+    EXPECT_EQ(small.Print(), "[Characters]\r\nx,,order=2;X\r\nb,music=m.mp3;B\r\n");
     // A last row without a line end that moves up gets one.
     SelectDef e = SelectDef::Parse("[Characters]\r\na\r\nb");
     auto r = e.rows(SelectList::Characters);
