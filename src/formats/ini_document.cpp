@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 #include "formats/scan.h"
@@ -42,47 +43,52 @@ size_t CommentAt(std::string_view text, size_t from) {
 }
 
 // A number as the files write them ("-1", "1.00", ".5", "+3"), in one spelling: no sign
-// for zero, no leading zeros, no trailing zeros after the point. Nothing for a non-number.
-std::optional<std::string> NumberForm(std::string_view s) {
+// for zero, no leading zeros, no trailing zeros after the point. Two numbers are the same
+// when their spellings are.
+struct Number {
     bool negative = false;
+    std::string_view whole, fraction;  // without leading, and trailing, zeros
+    bool operator==(const Number&) const = default;
+};
+
+// Nothing for a non-number.
+std::optional<Number> NumberForm(std::string_view s) {
+    Number n;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-        negative = s.front() == '-';
+        n.negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    size_t dot = s.find('.');
-    std::string_view whole = s.substr(0, dot);
-    std::string_view fraction =
-        dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
-    if (whole.empty() && fraction.empty()) return std::nullopt;
-    for (std::string_view part : {whole, fraction})
-        for (char c : part)
-            if (c < '0' || c > '9') return std::nullopt;
-    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    if (whole.empty() && fraction.empty()) return std::string("0");
-    std::string out = negative ? "-" : "";
-    out += whole.empty() ? "0" : std::string(whole);
-    if (!fraction.empty()) out += "." + std::string(fraction);
-    return out;
+    const size_t dot = s.find('.');
+    n.whole = s.substr(0, dot);
+    if (dot != std::string_view::npos) n.fraction = s.substr(dot + 1);
+    if (n.whole.empty() && n.fraction.empty()) return std::nullopt;
+    constexpr std::string_view kDigits = "0123456789";
+    if (n.whole.find_first_not_of(kDigits) != std::string_view::npos ||
+        n.fraction.find_first_not_of(kDigits) != std::string_view::npos)
+        return std::nullopt;
+    n.whole.remove_prefix(std::min(n.whole.find_first_not_of('0'), n.whole.size()));
+    const size_t last = n.fraction.find_last_not_of('0');
+    n.fraction = n.fraction.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    if (n.whole.empty() && n.fraction.empty()) n.negative = false;  // zero has no sign
+    return n;
 }
 
-std::vector<std::string_view> Fields(std::string_view s) {
-    std::vector<std::string_view> out;
-    for (;;) {
-        size_t comma = s.find(',');
-        out.push_back(TrimView(s.substr(0, comma)));
-        if (comma == std::string_view::npos) return out;
-        s.remove_prefix(comma + 1);
-    }
+// The first comma-separated field of `s`, trimmed; `s` keeps what follows the comma, and
+// nothing is left when there was none.
+std::string_view NextField(std::string_view& s, bool& more) {
+    const size_t comma = s.find(',');
+    const std::string_view field = TrimView(s.substr(0, comma));
+    more = comma != std::string_view::npos;
+    s.remove_prefix(more ? comma + 1 : s.size());
+    return field;
 }
 
-// A value never breaks its line.
-std::string OneLine(std::string_view value) {
-    std::string out(value);
-    for (char& c : out)
-        if (c == '\r' || c == '\n' || c == '\x1A') c = ' ';
-    return out;
-}
+// The bytes that would end a line (or the text) written inside one.
+// The room a document makes for the lines, and the text, that edits add.
+constexpr size_t kSpareLines = 8;
+constexpr size_t kFirstEditRoom = 256;
+
+constexpr std::string_view kLineBreaks("\r\n\x1A", 3);
 
 bool In(const IniDocument::Line& l, uint64_t sections) {
     return l.section >= 0 && ((sections >> l.section) & 1) != 0;
@@ -92,14 +98,15 @@ bool In(const IniDocument::Line& l, uint64_t sections) {
 
 bool SameValue(std::string_view a, std::string_view b) {
     if (a == b) return true;
-    std::vector<std::string_view> fa = Fields(a), fb = Fields(b);
-    if (fa.size() != fb.size()) return false;
-    for (size_t i = 0; i < fa.size(); ++i) {
-        if (fa[i] == fb[i]) continue;
-        std::optional<std::string> na = NumberForm(fa[i]), nb = NumberForm(fb[i]);
-        if (!na || !nb || *na != *nb) return false;
+    // Field by field: the same text or the same number, and as many fields in both.
+    bool moreA = true, moreB = true;
+    while (moreA && moreB) {
+        const std::string_view fa = NextField(a, moreA), fb = NextField(b, moreB);
+        if (fa == fb) continue;
+        const std::optional<Number> na = NumberForm(fa), nb = NumberForm(fb);
+        if (!na || !nb || !(*na == *nb)) return false;
     }
-    return true;
+    return moreA == moreB;
 }
 
 FileEncoding DetectEncoding(std::string_view bytes) {
@@ -125,7 +132,10 @@ IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
     doc.bom_ = frame.bom;
     doc.tail_ = static_cast<uint32_t>(frame.tail);
     const std::string_view body = frame.body(all);
-    doc.lines_.reserve(formats::CountByte(body, '\n') + 1);
+    // One line a line end, whether the file ends its lines with LF, CR LF or CR, and room for
+    // the few lines an edit adds.
+    doc.lines_.reserve(std::max(formats::CountByte(body, '\n'), formats::CountByte(body, '\r')) +
+                       1 + kSpareLines);
     int section = -1;
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
         Line l;
@@ -170,10 +180,23 @@ std::string_view IniDocument::end(size_t line) const {
 std::string IniDocument::Print() const {
     if (!bytes_) return {};
     if (!changed_) return *bytes_;
+    std::string out;
+    putTogether(out);
+    return out;
+}
+
+const std::string& IniDocument::Printed(std::string& scratch) const {
+    if (bytes_ && !changed_) return *bytes_;
+    putTogether(scratch);
+    return scratch;
+}
+
+void IniDocument::putTogether(std::string& out) const {
+    out.clear();
+    if (!bytes_) return;
     const std::string_view tail = std::string_view(*bytes_).substr(tail_);
     size_t size = (bom_ ? 3 : 0) + tail.size();
     for (const Line& l : lines_) size += l.length + 2;
-    std::string out;
     out.reserve(size);
     if (bom_) out += "\xEF\xBB\xBF";
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -181,13 +204,6 @@ std::string IniDocument::Print() const {
         out += end(i);
     }
     out += tail;
-    return out;
-}
-
-const std::string& IniDocument::Printed(std::string& scratch) const {
-    if (bytes_ && !changed_) return *bytes_;
-    scratch = Print();
-    return scratch;
 }
 
 void IniDocument::Settle(std::string printed) {
@@ -284,14 +300,36 @@ void IniDocument::classifyFrom(size_t from, size_t settledFrom) {
     }
 }
 
-void IniDocument::setText(Line& l, std::string_view text) {
-    // `text` may be a view into the store itself: it is copied before the store grows.
-    std::string copy(text);
-    if (edits_.size() + copy.size() >= UINT32_MAX) throw std::length_error("edited text too large");
-    l.begin = static_cast<uint32_t>(edits_.size());
-    l.length = static_cast<uint32_t>(copy.size());
+void IniDocument::setText(Line& l, std::initializer_list<std::string_view> parts) {
+    const size_t begin = edits_.size();
+    size_t length = 0;
+    bool inStore = false;
+    const std::less<const char*> before;
+    for (std::string_view part : parts) {
+        length += part.size();
+        inStore = inStore || (!part.empty() && !before(part.data(), edits_.data()) &&
+                              before(part.data(), edits_.data() + begin));
+    }
+    if (begin + length >= UINT32_MAX) throw std::length_error("edited text too large");
+    if (inStore && begin + length > edits_.capacity()) {
+        // A part that is a view into the store would move when the store grows: the parts
+        // are put together first.
+        std::string copy;
+        copy.reserve(length);
+        for (std::string_view part : parts) copy += part;
+        setText(l, {copy});
+        return;
+    }
+    // The first edit makes room for a few more.
+    edits_.reserve(std::max(begin + length, kFirstEditRoom));
+    for (std::string_view part : parts) edits_ += part;
+    // A text never breaks its line.
+    for (size_t at = edits_.find_first_of(kLineBreaks, begin); at != std::string::npos;
+         at = edits_.find_first_of(kLineBreaks, at + 1))
+        edits_[at] = ' ';
+    l.begin = static_cast<uint32_t>(begin);
+    l.length = static_cast<uint32_t>(length);
     l.edited = true;
-    edits_ += copy;
     changed_ = true;
 }
 
@@ -301,9 +339,9 @@ IniDocument::End IniDocument::newEnd() const {
     return End::CrLf;
 }
 
-IniDocument::Line IniDocument::newLine(std::string_view text) {
+IniDocument::Line IniDocument::newLine(std::initializer_list<std::string_view> parts) {
     Line l;
-    setText(l, OneLine(text));
+    setText(l, parts);
     l.end = newEnd();
     return l;
 }
@@ -375,15 +413,30 @@ bool IniDocument::setValue(size_t line, std::string_view value) {
     Line& l = lines_[line];
     if (l.kind != Kind::Key || SameValue(this->value(line), value)) return false;
     const std::string_view now = text(l);
-    std::string changed(now.substr(0, l.valueBegin));
-    changed += OneLine(value);
-    changed += now.substr(l.valueEnd);
-    setText(l, changed);
+    setText(l, {now.substr(0, l.valueBegin), value, now.substr(l.valueEnd)});
     classifyLine(l, l.section);
     return true;
 }
 
-void IniDocument::insertLines(size_t at, std::vector<Line> added) {
+void IniDocument::insertTexts(size_t at, std::span<const std::string> texts) {
+    if (texts.empty()) return;
+    const End end = newEnd();
+    // A last line without an end that gets lines after it is given one; lines added in the
+    // middle all have one.
+    if (at >= lines_.size()) {
+        at = lines_.size();
+        if (!lines_.empty() && lines_.back().end == End::None) lines_.back().end = end;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), texts.size(), Line{});
+    for (size_t j = 0; j < texts.size(); ++j) {
+        Line& l = lines_[at + j];
+        setText(l, {texts[j]});
+        l.end = end;
+    }
+    changed_ = true;
+}
+
+void IniDocument::insertLines(size_t at, std::span<const Line> added) {
     if (added.empty()) return;
     // A last line without an end that gets lines after it is given one; lines added in the
     // middle all have one.
@@ -395,19 +448,19 @@ void IniDocument::insertLines(size_t at, std::vector<Line> added) {
         }
     }
     const size_t count = added.size();
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
     changed_ = true;
     // The added lines, then the ones after them as long as their section may have changed.
     classifyFrom(at, at + count);
 }
 
-std::string IniDocument::keySpelling(std::string_view tag, std::string_view key) const {
+IniDocument::KeySpelling IniDocument::keySpelling(std::string_view tag,
+                                                  std::string_view key) const {
     const uint64_t sections = sectionsOf(tag);
     // The same key written anywhere in the file gives its spelling.
     for (size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].kind == Kind::Key && SameKey(this->key(i), key))
-            return std::string(this->key(i));
+            return {this->key(i), KeyCase::AsGiven};
     // Else the way the section's keys are written, or the file's when the section has none.
     auto styleOf = [this](auto&& wanted) {
         int lower = 0, upper = 0, mixed = 0;
@@ -429,28 +482,37 @@ std::string IniDocument::keySpelling(std::string_view tag, std::string_view key)
     };
     std::array<int, 3> style = styleOf([&](const Line& l) { return In(l, sections); });
     if (style[0] + style[1] + style[2] == 0) style = styleOf([](const Line&) { return true; });
-    std::string out(key);
-    if (style[1] >= style[0] && style[1] >= style[2]) return out;  // capitals, as given
-    const bool mixed = style[2] > style[0];
-    // Mixed: a capital at the start and after each "." or "_" ("Team.Loseonko").
+    if (style[1] >= style[0] && style[1] >= style[2]) return {key, KeyCase::AsGiven};
+    return {key, style[2] > style[0] ? KeyCase::Capitalised : KeyCase::Small};
+}
+
+void IniDocument::respell(const Line& l, size_t length, KeyCase style) {
+    if (style == KeyCase::AsGiven) return;
+    // Capitalised: a capital at the start and after each "." or "_" ("Team.Loseonko").
     bool start = true;
-    for (char& c : out) {
+    for (char& c : std::span(edits_).subspan(l.begin, length)) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (letter) {
-            c = mixed && start ? Upper(c) : static_cast<char>(Upper(c) - 'A' + 'a');
+            c = style == KeyCase::Capitalised && start ? Upper(c)
+                                                       : static_cast<char>(Upper(c) - 'A' + 'a');
             start = false;
         } else {
             start = c == '.' || c == '_';
         }
     }
-    return out;
 }
 
 bool IniDocument::setValue(std::string_view tag, std::string_view key, std::string_view value,
                            std::string_view header, bool blankBeforeNewSection) {
     const uint64_t sections = sectionsOf(tag);
     if (std::optional<size_t> at = find(tag, key)) return setValue(*at, value);
-    const std::string added = keySpelling(tag, key) + "=" + OneLine(value);
+    const KeySpelling spelt = keySpelling(tag, key);
+    // The key's line, spelt as the file writes its keys.
+    auto keyLine = [&] {
+        Line l = newLine({spelt.text, "=", value});
+        respell(l, spelt.text.size(), spelt.style);
+        return l;
+    };
     // After the last line of the section that holds something (its header when nothing).
     std::optional<size_t> last;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -459,7 +521,8 @@ bool IniDocument::setValue(std::string_view tag, std::string_view key, std::stri
         if (lines_[i].kind != Kind::Other || (!t.empty() && t.front() != ';')) last = i;
     }
     if (last) {
-        insertLines(*last + 1, {newLine(added)});
+        const Line added = keyLine();
+        insertLines(*last + 1, {&added, 1});
         return true;
     }
     if (header.empty()) {
@@ -469,33 +532,38 @@ bool IniDocument::setValue(std::string_view tag, std::string_view key, std::stri
         if (s < 0) return false;  // a key of no known section has nowhere to go
         header = syntax_->headers[static_cast<size_t>(s)].prefix;
     }
-    std::vector<Line> block;
+    // The key's line first: the spelling may be a view into the store of edited text.
+    const Line added = keyLine();
+    std::array<Line, 3> block;
+    size_t count = 0;
     if (blankBeforeNewSection && !lines_.empty() &&
         !TrimView(this->text(lines_.size() - 1)).empty())
-        block.push_back(newLine(""));
-    block.push_back(newLine(header));
-    block.push_back(newLine(added));
-    insertLines(lines_.size(), std::move(block));
+        block[count++] = newLine({});
+    block[count++] = newLine({header});
+    block[count++] = added;
+    insertLines(lines_.size(), std::span(block).first(count));
     return true;
 }
 
 bool IniDocument::removeKey(std::string_view tag, std::string_view key) {
-    std::vector<size_t> found = findAll(tag, key);
-    if (found.empty()) return false;
-    bool changed = false;
+    const uint64_t sections = sectionsOf(tag);
+    if (lines_.empty()) return false;
+    bool found = false, changed = false;
     const End lastEnd = lines_.back().end;
-    size_t next = 0, kept = 0;
+    size_t kept = 0;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (next < found.size() && found[next] == i) {
-            ++next;
+        if (lines_[i].kind == Kind::Key && In(lines_[i], sections) && SameKey(this->key(i), key)) {
+            found = true;
             if (!hasComment(i)) {
                 changed = true;
                 continue;
             }
             changed = setValue(i, "") || changed;
         }
-        lines_[kept++] = lines_[i];
+        if (kept != i) lines_[kept] = lines_[i];
+        ++kept;
     }
+    if (!found) return false;
     lines_.resize(kept);
     if (lastEnd == End::None && !lines_.empty()) lines_.back().end = End::None;
     changed_ = changed_ || changed;
@@ -505,7 +573,22 @@ bool IniDocument::removeKey(std::string_view tag, std::string_view key) {
 
 std::vector<std::string> IniDocument::list(std::string_view tag,
                                            std::optional<std::string_view> headerAs) const {
-    return std::move(lists({{tag, headerAs}}).front());
+    std::vector<std::string> out;
+    list(tag, out, headerAs);
+    return out;
+}
+
+void IniDocument::list(std::string_view tag, std::vector<std::string>& out,
+                       std::optional<std::string_view> headerAs) const {
+    const uint64_t sections = sectionsOf(tag);
+    size_t count = 0;
+    for (const Line& l : lines_) count += In(l, sections) ? 1 : 0;
+    // The strings already there keep their room.
+    out.resize(count);
+    size_t j = 0;
+    for (const Line& l : lines_)
+        if (In(l, sections))
+            out[j++] = l.kind == Kind::Header && headerAs ? *headerAs : TrimView(text(l));
 }
 
 std::vector<std::vector<std::string>> IniDocument::lists(
@@ -538,62 +621,79 @@ std::vector<std::vector<std::string>> IniDocument::lists(
 bool IniDocument::setList(std::string_view tag, const std::vector<std::string>& now,
                           std::optional<std::string_view> headerAs) {
     const uint64_t sections = sectionsOf(tag);
-    std::vector<std::string> was = list(tag, headerAs);
-    if (was == now) return false;
-    std::vector<size_t> at;
+    // The list as it is, each line with its place in the file. The texts are views into the
+    // document: they are read before any line is given new text.
+    struct Was {
+        std::string_view text;
+        size_t line;
+        bool replaced;
+    };
+    size_t count = 0;
+    for (const Line& l : lines_) count += In(l, sections) ? 1 : 0;
+    std::vector<Was> was;
+    was.reserve(count);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (In(lines_[i], sections)) at.push_back(i);
-    if (at.empty()) {
-        std::vector<Line> added;
-        for (const std::string& l : now) added.push_back(newLine(l));
-        insertLines(lines_.size(), std::move(added));
+        if (In(lines_[i], sections))
+            was.push_back(
+                {lines_[i].kind == Kind::Header && headerAs ? *headerAs : TrimView(text(i)), i,
+                 false});
+    const size_t w = was.size(), n = now.size();
+    if (w == n && std::equal(was.begin(), was.end(), now.begin(),
+                             [](const Was& a, const std::string& b) { return a.text == b; }))
+        return false;
+    if (was.empty()) {
+        const size_t at = lines_.size();
+        insertTexts(at, now);
+        classifyFrom(at, at + n);
         return true;
     }
     // The lines at both ends that are still as read keep their bytes and their places; the
     // ones between take the new lines in their places, line for line, and what is left over
     // is added after them or goes. Every part of a section that comes twice stays where it is.
-    const size_t w = was.size(), n = now.size();
     size_t head = 0;
-    while (head < w && head < n && was[head] == now[head]) ++head;
+    while (head < w && head < n && was[head].text == now[head]) ++head;
     size_t foot = 0;
-    while (foot < w - head && foot < n - head && was[w - 1 - foot] == now[n - 1 - foot]) ++foot;
+    while (foot < w - head && foot < n - head && was[w - 1 - foot].text == now[n - 1 - foot])
+        ++foot;
     const size_t midWas = w - head - foot, midNow = n - head - foot;
     const size_t common = std::min(midWas, midNow);
-    std::vector<bool> erased(lines_.size());
-    for (size_t j = 0; j < common; ++j) {
-        size_t k = head + j;
-        if (was[k] != now[k]) setText(lines_[at[k]], OneLine(now[k]));
-    }
-    for (size_t k = head + common; k < head + midWas; ++k) erased[at[k]] = true;
-    // New lines go right after the list line before them, in the same part of the section.
+    for (size_t k = head; k < head + common; ++k) was[k].replaced = was[k].text != now[k];
+    for (size_t k = head; k < head + common; ++k)
+        if (was[k].replaced) setText(lines_[was[k].line], {now[k]});
+    // Lines are either added or dropped, never both: what is left over is on one side only.
     const size_t before = head + common;
-    size_t insertBefore = before > 0 ? at[before - 1] + 1 : at[0];
-    std::vector<Line> added;
-    for (size_t k = head + common; k < head + midNow; ++k) added.push_back(newLine(now[k]));
-
+    const size_t firstChanged = head < w ? was[head].line : lines_.size();
     const bool openEnd = lines_.back().end == End::None;
-    const bool appended = !added.empty() && insertBefore >= lines_.size();
-    const End end = newEnd();
-    std::vector<Line> out;
-    out.reserve(lines_.size() + added.size());
-    for (size_t i = 0; i <= lines_.size(); ++i) {
-        if (i == insertBefore) out.insert(out.end(), added.begin(), added.end());
-        if (i < lines_.size() && !erased[i]) out.push_back(lines_[i]);
+    size_t settled = 0;  // the first line after the last one changed
+    if (midNow > common) {
+        // New lines go right after the list line before them, in the same part of the section.
+        const size_t insertBefore = before > 0 ? was[before - 1].line + 1 : was[0].line;
+        const size_t added = midNow - common;
+        insertTexts(insertBefore, std::span(now).subspan(before, added));
+        classifyFrom(std::min(firstChanged, insertBefore), insertBefore + added);
+        return true;
     }
-    lines_ = std::move(out);
-    changed_ = true;
-    // Every line but the last ends; the last ends as the file's last line did, unless lines
-    // were added after it.
-    for (size_t i = 0; i + 1 < lines_.size(); ++i)
-        if (lines_[i].end == End::None) lines_[i].end = end;
-    if (!lines_.empty()) {
-        if (appended) {
-            if (lines_.back().end == End::None) lines_.back().end = end;
-        } else if (openEnd) {
-            lines_.back().end = End::None;
+    if (midWas > common) {
+        // The lines dropped, in one walk from the first of them.
+        size_t drop = before;
+        const size_t stop = head + midWas;
+        size_t kept = was[before].line;
+        for (size_t i = kept; i < lines_.size(); ++i) {
+            if (drop < stop && was[drop].line == i) {
+                ++drop;
+                if (drop == stop) settled = kept;
+                continue;
+            }
+            lines_[kept++] = lines_[i];
         }
+        lines_.resize(kept);
+        // The last line ends as the file's last line did.
+        if (openEnd && !lines_.empty()) lines_.back().end = End::None;
+    } else {
+        settled = was[before - 1].line + 1;
     }
-    classifyFrom(0);
+    changed_ = true;
+    classifyFrom(firstChanged, settled);
     return true;
 }
 

@@ -20,8 +20,10 @@
 // own line end; a key removed keeps its line when a comment stands behind it; lines are
 // never reordered.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +123,9 @@ class IniDocument {
     // readers put their own spelling in the list.
     std::vector<std::string> list(std::string_view tag,
                                   std::optional<std::string_view> headerAs = {}) const;
+    // The same list in `out`, in the room it already has.
+    void list(std::string_view tag, std::vector<std::string>& out,
+              std::optional<std::string_view> headerAs = {}) const;
     // The lists of several carried sections, in one walk over the lines: the i-th is
     // list(wanted[i].tag, wanted[i].headerAs).
     struct ListWanted {
@@ -142,6 +147,8 @@ class IniDocument {
         return std::string_view(l.edited ? edits_ : *bytes_).substr(l.begin, l.length);
     }
     End newEnd() const;
+    // Puts the lines together in `out`, as Print gives them, in the room it already has.
+    void putTogether(std::string& out) const;
     // Classifies the lines from `from` on; with `settledFrom`, it stops at the first line from
     // there on whose section cannot have changed (a header, or a line already in the section
     // reached).
@@ -150,14 +157,27 @@ class IniDocument {
     int headerIndex(std::string_view trimmed) const;
     // The headers of a tag, as a bit for each.
     uint64_t sectionsOf(std::string_view tag) const;
-    // Gives a line new text, kept in the store of edited text.
-    void setText(Line& l, std::string_view text);
+    // Gives a line new text, its parts put together in the store of edited text (a part may
+    // be a view into the store); a line end inside it becomes a blank.
+    void setText(Line& l, std::initializer_list<std::string_view> parts);
     // A line of new text, with the file's line end.
-    Line newLine(std::string_view text);
+    Line newLine(std::initializer_list<std::string_view> parts);
     // Inserts lines before `at` (lines_.size(): at the end), then classifies them.
-    void insertLines(size_t at, std::vector<Line> added);
-    // How a new key of a section is spelt.
-    std::string keySpelling(std::string_view tag, std::string_view key) const;
+    void insertLines(size_t at, std::span<const Line> added);
+    // Inserts lines of new text before `at` (lines_.size(): at the end), each with the file's
+    // line end, without classifying them.
+    void insertTexts(size_t at, std::span<const std::string> texts);
+    // How a new key of a section is spelt: as the file writes the same key (`text` is then a
+    // view into the document), else the key given, put in the case the section's keys are
+    // written in.
+    enum class KeyCase : uint8_t { AsGiven, Small, Capitalised };
+    struct KeySpelling {
+        std::string_view text;
+        KeyCase style = KeyCase::AsGiven;
+    };
+    KeySpelling keySpelling(std::string_view tag, std::string_view key) const;
+    // Puts the first `length` bytes of a new line's text in a key case.
+    void respell(const Line& l, size_t length, KeyCase style);
 
     const IniSyntax* syntax_ = nullptr;
     FileEncoding encoding_ = FileEncoding::Windows1252;

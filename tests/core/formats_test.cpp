@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "formats/engine_files.h"
 #include "formats/ini_document.h"
@@ -238,6 +239,95 @@ TEST(IniDocument, CarriedListsKeepTheLinesStillAsRead) {
               (std::vector<std::string>{"[TitleBGdef]", "bgclearcolor = 0,0,0"}));
     EXPECT_FALSE(
         motif.setList("TITLEBGDEF", motif.list("TITLEBGDEF", "[TitleBGdef]"), "[TitleBGdef]"));
+}
+
+// The lines an edit touches are classified again where they stand: after any mix of list
+// and value edits a document reads as a fresh read of what it prints.
+TEST(IniDocument, EditedLinesReadAsTheFileTheyPrint) {
+    const std::string bytes =
+        "[Files]\r\nsff = a.sff\r\n"
+        "[Lifebar]\r\np1.pos = 1\r\n; note\r\n[Round]\r\nround.time = 3\r\n"
+        "[Lifebar]\r\np2.pos = 2\r\n[Files]\r\nfont1 = f.fnt";  // a section twice, no last end
+    struct Step {
+        std::vector<std::string> list;
+        bool readsBack = true;  // false: a header set or dropped moves lines to another section
+    };
+    const std::vector<Step> edits[] = {
+        // A line made a header: the lines after it are in its section.
+        {{{"[Lifebar]", "[Files]", "; note", "[Lifebar]", "p2.pos = 2"}, false}},
+        {{{"[Lifebar]", "[Files]", "font3 = x", "; note", "[Lifebar]", "p2.pos = 2"}, false}},
+        {{{"[Lifebar]", "q = 1", "[Files]", "[Lifebar]", "p2.pos = 2"}, false}},
+        // A part's header dropped: its lines join the section before it.
+        {{{"[Lifebar]", "p1.pos = 1", "; note", "p2.pos = 2"}, false}},
+        // Lines dropped at the end of the file's last part, then added back.
+        {{{"[Lifebar]", "p1.pos = 1"}}, {{"[Lifebar]", "p1.pos = 1", "x = 1", "y = 2", "z = 3"}}},
+        // Added in the middle and dropped in the middle.
+        {{{"[Lifebar]", "p1.pos = 1", "a = 1", "b = 2", "; note", "[Lifebar]", "p2.pos = 2"}},
+         {{"[Lifebar]", "; note", "[Lifebar]", "p2.pos = 2"}}},
+        // Emptied, then a new section at the end.
+        {{{}}, {{"[Lifebar]", "p = 1"}}},
+    };
+    auto lines = [](const IniDocument& d) {
+        std::vector<std::tuple<IniDocument::Kind, int, std::string, std::string, std::string>> out;
+        for (size_t i = 0; i < d.size(); ++i)
+            out.emplace_back(d.lines()[i].kind, d.lines()[i].section, std::string(d.text(i)),
+                             std::string(d.key(i)), std::string(d.value(i)));
+        return out;
+    };
+    for (const std::vector<Step>& steps : edits) {
+        IniDocument doc = ParseFightDef(bytes);
+        for (const Step& step : steps) {
+            EXPECT_TRUE(doc.setList("LIFEBAR", step.list));
+            doc.setValue("FILES", "FONT2", "g.fnt");
+            doc.setValue("ROUND", "ROUND.TIME", "4");
+            SCOPED_TRACE(doc.Print());
+            EXPECT_EQ(lines(doc), lines(ParseFightDef(doc.Print())));
+            if (step.readsBack) {
+                EXPECT_EQ(doc.list("LIFEBAR"), step.list);
+            }
+        }
+    }
+}
+
+// Values given as views into the document itself: the text an edit makes may move the text
+// they point into, and the edit still writes what they said.
+TEST(IniDocument, AValueTakenFromTheDocumentIsWrittenAsItWas) {
+    IniDocument doc = ParseMugenCfg("[Options]\nTeam.LoseOnKO=1\nLife=2\n");
+    const std::string big(300, '7');
+    ASSERT_TRUE(doc.setValue(*doc.find("OPTIONS", "LIFE"), big));
+    const size_t life = *doc.find("OPTIONS", "LIFE");
+    // Into the value's own line, into a new line of the section, a new section, and a key
+    // whose spelling comes from an edited line.
+    ASSERT_TRUE(doc.setValue(life, std::string(doc.value(life)) + "8"));
+    EXPECT_TRUE(doc.setValue("OPTIONS", "TIME", doc.value(*doc.find("OPTIONS", "LIFE"))));
+    EXPECT_TRUE(doc.setValue("SOUND", "WAVVOLUME", doc.value(*doc.find("OPTIONS", "TIME"))));
+    ASSERT_TRUE(doc.setValue(*doc.find("OPTIONS", "TEAM.LOSEONKO"), big));
+    EXPECT_TRUE(doc.setValue("RULES", "TEAM.LOSEONKO", doc.value(*doc.find("OPTIONS", "LIFE"))));
+    EXPECT_EQ(doc.Print(), "[Options]\nTeam.LoseOnKO=" + big + "\nLife=" + big + "8\nTime=" + big +
+                               "8\n\n[SOUND]\nWavvolume=" + big +
+                               "8\n\n[RULES]\nTeam.LoseOnKO=" + big + "8\n");
+}
+
+// Values are the same as text, or field by field as numbers.
+TEST(IniDocument, ValuesCompareAsTheirNumbers) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"1", "1.00", true},       {"0.50", ".5", true},       {"+3", "3", true},
+        {"-0", "0", true},         {"-0.0", "+.0", true},      {"007", "7", true},
+        {"-1", "1", false},        {"10", "1", false},         {"1.5", "1.05", false},
+        {" 1 , 2", "1,2.0", true}, {"1,", "1.0,", true},       {"1,2", "1,2,", false},
+        {"1,2", "1", false},       {"5,1,,1", "5,1,,1", true}, {"5,1,,1", "5,1,0,1", false},
+        {"-", "+", false},         {".", "0", false},          {"1e3", "1000", false},
+        {"abc", "ABC", false},     {"", "0", false},           {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameValue(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameValue(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
 }
 
 // Text is written in the file's own encoding; what it cannot hold is refused.
