@@ -812,29 +812,29 @@ void SelectDef::reorder(SelectList list, const std::vector<RowId>& order) {
     if (seen < order.size()) throw std::logic_error("select.def: reorder needs every row once");
 
     // Only the lines from the first row's block to the last row change places: the blocks
-    // go in their new order, every other line stays where it is.
+    // go in their new order, every other line stays where it is. The new order is put
+    // together past the last line (room the lines mostly have already), then copied back.
     const size_t from = blockStart(lineOf(now.front())), to = lineOf(now.back()) + 1;
-    spare_.clear();
-    spare_.reserve(to - from);
+    const size_t size = lines_.size();
+    lines_.reserve(size + (to - from));
     std::array<size_t, 2> match = matchLines_;
     size_t b = 0, next = from;  // the next row in file order, and where its block starts
     for (size_t i = from; i < to;) {
         if (i == next) {
             const size_t line = lineOfRow_[order[b]];
-            spare_.insert(spare_.end(),
-                          lines_.begin() + static_cast<std::ptrdiff_t>(blockStart(line)),
-                          lines_.begin() + static_cast<std::ptrdiff_t>(line + 1));
+            for (size_t k = blockStart(line); k <= line; ++k) lines_.push_back(lines_[k]);
             i = lineOfRow_[now[b]] + 1;
             ++b;
             next = b < now.size() ? blockStart(lineOfRow_[now[b]]) : to;
         } else {
             for (size_t m = 0; m < match.size(); ++m)
-                if (matchLines_[m] == i) match[m] = from + spare_.size();
-            spare_.push_back(lines_[i++]);
+                if (matchLines_[m] == i) match[m] = from + (lines_.size() - size);
+            lines_.push_back(lines_[i++]);
         }
     }
-    std::copy(spare_.begin(), spare_.end(), lines_.begin() + static_cast<std::ptrdiff_t>(from));
-    spare_.clear();
+    std::copy(lines_.begin() + static_cast<std::ptrdiff_t>(size), lines_.end(),
+              lines_.begin() + static_cast<std::ptrdiff_t>(from));
+    lines_.resize(size);
     for (size_t i = from; i < to; ++i)
         if (const RowId row = lines_[i].row; row != kNoRow)
             lineOfRow_[row] = static_cast<uint32_t>(i);
@@ -875,9 +875,12 @@ RowId SelectDef::insertRow(SelectList list, size_t at, Line row) {
     row.section = section;
     row.row = id;
     insertLineAt(pos, row);
+    // A full table grows by more than one row, so a run of inserts moves it seldom.
+    std::vector<RowId>& rows = list == SelectList::Characters ? chars_ : stages_;
+    if (lineOfRow_.size() == lineOfRow_.capacity()) lineOfRow_.reserve(WithRoom(lineOfRow_.size()));
+    if (rows.size() == rows.capacity()) rows.reserve(WithRoom(rows.size()));
     lineOfRow_.push_back(static_cast<uint32_t>(pos));
     // The row goes between the list's rows before and after its line.
-    std::vector<RowId>& rows = list == SelectList::Characters ? chars_ : stages_;
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(std::min(at, rows.size())), id);
     ++edits_;
     return id;

@@ -201,7 +201,6 @@ class SelectDef {
     std::string made_;  // the text and end of every line an edit made or changed, one after another
     std::vector<RowId> chars_, stages_;
     std::vector<uint32_t> lineOfRow_;  // by row id; kNoLine for a row erased
-    std::vector<Line> spare_;          // room a reorder reuses
     // The line of each match count read, or npos.
     std::array<size_t, 2> matchLines_{std::string::npos, std::string::npos};
     RowId nextRow_ = 0;
