@@ -3,10 +3,10 @@
 // rows were reordered, and reading the printed file back shows exactly the edits.
 //
 // Each input runs in a few microseconds under the sanitizers, so the run allocates nothing
-// of its own but the copy the document is read from: its lists are reused from input to
-// input, what is expected is kept as views into the bytes read or into the static values
-// below, a row's fields are read only where an edit touched the row, and the printed file
-// is read back once, at the end.
+// of its own but the two copies the documents are read from (the input, and at the end the
+// printed file): its lists are reused from input to input, what is expected is kept as views
+// into the bytes read or into the static values below, and a row's fields are read only
+// where an edit touched the row.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -34,6 +34,15 @@ void Fail(int line) {
     std::abort();
 }
 #define Check(ok) ((ok) ? void() : Fail(__LINE__))
+
+// Two texts alike, compared here byte by byte: the ones compared are a few bytes long, for
+// which a call through the sanitizers' memcmp costs more than the comparison.
+bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 std::string_view Trim(std::string_view s) {
     const char* b = s.data();
@@ -231,11 +240,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Row& r = model[l][k];
             const std::string_view line = back.rowText(got[k]);
             // A row no edit touched that comes back as it was read has the fields it had.
-            if (!r.edited && line == r.line) continue;
+            if (!r.edited && Same(line, r.line)) continue;
             const std::array<std::string_view, 6> now = Read(l, line);
             const std::array<std::string_view, 6>& want = FieldsOf(l, r);
             for (size_t f = 0; f < (l == 0 ? 6u : 2u); ++f)
-                Check(Trim(now[f]) == Trim(want[f]) || (f == 2 && want[f] == now[f]));
+                Check(Same(Trim(now[f]), Trim(want[f])) || (f == 2 && Same(want[f], now[f])));
         }
     }
     for (size_t m = 0; m < 2; ++m) {
@@ -250,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(!got.done);
             std::string_view want = was.done ? std::string_view() : was.next();
             if (k < c.set.size() && c.set[k]) want = *c.set[k];
-            Check(Trim(got.next()) == Trim(want));
+            Check(Same(Trim(got.next()), Trim(want)));
         }
     }
     if (reordered) {
@@ -262,13 +271,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(after.size() == comments.size());
         std::sort(comments.begin(), comments.end());
         std::sort(after.begin(), after.end());
-        Check(comments == after);
+        Check(std::equal(comments.begin(), comments.end(), after.begin(), Same));
     } else {
         size_t found = 0;
         for (size_t i = 0; i < back.lineCount(); ++i) {
             std::string_view c = Comment(back, i);
             if (c.empty()) continue;
-            Check(found < comments.size() && c == comments[found]);
+            Check(found < comments.size() && Same(c, comments[found]));
             ++found;
         }
         Check(found == comments.size());
