@@ -587,13 +587,21 @@ SelectDef::Section SelectDef::headerOf(std::string_view t) {
     }
 }
 
+// Where a line's offsets point: into the bytes read or, once made or edited, into made_.
+// Every look at a line goes through here, so the choice is made by arithmetic, not a branch.
+const char* SelectDef::base(const Line& l) const {
+    const auto read = reinterpret_cast<uintptr_t>(bytes_->data());
+    const auto made = reinterpret_cast<uintptr_t>(made_.data());
+    return reinterpret_cast<const char*>(read + (made - read) * uintptr_t{l.made});
+}
+
 // A line's offsets always lie in the text they name.
 std::string_view SelectDef::text(const Line& l) const {
-    return std::string_view((l.made ? made_ : *bytes_).data() + l.begin, l.textEnd - l.begin);
+    return std::string_view(base(l) + l.begin, l.textEnd - l.begin);
 }
 
 std::string_view SelectDef::end(const Line& l) const {
-    return std::string_view((l.made ? made_ : *bytes_).data() + l.textEnd, l.end - l.textEnd);
+    return std::string_view(base(l) + l.textEnd, l.end - l.textEnd);
 }
 
 std::string_view SelectDef::newLineEnd() const {
@@ -620,13 +628,16 @@ const std::string& SelectDef::Printed(std::string& scratch) const {
 void SelectDef::printInto(std::string& out) const {
     const std::string_view newEnd = newLineEnd();
     const std::string_view tail = std::string_view(*bytes_).substr(tail_);
-    // A line that ended the file without a line end and was moved up gets one.
-    auto endOf = [&](size_t i) {
-        std::string_view e = end(lines_[i]);
-        return e.empty() && i + 1 < lines_.size() ? newEnd : e;
-    };
-    size_t size = (bom_ ? 3 : 0) + tail.size();
-    for (size_t i = 0; i < lines_.size(); ++i) size += text(lines_[i]).size() + endOf(i).size();
+    // Each line's text and end lie together in one store. Only the line that ended the file
+    // may lack an end: when lines have come after it, it gets one.
+    size_t size = (bom_ ? 3 : 0) + tail.size(), bare = lines_.size();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        size += l.end - l.begin;
+        if (l.end == l.textEnd) bare = i;
+    }
+    const size_t split = bare + 1 < lines_.size() ? bare + 1 : lines_.size();
+    if (split < lines_.size()) size += newEnd.size();
     // Sized once and filled piece by piece.
     out.resize(size);
     char* at = out.data();
@@ -634,11 +645,14 @@ void SelectDef::printInto(std::string& out) const {
         std::memcpy(at, piece.data(), piece.size());
         at += piece.size();
     };
+    auto putLine = [&](const Line& l) {
+        std::memcpy(at, base(l) + l.begin, l.end - l.begin);
+        at += l.end - l.begin;
+    };
     if (bom_) put("\xEF\xBB\xBF");
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        put(text(lines_[i]));
-        put(endOf(i));
-    }
+    for (size_t i = 0; i < split; ++i) putLine(lines_[i]);
+    if (split < lines_.size()) put(newEnd);
+    for (size_t i = split; i < lines_.size(); ++i) putLine(lines_[i]);
     put(tail);
 }
 

@@ -165,6 +165,7 @@ class SelectDef {
     // read: each edit calls it before it changes anything, and only the first does the work.
     void learnKeys();
     void printInto(std::string& out) const;
+    const char* base(const Line& l) const;
     std::string_view text(const Line& l) const;
     std::string_view end(const Line& l) const;
     std::string_view newLineEnd() const;
