@@ -251,8 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // Read again: the edits and nothing else, and every comment line still there in order.
-    IniDocument again = IniDocument::Parse(doc.Print(), syntax);
     const std::string& printed = doc.Printed(printedScratch);
+    IniDocument again = IniDocument::Parse(printed, syntax);
     Check(again.Printed(scratch) == printed);
     Read(again, now);
     // Both readings are sorted by name: one walk over the two.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -32,14 +34,15 @@ bool SameKey(std::string_view a, std::string_view b) {
 // Where the comment of a key line starts: the first ";" after `from` that is not inside
 // double quotes (a quote that is never closed quotes nothing).
 size_t CommentAt(std::string_view text, size_t from) {
-    for (size_t i = from; i < text.size(); ++i) {
-        if (text[i] == ';') return i;
-        if (text[i] != '"') continue;
-        size_t close = text.find('"', i + 1);
-        if (close == std::string_view::npos) return text.find(';', i);
-        i = close;
+    size_t semicolon = text.find(';', from);
+    size_t quote = text.find('"', from);
+    while (quote < semicolon) {
+        const size_t close = text.find('"', quote + 1);
+        if (close == std::string_view::npos) return semicolon;
+        if (semicolon < close) semicolon = text.find(';', close + 1);  // it was quoted
+        quote = text.find('"', close + 1);
     }
-    return std::string_view::npos;
+    return semicolon;
 }
 
 // A number as the files write them ("-1", "1.00", ".5", "+3"), in one spelling: no sign
@@ -62,10 +65,9 @@ std::optional<Number> NumberForm(std::string_view s) {
     n.whole = s.substr(0, dot);
     if (dot != std::string_view::npos) n.fraction = s.substr(dot + 1);
     if (n.whole.empty() && n.fraction.empty()) return std::nullopt;
-    constexpr std::string_view kDigits = "0123456789";
-    if (n.whole.find_first_not_of(kDigits) != std::string_view::npos ||
-        n.fraction.find_first_not_of(kDigits) != std::string_view::npos)
-        return std::nullopt;
+    for (std::string_view part : {n.whole, n.fraction})
+        for (char c : part)
+            if (c < '0' || c > '9') return std::nullopt;
     n.whole.remove_prefix(std::min(n.whole.find_first_not_of('0'), n.whole.size()));
     const size_t last = n.fraction.find_last_not_of('0');
     n.fraction = n.fraction.substr(0, last == std::string_view::npos ? 0 : last + 1);
@@ -89,6 +91,12 @@ constexpr size_t kSpareLines = 8;
 constexpr size_t kFirstEditRoom = 256;
 
 constexpr std::string_view kLineBreaks("\r\n\x1A", 3);
+
+// The bytes of a line end.
+std::string_view EndBytes(IniDocument::End end) {
+    static constexpr std::string_view kEnds[] = {{}, "\n", "\r\n", "\r"};
+    return kEnds[static_cast<size_t>(end)];
+}
 
 bool In(const IniDocument::Line& l, uint64_t sections) {
     return l.section >= 0 && ((sections >> l.section) & 1) != 0;
@@ -164,17 +172,7 @@ IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
 }
 
 std::string_view IniDocument::end(size_t line) const {
-    switch (lines_[line].end) {
-        case End::None:
-            break;
-        case End::Lf:
-            return "\n";
-        case End::CrLf:
-            return "\r\n";
-        case End::Cr:
-            return "\r";
-    }
-    return {};
+    return EndBytes(lines_[line].end);
 }
 
 std::string IniDocument::Print() const {
@@ -195,15 +193,22 @@ void IniDocument::putTogether(std::string& out) const {
     out.clear();
     if (!bytes_) return;
     const std::string_view tail = std::string_view(*bytes_).substr(tail_);
-    size_t size = (bom_ ? 3 : 0) + tail.size();
-    for (const Line& l : lines_) size += l.length + 2;
-    out.reserve(size);
-    if (bom_) out += "\xEF\xBB\xBF";
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        out += text(lines_[i]);
-        out += end(i);
+    const std::string_view bom = bom_ ? std::string_view("\xEF\xBB\xBF") : std::string_view();
+    size_t size = bom.size() + tail.size();
+    for (const Line& l : lines_) size += l.length + EndBytes(l.end).size();
+    out.resize(size);
+    char* at = out.data();
+    auto put = [&at](std::string_view piece) {
+        if (piece.empty()) return;  // an empty view may have no bytes at all
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
+    put(bom);
+    for (const Line& l : lines_) {
+        put(text(l));
+        put(EndBytes(l.end));
     }
-    out += tail;
+    put(tail);
 }
 
 void IniDocument::Settle(std::string printed) {
@@ -253,7 +258,11 @@ uint64_t IniDocument::sectionsOf(std::string_view tag) const {
     uint64_t mask = 0;
     const auto& headers = syntax_->headers;
     for (size_t i = 0; i < headers.size(); ++i)
-        if (headers[i].tag == tag) mask |= uint64_t{1} << i;
+        // Most tags differ in their first letter: the whole tag is compared only when it
+        // does not.
+        if (headers[i].tag.size() == tag.size() && (tag.empty() || headers[i].tag[0] == tag[0]) &&
+            headers[i].tag == tag)
+            mask |= uint64_t{1} << i;
     return mask;
 }
 
@@ -324,9 +333,10 @@ void IniDocument::setText(Line& l, std::initializer_list<std::string_view> parts
     edits_.reserve(std::max(begin + length, kFirstEditRoom));
     for (std::string_view part : parts) edits_ += part;
     // A text never breaks its line.
-    for (size_t at = edits_.find_first_of(kLineBreaks, begin); at != std::string::npos;
-         at = edits_.find_first_of(kLineBreaks, at + 1))
-        edits_[at] = ' ';
+    for (char lineBreak : kLineBreaks)
+        for (size_t at = edits_.find(lineBreak, begin); at != std::string::npos;
+             at = edits_.find(lineBreak, at + 1))
+            edits_[at] = ' ';
     l.begin = static_cast<uint32_t>(begin);
     l.length = static_cast<uint32_t>(length);
     l.edited = true;
@@ -454,14 +464,8 @@ void IniDocument::insertLines(size_t at, std::span<const Line> added) {
     classifyFrom(at, at + count);
 }
 
-IniDocument::KeySpelling IniDocument::keySpelling(std::string_view tag,
-                                                  std::string_view key) const {
-    const uint64_t sections = sectionsOf(tag);
-    // The same key written anywhere in the file gives its spelling.
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Key && SameKey(this->key(i), key))
-            return {this->key(i), KeyCase::AsGiven};
-    // Else the way the section's keys are written, or the file's when the section has none.
+IniDocument::KeyCase IniDocument::keyCase(uint64_t sections) const {
+    // How many of the keys are in small letters, in capitals, and in both.
     auto styleOf = [this](auto&& wanted) {
         int lower = 0, upper = 0, mixed = 0;
         for (size_t i = 0; i < lines_.size(); ++i) {
@@ -482,8 +486,8 @@ IniDocument::KeySpelling IniDocument::keySpelling(std::string_view tag,
     };
     std::array<int, 3> style = styleOf([&](const Line& l) { return In(l, sections); });
     if (style[0] + style[1] + style[2] == 0) style = styleOf([](const Line&) { return true; });
-    if (style[1] >= style[0] && style[1] >= style[2]) return {key, KeyCase::AsGiven};
-    return {key, style[2] > style[0] ? KeyCase::Capitalised : KeyCase::Small};
+    if (style[1] >= style[0] && style[1] >= style[2]) return KeyCase::AsGiven;
+    return style[2] > style[0] ? KeyCase::Capitalised : KeyCase::Small;
 }
 
 void IniDocument::respell(const Line& l, size_t length, KeyCase style) {
@@ -505,32 +509,39 @@ void IniDocument::respell(const Line& l, size_t length, KeyCase style) {
 bool IniDocument::setValue(std::string_view tag, std::string_view key, std::string_view value,
                            std::string_view header, bool blankBeforeNewSection) {
     const uint64_t sections = sectionsOf(tag);
-    if (std::optional<size_t> at = find(tag, key)) return setValue(*at, value);
-    const KeySpelling spelt = keySpelling(tag, key);
-    // The key's line, spelt as the file writes its keys.
+    // In one walk: the key's line in the section (its last one), the first line of the same
+    // key anywhere in the file, and the last line of the section that holds something.
+    std::optional<size_t> at, same, last;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        const bool in = In(l, sections);
+        if (l.kind == Kind::Key && SameKey(this->key(i), key)) {
+            if (in) at = i;
+            if (!same) same = i;
+        }
+        if (!in) continue;
+        std::string_view t = TrimView(this->text(i));
+        if (l.kind != Kind::Other || (!t.empty() && t.front() != ';')) last = i;
+    }
+    if (at) return setValue(*at, value);
+    // A new key is spelt as the file writes the same key (a view into the document), else in
+    // the case the section's keys are written in.
+    const std::string_view spelt = same ? this->key(*same) : key;
+    const KeyCase style = same ? KeyCase::AsGiven : keyCase(sections);
     auto keyLine = [&] {
-        Line l = newLine({spelt.text, "=", value});
-        respell(l, spelt.text.size(), spelt.style);
+        Line l = newLine({spelt, "=", value});
+        respell(l, spelt.size(), style);
         return l;
     };
     // After the last line of the section that holds something (its header when nothing).
-    std::optional<size_t> last;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (!In(lines_[i], sections)) continue;
-        std::string_view t = TrimView(this->text(i));
-        if (lines_[i].kind != Kind::Other || (!t.empty() && t.front() != ';')) last = i;
-    }
     if (last) {
         const Line added = keyLine();
         insertLines(*last + 1, {&added, 1});
         return true;
     }
     if (header.empty()) {
-        int s = -1;
-        for (size_t i = 0; i < syntax_->headers.size() && s < 0; ++i)
-            if (syntax_->headers[i].tag == tag) s = static_cast<int>(i);
-        if (s < 0) return false;  // a key of no known section has nowhere to go
-        header = syntax_->headers[static_cast<size_t>(s)].prefix;
+        if (sections == 0) return false;  // a key of no known section has nowhere to go
+        header = syntax_->headers[static_cast<size_t>(std::countr_zero(sections))].prefix;
     }
     // The key's line first: the spelling may be a view into the store of edited text.
     const Line added = keyLine();

@@ -167,15 +167,10 @@ class IniDocument {
     // Inserts lines of new text before `at` (lines_.size(): at the end), each with the file's
     // line end, without classifying them.
     void insertTexts(size_t at, std::span<const std::string> texts);
-    // How a new key of a section is spelt: as the file writes the same key (`text` is then a
-    // view into the document), else the key given, put in the case the section's keys are
-    // written in.
+    // The case a new key of these sections is put in: the one their keys are written in, or
+    // the file's keys when they have none.
     enum class KeyCase : uint8_t { AsGiven, Small, Capitalised };
-    struct KeySpelling {
-        std::string_view text;
-        KeyCase style = KeyCase::AsGiven;
-    };
-    KeySpelling keySpelling(std::string_view tag, std::string_view key) const;
+    KeyCase keyCase(uint64_t sections) const;
     // Puts the first `length` bytes of a new line's text in a key case.
     void respell(const Line& l, size_t length, KeyCase style);
 

@@ -82,6 +82,7 @@ TEST(IniDocument, SetValueRewritesOnlyTheValue) {
          R"(wintext.text = "You win")"},
         {R"(wintext.text = "a;b" ; note)", R"("c")", R"(wintext.text = "c" ; note)"},
         {"wintext.text = \"open ; note", "x", "wintext.text = x ; note"},
+        {R"(wintext.text = "a;b" and "c;d" ; note "e;f")", "x", R"(wintext.text = x ; note "e;f")"},
         {"  Life  =   100   ; percent", "50", "  Life  =   50   ; percent"},
         {"LIFE=", "50", "LIFE=50"},
         {"LIFE = ;c", "50", "LIFE = 50;c"},
