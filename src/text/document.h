@@ -8,6 +8,7 @@
 // very start is not part of the first line; a character 26 ends the text), so the reader's
 // line index names a line of the document.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,19 +78,27 @@ DocumentSpans SplitDocument(std::string_view bytes);
 // lines is still read in one pass.
 template <class Fn>
 void ForEachLineSpan(std::string_view text, Fn&& fn) {
-    size_t start = 0;
-    size_t cr = text.find('\r'), lf = text.find('\n');
-    while (start < text.size()) {
-        if (cr != std::string_view::npos && cr < start) cr = text.find('\r', start);
-        if (lf != std::string_view::npos && lf < start) lf = text.find('\n', start);
-        size_t at = cr < lf ? cr : lf;
-        if (at == std::string_view::npos) break;
-        size_t end =
-            at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+    const size_t size = text.size();
+    if (size == 0) return;
+    // The next CR and LF at or after `from`, the text's size when there is none.
+    auto next = [&](char c, size_t from) {
+        const void* hit = std::memchr(text.data() + from, c, size - from);
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : size;
+    };
+    size_t start = 0, cr = next('\r', 0), lf = next('\n', 0);
+    for (;;) {
+        const size_t at = cr < lf ? cr : lf;
+        if (at == size) break;
+        size_t end = at + 1;
+        if (at == cr) {
+            if (lf == end && end < size) ++end;  // CR LF
+            cr = next('\r', end);
+        }
+        if (lf < end) lf = next('\n', end);
         fn(start, at, end);
         start = end;
     }
-    if (start < text.size()) fn(start, text.size(), text.size());
+    if (start < size) fn(start, size, size);
 }
 
 // Calls fn(index, line) with each raw line of the text, as ParseDocument splits it, without
