@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "formats/scan.h"
 #include "text/document.h"
@@ -87,8 +88,8 @@ std::string_view NextField(std::string_view& s, bool& more) {
 
 // The bytes that would end a line (or the text) written inside one.
 // The room a document makes for the lines, and the text, that edits add.
-constexpr size_t kSpareLines = 8;
-constexpr size_t kFirstEditRoom = 256;
+constexpr size_t kSpareLines = 4;
+constexpr size_t kFirstEditRoom = 128;
 
 constexpr std::string_view kLineBreaks("\r\n\x1A", 3);
 
@@ -103,6 +104,19 @@ bool In(const IniDocument::Line& l, uint64_t sections) {
 }
 
 }  // namespace
+
+IniSyntax::IniSyntax(std::string file, std::vector<IniHeader> headers)
+    : file(std::move(file)), headers(std::move(headers)) {
+    for (size_t i = 0; i < this->headers.size() && i < 64; ++i) {
+        const IniHeader& h = this->headers[i];
+        const uint64_t bit = uint64_t{1} << i;
+        if (h.prefix.size() > 1)
+            bySecondByte[static_cast<unsigned char>(Upper(h.prefix[1]))] |= bit;
+        else
+            for (uint64_t& mask : bySecondByte) mask |= bit;  // any line may open it
+        if (!h.tag.empty()) byTagStart[static_cast<unsigned char>(h.tag[0])] |= bit;
+    }
+}
 
 bool SameValue(std::string_view a, std::string_view b) {
     if (a == b) return true;
@@ -243,26 +257,33 @@ int IniDocument::headerIndex(std::string_view trimmed) const {
     // element): the letter after the bracket turns nearly all of them away at once.
     const char second = trimmed.size() > 1 ? Upper(trimmed[1]) : '\0';
     const auto& headers = syntax_->headers;
-    for (size_t i = 0; i < headers.size(); ++i) {
-        const std::string& prefix = headers[i].prefix;
+    for (uint64_t maybe = syntax_->bySecondByte[static_cast<unsigned char>(second)]; maybe != 0;
+         maybe &= maybe - 1) {
+        const int i = std::countr_zero(maybe);
+        const std::string& prefix = headers[static_cast<size_t>(i)].prefix;
         const size_t n = prefix.size();
-        if (n > trimmed.size() || (n > 1 && Upper(prefix[1]) != second)) continue;
+        if (n > trimmed.size()) continue;
         size_t k = 0;
         while (k < n && Upper(trimmed[k]) == Upper(prefix[k])) ++k;
-        if (k == n) return static_cast<int>(i);
+        if (k == n) return i;
     }
     return -1;
 }
 
 uint64_t IniDocument::sectionsOf(std::string_view tag) const {
-    uint64_t mask = 0;
     const auto& headers = syntax_->headers;
-    for (size_t i = 0; i < headers.size(); ++i)
-        // Most tags differ in their first letter: the whole tag is compared only when it
-        // does not.
-        if (headers[i].tag.size() == tag.size() && (tag.empty() || headers[i].tag[0] == tag[0]) &&
-            headers[i].tag == tag)
-            mask |= uint64_t{1} << i;
+    uint64_t mask = 0;
+    if (tag.empty()) {
+        for (size_t i = 0; i < headers.size(); ++i)
+            if (headers[i].tag.empty()) mask |= uint64_t{1} << i;
+        return mask;
+    }
+    // Only the headers whose tag starts with the same byte are compared.
+    for (uint64_t maybe = syntax_->byTagStart[static_cast<unsigned char>(tag[0])]; maybe != 0;
+         maybe &= maybe - 1) {
+        const int i = std::countr_zero(maybe);
+        if (headers[static_cast<size_t>(i)].tag == tag) mask |= uint64_t{1} << i;
+    }
     return mask;
 }
 

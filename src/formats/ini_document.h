@@ -19,6 +19,7 @@
 // something, a section the file lacks at the end of the file; new lines take the file's
 // own line end; a key removed keeps its line when a comment stands behind it; lines are
 // never reordered.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -43,8 +44,15 @@ struct IniHeader {
 
 // The headers a file's readers recognise, tried in order.
 struct IniSyntax {
+    IniSyntax(std::string file, std::vector<IniHeader> headers);
+
     std::string file;  // "mugen.cfg": for messages
     std::vector<IniHeader> headers;
+    // Indexes of the headers, made once, as a bit for each of the first 64: by the byte after
+    // the bracket (upper case), the headers a line that has it there may open; by a byte, the
+    // headers whose tag starts with it.
+    std::array<uint64_t, 256> bySecondByte{};
+    std::array<uint64_t, 256> byTagStart{};
 };
 
 class IniDocument {

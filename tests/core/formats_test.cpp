@@ -155,6 +155,25 @@ TEST(IniDocument, KeysAreFoundAsTheReadersFindThem) {
     EXPECT_EQ(doc.value(*doc.find("KEYS1", "A")), "5");
 }
 
+// Every header of each file opens its own section in any case, also among headers that
+// start alike ("[P1 KEYS]", "[P1 JOYSTICK]"; "[SELECT INFO]", "[SELECTBGDEF]"), and its tag
+// names the section's lines.
+TEST(IniDocument, EachHeaderOpensItsSection) {
+    for (const IniSyntax* syntax : {&MugenCfgSyntax(), &SystemDefSyntax(), &FightDefSyntax()}) {
+        for (const IniHeader& h : syntax->headers) {
+            std::string line = h.prefix;
+            for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            line += " ; after";
+            IniDocument doc = IniDocument::Parse(line + "\r\n[Unknown]\r\n", *syntax);
+            SCOPED_TRACE(line);
+            EXPECT_EQ(doc.lines()[0].kind, IniDocument::Kind::Header);
+            EXPECT_EQ(doc.tag(0), h.tag);
+            EXPECT_EQ(doc.tag(1), h.tag);  // an unknown header opens nothing
+            EXPECT_EQ(doc.list(h.tag), (std::vector<std::string>{line, "[Unknown]"}));
+        }
+    }
+}
+
 TEST(IniDocument, KeysTheFileLacksAreAdded) {
     struct Case {
         const char* bytes;
