@@ -57,23 +57,30 @@ std::string_view Trimmed(std::string_view s) {
     return Slice(s, b, e);
 }
 
-// Appends to a string given room beforehand: a view into the string's own earlier text stays
-// valid while the rest is written, so a line can be rewritten from its old text in place.
+// Writes at the end of a string into room made beforehand (its capacity), so nothing moves:
+// a view into the string's own earlier text stays valid while the rest is written, and a
+// line can be rewritten from its old text in place. finish() keeps what was written.
 class Appender {
   public:
-    explicit Appender(std::string& s) : s_(s) {}
+    Appender(std::string& s, size_t room) : s_(s), at_(s.size()) { s.resize(at_ + room); }
     void put(std::string_view v) {
-        if (s_.size() + v.size() > s_.capacity())
+        if (v.empty()) return;
+        if (v.size() > s_.size() - at_)
             throw std::logic_error("select.def: a rewritten line outgrew its room");
-        s_.append(v);
+        std::memcpy(s_.data() + at_, v.data(), v.size());
+        at_ += v.size();
     }
     void put(char c) { put(std::string_view(&c, 1)); }
-    size_t size() const { return s_.size(); }
-    std::string_view since(size_t from) const { return std::string_view(s_).substr(from); }
-    void cut(size_t at) { s_.resize(at); }
+    size_t size() const { return at_; }
+    std::string_view since(size_t from) const {
+        return std::string_view(s_.data() + from, at_ - from);
+    }
+    void cut(size_t at) { at_ = at; }
+    void finish() { s_.resize(at_); }
 
   private:
     std::string& s_;
+    size_t at_;
 };
 
 // `s` with the text between its leading and trailing blanks replaced by `with`.
@@ -717,11 +724,12 @@ void SelectDef::rewriteLine(size_t line, size_t room, Write&& write) {
     // where it is while the new text is written after it.
     Grow(made_, room);
     Line& l = lines_[line];
-    Appender out(made_);
     const size_t begin = made_.size();
+    Appender out(made_, room);
     write(out, text(l));
-    const size_t textEnd = made_.size();
+    const size_t textEnd = out.size();
     out.put(end(l));
+    out.finish();
     l.begin = static_cast<uint32_t>(begin);
     l.textEnd = static_cast<uint32_t>(textEnd);
     l.end = static_cast<uint32_t>(made_.size());
@@ -922,22 +930,24 @@ RowId SelectDef::insert(size_t at, const NewCharacter& row) {
     // Written straight into the edit store, in one piece.
     Line l;
     beginLine(l, size);
-    made_ += entry;
+    Appender out(made_, size);
+    out.put(entry);
     if (!stage.empty() || !order.empty()) {
-        made_ += ',';
-        made_ += stage;
+        out.put(',');
+        out.put(stage);
     }
     for (auto [field, value] : keys) {
         if (value.empty()) continue;
-        made_ += ',';
-        made_ += Spelt(field, lowerKeys_);
-        made_ += '=';
-        made_ += value;
+        out.put(',');
+        out.put(Spelt(field, lowerKeys_));
+        out.put('=');
+        out.put(value);
     }
     if (named) {
-        made_ += ';';
-        made_ += name;
+        out.put(';');
+        out.put(name);
     }
+    out.finish();
     endLine(l);
     return insertRow(SelectList::Characters, at, l);
 }
@@ -951,9 +961,11 @@ RowId SelectDef::insert(size_t at, const NewStage& row) {
     Line l;
     beginLine(l, empty ? 0 : path.size() + 1 + name.size());
     if (!empty) {
-        made_ += path;
-        made_ += ';';
-        made_ += name;
+        Appender out(made_, path.size() + 1 + name.size());
+        out.put(path);
+        out.put(';');
+        out.put(name);
+        out.finish();
     }
     endLine(l);
     return insertRow(SelectList::Stages, at, l);

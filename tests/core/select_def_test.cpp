@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "formats/scan.h"
 #include "test_support.h"
 #include "text/document.h"
 
@@ -360,6 +361,22 @@ TEST(SelectDef, AMatchCountChangesOnlyItsField) {
     SelectDef d = SelectDef::Parse("[Options]\r\narcade.maxmatches = 6 ;c\r\n\r\n");
     EXPECT_TRUE(d.setMatch(MatchMode::Team, 2, "2"));
     EXPECT_EQ(d.Print(), "[Options]\r\narcade.maxmatches = 6 ;c\r\nteam.maxmatches=,,2\r\n\r\n");
+}
+
+// The first byte above 127 is found a word at a time: wherever it lies, in a full word or in
+// the few bytes after the last, it is the first one.
+TEST(SelectDef, TheFirstByteAbove127IsFoundWhereverItLies) {
+    EXPECT_EQ(formats::FirstHighByte(""), 0u);
+    for (size_t size : {1u, 7u, 8u, 9u, 16u, 23u}) {
+        std::string text(size, 'a');
+        EXPECT_EQ(formats::FirstHighByte(text), size);
+        for (size_t at = 0; at < size; ++at) {
+            std::string high = text;
+            high[at] = '\x80';
+            if (at + 2 < size) high[at + 2] = '\xFF';  // a later one does not count
+            EXPECT_EQ(formats::FirstHighByte(high), at) << size << " " << at;
+        }
+    }
 }
 
 TEST(SelectDef, TextIsWrittenInTheFilesEncoding) {
