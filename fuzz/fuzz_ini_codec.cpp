@@ -142,6 +142,13 @@ int HeaderOf(const IniSyntax& syntax, std::string_view tag) {
     return -1;
 }
 
+// The header of each key of a format's table.
+std::vector<int> HeadersOfKeys(const IniSyntax& syntax, const std::vector<FormatKey>& keys) {
+    std::vector<int> out;
+    for (const FormatKey& k : keys) out.push_back(HeaderOf(syntax, k.section));
+    return out;
+}
+
 std::vector<const IniHeader*> CarriedHeaders(const IniSyntax& syntax) {
     std::vector<const IniHeader*> carried;
     for (const IniHeader& h : syntax.headers)
@@ -174,6 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                               CarriedHeaders(SystemDefSyntax()),
                                                               CarriedHeaders(FightDefSyntax())};
     const std::vector<const IniHeader*>& carried = carriedOf[which];
+    static const std::vector<int> headerOfKeyOf[] = {
+        HeadersOfKeys(MugenCfgSyntax(), MugenCfgKeys()),
+        HeadersOfKeys(SystemDefSyntax(), SystemDefKeys()),
+        HeadersOfKeys(FightDefSyntax(), FightDefKeys())};
+    const std::vector<int>& headerOfKey = headerOfKeyOf[which];
     // Room kept from input to input; what is in it is the input's alone.
     static std::string scratch, printedScratch;
     static std::vector<std::string_view> comments;
@@ -195,13 +207,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uint32_t e = 0; e < edits && ed.remaining_bytes() > 0; ++e) {
         switch (ed.ConsumeIntegralInRange<int>(0, 3)) {
             case 0: {  // a key of the format, there or not
-                const FormatKey& k = keys[ed.ConsumeIntegralInRange<size_t>(0, keys.size() - 1)];
+                const size_t ki = ed.ConsumeIntegralInRange<size_t>(0, keys.size() - 1);
+                const FormatKey& k = keys[ki];
                 const std::string& v = valuesKept[e] = CleanValue(ed);
                 // A key of a section the file lacks is added with its section; in the files
                 // with carried sections no blank line goes before it (it would join the list
                 // of a carried section that ends the file).
                 doc.setValue(k.section, k.key, v, {}, which == 0);
-                expected.set({HeaderOf(syntax, k.section), k.key}, v);
+                expected.set({headerOfKey[ki], k.key}, v);
                 break;
             }
             case 1: {  // a key line of the file, by its line
@@ -220,8 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 2: {  // a key removed
-                const FormatKey& k = keys[ed.ConsumeIntegralInRange<size_t>(0, keys.size() - 1)];
-                const KeyName name{HeaderOf(syntax, k.section), k.key};
+                const size_t ki = ed.ConsumeIntegralInRange<size_t>(0, keys.size() - 1);
+                const FormatKey& k = keys[ki];
+                const KeyName name{headerOfKey[ki], k.key};
                 doc.removeKey(k.section, k.key);
                 if (expected.find(name)) expected.set(name, "");  // or no line
                 break;

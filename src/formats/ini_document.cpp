@@ -396,12 +396,12 @@ std::string_view IniDocument::tag(size_t line) const {
 
 std::string_view IniDocument::key(size_t line) const {
     const Line& l = lines_[line];
-    return text(l).substr(l.keyBegin, l.keyEnd - l.keyBegin);
+    return std::string_view(text(l).data() + l.keyBegin, l.keyEnd - l.keyBegin);
 }
 
 std::string_view IniDocument::value(size_t line) const {
     const Line& l = lines_[line];
-    return text(l).substr(l.valueBegin, l.valueEnd - l.valueBegin);
+    return std::string_view(text(l).data() + l.valueBegin, l.valueEnd - l.valueBegin);
 }
 
 bool IniDocument::hasComment(size_t line) const {

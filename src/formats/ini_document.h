@@ -152,7 +152,8 @@ class IniDocument {
 
   private:
     std::string_view text(const Line& l) const {
-        return std::string_view(l.edited ? edits_ : *bytes_).substr(l.begin, l.length);
+        const std::string& store = l.edited ? edits_ : *bytes_;
+        return std::string_view(store.data() + l.begin, l.length);
     }
     End newEnd() const;
     // Puts the lines together in `out`, as Print gives them, in the room it already has.
