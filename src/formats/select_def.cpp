@@ -198,30 +198,19 @@ bool NamesKey(std::string_view field, std::string_view key) {
     return eq != std::string_view::npos && SameUpper(Trimmed(field.substr(0, eq)), key);
 }
 
+// The keys of a [Characters] line by field, in capitals and in small letters (none for the
+// fields that are not keys).
+constexpr std::array<std::array<std::string_view, 6>, 2> kKeys = {{
+    {"", "", "ORDER", "MUSIC", "INCLUDESTAGE", ""},
+    {"", "", "order", "music", "includestage", ""},
+}};
+
 std::string_view KeyOf(CharField f) {
-    switch (f) {
-        case CharField::Order:
-            return "ORDER";
-        case CharField::Music:
-            return "MUSIC";
-        case CharField::IncludeStage:
-            return "INCLUDESTAGE";
-        default:
-            return "";
-    }
+    return kKeys[0][static_cast<size_t>(f)];
 }
 
 std::string_view Spelt(CharField f, bool lower) {
-    switch (f) {
-        case CharField::Order:
-            return lower ? "order" : "ORDER";
-        case CharField::Music:
-            return lower ? "music" : "MUSIC";
-        case CharField::IncludeStage:
-            return lower ? "includestage" : "INCLUDESTAGE";
-        default:
-            return "";
-    }
+    return kKeys[lower][static_cast<size_t>(f)];
 }
 
 // Room for `n` lines or rows and the few an edit adds, so that adding them moves nothing.
@@ -487,6 +476,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
     SelectDef d;
     auto owned = std::make_shared<const std::string>(std::move(bytes));
     d.bytes_ = owned;
+    d.read_ = owned->data();
     const std::string_view all(*owned);
     const TextFrame frame = FrameOf(all);
     const size_t start = frame.start;
@@ -597,7 +587,7 @@ SelectDef::Section SelectDef::headerOf(std::string_view t) {
 // Where a line's offsets point: into the bytes read or, once made or edited, into made_.
 // Every look at a line goes through here, so the choice is made by arithmetic, not a branch.
 const char* SelectDef::base(const Line& l) const {
-    const auto read = reinterpret_cast<uintptr_t>(bytes_->data());
+    const auto read = reinterpret_cast<uintptr_t>(read_);
     const auto made = reinterpret_cast<uintptr_t>(made_.data());
     return reinterpret_cast<const char*>(read + (made - read) * uintptr_t{l.made});
 }

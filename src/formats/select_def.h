@@ -194,6 +194,7 @@ class SelectDef {
     std::string_view encodeField(std::string_view field, std::string_view utf8, std::string& hold);
 
     std::shared_ptr<const std::string> bytes_;
+    const char* read_ = nullptr;  // bytes_'s text, which every copy shares
     bool bom_ = false;
     size_t tail_ = 0;
     TextEncoding encoding_ = TextEncoding::Windows1252;
