@@ -363,6 +363,21 @@ TEST(SelectDef, AMatchCountChangesOnlyItsField) {
     EXPECT_EQ(d.Print(), "[Options]\r\narcade.maxmatches = 6 ;c\r\nteam.maxmatches=,,2\r\n\r\n");
 }
 
+// A value read from the document's own edited text is written whole, though making room for
+// the edit moves that text.
+TEST(SelectDef, AValueReadFromTheDocumentItselfIsWrittenWhole) {
+    SelectDef d = SelectDef::Parse("[Characters]\r\na;A\r\nb;B\r\n");
+    const std::vector<formats::RowId> r = d.rows(SelectList::Characters);
+    const std::string name(200, 'n');
+    ASSERT_TRUE(d.set(r[0], CharField::Name, name));
+    ASSERT_TRUE(d.set(r[1], CharField::Name, d.character(r[0]).name));
+    EXPECT_EQ(d.character(r[1]).name, name);
+    ASSERT_TRUE(d.setMatch(MatchMode::Team, 0, d.character(r[1]).name));
+    EXPECT_EQ(d.matchList(MatchMode::Team), name);
+    d.insert(0, formats::NewCharacter{"c", "", "", "", "", std::string(d.character(r[1]).name)});
+    EXPECT_EQ(d.character(d.rows(SelectList::Characters)[0]).name, name);
+}
+
 // The first byte above 127 is found a word at a time: wherever it lies, in a full word or in
 // the few bytes after the last, it is the first one.
 TEST(SelectDef, TheFirstByteAbove127IsFoundWhereverItLies) {
