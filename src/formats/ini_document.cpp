@@ -99,6 +99,16 @@ std::string_view EndBytes(IniDocument::End end) {
     return kEnds[static_cast<size_t>(end)];
 }
 
+// The encoding of a file by its frame and the text in it (from the byte-order mark, or the
+// one after it, to a character 26).
+FileEncoding EncodingOf(const TextFrame& frame, std::string_view body) {
+    if (frame.bom) return FileEncoding::Utf8;
+    // The ASCII start says nothing: only the rest is checked.
+    const size_t high = formats::FirstHighByte(body);
+    return high < body.size() && IsUtf8(body.substr(high)) ? FileEncoding::Utf8
+                                                           : FileEncoding::Windows1252;
+}
+
 bool In(const IniDocument::Line& l, uint64_t sections) {
     return l.section >= 0 && ((sections >> l.section) & 1) != 0;
 }
@@ -132,12 +142,8 @@ bool SameValue(std::string_view a, std::string_view b) {
 }
 
 FileEncoding DetectEncoding(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return FileEncoding::Utf8;
-    bytes = bytes.substr(0, bytes.find('\x1A'));
-    // The ASCII start says nothing: only the rest is checked.
-    const size_t high = formats::FirstHighByte(bytes);
-    return high < bytes.size() && IsUtf8(bytes.substr(high)) ? FileEncoding::Utf8
-                                                             : FileEncoding::Windows1252;
+    const TextFrame frame = FrameOf(bytes);
+    return EncodingOf(frame, frame.body(bytes));
 }
 
 IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
@@ -145,7 +151,6 @@ IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
     if (syntax.headers.size() > 64) throw std::logic_error(syntax.file + ": too many headers");
     IniDocument doc;
     doc.syntax_ = &syntax;
-    doc.encoding_ = DetectEncoding(bytes);
     auto owned = std::make_shared<const std::string>(std::move(bytes));
     doc.bytes_ = owned;
     const std::string_view all(*owned);
@@ -154,6 +159,7 @@ IniDocument IniDocument::Parse(std::string bytes, const IniSyntax& syntax) {
     doc.bom_ = frame.bom;
     doc.tail_ = static_cast<uint32_t>(frame.tail);
     const std::string_view body = frame.body(all);
+    doc.encoding_ = EncodingOf(frame, body);
     // One line a line end, whether the file ends its lines with LF, CR LF or CR, and room for
     // the few lines an edit adds.
     doc.lines_.reserve(std::max(formats::CountByte(body, '\n'), formats::CountByte(body, '\r')) +
