@@ -491,9 +491,9 @@ SelectDef SelectDef::Parse(std::string bytes) {
             : TextEncoding::Windows1252;
     Section section = Section::None;
     int lowerHeaders = 0, upperHeaders = 0;
-    size_t rowCount[2] = {0, 0};
     const std::string_view body = frame.body(all);
-    d.lines_.reserve(WithRoom(CountByte(body, '\n') + 1));
+    const size_t lineCount = CountByte(body, '\n') + 1;  // at least: a CR alone ends one too
+    d.lines_.reserve(WithRoom(lineCount));
     ForEachLineSpan(body, [&](size_t begin, size_t textEnd, size_t end) {
         Line l;
         l.begin = static_cast<uint32_t>(start + begin);
@@ -518,7 +518,13 @@ SelectDef SelectDef::Parse(std::string bytes) {
         } else if (section == Section::Characters || section == Section::Stages) {
             l.kind = Kind::Row;
             l.row = d.nextRow_++;
-            ++rowCount[section == Section::Stages];
+            // The row tables take room at their first row for as many as lines remain.
+            auto room = [&] { return WithRoom(lineCount - std::min(lineCount, d.lines_.size())); };
+            std::vector<RowId>& list = section == Section::Characters ? d.chars_ : d.stages_;
+            if (list.empty()) list.reserve(room());
+            list.push_back(l.row);
+            if (l.row == 0) d.lineOfRow_.reserve(room());
+            d.lineOfRow_.push_back(static_cast<uint32_t>(d.lines_.size()));
         } else if (section == Section::Options) {
             l.kind = Kind::Key;
             // The last line of a count is the one read.
@@ -534,16 +540,6 @@ SelectDef SelectDef::Parse(std::string bytes) {
     else
         d.newEnd_ = "\r\n";
     d.upperHeaders_ = upperHeaders > 0 && upperHeaders >= lowerHeaders;
-    // The row tables, each sized once (a list the file lacks takes no room until a row comes).
-    if (d.nextRow_ > 0) d.lineOfRow_.reserve(WithRoom(d.nextRow_));
-    if (rowCount[0] > 0) d.chars_.reserve(WithRoom(rowCount[0]));
-    if (rowCount[1] > 0) d.stages_.reserve(WithRoom(rowCount[1]));
-    for (size_t i = 0; i < d.lines_.size(); ++i) {
-        const Line& l = d.lines_[i];
-        if (l.row == kNoRow) continue;
-        d.lineOfRow_.push_back(static_cast<uint32_t>(i));
-        (l.section == Section::Characters ? d.chars_ : d.stages_).push_back(l.row);
-    }
     return d;
 }
 
