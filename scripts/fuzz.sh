@@ -10,9 +10,11 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DQUARLEN_FUZZ=ON -DQUARLEN_GUI=OFF -DQUARLEN_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
-work="$(mktemp -d)"
-# The harnesses' scratch engine folders: in memory where the system offers it (each input is
-# written and saved, flushed to the disk), else beside the corpora.
+# The corpora, in memory where the system offers it: libFuzzer writes every input that finds
+# something new as a file of its own, thousands in a run, and they go when the run ends.
+work="$(mktemp -d -p /dev/shm quarlen-fuzz-corpora.XXXXXX 2>/dev/null || mktemp -d)"
+# The harnesses' scratch engine folders: in memory too (each input is written and saved,
+# flushed to the disk), else beside the corpora.
 scratch="$(mktemp -d -p /dev/shm quarlen-fuzz-scratch.XXXXXX 2>/dev/null || true)"
 [ -n "$scratch" ] || { scratch="$work/tmp"; mkdir -p "$scratch"; }
 trap 'rm -rf "$work" "$scratch"' EXIT
