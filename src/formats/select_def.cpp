@@ -692,8 +692,9 @@ SelectList SelectDef::listOf(RowId id) const {
 }
 
 size_t SelectDef::lineOf(RowId id) const {
-    if (!hasRow(id)) throw std::out_of_range("select.def: no row " + std::to_string(id));
-    return lineOfRow_[id];
+    const uint32_t line = id < lineOfRow_.size() ? lineOfRow_[id] : kNoLine;
+    if (line == kNoLine) throw std::out_of_range("select.def: no row " + std::to_string(id));
+    return line;
 }
 
 std::string_view SelectDef::rowText(RowId id) const {
