@@ -165,39 +165,6 @@ class Fields {
     size_t begin_ = 0, end_;
 };
 
-// The key of a field of a [Characters] line (blanks around it cut off) as the field it sets;
-// Entry for none of them.
-CharField CharKeyOf(std::string_view key) {
-    if (key.empty()) return CharField::Entry;
-    switch (Up(key[0])) {
-        case 'O':
-            return SameUpper(key, "ORDER") ? CharField::Order : CharField::Entry;
-        case 'M':
-            return SameUpper(key, "MUSIC") ? CharField::Music : CharField::Entry;
-        case 'I':
-            return SameUpper(key, "INCLUDESTAGE") ? CharField::IncludeStage : CharField::Entry;
-        default:
-            return CharField::Entry;
-    }
-}
-
-// Which match count an [Options] line (leading blanks cut off) sets: 0 arcade, 1 team, -1
-// neither.
-int MatchKeyOf(std::string_view t) {
-    const size_t eq = t.find('=');
-    if (eq == std::string_view::npos) return -1;
-    const std::string_view key = Trimmed(Slice(t, 0, eq));
-    if (key.size() == 17 && SameUpper(key, "ARCADE.MAXMATCHES")) return 0;
-    if (key.size() == 15 && SameUpper(key, "TEAM.MAXMATCHES")) return 1;
-    return -1;
-}
-
-// Whether a field of a [Characters] line (after the first) sets `key`.
-bool NamesKey(std::string_view field, std::string_view key) {
-    size_t eq = field.find('=');
-    return eq != std::string_view::npos && SameUpper(Trimmed(field.substr(0, eq)), key);
-}
-
 // The keys of a [Characters] line by field, in capitals and in small letters (none for the
 // fields that are not keys).
 constexpr std::array<std::array<std::string_view, 6>, 2> kKeys = {{
@@ -207,6 +174,36 @@ constexpr std::array<std::array<std::string_view, 6>, 2> kKeys = {{
 
 std::string_view KeyOf(CharField f) {
     return kKeys[0][static_cast<size_t>(f)];
+}
+
+// The key of a field of a [Characters] line (blanks around it cut off) as the field it sets;
+// Entry for none of them.
+CharField CharKeyOf(std::string_view key) {
+    if (key.empty()) return CharField::Entry;
+    // Told by the first letter, then checked in full.
+    const char first = Up(key[0]);
+    const CharField f = first == 'O'   ? CharField::Order
+                        : first == 'M' ? CharField::Music
+                        : first == 'I' ? CharField::IncludeStage
+                                       : CharField::Entry;
+    return f != CharField::Entry && SameUpper(key, KeyOf(f)) ? f : CharField::Entry;
+}
+
+// Which match count an [Options] line (leading blanks cut off) sets: 0 arcade, 1 team, -1
+// neither.
+int MatchKeyOf(std::string_view t) {
+    const size_t eq = t.find('=');
+    if (eq == std::string_view::npos) return -1;
+    const std::string_view key = Trimmed(Slice(t, 0, eq));
+    if (SameUpper(key, "ARCADE.MAXMATCHES")) return 0;
+    if (SameUpper(key, "TEAM.MAXMATCHES")) return 1;
+    return -1;
+}
+
+// Whether a field of a [Characters] line (after the first) sets `key`.
+bool NamesKey(std::string_view field, std::string_view key) {
+    size_t eq = field.find('=');
+    return eq != std::string_view::npos && SameUpper(Trimmed(field.substr(0, eq)), key);
 }
 
 std::string_view Spelt(CharField f, bool lower) {
@@ -398,16 +395,20 @@ bool ValidUtf8(std::string_view s, bool* sawHigh) {
     return true;
 }
 
+// A file's encoding from its frame and its first byte above 127 after the byte-order mark
+// (`high`, the size when there is none): the ASCII start says nothing, only the text from
+// there to the tail is checked.
+TextEncoding EncodingOf(std::string_view bytes, const TextFrame& frame, size_t high) {
+    return frame.bom || (high < frame.tail && ValidUtf8(Slice(bytes, high, frame.tail), nullptr))
+               ? TextEncoding::Utf8
+               : TextEncoding::Windows1252;
+}
+
 }  // namespace
 
 TextEncoding DetectEncoding(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::Utf8;
-    bytes = bytes.substr(0, bytes.find('\x1A'));
-    // The ASCII start says nothing: only the rest is checked.
-    const size_t high = FirstHighByte(bytes);
-    return high < bytes.size() && ValidUtf8(bytes.substr(high), nullptr)
-               ? TextEncoding::Utf8
-               : TextEncoding::Windows1252;
+    const TextFrame frame = FrameOf(bytes);
+    return EncodingOf(bytes, frame, frame.start + FirstHighByte(bytes.substr(frame.start)));
 }
 
 std::string_view FieldName(CharField f) {
@@ -485,10 +486,7 @@ SelectDef SelectDef::Parse(std::string bytes) {
     // One look for a byte above 127 serves both the encoding and whether the file is ASCII.
     const size_t high = start + FirstHighByte(all.substr(start));
     d.ascii_ = high == all.size();
-    d.encoding_ =
-        frame.bom || (high < frame.tail && ValidUtf8(Slice(all, high, frame.tail), nullptr))
-            ? TextEncoding::Utf8
-            : TextEncoding::Windows1252;
+    d.encoding_ = EncodingOf(all, frame, high);
     Section section = Section::None;
     int lowerHeaders = 0, upperHeaders = 0;
     const std::string_view body = frame.body(all);
